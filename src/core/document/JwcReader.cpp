@@ -1,0 +1,99 @@
+#include "document/JwcReader.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "document/LittleEndian.h"
+
+namespace tarvo {
+namespace {
+
+bool StartsWith(const std::uint8_t* bytes, std::string_view signature, std::size_t length) {
+  return std::memcmp(bytes, signature.data(), length) == 0;
+}
+
+bool ReadExactly(ByteSource& source, std::uint8_t* dst, std::size_t n) { return source.Read(dst, n) == n; }
+
+// Reads length bytes into a new buffer, refusing lengths the source cannot
+// hold before allocating anything.
+bool ReadBlock(ByteSource& source, std::uint64_t length, std::vector<std::uint8_t>& out) {
+  if (length > source.Remaining()) return false;
+  try {
+    out.resize(static_cast<std::size_t>(length));
+  } catch (const std::bad_alloc&) {
+    out.clear();
+    return false;
+  }
+  return ReadExactly(source, out.data(), out.size());
+}
+
+// The display state and the item count that end a container stream.
+bool ReadContainerTail(ByteSource& source, JwcReadResult& r) {
+  const std::int32_t stateLength = LoadLE<std::int32_t>(r.header.data() + jwc::kContainerStateLengthOffset);
+  if (stateLength < 0 || static_cast<std::uint64_t>(stateLength) > source.Remaining()) return false;
+  const std::size_t kept = std::min<std::size_t>(static_cast<std::size_t>(stateLength), jwc::kDisplayStateLength);
+  r.displayState.resize(kept);
+  if (!ReadExactly(source, r.displayState.data(), kept)) return false;
+  r.stateTooLong = static_cast<std::size_t>(stateLength) > jwc::kDisplayStateLength;
+  std::uint64_t rest = static_cast<std::uint64_t>(stateLength) - kept;
+  std::uint8_t discard[4096];
+  while (rest > 0) {
+    const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(rest, sizeof discard));
+    if (!ReadExactly(source, discard, n)) return false;
+    rest -= n;
+  }
+  // The embedded-item list follows; this program writes none and ignores any
+  // that another program wrote, as it does a stream that ends before it.
+  return true;
+}
+
+}  // namespace
+
+JwcReadResult ReadJwcStream(ByteSource& source) {
+  JwcReadResult r;
+  std::uint8_t* jwcHeader = r.header.data() + jwc::kContainerHeaderLength;
+
+  std::uint8_t first[jwc::kFirstReadLength];
+  if (!ReadExactly(source, first, sizeof first)) return r;
+  if (StartsWith(first, jwc::kContainerSignature, jwc::kContainerRecognitionLength)) {
+    r.isContainer = true;
+    std::memcpy(r.header.data(), first, jwc::kContainerHeaderLength);
+    std::memcpy(jwcHeader, first + jwc::kContainerHeaderLength, jwc::kFirstReadLength - jwc::kContainerHeaderLength);
+    if (!ReadExactly(source, jwcHeader + (jwc::kFirstReadLength - jwc::kContainerHeaderLength),
+                     jwc::kContainerHeaderLength)) {
+      return r;
+    }
+  } else {
+    std::memcpy(jwcHeader, first, sizeof first);
+  }
+
+  const bool isDrawing = StartsWith(jwcHeader, jwc::kDrawingSignature, jwc::kSignatureLength);
+  const bool isSymbol = !isDrawing && StartsWith(jwcHeader, jwc::kSymbolSignature, jwc::kSignatureLength);
+  if (!isDrawing && !isSymbol) return r;
+
+  r.status = JwcReadStatus::Damaged;
+  r.isSymbol = isSymbol;
+  std::optional<EntityLayout> layout;
+  if (isSymbol) {
+    r.fileKind = jwc::kKindSymbol;
+    r.jwcHeaderLength = jwc::kSymbolHeaderLength;
+    r.symbol = ParseSymbolHeader({jwcHeader, r.jwcHeaderLength});
+    layout = SymbolEntityLayout(r.symbol);
+  } else {
+    const bool extended = jwcHeader[jwc::kExtendedFlagOffset] == jwc::kExtendedFlag;
+    r.fileKind = extended ? jwc::kKindExtendedDrawing : jwc::kKindDrawing;
+    r.jwcHeaderLength = extended ? jwc::kExtendedHeaderLength : jwc::kDrawingHeaderLength;
+    if (!ReadExactly(source, jwcHeader + jwc::kFirstReadLength, r.jwcHeaderLength - jwc::kFirstReadLength)) return r;
+    r.drawing = ParseDrawingHeader({jwcHeader, r.jwcHeaderLength}, extended);
+    layout = DrawingEntityLayout(r.drawing);
+  }
+  if (!layout) return r;
+  r.layout = *layout;
+  if (!ReadBlock(source, r.layout.total, r.entityArea)) return r;
+  if (r.isContainer && !ReadContainerTail(source, r)) return r;
+  r.status = JwcReadStatus::Ok;
+  return r;
+}
+
+}  // namespace tarvo

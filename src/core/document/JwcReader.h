@@ -1,0 +1,44 @@
+#pragma once
+// Reads one JWC drawing, JWC symbol or container stream from a byte source:
+// recognition by content, the header, the entity area in one piece and, in a
+// container, the stored display state. Knows nothing of documents or windows.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "document/ByteSource.h"
+#include "document/JwcFormat.h"
+#include "document/JwcHeader.h"
+
+namespace tarvo {
+
+enum class JwcReadStatus {
+  Ok,
+  Unreadable,  // short first read or no signature: refused without a message
+  Damaged,     // the entity area (or what follows it) is missing or impossible
+};
+
+struct JwcReadResult {
+  JwcReadStatus status = JwcReadStatus::Unreadable;
+  std::int32_t fileKind = jwc::kKindUnreadable;
+  bool isContainer = false;
+  bool isSymbol = false;
+  // The container header (when there is one) at 0, the JWC header at
+  // kContainerHeaderLength, both exactly as read.
+  std::array<std::uint8_t, jwc::kHeaderBufferLength> header{};
+  std::size_t jwcHeaderLength = 0;
+  DrawingHeaderFields drawing;
+  SymbolHeaderFields symbol;
+  EntityLayout layout;
+  std::vector<std::uint8_t> entityArea;
+  // Container only: the first min(stateLength, 768) bytes of the stored
+  // display state; stateTooLong when the file stored more than 768.
+  std::vector<std::uint8_t> displayState;
+  bool stateTooLong = false;
+
+  const std::uint8_t* JwcHeader() const { return header.data() + jwc::kContainerHeaderLength; }
+};
+
+JwcReadResult ReadJwcStream(ByteSource& source);
+
+}  // namespace tarvo
