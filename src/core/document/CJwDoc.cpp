@@ -1,0 +1,256 @@
+#include "document/CJwDoc.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "document/CommandIds.h"
+#include "document/DerivedValues.h"
+#include "document/DocumentMessages.h"
+#include "document/ShiftJis.h"
+#include "render/DisplayState.h"
+
+namespace tarvo {
+
+CJwDoc::CJwDoc(const DocumentEnvironment& environment, bool browseDocument, bool shiftKeyDown)
+    : env_(environment), browseDocument_(browseDocument) {
+  const PaperValues paper = DerivePaperValues(paperCode_, paperUnitsLong_);
+  unitsPerMm_ = paper.unitsPerMm;
+  tenthMmPerUnit_ = paper.tenthMmPerUnit;
+  PointLayerStatesInto({symbolGroupVisible_.data(), symbolLayerVisible_.data(), symbolGroupEditable_.data(),
+                        symbolLayerEditable_.data(), symbolGroupWriteLayer_.data()});
+  if (!shiftKeyDown && env_.extensions != nullptr) env_.extensions->ApplyDefaultPropertySet(*this);
+}
+
+CJwDoc::~CJwDoc() { ClearDrawing(false); }
+
+void CJwDoc::AddObserver(DocumentObserver* observer) { observers_.push_back(observer); }
+
+void CJwDoc::RemoveObserver(DocumentObserver* observer) { std::erase(observers_, observer); }
+
+void CJwDoc::Notify(std::uint32_t changes) {
+  for (DocumentObserver* observer : observers_) observer->DocumentChanged(changes);
+}
+
+void CJwDoc::ClearDrawing(bool /*keepArchive*/) {
+  // Reading from a framework archive ends with the read itself here, so only
+  // an open plain file has to be dropped.
+  if (projectItem_ != 0 && env_.frame != nullptr) env_.frame->RemoveDrawingFromProjectTree(projectItem_);
+  projectItem_ = 0;
+  openFile_.Close();
+  isLoaded_ = false;
+  sourcePath_.clear();
+  title_.clear();
+}
+
+bool CJwDoc::LoadFile(const std::string& path) {
+  ClearDrawing(false);
+  if (!openFile_.Open(path)) {
+    env_.prompts->Show(messages::kCannotOpenFile, PromptButtons::Ok, PromptIcon::Warning);
+    return false;
+  }
+  sourcePath_ = path;
+  isLoaded_ = ReadDrawing(openFile_, path);
+  RefreshGroupBar();
+  RefreshLayerBar();
+  openFile_.Close();
+  Notify(kChangeRedraw | kChangeEmbeddedPresentation);
+  return isLoaded_;
+}
+
+bool CJwDoc::OnOpenDocument(const std::string& path) {
+  ClearDrawing(false);
+  pathName_ = path;
+  std::vector<std::uint8_t> bytes;
+  if (env_.compoundFiles != nullptr && env_.compoundFiles->IsCompoundFile(path)) {
+    auto contents = env_.compoundFiles->ReadStream(path, "Contents");
+    if (contents) bytes = std::move(*contents);
+  } else {
+    FileByteSource file;
+    if (!file.Open(path)) {
+      env_.prompts->Show(messages::kCannotOpenFile, PromptButtons::Ok, PromptIcon::Warning);
+      return false;
+    }
+    try {
+      bytes.resize(static_cast<std::size_t>(file.Remaining()));
+    } catch (const std::bad_alloc&) {
+      env_.prompts->Show(messages::kReadFailed, PromptButtons::Ok, PromptIcon::Warning);
+      return false;
+    }
+    bytes.resize(file.Read(bytes.data(), bytes.size()));
+  }
+  MemoryByteSource source(bytes);
+  isLoaded_ = ReadDrawing(source, path);
+  RefreshGroupBar();
+  RefreshLayerBar();
+  Notify(kChangeRedraw | kChangeEmbeddedPresentation);
+  return isLoaded_;
+}
+
+bool CJwDoc::ReadDrawing(ByteSource& source, const std::string& pathBeingRead) {
+  if (env_.frame != nullptr) env_.frame->SendCommand(commands::kReleaseCommandBar);
+  JwcReadResult read = ReadJwcStream(source);
+  if (read.status == JwcReadStatus::Unreadable) {
+    fileKind_ = jwc::kKindUnreadable;
+    drawingTitle_.clear();
+    title_.clear();
+    return false;
+  }
+  fileKind_ = read.fileKind;
+  isSymbol_ = read.isSymbol;
+  isContainer_ = read.isContainer;
+  header_ = read.header;
+  jwcHeaderLength_ = read.jwcHeaderLength;
+  const bool complete = read.status == JwcReadStatus::Ok;
+  if (!complete) {
+    env_.prompts->Show(messages::kReadFailed, PromptButtons::Ok, PromptIcon::Warning);
+  } else if (isSymbol_) {
+    AdoptSymbol(read);
+  } else {
+    AdoptDrawing(read, pathBeingRead);
+  }
+
+  drawingTitle_ = TrimShiftJis(FieldText(JwcHeader() + jwc::kTitleOffset, jwc::kTitleLength));
+  if (!complete) return false;
+
+  if (isContainer_) {
+    OverlayDisplayState(read.displayState, context_);
+    context_.writeGroup = SanitizeWriteGroup(context_.writeGroup);
+    stateComplete_ = !read.stateTooLong;
+    if (read.stateTooLong) env_.prompts->Show(messages::kNewerVersion, PromptButtons::Ok, PromptIcon::Warning);
+  }
+
+  // Without memory for the order the drawing stays loaded and shows no lines.
+  const bool ordered = lineSort_.Reset(context_.lineCount);
+  context_.lineOrder = ordered ? lineSort_.Order().data() : nullptr;
+  if (ordered) SortLineOrderStep(LineOrderSort::kArmed);
+  context_.firstPaintDone = 0;
+  if (env_.extensions != nullptr) env_.extensions->RunTextCommands(*this);
+  return true;
+}
+
+void CJwDoc::PointTablesInto(const EntityLayout& layout) {
+  layout_ = layout;
+  const std::uint8_t* area = entityArea_.data();
+  context_.lines = LineTable(area + layout.lines, layout.lineCount);
+  context_.arcs = ArcTable(area + layout.arcs, layout.arcCount);
+  context_.texts = TextTable(area + layout.texts, layout.textCount);
+  context_.points = PointTable(area + layout.points, layout.pointCount);
+  context_.stringPool = area + layout.pool;
+  context_.stringPoolLength = static_cast<std::int64_t>(layout.poolLength);
+  context_.stringPoolBase = layout.poolBase;
+  context_.lineCount = layout.lineCount;
+  context_.arcCount = layout.arcCount;
+  context_.textCount = layout.textCount;
+  context_.pointCount = layout.pointCount;
+}
+
+void CJwDoc::PointLayerStatesInto(LayerStateArrays arrays) {
+  layers_ = arrays;
+  context_.groupVisible = arrays.groupVisible;
+  context_.layerVisible = arrays.layerVisible;
+  context_.groupEditable = arrays.groupEditable;
+  context_.layerEditable = arrays.layerEditable;
+}
+
+void CJwDoc::AdoptSymbol(JwcReadResult& read) {
+  entityArea_ = std::move(read.entityArea);
+  PointTablesInto(read.layout);
+  groupScale_.fill(read.symbol.scale);
+  const TextKindTables kinds = SymbolTextKinds(read.symbol.scale);
+  context_.textKindHalfWidth = kinds.halfWidth;
+  context_.textKindHeight = kinds.height;
+  context_.textKindColor = kinds.color;
+  symbolGroupVisible_.fill(1);
+  symbolGroupEditable_.fill(1);
+  symbolLayerVisible_.fill(1);
+  symbolLayerEditable_.fill(1);
+  symbolGroupWriteLayer_.fill(0);
+  PointLayerStatesInto({symbolGroupVisible_.data(), symbolLayerVisible_.data(), symbolGroupEditable_.data(),
+                        symbolLayerEditable_.data(), symbolGroupWriteLayer_.data()});
+  context_.writeGroup = 0;
+  context_.isSymbol = 1;
+  context_.frameRect = SymbolFrame(read.symbol);
+  context_.printWindow = context_.frameRect;
+  context_.SetViewWindow(context_.frameRect);
+  context_.SetViewWindow(context_.frameRect);
+}
+
+void CJwDoc::AdoptDrawing(JwcReadResult& read, const std::string& pathBeingRead) {
+  const DrawingHeaderFields& f = read.drawing;
+  const PaperValues paper = DerivePaperValues(f.paperCode, f.paperUnitsLong);
+  paperCode_ = paper.paperCode;
+  paperUnitsLong_ = paper.paperUnitsLong;
+  paperUnitsShort_ = paper.paperUnitsShort;
+  unitsPerMm_ = paper.unitsPerMm;
+  tenthMmPerUnit_ = paper.tenthMmPerUnit;
+  groupScale_ = f.groupScale;
+  const TextKindTables kinds = DrawingTextKinds(f, unitsPerMm_);
+  context_.textKindHalfWidth = kinds.halfWidth;
+  context_.textKindHeight = kinds.height;
+  context_.textKindColor = kinds.color;
+  context_.writeGroup = WriteGroupFromCode(f.writeLayerCode);
+  context_.unitsPerMm = unitsPerMm_;
+  context_.isSymbol = 0;
+
+  entityArea_ = std::move(read.entityArea);
+  PointTablesInto(read.layout);
+  std::uint8_t* jwcHeader = header_.data() + jwc::kContainerHeaderLength;
+  const auto offsets = jwc::LayerOffsets(read.fileKind == jwc::kKindExtendedDrawing);
+  PointLayerStatesInto({jwcHeader + offsets.groupVisible, jwcHeader + offsets.layerVisible,
+                        jwcHeader + offsets.groupEditable, jwcHeader + offsets.layerEditable,
+                        jwcHeader + offsets.groupWriteLayer});
+
+  context_.frameRect = PaperFrame(paperUnitsLong_, paperUnitsShort_);
+  context_.printWindow = context_.frameRect;
+  context_.SetViewWindow(context_.frameRect);
+  context_.SetViewWindow(context_.frameRect);
+  context_.paperUnitsLong = paperUnitsLong_;
+  context_.paperUnitsShort = paperUnitsShort_;
+
+  if (!browseDocument_ && env_.frame != nullptr) {
+    const std::uint8_t* area = entityArea_.data();
+    projectItem_ = env_.frame->AddDrawingToProjectTree(
+        pathBeingRead, {area + layout_.groupNames, jwc::kGroupNamesLength},
+        {area + layout_.layerNames, jwc::kLayerNamesLength});
+  }
+}
+
+void CJwDoc::RefreshViews() {
+  if (env_.frame != nullptr && env_.frame->IsRunningEmbedded()) modified_ = true;
+  Notify(kChangeRedraw | kChangeEmbeddedPresentation);
+}
+
+std::string CJwDoc::GetCaption() {
+  if (!isLoaded_) return {};
+  const std::string& path = browseDocument_ ? sourcePath_ : pathName_;
+  const std::size_t slash = path.find_last_of("/\\");
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  const std::string title = env_.codec != nullptr ? env_.codec->ToUtf8(drawingTitle_) : drawingTitle_;
+  title_ = title.empty() ? name : name + " (" + title + ")";
+  return title_;
+}
+
+int CJwDoc::SortLineOrderStep(int command) { return lineSort_.Step(command, isLoaded_, context_.lines); }
+
+std::string CJwDoc::GroupName(int group) const {
+  if (!layout_.hasNames || entityArea_.empty() || group < 0 || group > 15) return {};
+  const std::uint8_t* field = entityArea_.data() + layout_.groupNames + jwc::kGroupNameSize * group;
+  return std::string(FieldText(field, jwc::kGroupNameSize));
+}
+
+std::string CJwDoc::LayerName(int layerAddress) const {
+  if (!layout_.hasNames || entityArea_.empty() || layerAddress < 0 || layerAddress > 255) return {};
+  const std::uint8_t* field = entityArea_.data() + layout_.layerNames + jwc::kLayerNameSize * layerAddress;
+  return std::string(FieldText(field, jwc::kLayerNameSize));
+}
+
+std::string CJwDoc::TextString(std::int32_t i) const {
+  if (i < 0 || i >= context_.textCount) return {};
+  const JwTextRecord text = context_.texts[i];
+  const std::int64_t position =
+      std::int64_t{text.stringParagraph} * 16 + text.stringOffset - context_.stringPoolBase;
+  if (position < 0 || position >= context_.stringPoolLength) return {};
+  return std::string(FieldText(context_.stringPool + position, static_cast<std::size_t>(context_.stringPoolLength - position)));
+}
+
+}  // namespace tarvo

@@ -1,0 +1,166 @@
+#pragma once
+// The document of one opened drawing: it owns the drawing read from a JWC
+// drawing, a JWC symbol or a container, the render context that carries its
+// display state, and its layer states. Views observe it; what it asks of the
+// main frame or shows the user goes through the platform interfaces.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "document/ByteSource.h"
+#include "document/DocumentExtensions.h"
+#include "document/JwcFormat.h"
+#include "document/JwcReader.h"
+#include "document/LayerStates.h"
+#include "document/LineOrderSort.h"
+#include "document/StatusPanes.h"
+#include "platform/CompoundFile.h"
+#include "platform/DocumentObserver.h"
+#include "platform/FrameServices.h"
+#include "platform/Prompts.h"
+#include "platform/TextCodec.h"
+#include "render/RenderContext.h"
+
+namespace tarvo {
+
+// The services a document works through; all must outlive the document.
+struct DocumentEnvironment {
+  FrameServices* frame = nullptr;
+  Prompts* prompts = nullptr;
+  CompoundFile* compoundFiles = nullptr;
+  const TextCodec* codec = nullptr;
+  DocumentExtensions* extensions = nullptr;
+};
+
+struct CommandState {
+  bool enabled = false;
+  bool checked = false;
+  friend bool operator==(const CommandState&, const CommandState&) = default;
+};
+
+class CJwDoc {
+ public:
+  // browseDocument: the document fills a browse window (fixed for its life).
+  // shiftKeyDown: the Shift key was held, so no default property set is applied.
+  CJwDoc(const DocumentEnvironment& environment, bool browseDocument, bool shiftKeyDown);
+  ~CJwDoc();
+  CJwDoc(const CJwDoc&) = delete;
+  CJwDoc& operator=(const CJwDoc&) = delete;
+
+  // --- loading and saving ---
+  // Reads a plain drawing file for browsing (a compound file is unreadable here).
+  bool LoadFile(const std::string& path);
+  // Opens a file as the document framework does: a container's "Contents"
+  // stream, or the bytes of a plain file.
+  bool OnOpenDocument(const std::string& path);
+  // Writes a container file of the drawing.
+  bool OnSaveDocument(const std::string& path);
+  // Reads the source into the model; the steps of a read, in order.
+  bool ReadDrawing(ByteSource& source, const std::string& pathBeingRead);
+  void ClearDrawing(bool keepArchive);
+
+  // The container stream and the plain JWC bytes of the drawing as held.
+  std::vector<std::uint8_t> ContainerStreamBytes() const;
+  std::vector<std::uint8_t> PlainJwcBytes() const;
+
+  // --- views ---
+  void AddObserver(DocumentObserver* observer);
+  void RemoveObserver(DocumentObserver* observer);
+  void RefreshViews();
+  // "file (title)" or "file", UTF-8; also becomes the document title.
+  std::string GetCaption();
+  int SortLineOrderStep(int command);
+  bool IsBrowseDocument() const { return browseDocument_; }
+
+  // --- layer commands and their bars ---
+  void OnLayerGroupCommand(int commandId);
+  void OnLayerCommand(int commandId);
+  void OnAllLayerGroupsCommand();
+  void OnAllLayersCommand();
+  CommandState UpdateLayerCommand(int commandId) const;
+  void RefreshGroupBar();
+  void RefreshLayerBar();
+  PaneUpdate UpdateScalePane() const;
+  PaneUpdate UpdateOutputZoomPane() const;
+
+  // --- the model ---
+  RenderContext& Context() { return context_; }
+  const RenderContext& Context() const { return context_; }
+  const LayerStateArrays& LayerStates() const { return layers_; }
+  std::int32_t WriteGroup() const { return context_.writeGroup; }
+  bool IsLoaded() const { return isLoaded_; }
+  std::int32_t FileKind() const { return fileKind_; }
+  bool IsContainer() const { return isContainer_; }
+  bool IsSymbol() const { return isSymbol_; }
+  bool IsStateComplete() const { return stateComplete_; }
+  bool IsModified() const { return modified_; }
+  void SetModifiedFlag(bool modified) { modified_ = modified; }
+  const std::string& SourcePath() const { return sourcePath_; }
+  const std::string& PathName() const { return pathName_; }
+  const std::string& DrawingTitle() const { return drawingTitle_; }  // Shift-JIS
+  const std::string& Title() const { return title_; }                // UTF-8
+  std::size_t JwcHeaderLength() const { return jwcHeaderLength_; }
+  const std::uint8_t* JwcHeader() const { return header_.data() + jwc::kContainerHeaderLength; }
+  const std::vector<std::uint8_t>& EntityArea() const { return entityArea_; }
+  std::int32_t PaperCode() const { return paperCode_; }
+  std::int32_t PaperUnitsLong() const { return paperUnitsLong_; }
+  std::int32_t PaperUnitsShort() const { return paperUnitsShort_; }
+  double UnitsPerMm() const { return unitsPerMm_; }
+  double TenthMmPerUnit() const { return tenthMmPerUnit_; }
+  const std::array<double, 16>& GroupScale() const { return groupScale_; }
+  const DrawingWindow& FrameRect() const { return context_.frameRect; }
+  // Names as Shift-JIS bytes without padding; empty for a symbol.
+  std::string GroupName(int group) const;
+  std::string LayerName(int layerAddress) const;
+  // The Shift-JIS string of text record i; empty when its address lies outside the pool.
+  std::string TextString(std::int32_t i) const;
+  const std::vector<std::int32_t>& LineOrder() const { return lineSort_.Order(); }
+  ProjectTreeItem ProjectItem() const { return projectItem_; }
+  const std::string& DefaultPropertySetName() const { return defaultPropertySetName_; }
+  void SetDefaultPropertySetName(std::string name) { defaultPropertySetName_ = std::move(name); }
+
+ private:
+  void AdoptDrawing(JwcReadResult& read, const std::string& pathBeingRead);
+  void AdoptSymbol(JwcReadResult& read);
+  void PointTablesInto(const EntityLayout& layout);
+  void PointLayerStatesInto(LayerStateArrays arrays);
+  void Notify(std::uint32_t changes);
+  void FinishLayerCommand();
+  std::string StoredContainerPath() const;
+
+  DocumentEnvironment env_;
+  bool browseDocument_;
+  RenderContext context_;
+  std::array<std::uint8_t, jwc::kHeaderBufferLength> header_{};
+  std::size_t jwcHeaderLength_ = 0;
+  std::vector<std::uint8_t> entityArea_;
+  EntityLayout layout_;
+  LineOrderSort lineSort_;
+  std::array<double, 16> groupScale_{};
+  std::int32_t paperCode_ = 3;
+  std::int32_t paperUnitsLong_ = 518;
+  std::int32_t paperUnitsShort_ = 368;
+  double unitsPerMm_ = 518.0 / 420.0;
+  double tenthMmPerUnit_ = 420.0 / 518.0 * 10.0;
+  LayerStateArrays layers_;
+  // A symbol's own layer states (a drawing keeps them in its header).
+  std::array<std::uint8_t, 16> symbolGroupVisible_{}, symbolGroupEditable_{}, symbolGroupWriteLayer_{};
+  std::array<std::uint8_t, 256> symbolLayerVisible_{}, symbolLayerEditable_{};
+  std::int32_t fileKind_ = 0;
+  bool isContainer_ = false;
+  bool isSymbol_ = false;
+  bool isLoaded_ = false;
+  bool stateComplete_ = true;
+  bool modified_ = false;
+  std::string sourcePath_;
+  std::string pathName_;
+  std::string drawingTitle_;
+  std::string title_;
+  FileByteSource openFile_;
+  ProjectTreeItem projectItem_ = 0;
+  std::string defaultPropertySetName_;
+  std::vector<DocumentObserver*> observers_;
+};
+
+}  // namespace tarvo

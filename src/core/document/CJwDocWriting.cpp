@@ -1,0 +1,55 @@
+// Writing a drawing document: the container stream (the JWC data byte for
+// byte plus the display state) and the plain JWC form.
+#include <cstring>
+
+#include "document/CJwDoc.h"
+#include "document/DocumentServerClassId.h"
+#include "document/LittleEndian.h"
+#include "document/ShiftJis.h"
+#include "render/DisplayState.h"
+
+namespace tarvo {
+
+std::string CJwDoc::StoredContainerPath() const {
+  if (isContainer_) {
+    return std::string(FieldText(header_.data() + jwc::kContainerPathOffset, jwc::kContainerPathLength));
+  }
+  const std::string& path = !sourcePath_.empty() ? sourcePath_ : pathName_;
+  return env_.codec != nullptr ? env_.codec->FromUtf8(path) : path;
+}
+
+std::vector<std::uint8_t> CJwDoc::PlainJwcBytes() const {
+  std::vector<std::uint8_t> bytes(JwcHeader(), JwcHeader() + jwcHeaderLength_);
+  bytes.insert(bytes.end(), entityArea_.begin(), entityArea_.end());
+  return bytes;
+}
+
+std::vector<std::uint8_t> CJwDoc::ContainerStreamBytes() const {
+  std::vector<std::uint8_t> bytes(jwc::kContainerHeaderLength, 0);
+  std::memcpy(bytes.data(), jwc::kContainerSignature.data(), jwc::kContainerSignature.size());
+  StoreLE<std::int32_t>(bytes.data() + jwc::kContainerVersionOffset, jwc::kContainerVersion);
+  // The path keeps its terminating NUL inside the field, never splitting a character.
+  const std::string path = StoredContainerPath();
+  const std::string_view kept = CutShiftJis(path, jwc::kContainerPathLength - 1);
+  std::memcpy(bytes.data() + jwc::kContainerPathOffset, kept.data(), kept.size());
+  StoreLE<std::int32_t>(bytes.data() + jwc::kContainerHeaderLengthOffset, static_cast<std::int32_t>(jwcHeaderLength_));
+  StoreLE<std::int32_t>(bytes.data() + jwc::kContainerEntityLengthOffset, static_cast<std::int32_t>(entityArea_.size()));
+  StoreLE<std::int32_t>(bytes.data() + jwc::kContainerStateLengthOffset,
+                        static_cast<std::int32_t>(jwc::kDisplayStateLength));
+  const std::vector<std::uint8_t> jwcBytes = PlainJwcBytes();
+  bytes.insert(bytes.end(), jwcBytes.begin(), jwcBytes.end());
+  const DisplayStateBytes state = EncodeDisplayState(context_);
+  bytes.insert(bytes.end(), state.begin(), state.end());
+  bytes.resize(bytes.size() + 4, 0);  // no embedded items
+  return bytes;
+}
+
+bool CJwDoc::OnSaveDocument(const std::string& path) {
+  if (!isLoaded_ || env_.compoundFiles == nullptr) return false;
+  const std::vector<std::uint8_t> stream = ContainerStreamBytes();
+  if (!env_.compoundFiles->WriteSingleStream(path, "Contents", stream, kDocumentServerClassId)) return false;
+  modified_ = false;
+  return true;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,34 @@
+#pragma once
+// The visibility and editability of the 16 layer groups and 256 layers, and
+// the rules the layer bars follow: the button state of a group or layer and
+// the hidden → display-only → editable → hidden cycle.
+#include <cstdint>
+
+#include "platform/FrameServices.h"
+
+namespace tarvo {
+
+// The five arrays of a document. For a drawing they lie inside its header
+// bytes, so saving the header saves them.
+struct LayerStateArrays {
+  std::uint8_t* groupVisible = nullptr;     // [16]
+  std::uint8_t* layerVisible = nullptr;     // [256], by LayerAddress
+  std::uint8_t* groupEditable = nullptr;    // [16]
+  std::uint8_t* layerEditable = nullptr;    // [256]
+  std::uint8_t* groupWriteLayer = nullptr;  // [16], a LayerAddress each
+};
+
+// The state a button shows for flags, unless it is the write one.
+LayerButtonState ButtonStateOf(std::uint8_t visible, std::uint8_t editable);
+
+// One step of the cycle on a pair of flags; returns the new state.
+LayerButtonState CycleFlags(std::uint8_t& visible, std::uint8_t& editable);
+
+// The state that the "all" commands give everything, decided by the
+// reference group's (or layer's) flags.
+LayerButtonState NextStateForAll(std::uint8_t visible, std::uint8_t editable);
+
+// Sets a pair of flags to show state (hidden, display-only or editable).
+void SetFlagsForState(LayerButtonState state, std::uint8_t& visible, std::uint8_t& editable);
+
+}  // namespace tarvo

@@ -1,0 +1,86 @@
+#include "document/LineOrderSort.h"
+
+#include <cmath>
+#include <new>
+#include <numeric>
+#include <utility>
+
+namespace tarvo {
+
+bool LineOrderSort::Reset(std::int32_t lineCount) {
+  Release();
+  try {
+    order_.resize(static_cast<std::size_t>(lineCount));
+    keys_.resize(static_cast<std::size_t>(lineCount));
+  } catch (const std::bad_alloc&) {
+    Release();
+    return false;
+  }
+  std::iota(order_.begin(), order_.end(), 0);
+  return true;
+}
+
+void LineOrderSort::Release() {
+  std::vector<std::int32_t>().swap(order_);
+  std::vector<float>().swap(keys_);
+  state_ = kIdle;
+}
+
+int LineOrderSort::Step(int command, bool isLoaded, const LineTable& lines) {
+  if (command != -1) state_ = command;
+  switch (state_) {
+    case kArmed:
+      state_ = kWaiting;
+      return kWaiting;
+    case kWaiting:
+      if (!isLoaded) return kWaiting;
+      Begin(lines);
+      return kSorting;
+    case kSorting:
+      return Continue();
+    default:
+      return state_;
+  }
+}
+
+void LineOrderSort::Begin(const LineTable& lines) {
+  const std::int64_t n = static_cast<std::int64_t>(order_.size());
+  keys_.resize(order_.size());
+  for (std::int64_t k = 0; k < n; ++k) {
+    const JwLineRecord line = lines[static_cast<std::int32_t>(k)];
+    keys_[static_cast<std::size_t>(k)] = std::fabs(line.y1 - line.y2) + std::fabs(line.x1 - line.x2);
+  }
+  gap_ = 1;
+  while (gap_ < n / 3) gap_ = 3 * gap_ + 1;
+  i_ = gap_;
+  j_ = i_ - gap_;
+  state_ = kSorting;
+}
+
+int LineOrderSort::Continue() {
+  const std::int64_t n = static_cast<std::int64_t>(order_.size());
+  int comparisons = 0;
+  while (gap_ >= 1) {
+    while (i_ < n) {
+      while (j_ >= 0) {
+        if (comparisons == kComparisonsPerStep) return kSorting;  // resume at this comparison
+        ++comparisons;
+        auto& a = order_[static_cast<std::size_t>(j_)];
+        auto& b = order_[static_cast<std::size_t>(j_ + gap_)];
+        if (!(keys_[static_cast<std::size_t>(a)] < keys_[static_cast<std::size_t>(b)])) break;
+        std::swap(a, b);
+        j_ -= gap_;
+      }
+      ++i_;
+      j_ = i_ - gap_;
+    }
+    gap_ /= 3;
+    i_ = gap_;
+    j_ = i_ - gap_;
+  }
+  std::vector<float>().swap(keys_);
+  state_ = kIdle;
+  return kIdle;
+}
+
+}  // namespace tarvo

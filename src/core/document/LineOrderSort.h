@@ -1,0 +1,40 @@
+#pragma once
+// Sorts the drawing order of the lines longest first (by Manhattan length), a
+// bounded number of comparisons at a time, so that the view's timer can run
+// it while the drawing is already shown in the partly sorted order.
+#include <cstdint>
+#include <vector>
+
+#include "document/JwRecords.h"
+
+namespace tarvo {
+
+class LineOrderSort {
+ public:
+  enum State : int { kIdle = 0, kArmed = 1, kWaiting = 2, kSorting = 3 };
+  static constexpr int kComparisonsPerStep = 5000;
+
+  // Allocates the order (0 .. count-1) and the keys; false when memory for
+  // them cannot be had (the order is then empty).
+  bool Reset(std::int32_t lineCount);
+  void Release();
+
+  // One bounded step. command -1 continues; any other value becomes the state
+  // first (1 arms a new sort). isLoaded gates the start of the sort.
+  int Step(int command, bool isLoaded, const LineTable& lines);
+
+  const std::vector<std::int32_t>& Order() const { return order_; }
+  int CurrentState() const { return state_; }
+  bool HasKeys() const { return !keys_.empty(); }
+
+ private:
+  void Begin(const LineTable& lines);
+  int Continue();
+
+  std::vector<std::int32_t> order_;
+  std::vector<float> keys_;
+  int state_ = kIdle;
+  std::int64_t gap_ = 1, i_ = 0, j_ = 0;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,20 @@
+#pragma once
+// The texts of the two status bar panes a drawing document keeps current: the
+// paper and the write group's scale, and the output magnification.
+#include <cstdint>
+#include <string>
+
+namespace tarvo {
+
+struct PaneUpdate {
+  enum class Action { Disable, LeaveUnchanged, Set } action = Action::Disable;
+  std::string text;  // UTF-8, with Set
+  friend bool operator==(const PaneUpdate&, const PaneUpdate&) = default;
+};
+
+// Pane 59143, for example "A3 , S = 1/100  ".
+PaneUpdate ScalePaneText(bool isLoaded, std::int32_t paperCode, bool isSymbol, double writeGroupScale);
+// Pane 59144, for example "出力倍率 70.00 %".
+PaneUpdate OutputZoomPaneText(bool isLoaded, std::int32_t paperCode, double outZoom);
+
+}  // namespace tarvo
