@@ -11,6 +11,7 @@
 #include <functional>
 #include <iterator>
 
+#include "document/DocumentServerClassId.h"
 #include "document/LittleEndian.h"
 #include "fixtures/DrawingBuilder.h"
 
@@ -36,15 +37,6 @@ std::vector<std::uint8_t> ContainerWithLines(std::size_t lineCount) {
 std::vector<std::uint8_t> ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The class id as olefile prints it: three little-endian fields, then bytes.
-std::string ClassIdText(const ClassId& id) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X", LoadLE<std::uint32_t>(&id[0]),
-                LoadLE<std::uint16_t>(&id[4]), LoadLE<std::uint16_t>(&id[6]), id[8], id[9], id[10], id[11], id[12],
-                id[13], id[14], id[15]);
-  return text;
 }
 
 std::string Hex(const std::vector<std::uint8_t>& bytes) {
@@ -196,7 +188,9 @@ TEST_F(GsfCompoundFileTest, WrittenFileReadsInOlefile) {
   }
   const std::vector<std::uint8_t> contents = ContainerWithLines(200);
   const std::string path = PathOf("plan.tvo");
-  ASSERT_TRUE(compound_.WriteSingleStream(path, kContents, contents, kClassId));
+  ASSERT_TRUE(compound_.WriteSingleStream(path, kContents, contents, kDocumentServerClassId));
+  // olefile prints a class id as its registry text without the braces.
+  const std::string classIdText(kDocumentServerClassIdText + 1, sizeof kDocumentServerClassIdText - 3);
 
   const auto [status, output] = RunCommand(
       kDebianPython + " -c 'import sys, olefile\n"
@@ -206,7 +200,7 @@ TEST_F(GsfCompoundFileTest, WrittenFileReadsInOlefile) {
       "print(ole.openstream(\"Contents\").read().hex())' '" +
       path + "'");
   ASSERT_EQ(status, 0) << output;
-  EXPECT_EQ(output, ClassIdText(kClassId) + "\n[['Contents']]\n" + Hex(contents) + "\n");
+  EXPECT_EQ(output, classIdText + "\n[['Contents']]\n" + Hex(contents) + "\n");
 }
 
 }  // namespace
