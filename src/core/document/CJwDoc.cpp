@@ -222,7 +222,9 @@ void CJwDoc::RefreshViews() {
 
 std::string CJwDoc::GetCaption() {
   if (!isLoaded_) return {};
-  const std::string& path = browseDocument_ ? sourcePath_ : pathName_;
+  // An ordinary document shows the path it was opened under, or the path it
+  // was last loaded from when the framework never opened it.
+  const std::string& path = browseDocument_ || pathName_.empty() ? sourcePath_ : pathName_;
   const std::size_t slash = path.find_last_of("/\\");
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
   const std::string title = env_.codec != nullptr ? env_.codec->ToUtf8(drawingTitle_) : drawingTitle_;

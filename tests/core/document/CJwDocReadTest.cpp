@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include "document/CommandIds.h"
+#include "document/DocumentMessages.h"
+#include "fixtures/DocumentHarness.h"
+#include "fixtures/DrawingBuilder.h"
+#include "render/DisplayState.h"
+
+namespace tarvo {
+namespace {
+
+using fixtures::BuildContainerStream;
+using fixtures::BuildDrawing;
+using fixtures::BuildSymbol;
+using fixtures::DocumentHarness;
+using fixtures::DrawingSpec;
+
+DrawingSpec PlanDrawing() {
+  DrawingSpec s;
+  s.title = "  \x81\x40Plan 1\x81\x40 ";  // double-byte and single-byte spaces around it
+  s.paperCode = 3;
+  s.writeLayerCode = 0x25;
+  s.groupScale[2] = 50;
+  s.groupNames[2] = "GRP2";
+  s.layerNames[0x25] = "L25";
+  s.entities.lines = {{0, 0, 10, 0}, {0, 0, 300, 0}, {0, 0, 50, 0}};
+  s.entities.texts = {{0, 0, 10, 0, "hello"}, {0, 0, 1, 0, "x", 1, 0, 0, 0x0FFFFu}};
+  return s;
+}
+
+TEST(CJwDocRead, LoadsADrawingWithItsDerivedValues) {
+  DocumentHarness h;
+  ASSERT_TRUE(h.Load(BuildDrawing(PlanDrawing()), "plan.jwc"));
+  const CJwDoc& d = *h.doc;
+  EXPECT_TRUE(d.IsLoaded());
+  EXPECT_EQ(d.FileKind(), jwc::kKindDrawing);
+  EXPECT_EQ(d.PaperUnitsLong(), 518);
+  EXPECT_EQ(d.PaperUnitsShort(), 368);
+  EXPECT_DOUBLE_EQ(d.UnitsPerMm(), 518.0 / 420.0);
+  EXPECT_DOUBLE_EQ(d.TenthMmPerUnit(), 420.0 / 518.0 * 10.0);
+  EXPECT_EQ(d.WriteGroup(), 2);
+  EXPECT_EQ(d.DrawingTitle(), "Plan 1");
+  EXPECT_EQ(d.GroupName(2), "GRP2");
+  EXPECT_EQ(d.LayerName(0x25), "L25");
+  EXPECT_EQ(d.TextString(0), "hello");
+  EXPECT_EQ(d.TextString(1), "");  // address outside the pool: no string
+  const RenderContext& c = d.Context();
+  EXPECT_EQ(c.viewWindow, (DrawingWindow{0, 368, 518, 0}));
+  EXPECT_EQ(c.previousWindow, c.viewWindow);
+  EXPECT_EQ(c.printWindow, c.viewWindow);
+  EXPECT_DOUBLE_EQ(c.textKindHeight[1], 20 * 0.1 * d.UnitsPerMm());
+  EXPECT_DOUBLE_EQ(c.textKindHalfWidth[1], 20 * 0.1 * d.UnitsPerMm() * 0.5);
+  EXPECT_EQ(c.textKindColor[3], 2);
+  // The read begins by asking the active view to close its print bar, and
+  // an ordinary document's drawing goes into the project tree.
+  EXPECT_EQ(h.frame.commandsSent, std::vector<int>{commands::kReleaseCommandBar});
+  ASSERT_EQ(h.frame.treeAdds.size(), 1u);
+  EXPECT_EQ(h.frame.lastGroupNames.size(), 256u);
+  EXPECT_EQ(h.frame.lastGroupNames[32], 'G');
+  EXPECT_EQ(h.extensions.textCommandsRun, 1);
+  EXPECT_EQ(h.doc->GetCaption(), "plan.jwc (Plan 1)");
+}
+
+TEST(CJwDocRead, BrowseDocumentStaysOutOfTheProjectTree) {
+  DocumentHarness h(/*browse=*/true);
+  ASSERT_TRUE(h.Load(BuildDrawing(PlanDrawing())));
+  EXPECT_TRUE(h.frame.treeAdds.empty());
+  h.doc->ClearDrawing(false);
+  EXPECT_TRUE(h.frame.treeRemoves.empty());
+}
+
+TEST(CJwDocRead, ClearDrawingRemovesTheTreeItemAndUnloads) {
+  DocumentHarness h;
+  ASSERT_TRUE(h.Load(BuildDrawing(PlanDrawing())));
+  const ProjectTreeItem item = h.doc->ProjectItem();
+  h.doc->ClearDrawing(false);
+  EXPECT_EQ(h.frame.treeRemoves, std::vector<ProjectTreeItem>{item});
+  EXPECT_FALSE(h.doc->IsLoaded());
+  EXPECT_EQ(h.doc->GetCaption(), "");
+  EXPECT_FALSE(h.doc->EntityArea().empty());  // buffers are kept until the next read
+}
+
+TEST(CJwDocRead, PaperUnitsDefaultAndNoPaperCodesStayFinite) {
+  struct Case {
+    std::int32_t paperCode, unitsLong;
+    std::int32_t expectLong, expectShort;
+    double expectUnitsPerMm;
+  };
+  for (const Case& c : {Case{3, 0, 518, 368, 518.0 / 420.0}, Case{0, 1000, 1000, 710, 1000.0 / 1189.0},
+                        Case{6, 0, 518, 368, 1.0}, Case{99, 0, 518, 368, 1.0}, Case{-4, 0, 518, 368, 1.0}}) {
+    DocumentHarness h;
+    DrawingSpec s;
+    s.paperCode = c.paperCode;
+    s.paperUnitsLong = c.unitsLong;
+    ASSERT_TRUE(h.Load(BuildDrawing(s)));
+    EXPECT_EQ(h.doc->PaperUnitsLong(), c.expectLong) << c.paperCode;
+    EXPECT_EQ(h.doc->PaperUnitsShort(), c.expectShort) << c.paperCode;
+    EXPECT_DOUBLE_EQ(h.doc->UnitsPerMm(), c.expectUnitsPerMm) << c.paperCode;
+  }
+}
+
+TEST(CJwDocRead, UnreadableFileGivesNoMessageAndKindEight) {
+  DocumentHarness h;
+  EXPECT_FALSE(h.Load(std::vector<std::uint8_t>(500, 'z')));
+  EXPECT_EQ(h.doc->FileKind(), jwc::kKindUnreadable);
+  EXPECT_TRUE(h.prompts.shown.empty());
+  EXPECT_EQ(h.doc->DrawingTitle(), "");
+}
+
+TEST(CJwDocRead, DamagedFileShowsTheMessageAndStaysOutOfTheTree) {
+  DocumentHarness h;
+  DrawingSpec s = PlanDrawing();
+  s.truncateBy = 10;
+  EXPECT_FALSE(h.Load(BuildDrawing(s)));
+  EXPECT_EQ(h.prompts.shown, std::vector<std::string>{messages::kReadFailed});
+  EXPECT_FALSE(h.doc->IsLoaded());
+  EXPECT_TRUE(h.frame.treeAdds.empty());
+}
+
+TEST(CJwDocRead, MissingFileShowsCannotOpen) {
+  DocumentHarness h;
+  EXPECT_FALSE(h.doc->LoadFile((h.folder / "nothing.jwc").string()));
+  EXPECT_EQ(h.prompts.shown, std::vector<std::string>{messages::kCannotOpenFile});
+}
+
+TEST(CJwDocRead, SymbolGetsSuppliedValues) {
+  DocumentHarness h;
+  fixtures::SymbolSpec s;
+  s.placementX = 4;
+  s.placementY = 6;
+  s.divisor = 2;
+  s.scale = 50;
+  s.entities.lines = {{0, 0, 1, 1}};
+  ASSERT_TRUE(h.Load(BuildSymbol(s), "part.jwk"));
+  const CJwDoc& d = *h.doc;
+  EXPECT_EQ(d.FileKind(), jwc::kKindSymbol);
+  EXPECT_TRUE(h.frame.treeAdds.empty());
+  EXPECT_DOUBLE_EQ(d.GroupScale()[15], 50.0);
+  EXPECT_EQ(d.FrameRect(), (DrawingWindow{-12.0, 45.0, 56.0, -3.0}));
+  EXPECT_DOUBLE_EQ(d.Context().textKindHeight[10], 10.0 * 50);
+  EXPECT_DOUBLE_EQ(d.Context().textKindHalfWidth[1], 2.0 * 50 * 0.5);
+  EXPECT_EQ(d.Context().textKindColor[4], 2);
+  for (int a = 0; a < 256; ++a) ASSERT_TRUE(d.LayerStates().layerVisible[a] && d.LayerStates().layerEditable[a]);
+  EXPECT_EQ(d.UpdateScalePane().text, " S = 1/50   ");
+}
+
+TEST(CJwDocRead, SymbolWithZeroDivisorHasAFiniteFrame) {
+  DocumentHarness h;
+  fixtures::SymbolSpec s;
+  s.divisor = 0;
+  ASSERT_TRUE(h.Load(BuildSymbol(s)));
+  EXPECT_EQ(h.doc->FrameRect(), (DrawingWindow{-20.0, 96.0, 116.0, 0.0}));
+}
+
+TEST(CJwDocRead, ContainerRestoresItsStateOverTheLoadedValues) {
+  RenderContext stored;
+  stored.OutZoom = 0.5;
+  stored.writeGroup = 7;
+  stored.viewWindow = {10, 200, 300, 20};
+  const auto state = EncodeDisplayState(stored);
+  fixtures::ContainerSpec c;
+  c.displayState = std::vector<std::uint8_t>(state.begin(), state.end());
+
+  DocumentHarness h;
+  ASSERT_TRUE(h.doc->OnOpenDocument(h.File("a.tvo", BuildContainerStream(BuildDrawing(PlanDrawing()), c))));
+  EXPECT_TRUE(h.doc->IsContainer());
+  EXPECT_DOUBLE_EQ(h.doc->Context().OutZoom, 0.5);
+  EXPECT_EQ(h.doc->WriteGroup(), 7);  // the stored write group wins over the header's
+  EXPECT_EQ(h.doc->Context().viewWindow, (DrawingWindow{10, 200, 300, 20}));
+  EXPECT_TRUE(h.doc->IsStateComplete());
+}
+
+TEST(CJwDocRead, PartialStateReplacesOnlyItsBytes) {
+  RenderContext stored;
+  stored.OutZoom = 0.25;       // offset 16, inside the first 400 bytes
+  stored.PrintRect = 0;        // offset 760, beyond them
+  const auto state = EncodeDisplayState(stored);
+  fixtures::ContainerSpec c;
+  c.displayState = std::vector<std::uint8_t>(state.begin(), state.begin() + 400);
+  DocumentHarness h;
+  ASSERT_TRUE(h.doc->OnOpenDocument(h.File("a.tvo", BuildContainerStream(BuildDrawing(PlanDrawing()), c))));
+  EXPECT_DOUBLE_EQ(h.doc->Context().OutZoom, 0.25);
+  EXPECT_EQ(h.doc->Context().PrintRect, 2);
+}
+
+TEST(CJwDocRead, LongerStateWarnsAndLoads) {
+  fixtures::ContainerSpec c;
+  c.displayState = std::vector<std::uint8_t>(1000, 0);
+  DocumentHarness h;
+  ASSERT_TRUE(h.doc->OnOpenDocument(h.File("a.tvo", BuildContainerStream(BuildDrawing(PlanDrawing()), c))));
+  EXPECT_EQ(h.prompts.shown, std::vector<std::string>{messages::kNewerVersion});
+  EXPECT_FALSE(h.doc->IsStateComplete());
+}
+
+TEST(CJwDocRead, OutOfRangeWriteGroupsFallBackToGroupZero) {
+  DocumentHarness h;
+  DrawingSpec s;
+  s.writeLayerCode = 0x7FF0;
+  ASSERT_TRUE(h.Load(BuildDrawing(s)));
+  EXPECT_EQ(h.doc->WriteGroup(), 0);
+}
+
+TEST(CJwDocRead, CompoundFileLoadedForBrowsingIsUnreadable) {
+  DocumentHarness h(/*browse=*/true);
+  std::vector<std::uint8_t> ole(2048, 0);
+  const std::uint8_t sig[] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+  std::copy(std::begin(sig), std::end(sig), ole.begin());
+  EXPECT_FALSE(h.Load(ole, "x.tvo"));
+  EXPECT_EQ(h.doc->FileKind(), jwc::kKindUnreadable);
+  EXPECT_TRUE(h.prompts.shown.empty());
+}
+
+TEST(CJwDocRead, ShiftAtCreationSkipsTheDefaultPropertySet) {
+  DocumentHarness plain;
+  DocumentHarness shifted(false, /*shift=*/true);
+  EXPECT_EQ(plain.extensions.defaultSetApplied, 1);
+  EXPECT_EQ(shifted.extensions.defaultSetApplied, 0);
+}
+
+}  // namespace
+}  // namespace tarvo

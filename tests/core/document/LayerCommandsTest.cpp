@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "document/CommandIds.h"
+#include "fixtures/DocumentHarness.h"
+#include "fixtures/DrawingBuilder.h"
+
+namespace tarvo {
+namespace {
+
+using fixtures::DocumentHarness;
+using S = LayerButtonState;
+
+constexpr int Group(int g) { return commands::kLayerGroupFirst + g; }
+constexpr int Layer(int l) { return commands::kLayerFirst + l; }
+
+// A drawing whose write group is 0 (write layer 0x00) and whose group 4 and
+// layer 0x03 start hidden.
+struct LayerHarness : DocumentHarness {
+  LayerHarness() {
+    fixtures::DrawingSpec s;
+    s.groupVisible[4] = 0;
+    s.groupEditable[4] = 0;
+    s.layerVisible[0x03] = 0;
+    s.layerEditable[0x03] = 0;
+    EXPECT_TRUE(Load(fixtures::BuildDrawing(s)));
+  }
+  const LayerStateArrays& L() const { return doc->LayerStates(); }
+};
+
+TEST(LayerCommands, ThreeLeftPressesCycleAHiddenGroupBackToHidden) {
+  LayerHarness h;
+  std::vector<S> shown;
+  for (int i = 0; i < 3; ++i) {
+    h.doc->OnLayerGroupCommand(Group(4));
+    shown.push_back(h.frame.groupButtons[4]);
+  }
+  EXPECT_EQ(shown, (std::vector<S>{S::DisplayOnly, S::Editable, S::Hidden}));
+  EXPECT_EQ(h.L().groupVisible[4], 0);
+  EXPECT_EQ(h.L().groupEditable[4], 0);
+  EXPECT_EQ(h.extensions.pageStores, 3);
+}
+
+TEST(LayerCommands, PressesOnTheWriteGroupDoNothing) {
+  LayerHarness h;
+  for (MouseButton b : {MouseButton::Left, MouseButton::Right}) {
+    h.frame.groupBarButton = b;
+    const int calls = h.frame.buttonCalls;
+    h.doc->OnLayerGroupCommand(Group(0));
+    EXPECT_EQ(h.frame.buttonCalls, calls);
+  }
+  EXPECT_EQ(h.extensions.pageStores, 0);
+}
+
+TEST(LayerCommands, RightPressMakesAHiddenGroupTheWriteGroup) {
+  LayerHarness h;
+  h.frame.groupBarButton = MouseButton::Right;
+  h.doc->OnLayerGroupCommand(Group(4));
+  EXPECT_EQ(h.doc->WriteGroup(), 4);
+  EXPECT_EQ(h.L().groupVisible[4], 1);
+  EXPECT_EQ(h.L().groupEditable[4], 1);
+  EXPECT_EQ(h.frame.groupButtons[4], S::Write);
+  EXPECT_EQ(h.frame.groupButtons[0], S::Editable);  // the former write group keeps its flags
+  EXPECT_EQ(h.frame.layerButtons[0], S::Write);      // the layer bar now shows group 4 (write layer 0x40)
+  EXPECT_EQ(h.extensions.pageStores, 0);
+  // Layer buttons now address group 4: button 5 is LayerAddress 0x45.
+  h.doc->OnLayerCommand(Layer(5));
+  EXPECT_EQ(h.L().layerVisible[0x45], 0);
+  EXPECT_EQ(h.L().layerVisible[0x05], 1);
+}
+
+TEST(LayerCommands, AllGroupsCyclesEveryGroupButTheWriteGroup) {
+  LayerHarness h;
+  // Reference group 1 is editable, so everything but group 0 is hidden first.
+  const std::vector<S> expected = {S::Hidden, S::DisplayOnly, S::Editable};
+  for (S state : expected) {
+    h.doc->OnAllLayerGroupsCommand();
+    for (int g = 1; g < 16; ++g) {
+      ASSERT_EQ(h.frame.groupButtons[g], state) << g;
+      ASSERT_EQ(h.L().groupVisible[g] != 0, state != S::Hidden);
+      ASSERT_EQ(h.L().groupEditable[g] != 0, state == S::Editable);
+    }
+    EXPECT_EQ(h.L().groupVisible[0], 1);
+  }
+}
+
+TEST(LayerCommands, AllLayersSkipsTheWriteLayerAndUsesTheNextReference) {
+  LayerHarness h;
+  h.doc->OnAllLayersCommand();  // write layer 0x00, so layer 0x01 (editable) is the reference
+  EXPECT_EQ(h.L().layerVisible[0x00], 1);
+  for (int a = 1; a < 16; ++a) EXPECT_EQ(h.L().layerVisible[a], 0) << a;
+  EXPECT_EQ(h.L().layerVisible[0x10], 1);  // other groups untouched
+}
+
+TEST(LayerCommands, RightPressOnALayerMakesItTheWriteLayer) {
+  LayerHarness h;
+  h.frame.layerBarButton = MouseButton::Right;
+  h.doc->OnLayerCommand(Layer(3));
+  EXPECT_EQ(h.L().groupWriteLayer[0], 0x03);
+  EXPECT_EQ(h.L().layerVisible[0x03], 1);
+  EXPECT_EQ(h.frame.layerButtons[3], S::Write);
+  EXPECT_EQ(h.frame.layerButtons[0], S::Editable);
+  EXPECT_TRUE(h.doc->UpdateLayerCommand(Layer(3)).checked);
+  EXPECT_FALSE(h.doc->UpdateLayerCommand(Layer(0)).checked);
+}
+
+TEST(LayerCommands, StatesLiveInTheHeaderBytesThatAreSaved) {
+  LayerHarness h;
+  h.doc->OnLayerGroupCommand(Group(4));  // hidden → display-only
+  const auto saved = h.doc->PlainJwcBytes();
+  EXPECT_EQ(saved[jwc::LayerOffsets(false).groupVisible + 4], 1);
+  EXPECT_EQ(saved[jwc::LayerOffsets(false).groupEditable + 4], 0);
+}
+
+TEST(LayerCommands, NothingHappensWithoutADrawing) {
+  DocumentHarness h;
+  h.doc->OnLayerGroupCommand(Group(3));
+  h.doc->OnAllLayersCommand();
+  EXPECT_EQ(h.frame.buttonCalls, 0);
+  EXPECT_EQ(h.doc->UpdateLayerCommand(Group(3)), (CommandState{false, false}));
+  EXPECT_EQ(h.doc->UpdateLayerCommand(commands::kAllLayers), (CommandState{false, false}));
+}
+
+TEST(LayerCommands, EmbeddedDocumentIsMarkedModified) {
+  LayerHarness h;
+  h.frame.embedded = true;
+  h.doc->OnLayerGroupCommand(Group(4));
+  EXPECT_TRUE(h.doc->IsModified());
+}
+
+TEST(LayerCommands, RefreshShowsEveryButtonState) {
+  LayerHarness h;
+  EXPECT_EQ(h.frame.groupButtons[0], S::Write);
+  EXPECT_EQ(h.frame.groupButtons[4], S::Hidden);
+  EXPECT_EQ(h.frame.groupButtons[5], S::Editable);
+  EXPECT_EQ(h.frame.layerButtons[3], S::Hidden);
+  EXPECT_TRUE(h.doc->UpdateLayerCommand(Group(0)).checked);
+}
+
+}  // namespace
+}  // namespace tarvo
