@@ -1,0 +1,105 @@
+// Writes the seed corpus of the reader fuzz targets into the folder named on
+// the command line: small drawings, extended drawings, symbols, containers
+// and a few damaged files, each a file of its own.
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fixtures/DrawingBuilder.h"
+
+namespace {
+
+using namespace tarvo::fixtures;
+using Seed = std::pair<std::string, std::vector<std::uint8_t>>;
+
+// One of each entity kind and the variants the renderer tells apart.
+EntitySpecs SampleEntities() {
+  EntitySpecs e;
+  e.lines = {{10, 10, 500, 10, 1, 1, 0x00}, {10, 20, 500, 300, 5, 3, 0x12}, {0, 0, 518, 368, 9, 7, 0xFF},
+             {50, 50, 50, 50, 12, 9, 0x21}};
+  e.arcs = {{200, 200, 50, 10000, 0, 0, 0, 1, 2, 0x00},
+            {300, 150, 40, 10000, 0, 5898240, 0, 2, 1, 0x01},
+            {100, 250, 60, 5000, 1474560, 11796480, 2949120, 3, 4, 0x10},
+            {400, 250, 30, 20000, 0, 0, 7864320, 1, 5, 0x3F}};
+  e.texts = {{20, 300, 120, 300, "TARVO", 1, 0x00, 0},
+             {20, 280, 20, 180, "\x83\x65\x83\x58\x83\x67", 5, 0x02, 32},
+             {30, 250, 200, 260, "$$BestPage", 3, 0x00, 0},
+             {30, 230, 200, 230, "outside", 2, 0x00, 0, 0xFFFF0}};
+  e.points = {{100, 100, 0x00, 1}, {200, 100, 0x05, 8}};
+  return e;
+}
+
+DrawingSpec Drawing(bool extended, EntitySpecs entities) {
+  DrawingSpec spec;
+  spec.extended = extended;
+  spec.title = "seed";
+  spec.entities = std::move(entities);
+  return spec;
+}
+
+SymbolSpec Symbol() {
+  SymbolSpec spec;
+  spec.placementX = 10;
+  spec.placementY = 20;
+  spec.divisor = 2;
+  spec.scale = 50;
+  spec.entities = SampleEntities();
+  return spec;
+}
+
+std::vector<Seed> Seeds() {
+  const auto drawing = BuildDrawing(Drawing(false, SampleEntities()));
+  const auto extended = BuildDrawing(Drawing(true, SampleEntities()));
+  const auto symbol = BuildSymbol(Symbol());
+
+  DrawingSpec truncated = Drawing(false, SampleEntities());
+  truncated.truncateBy = 100;
+  DrawingSpec negativeCounts = Drawing(false, {});
+  negativeCounts.numericList = "-1,0,0,0";
+  DrawingSpec reversedPool = Drawing(false, {});
+  reversedPool.poolBounds = "200,0,100,0";
+  ContainerSpec shortState;
+  shortState.stateLength = 400;
+  ContainerSpec longState;
+  longState.displayState = std::vector<std::uint8_t>(1000, 0x11);
+  ContainerSpec withItems;
+  withItems.itemCount = 2;
+
+  return {
+      {"empty.jwc", BuildDrawing(Drawing(false, {}))},
+      {"drawing.jwc", drawing},
+      {"extended.jwc", extended},
+      {"symbol.jwk", symbol},
+      {"container-drawing.tvo", BuildContainerStream(drawing)},
+      {"container-extended.tvo", BuildContainerStream(extended)},
+      {"container-symbol.tvo", BuildContainerStream(symbol)},
+      {"container-short-state.tvo", BuildContainerStream(drawing, shortState)},
+      {"container-long-state.tvo", BuildContainerStream(drawing, longState)},
+      {"container-items.tvo", BuildContainerStream(drawing, withItems)},
+      {"damaged-truncated.jwc", BuildDrawing(truncated)},
+      {"damaged-negative-counts.jwc", BuildDrawing(negativeCounts)},
+      {"damaged-reversed-pool.jwc", BuildDrawing(reversedPool)},
+      {"damaged-short.jwc", std::vector<std::uint8_t>(drawing.begin(), drawing.begin() + 399)},
+  };
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+    return 2;
+  }
+  try {
+    const std::filesystem::path folder(argv[1]);
+    std::filesystem::create_directories(folder);
+    for (const auto& [name, bytes] : Seeds()) WriteBytes((folder / name).string(), bytes);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "make_seeds: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
