@@ -32,10 +32,9 @@ void CheckResult(const tarvo::JwcReadResult& r) {
       Fits(l, l.arcs, kArcRecordSize * std::uint64_t(l.arcCount)) &&
       Fits(l, l.texts, kTextRecordSize * std::uint64_t(l.textCount)) &&
       Fits(l, l.points, kPointRecordSize * std::uint64_t(l.pointCount)) && Fits(l, l.pool, l.poolLength) &&
-      (!l.hasNames || (Fits(l, l.layerNames, tarvo::jwc::kLayerNamesLength) &&
-                       Fits(l, l.groupNames, tarvo::jwc::kGroupNamesLength)));
-  if (!tablesInside || r.entityArea.size() != l.total ||
-      r.displayState.size() > tarvo::jwc::kDisplayStateLength) {
+      (!l.hasNames ||
+       (Fits(l, l.layerNames, tarvo::jwc::kLayerNamesLength) && Fits(l, l.groupNames, tarvo::jwc::kGroupNamesLength)));
+  if (!tablesInside || r.entityArea.size() != l.total || r.displayState.size() > tarvo::jwc::kDisplayStateLength) {
     std::abort();
   }
 }

@@ -18,7 +18,9 @@ using Seed = std::pair<std::string, std::vector<std::uint8_t>>;
 // One of each entity kind and the variants the renderer tells apart.
 EntitySpecs SampleEntities() {
   EntitySpecs e;
-  e.lines = {{10, 10, 500, 10, 1, 1, 0x00}, {10, 20, 500, 300, 5, 3, 0x12}, {0, 0, 518, 368, 9, 7, 0xFF},
+  e.lines = {{10, 10, 500, 10, 1, 1, 0x00},
+             {10, 20, 500, 300, 5, 3, 0x12},
+             {0, 0, 518, 368, 9, 7, 0xFF},
              {50, 50, 50, 50, 12, 9, 0x21}};
   e.arcs = {{200, 200, 50, 10000, 0, 0, 0, 1, 2, 0x00},
             {300, 150, 40, 10000, 0, 5898240, 0, 2, 1, 0x01},

@@ -13,10 +13,9 @@ class GsfCompoundFile final : public CompoundFile {
   GsfCompoundFile();
 
   bool IsCompoundFile(const std::string& path) override;
-  std::optional<std::vector<std::uint8_t>> ReadStream(const std::string& path,
-                                                      const std::string& streamName) override;
-  bool WriteSingleStream(const std::string& path, const std::string& streamName,
-                         std::span<const std::uint8_t> bytes, const ClassId& rootClassId) override;
+  std::optional<std::vector<std::uint8_t>> ReadStream(const std::string& path, const std::string& streamName) override;
+  bool WriteSingleStream(const std::string& path, const std::string& streamName, std::span<const std::uint8_t> bytes,
+                         const ClassId& rootClassId) override;
 
   // The class id of the root storage; nothing when the file cannot be read.
   std::optional<ClassId> ReadRootClassId(const std::string& path);

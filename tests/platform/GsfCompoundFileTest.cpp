@@ -1,5 +1,3 @@
-#include "platform/GsfCompoundFile.h"
-
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -14,6 +12,7 @@
 #include "document/DocumentServerClassId.h"
 #include "document/LittleEndian.h"
 #include "fixtures/DrawingBuilder.h"
+#include "platform/GsfCompoundFile.h"
 
 namespace tarvo {
 namespace {
@@ -192,13 +191,13 @@ TEST_F(GsfCompoundFileTest, WrittenFileReadsInOlefile) {
   // olefile prints a class id as its registry text without the braces.
   const std::string classIdText(kDocumentServerClassIdText + 1, sizeof kDocumentServerClassIdText - 3);
 
-  const auto [status, output] = RunCommand(
-      kDebianPython + " -c 'import sys, olefile\n"
-      "ole = olefile.OleFileIO(sys.argv[1])\n"
-      "print(ole.root.clsid)\n"
-      "print(ole.listdir())\n"
-      "print(ole.openstream(\"Contents\").read().hex())' '" +
-      path + "'");
+  const auto [status, output] = RunCommand(kDebianPython +
+                                           " -c 'import sys, olefile\n"
+                                           "ole = olefile.OleFileIO(sys.argv[1])\n"
+                                           "print(ole.root.clsid)\n"
+                                           "print(ole.listdir())\n"
+                                           "print(ole.openstream(\"Contents\").read().hex())' '" +
+                                           path + "'");
   ASSERT_EQ(status, 0) << output;
   EXPECT_EQ(output, classIdText + "\n[['Contents']]\n" + Hex(contents) + "\n");
 }
