@@ -1,0 +1,256 @@
+#include "platform/PainterSurface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+#include "platform/HatchPattern.h"
+#include "platform/QtColour.h"
+#include "platform/SegmentClip.h"
+#include "platform/SurfaceText.h"
+
+namespace tarvo {
+namespace {
+
+// Device coordinates handed to the painter stay well inside its integer range.
+constexpr double kPixelLimit = 1 << 30;
+constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
+
+// A GDI device context starts with a white solid brush.
+constexpr BrushSpec kInitialBrush{BrushSpec::Kind::Solid, HatchStyle::Horizontal, Rgb(255, 255, 255)};
+
+FontSpec OwnFontSpec() { return FontSpec{}; }
+
+}  // namespace
+
+PainterSurface::PainterSurface(const TextCodec& codec, double dpiX, double dpiY)
+    : codec_(codec),
+      dpiX_(dpiX),
+      dpiY_(dpiY),
+      transform_(ComputeMappingTransform(mapping_, dpiX, dpiY)),
+      brush_(kInitialBrush),
+      ownFont_(OwnFontSpec(), codec) {}
+
+PainterSurface::~PainterSurface() = default;
+
+void PainterSurface::BeginPainting(QPaintDevice& device) {
+  painter_.begin(&device);
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  painter_.setRenderHint(QPainter::TextAntialiasing, true);
+  painter_.setBackgroundMode(Qt::TransparentMode);
+}
+
+void PainterSurface::EndPainting() {
+  if (painter_.isActive()) painter_.end();
+}
+
+void PainterSurface::SetMapping(const Mapping& mapping) {
+  mapping_ = mapping;
+  transform_ = ComputeMappingTransform(mapping, dpiX_, dpiY_);
+}
+
+PenSpec PainterSurface::SelectPen(const PenSpec& pen) { return std::exchange(pen_, pen); }
+BrushSpec PainterSurface::SelectBrush(const BrushSpec& brush) { return std::exchange(brush_, brush); }
+
+QPointF PainterSurface::DevicePoint(std::int32_t x, std::int32_t y) const {
+  return {transform_.DeviceX(x), transform_.DeviceY(y)};
+}
+
+QPoint PainterSurface::PixelOf(QPointF device) {
+  auto round = [](double v) { return static_cast<int>(std::floor(std::clamp(v, -kPixelLimit, kPixelLimit) + 0.5)); };
+  return {round(device.x()), round(device.y())};
+}
+
+QRectF PainterSurface::DeviceBounds(double margin) const {
+  const QPaintDevice* device = painter_.device();
+  return {-margin, -margin, device->width() + 2 * margin, device->height() + 2 * margin};
+}
+
+bool PainterSurface::HasPixelPen() const {
+  return pen_.width == 0 || std::abs(pen_.width * transform_.scaleX) <= 1.5;
+}
+
+QPen PainterSurface::ShapePen() const {
+  if (pen_.style == PenStyle::Null) return Qt::NoPen;
+  QPen pen(ToQColor(pen_.colour));
+  if (HasPixelPen()) {
+    pen.setWidth(0);
+    if (pen_.style == PenStyle::Dot) pen.setDashPattern({kDotLength, kDotLength});
+  } else {
+    // Wide pens draw solid whatever their style, with round ends and joins.
+    pen.setWidthF(std::round(std::abs(pen_.width * transform_.scaleX)));
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+  }
+  return pen;
+}
+
+void PainterSurface::ApplyRasterOp() {
+  const bool notXor = rop_ == RasterOp::NotXorPen && SupportsRasterOps();
+  painter_.setCompositionMode(notXor ? QPainter::RasterOp_NotSourceXorDestination
+                                     : QPainter::CompositionMode_SourceOver);
+}
+
+void PainterSurface::MoveTo(std::int32_t x, std::int32_t y) {
+  currentX_ = x;
+  currentY_ = y;
+}
+
+void PainterSurface::LineTo(std::int32_t x, std::int32_t y) {
+  const QPointF from = DevicePoint(currentX_, currentY_);
+  const QPointF to = DevicePoint(x, y);
+  currentX_ = x;
+  currentY_ = y;
+  if (pen_.style == PenStyle::Null) return;
+  if (HasPixelPen()) {
+    DrawPixelLine(from, to);
+  } else {
+    StrokeLine(from, to);
+  }
+}
+
+void PainterSurface::StrokeLine(QPointF from, QPointF to) {
+  QLineF line(QPointF(PixelOf(from)) + QPointF(0.5, 0.5), QPointF(PixelOf(to)) + QPointF(0.5, 0.5));
+  if (!ClipSegment(line, DeviceBounds(ShapePen().widthF() + 1))) return;
+  QPainterPath path(line.p1());
+  path.lineTo(line.p2());
+  StrokePath(path);
+}
+
+QRect PainterSurface::PixelBox(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) const {
+  const QPoint a = PixelOf(DevicePoint(left, top));
+  const QPoint b = PixelOf(DevicePoint(right, bottom));
+  // GDI leaves out the right and bottom edge of the normalised box.
+  return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+               QPoint(std::max(a.x(), b.x()) - 1, std::max(a.y(), b.y()) - 1));
+}
+
+// The outline runs through the centres of the box's border pixels; without a
+// pen the filled area is one pixel smaller, as in GDI.
+void PainterSurface::Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+  const QRect box = PixelBox(left, top, right, bottom);
+  if (box.isEmpty()) return;
+  QPainterPath outline;
+  outline.addRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5));
+  QPainterPath fill;
+  fill.addRect(pen_.style == PenStyle::Null ? QRectF(box).adjusted(0, 0, -1, -1) : QRectF(box));
+  DrawShape(outline, fill);
+}
+
+void PainterSurface::Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+  const QRect box = PixelBox(left, top, right, bottom);
+  if (box.isEmpty()) return;
+  QPainterPath outline;
+  outline.addEllipse(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5));
+  QPainterPath fill;
+  fill.addEllipse(pen_.style == PenStyle::Null ? QRectF(box).adjusted(0, 0, -1, -1) : QRectF(box));
+  DrawShape(outline, fill);
+}
+
+void PainterSurface::Arc(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+                         std::int32_t xStart, std::int32_t yStart, std::int32_t xEnd, std::int32_t yEnd) {
+  const QRect box = PixelBox(left, top, right, bottom);
+  if (box.isEmpty() || pen_.style == PenStyle::Null) return;
+  const QRectF ellipse = QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5);
+  const QPointF centre = ellipse.center();
+  const double a = ellipse.width() / 2;
+  const double b = ellipse.height() / 2;
+  // The parametric angle (Qt's, counter-clockwise on the device) of the
+  // ellipse point on the ray from the centre through p.
+  auto angleOf = [&](std::int32_t x, std::int32_t y) {
+    const QPointF p = QPointF(PixelOf(DevicePoint(x, y))) + QPointF(0.5, 0.5) - centre;
+    return std::atan2(-p.y() * a, p.x() * b) * kDegreesPerRadian;
+  };
+  const double start = angleOf(xStart, yStart);
+  const double end = angleOf(xEnd, yEnd);
+  // Counter-clockwise with y up is counter-clockwise on a device whose y runs
+  // down only when the mapping mirrors an axis. Equal rays give the whole ellipse.
+  double sweep = std::fmod(end - start + 720.0, 360.0);
+  if (sweep == 0) sweep = 360;
+  if (!transform_.FlipsOrientation()) sweep -= 360;
+  if (sweep == 0) sweep = -360;
+  QPainterPath path;
+  path.arcMoveTo(ellipse, start);
+  path.arcTo(ellipse, start, sweep);
+  StrokePath(path);
+}
+
+void PainterSurface::DrawShape(const QPainterPath& outline, const QPainterPath& fillArea) {
+  if (!fillArea.isEmpty()) FillArea(fillArea);
+  StrokePath(outline);
+}
+
+void PainterSurface::StrokePath(const QPainterPath& path) {
+  if (pen_.style == PenStyle::Null) return;
+  ApplyRasterOp();
+  painter_.setPen(ShapePen());
+  painter_.setBrush(Qt::NoBrush);
+  // The gaps of a dotted pen take the background colour in opaque mode.
+  const bool opaqueDots = HasPixelPen() && pen_.style == PenStyle::Dot && bkMode_ == BackgroundMode::Opaque;
+  if (opaqueDots) {
+    painter_.setBackgroundMode(Qt::OpaqueMode);
+    painter_.setBackground(ToQColor(bkColour_));
+  }
+  painter_.drawPath(path);
+  painter_.setBackgroundMode(Qt::TransparentMode);
+}
+
+void PainterSurface::FillArea(const QPainterPath& area) {
+  if (brush_.kind == BrushSpec::Kind::Hollow) return;
+  ApplyRasterOp();
+  if (brush_.kind == BrushSpec::Kind::Solid) {
+    painter_.fillPath(area, ToQColor(brush_.colour));
+    return;
+  }
+  if (bkMode_ == BackgroundMode::Opaque) painter_.fillPath(area, ToQColor(bkColour_));
+  painter_.save();
+  painter_.setClipPath(area);
+  painter_.setPen(QPen(ToQColor(brush_.colour), 0));
+  painter_.drawLines(HatchLines(HatchFamilies(brush_.hatch), area.boundingRect().toAlignedRect()));
+  painter_.restore();
+}
+
+FontId PainterSurface::CreateFont(const FontSpec& font) {
+  auto made = std::make_unique<SurfaceFont>(font, codec_);
+  const auto freeSlot = std::find(fonts_.begin(), fonts_.end(), nullptr);
+  if (freeSlot != fonts_.end()) {
+    *freeSlot = std::move(made);
+    return static_cast<FontId>(freeSlot - fonts_.begin()) + 1;
+  }
+  fonts_.push_back(std::move(made));
+  return static_cast<FontId>(fonts_.size());
+}
+
+FontId PainterSurface::SelectFont(FontId font) {
+  const bool known = font == 0 || (font > 0 && static_cast<std::size_t>(font) <= fonts_.size() && fonts_[font - 1]);
+  if (!known) return 0;
+  return std::exchange(selectedFont_, font);
+}
+
+// Deleting the selected font leaves the surface's own font selected.
+void PainterSurface::DeleteFont(FontId font) {
+  if (font <= 0 || static_cast<std::size_t>(font) > fonts_.size()) return;
+  fonts_[font - 1].reset();
+  if (selectedFont_ == font) selectedFont_ = 0;
+}
+
+const SurfaceFont& PainterSurface::SelectedFont() const {
+  return selectedFont_ == 0 ? ownFont_ : *fonts_[selectedFont_ - 1];
+}
+
+void PainterSurface::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
+  TextPlacement placement;
+  placement.origin = PixelOf(DevicePoint(x, y));
+  placement.mapping = transform_;
+  placement.deviceDpiY = dpiY_;
+  placement.align = textAlign_;
+  placement.colour = ToQColor(textColour_);
+  if (bkMode_ == BackgroundMode::Opaque) placement.background = ToQColor(bkColour_);
+  ApplyRasterOp();
+  painter_.setRenderHint(QPainter::Antialiasing, true);
+  DrawSurfaceText(painter_, SelectedFont(), placement, text, codec_);
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+}
+
+}  // namespace tarvo

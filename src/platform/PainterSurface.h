@@ -1,0 +1,114 @@
+#pragma once
+// What the raster, PDF, SVG and printer surfaces share: the device context's
+// state (mapping, pen, brush, background, raster operation, fonts, text
+// alignment) and the operations a QPainter draws on every device - wide
+// lines, rectangles, ellipses, arcs, brush fills and text. One-pixel lines
+// and pixels are left to each device.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointF>
+
+#include "platform/MappingTransform.h"
+#include "platform/Surface.h"
+#include "platform/SurfaceFont.h"
+#include "platform/TextCodec.h"
+
+namespace tarvo {
+
+class PainterSurface : public Surface {
+ public:
+  ~PainterSurface() override;
+  PainterSurface(const PainterSurface&) = delete;
+  PainterSurface& operator=(const PainterSurface&) = delete;
+
+  void SetMapping(const Mapping& mapping) override;
+  Mapping GetMapping() const override { return mapping_; }
+  void SetBkMode(BackgroundMode mode) override { bkMode_ = mode; }
+  void SetBkColor(Colour colour) override { bkColour_ = colour; }
+  void SetROP2(RasterOp op) override { rop_ = op; }
+  PenSpec SelectPen(const PenSpec& pen) override;
+  BrushSpec SelectBrush(const BrushSpec& brush) override;
+
+  void MoveTo(std::int32_t x, std::int32_t y) override;
+  void LineTo(std::int32_t x, std::int32_t y) override;
+  void Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) override;
+  void Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) override;
+  void Arc(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, std::int32_t xStart,
+           std::int32_t yStart, std::int32_t xEnd, std::int32_t yEnd) override;
+
+  FontId CreateFont(const FontSpec& font) override;
+  FontId SelectFont(FontId font) override;
+  void DeleteFont(FontId font) override;
+  void SetTextAlign(std::uint32_t align) override { textAlign_ = align; }
+  void SetTextColor(Colour colour) override { textColour_ = colour; }
+  void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override;
+
+ protected:
+  // GDI's dotted cosmetic pen: this many pixels on, as many off.
+  static constexpr int kDotLength = 3;
+
+  // dpiX and dpiY are the device's units per inch.
+  PainterSurface(const TextCodec& codec, double dpiX, double dpiY);
+
+  // The device drawn on; the subclass owns it and ends painting before it goes.
+  void BeginPainting(QPaintDevice& device);
+  void EndPainting();
+  QPainter& Painter() { return painter_; }
+
+  // A logical point on the device, unrounded, and the device pixel GDI puts it on.
+  QPointF DevicePoint(std::int32_t x, std::int32_t y) const;
+  static QPoint PixelOf(QPointF device);
+  // The device rectangle, widened by margin on every side.
+  QRectF DeviceBounds(double margin) const;
+
+  const PenSpec& Pen() const { return pen_; }
+  const BrushSpec& Brush() const { return brush_; }
+  BackgroundMode BkMode() const { return bkMode_; }
+  Colour BkColour() const { return bkColour_; }
+  RasterOp Rop() const { return rop_; }
+
+  // A line of the one-pixel pen (width 0, or no more than one device unit)
+  // between two device points, the last pixel left out where pixels exist.
+  virtual void DrawPixelLine(QPointF from, QPointF to) = 0;
+  virtual bool SupportsRasterOps() const = 0;
+
+  // Draws the line between two device points with the selected pen, through
+  // the centres of their pixels.
+  void StrokeLine(QPointF from, QPointF to);
+  // Fills a device area with the selected brush: solid, or hatched with the
+  // gaps in the background colour when the background mode is opaque.
+  void FillArea(const QPainterPath& area);
+
+ private:
+  bool HasPixelPen() const;
+  QPen ShapePen() const;
+  void ApplyRasterOp();
+  QRect PixelBox(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) const;
+  // Fills fillArea with the brush, then strokes outline with the pen.
+  void DrawShape(const QPainterPath& outline, const QPainterPath& fillArea);
+  void StrokePath(const QPainterPath& path);
+  const SurfaceFont& SelectedFont() const;
+
+  const TextCodec& codec_;
+  double dpiX_, dpiY_;
+  QPainter painter_;
+  Mapping mapping_;
+  AxisTransform transform_;
+  PenSpec pen_;
+  BrushSpec brush_;
+  BackgroundMode bkMode_ = BackgroundMode::Opaque;
+  Colour bkColour_ = Rgb(255, 255, 255);
+  RasterOp rop_ = RasterOp::CopyPen;
+  std::int32_t currentX_ = 0, currentY_ = 0;
+  std::uint32_t textAlign_ = kAlignLeft | kAlignTop;
+  Colour textColour_ = 0;
+  SurfaceFont ownFont_;
+  std::vector<std::unique_ptr<SurfaceFont>> fonts_;  // font id - 1; freed slots are reused
+  FontId selectedFont_ = 0;
+};
+
+}  // namespace tarvo

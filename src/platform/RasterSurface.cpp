@@ -1,0 +1,126 @@
+#include "platform/RasterSurface.h"
+
+#include <cmath>
+
+#include "platform/HatchPattern.h"
+#include "platform/PixelLineWalker.h"
+#include "platform/QtColour.h"
+#include "platform/SegmentClip.h"
+
+namespace tarvo {
+namespace {
+
+constexpr double kInchesPerMetre = 0.0254;
+constexpr QRgb kOpaque = 0xFF000000;
+constexpr QRgb kRgbMask = 0x00FFFFFF;
+// The walker works exactly on coordinates up to 2^29; longer lines are cut
+// to a little beyond the image first.
+constexpr double kWalkerLimit = 1 << 28;
+
+QImage& PreparedImage(QImage& image) {
+  if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32) {
+    image = image.convertToFormat(QImage::Format_RGB32);
+  }
+  return image;
+}
+
+double DpiOf(int dotsPerMetre) { return dotsPerMetre > 0 ? dotsPerMetre * kInchesPerMetre : 96.0; }
+
+}  // namespace
+
+RasterSurface::RasterSurface(QImage& image, const TextCodec& codec)
+    : PainterSurface(codec, DpiOf(PreparedImage(image).dotsPerMeterX()), DpiOf(image.dotsPerMeterY())),
+      image_(image) {
+  BeginPainting(image_);
+  // The painter has detached the image by now, so these stay valid while it paints.
+  bits_ = image_.bits();
+  bytesPerLine_ = image_.bytesPerLine();
+}
+
+RasterSurface::~RasterSurface() { EndPainting(); }
+
+QRgb* RasterSurface::PixelAt(QPoint p) {
+  if (p.x() < 0 || p.y() < 0 || p.x() >= image_.width() || p.y() >= image_.height()) return nullptr;
+  return reinterpret_cast<QRgb*>(bits_ + p.y() * bytesPerLine_) + p.x();
+}
+
+void RasterSurface::MoveTo(std::int32_t x, std::int32_t y) {
+  PainterSurface::MoveTo(x, y);
+  penStyleStep_ = 0;
+}
+
+void RasterSurface::DrawPixelLine(QPointF from, QPointF to) {
+  if (std::max({std::abs(from.x()), std::abs(from.y()), std::abs(to.x()), std::abs(to.y())}) > kWalkerLimit) {
+    // Both ends of the cut line lie outside the image, so the left-out last
+    // pixel is never one of its own.
+    QLineF line(from, to);
+    if (!ClipSegment(line, DeviceBounds(2))) return;
+    from = line.p1();
+    to = line.p2();
+  }
+  const QPoint a = PixelOf(from);
+  const QPoint b = PixelOf(to);
+  const QRgb penRgb = ToQRgb(Pen().colour) | kOpaque;
+  const bool dotted = Pen().style == PenStyle::Dot;
+  const bool opaqueGaps = dotted && BkMode() == BackgroundMode::Opaque;
+  const QRgb gapRgb = ToQRgb(BkColour()) | kOpaque;
+  const bool notXor = Rop() == RasterOp::NotXorPen;
+  const std::int64_t phase = penStyleStep_;
+  constexpr int kDotPeriod = 2 * kDotLength;
+  const std::int64_t steps = WalkPixelLine(
+      a.x(), a.y(), b.x(), b.y(), image_.width(), image_.height(), [&](int x, int y, std::int64_t step) {
+        QRgb rgb = penRgb;
+        if (dotted && (phase + step) % kDotPeriod >= kDotLength) {
+          if (!opaqueGaps) return;
+          rgb = gapRgb;
+        }
+        QRgb& pixel = reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_)[x];
+        pixel = notXor ? (~(pixel ^ rgb) & kRgbMask) | kOpaque : rgb;
+      });
+  penStyleStep_ = (phase + steps) % kDotPeriod;
+}
+
+// Pixels ignore the raster operation, as in GDI.
+void RasterSurface::SetPixelV(std::int32_t x, std::int32_t y, Colour colour) {
+  if (QRgb* pixel = PixelAt(PixelOf(DevicePoint(x, y)))) *pixel = ToQRgb(colour) | kOpaque;
+}
+
+Colour RasterSurface::SetPixel(std::int32_t x, std::int32_t y, Colour colour) {
+  SetPixelV(x, y, colour);
+  return colour;
+}
+
+std::optional<Colour> RasterSurface::GetPixel(std::int32_t x, std::int32_t y) {
+  if (const QRgb* pixel = PixelAt(PixelOf(DevicePoint(x, y)))) return FromQRgb(*pixel);
+  return std::nullopt;
+}
+
+bool RasterSurface::ExtFloodFillSurface(std::int32_t x, std::int32_t y, Colour colour) {
+  const QPoint seed = PixelOf(DevicePoint(x, y));
+  if (!flood_.Find(image_, seed.x(), seed.y(), ToQRgb(colour))) return false;
+  PaintFloodRuns();
+  return true;
+}
+
+// The brush is laid pixel by pixel; hatches are aligned to the image origin.
+void RasterSurface::PaintFloodRuns() {
+  const BrushSpec& brush = Brush();
+  if (brush.kind == BrushSpec::Kind::Hollow) return;
+  const QRgb brushRgb = ToQRgb(brush.colour) | kOpaque;
+  const bool hatched = brush.kind == BrushSpec::Kind::Hatched;
+  const unsigned families = HatchFamilies(brush.hatch);
+  const bool opaqueGaps = BkMode() == BackgroundMode::Opaque;
+  const QRgb gapRgb = ToQRgb(BkColour()) | kOpaque;
+  for (const PixelRun& run : flood_.Runs()) {
+    QRgb* row = reinterpret_cast<QRgb*>(bits_ + run.y * bytesPerLine_);
+    for (int x = run.left; x < run.right; ++x) {
+      if (!hatched || HatchCoversPixel(families, x, run.y)) {
+        row[x] = brushRgb;
+      } else if (opaqueGaps) {
+        row[x] = gapRgb;
+      }
+    }
+  }
+}
+
+}  // namespace tarvo

@@ -1,0 +1,47 @@
+#pragma once
+// A surface over a 32-bit QImage: one-pixel lines and pixels are written
+// straight into the image, everything else goes through the shared painter
+// code. The surface reads pixels back and flood-fills.
+#include <QImage>
+
+#include "platform/FloodRegion.h"
+#include "platform/PainterSurface.h"
+
+namespace tarvo {
+
+class RasterSurface final : public PainterSurface {
+ public:
+  // image must outlive the surface; an image that is not Format_RGB32 or
+  // Format_ARGB32 is converted to Format_RGB32 first. The image's dots per
+  // metre size the metric mappings.
+  RasterSurface(QImage& image, const TextCodec& codec);
+  ~RasterSurface() override;
+
+  bool IsPrinter() const override { return false; }
+  void MoveTo(std::int32_t x, std::int32_t y) override;
+  void SetPixelV(std::int32_t x, std::int32_t y, Colour colour) override;
+  Colour SetPixel(std::int32_t x, std::int32_t y, Colour colour) override;
+  std::optional<Colour> GetPixel(std::int32_t x, std::int32_t y) override;
+  bool ExtFloodFillSurface(std::int32_t x, std::int32_t y, Colour colour) override;
+
+  // The area the latest successful flood fill covered, in device pixels.
+  const FloodRegion& LastFlood() const { return flood_; }
+
+ protected:
+  void DrawPixelLine(QPointF from, QPointF to) override;
+  bool SupportsRasterOps() const override { return true; }
+
+ private:
+  QRgb* PixelAt(QPoint device);
+  void PaintFloodRuns();
+
+  QImage& image_;
+  uchar* bits_ = nullptr;
+  qsizetype bytesPerLine_ = 0;
+  // Step count along the current figure, so that a dotted pen keeps its
+  // pattern from one LineTo to the next; MoveTo starts it again.
+  std::int64_t penStyleStep_ = 0;
+  FloodRegion flood_;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,127 @@
+#include "platform/SurfaceText.h"
+
+#include <cmath>
+#include <numbers>
+
+#include <QTransform>
+#include <QVarLengthArray>
+
+#include "document/ShiftJis.h"
+
+namespace tarvo {
+namespace {
+
+constexpr double kRadiansPerTenthDegree = std::numbers::pi / 1800.0;
+constexpr double kDefaultCellPoints = 12;
+constexpr double kPointsPerInch = 72;
+constexpr std::uint32_t kHorizontalBits = kAlignCenter;
+constexpr std::uint32_t kVerticalBits = kAlignBaseline;
+
+// A stretch of text drawn with one glyph orientation.
+struct Piece {
+  QString text;
+  bool upright = false;  // a double-byte character of a vertical face
+  double advance = 0;
+};
+
+QString Decode(std::string_view bytes, const TextCodec& codec) {
+  return QString::fromStdString(codec.ToUtf8(bytes));
+}
+
+// Splits the text into pieces: all of it in one for an ordinary face; for a
+// vertical face each double-byte character alone, the single-byte runs between.
+QVarLengthArray<Piece, 4> SplitText(const SurfaceFont& font, std::string_view text, const TextCodec& codec) {
+  QVarLengthArray<Piece, 4> pieces;
+  if (!font.Vertical()) {
+    pieces.append({Decode(text, codec), false, 0});
+  } else {
+    std::size_t i = 0;
+    while (i < text.size()) {
+      const bool isDouble = IsShiftJisLeadByte(static_cast<std::uint8_t>(text[i])) && i + 1 < text.size();
+      std::size_t end = i + (isDouble ? 2 : 1);
+      while (!isDouble && end < text.size() && !IsShiftJisLeadByte(static_cast<std::uint8_t>(text[end]))) ++end;
+      pieces.append({Decode(text.substr(i, end - i), codec), isDouble, 0});
+      i = end;
+    }
+  }
+  for (Piece& piece : pieces) piece.advance = font.Metrics().horizontalAdvance(piece.text);
+  return pieces;
+}
+
+// The reference-pixel frame of the text in device units: x along the
+// baseline, y towards the bottom of the glyphs.
+struct TextFrame {
+  QPointF along, down;
+  bool valid = false;
+};
+
+// The escapement turns the baseline from +x towards -y in logical units; the
+// glyph tops lie a quarter turn counter-clockwise from it on the device, so
+// that no mapping mirrors the glyphs.
+TextFrame MakeFrame(const SurfaceFont& font, const TextPlacement& placement) {
+  const FontSpec& spec = font.Spec();
+  const AxisTransform& map = placement.mapping;
+  const double angle = spec.escapement * kRadiansPerTenthDegree;
+  const QPointF deviceBaseline(std::cos(angle) * map.scaleX, -std::sin(angle) * map.scaleY);
+  const double deviceUnitsPerLogical = std::hypot(deviceBaseline.x(), deviceBaseline.y());
+  if (deviceUnitsPerLogical == 0) return {};
+  const QPointF along = deviceBaseline / deviceUnitsPerLogical;
+  const QPointF up(along.y(), -along.x());
+  const double logicalPerDeviceUp = std::hypot(up.x() / map.scaleX, up.y() / map.scaleY);
+
+  const double cell = font.Ascent() + font.Descent();
+  double scaleY = 0;  // device units per reference pixel across the baseline
+  if (spec.height > 0) {
+    scaleY = spec.height / logicalPerDeviceUp / cell;
+  } else if (spec.height < 0) {
+    scaleY = -spec.height / logicalPerDeviceUp / SurfaceFont::kReferencePixels;
+  } else {
+    scaleY = kDefaultCellPoints / kPointsPerInch * placement.deviceDpiY / cell;
+  }
+  double scaleX = scaleY;  // along the baseline
+  if (spec.width != 0 && font.AverageWidth() > 0) {
+    scaleX = std::abs(spec.width) * deviceUnitsPerLogical / font.AverageWidth();
+  }
+  return {along * scaleX, -up * scaleY, scaleX > 0 && scaleY > 0};
+}
+
+}  // namespace
+
+void DrawSurfaceText(QPainter& painter, const SurfaceFont& font, const TextPlacement& placement,
+                     std::string_view shiftJis, const TextCodec& codec) {
+  const TextFrame frame = MakeFrame(font, placement);
+  if (!frame.valid || shiftJis.empty()) return;
+  const QVarLengthArray<Piece, 4> pieces = SplitText(font, shiftJis, codec);
+  double total = 0;
+  for (const Piece& piece : pieces) total += piece.advance;
+
+  const std::uint32_t horizontal = placement.align & kHorizontalBits;
+  const std::uint32_t vertical = placement.align & kVerticalBits;
+  double x = horizontal == kAlignCenter ? -total / 2 : horizontal == kAlignRight ? -total : 0;
+  const double baseline = vertical == kAlignBaseline ? 0 : vertical == kAlignBottom ? -font.Descent() : font.Ascent();
+  const QTransform toDevice(frame.along.x(), frame.along.y(), frame.down.x(), frame.down.y(), placement.origin.x(),
+                            placement.origin.y());
+
+  painter.setTransform(toDevice);
+  if (placement.background) {
+    painter.fillRect(QRectF(x, baseline - font.Ascent(), total, font.Ascent() + font.Descent()), *placement.background);
+  }
+  painter.setFont(font.Font());
+  painter.setPen(placement.colour);
+  for (const Piece& piece : pieces) {
+    if (piece.upright) {
+      // A quarter turn counter-clockwise about the centre of the character's cell.
+      const QPointF centre(x + piece.advance / 2, baseline + (font.Descent() - font.Ascent()) / 2);
+      const QTransform turn = QTransform::fromTranslate(-centre.x(), -centre.y()) * QTransform().rotate(-90) *
+                              QTransform::fromTranslate(centre.x(), centre.y());
+      painter.setTransform(turn * toDevice);
+    } else {
+      painter.setTransform(toDevice);
+    }
+    painter.drawText(QPointF(x, baseline), piece.text);
+    x += piece.advance;
+  }
+  painter.resetTransform();
+}
+
+}  // namespace tarvo

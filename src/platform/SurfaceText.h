@@ -1,0 +1,34 @@
+#pragma once
+// Drawing one TextOut string with a surface font: the cell scaled to the
+// font's height and average width, the baseline turned by the escapement,
+// the reference point placed by the text alignment, and the double-byte
+// characters of a vertical face stood upright.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include <QColor>
+#include <QPainter>
+#include <QPointF>
+
+#include "platform/MappingTransform.h"
+#include "platform/SurfaceFont.h"
+#include "platform/TextCodec.h"
+
+namespace tarvo {
+
+struct TextPlacement {
+  QPointF origin;  // the reference point in device units
+  AxisTransform mapping;
+  double deviceDpiY = 96;  // sizes the surface's own font (height 0)
+  std::uint32_t align = 0;
+  QColor colour;
+  std::optional<QColor> background;  // opaque background mode fills the cells
+};
+
+// shiftJis is the text as it arrives at the surface; the painter draws in
+// device units with no transform of its own.
+void DrawSurfaceText(QPainter& painter, const SurfaceFont& font, const TextPlacement& placement,
+                     std::string_view shiftJis, const TextCodec& codec);
+
+}  // namespace tarvo

@@ -1,0 +1,65 @@
+#pragma once
+// A surface over a paint device that keeps no pixels: a PDF or SVG page or a
+// printer. Everything is drawn as vectors and text as text.
+//
+// Fills need the pixels drawn so far, which such a device cannot give back.
+// So the surface keeps a shadow raster surface of the page's size at the
+// device's resolution and hands it every call it draws itself. A flood fill
+// runs on the shadow, and the area it covered there is filled on the device
+// as one path of pixel rectangles (one fill, so no seams), hatched with the
+// same device-aligned lines. GetPixel answers from the shadow.
+#include <QImage>
+
+#include "platform/PainterSurface.h"
+#include "platform/RasterSurface.h"
+
+namespace tarvo {
+
+class VectorSurface : public PainterSurface {
+ public:
+  // device must outlive the surface; painting starts on it at once. Its
+  // width and height (device units) size the shadow; dpiX and dpiY are its
+  // resolution.
+  VectorSurface(QPaintDevice& device, double dpiX, double dpiY, const TextCodec& codec);
+  ~VectorSurface() override;
+
+  bool IsPrinter() const override { return true; }
+
+  void SetMapping(const Mapping& mapping) override;
+  void SetBkMode(BackgroundMode mode) override;
+  void SetBkColor(Colour colour) override;
+  void SetROP2(RasterOp op) override;
+  PenSpec SelectPen(const PenSpec& pen) override;
+  BrushSpec SelectBrush(const BrushSpec& brush) override;
+  void MoveTo(std::int32_t x, std::int32_t y) override;
+  void LineTo(std::int32_t x, std::int32_t y) override;
+  void Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) override;
+  void Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) override;
+  void Arc(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, std::int32_t xStart,
+           std::int32_t yStart, std::int32_t xEnd, std::int32_t yEnd) override;
+  void SetPixelV(std::int32_t x, std::int32_t y, Colour colour) override;
+  Colour SetPixel(std::int32_t x, std::int32_t y, Colour colour) override;
+  std::optional<Colour> GetPixel(std::int32_t x, std::int32_t y) override;
+  bool ExtFloodFillSurface(std::int32_t x, std::int32_t y, Colour colour) override;
+  FontId CreateFont(const FontSpec& font) override;
+  FontId SelectFont(FontId font) override;
+  void DeleteFont(FontId font) override;
+  void SetTextAlign(std::uint32_t align) override;
+  void SetTextColor(Colour colour) override;
+  void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override;
+
+ protected:
+  void DrawPixelLine(QPointF from, QPointF to) override;
+  // Raster operations need the pixels under the pen; the device draws in copy mode.
+  bool SupportsRasterOps() const override { return false; }
+  // Ends painting on the device; a subclass calls it before its device goes.
+  void Finish();
+  // Starts a blank shadow for the next page of a paged device.
+  void ClearShadow();
+
+ private:
+  QImage shadowImage_;
+  RasterSurface shadow_;
+};
+
+}  // namespace tarvo
