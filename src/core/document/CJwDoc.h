@@ -102,7 +102,7 @@ class CJwDoc {
   const std::string& Title() const { return title_; }                // UTF-8
   std::size_t JwcHeaderLength() const { return jwcHeaderLength_; }
   const std::uint8_t* JwcHeader() const { return header_.data() + jwc::kContainerHeaderLength; }
-  const std::vector<std::uint8_t>& EntityArea() const { return entityArea_; }
+  const ByteBuffer& EntityArea() const { return entityArea_; }
   std::int32_t PaperCode() const { return paperCode_; }
   std::int32_t PaperUnitsLong() const { return paperUnitsLong_; }
   std::int32_t PaperUnitsShort() const { return paperUnitsShort_; }
@@ -115,7 +115,7 @@ class CJwDoc {
   std::string LayerName(int layerAddress) const;
   // The Shift-JIS string of text record i; empty when its address lies outside the pool.
   std::string TextString(std::int32_t i) const;
-  const std::vector<std::int32_t>& LineOrder() const { return lineSort_.Order(); }
+  const UninitializedVector<std::int32_t>& LineOrder() const { return lineSort_.Order(); }
   ProjectTreeItem ProjectItem() const { return projectItem_; }
   const std::string& DefaultPropertySetName() const { return defaultPropertySetName_; }
   void SetDefaultPropertySetName(std::string name) { defaultPropertySetName_ = std::move(name); }
@@ -134,7 +134,7 @@ class CJwDoc {
   RenderContext context_;
   std::array<std::uint8_t, jwc::kHeaderBufferLength> header_{};
   std::size_t jwcHeaderLength_ = 0;
-  std::vector<std::uint8_t> entityArea_;
+  ByteBuffer entityArea_;
   EntityLayout layout_;
   LineOrderSort lineSort_;
   std::array<double, 16> groupScale_{};

@@ -17,7 +17,7 @@ bool ReadExactly(ByteSource& source, std::uint8_t* dst, std::size_t n) { return 
 
 // Reads length bytes into a new buffer, refusing lengths the source cannot
 // hold before allocating anything.
-bool ReadBlock(ByteSource& source, std::uint64_t length, std::vector<std::uint8_t>& out) {
+bool ReadBlock(ByteSource& source, std::uint64_t length, ByteBuffer& out) {
   if (length > source.Remaining()) return false;
   try {
     out.resize(static_cast<std::size_t>(length));

@@ -9,6 +9,7 @@
 #include "document/ByteSource.h"
 #include "document/JwcFormat.h"
 #include "document/JwcHeader.h"
+#include "document/UninitializedVector.h"
 
 namespace tarvo {
 
@@ -30,7 +31,7 @@ struct JwcReadResult {
   DrawingHeaderFields drawing;
   SymbolHeaderFields symbol;
   EntityLayout layout;
-  std::vector<std::uint8_t> entityArea;
+  ByteBuffer entityArea;
   // Container only: the first min(stateLength, 768) bytes of the stored
   // display state; stateTooLong when the file stored more than 768.
   std::vector<std::uint8_t> displayState;

@@ -11,7 +11,6 @@ bool LineOrderSort::Reset(std::int32_t lineCount) {
   Release();
   try {
     order_.resize(static_cast<std::size_t>(lineCount));
-    keys_.resize(static_cast<std::size_t>(lineCount));
   } catch (const std::bad_alloc&) {
     Release();
     return false;
@@ -21,8 +20,8 @@ bool LineOrderSort::Reset(std::int32_t lineCount) {
 }
 
 void LineOrderSort::Release() {
-  std::vector<std::int32_t>().swap(order_);
-  std::vector<float>().swap(keys_);
+  UninitializedVector<std::int32_t>().swap(order_);
+  UninitializedVector<float>().swap(keys_);
   state_ = kIdle;
 }
 
@@ -35,7 +34,7 @@ int LineOrderSort::Step(int command, bool isLoaded, const LineTable& lines) {
     case kWaiting:
       if (!isLoaded) return kWaiting;
       Begin(lines);
-      return kSorting;
+      return state_;
     case kSorting:
       return Continue();
     default:
@@ -45,7 +44,12 @@ int LineOrderSort::Step(int command, bool isLoaded, const LineTable& lines) {
 
 void LineOrderSort::Begin(const LineTable& lines) {
   const std::int64_t n = static_cast<std::int64_t>(order_.size());
-  keys_.resize(order_.size());
+  try {
+    keys_.resize(order_.size());
+  } catch (const std::bad_alloc&) {
+    state_ = kIdle;  // no memory for the keys: the lines keep their file order
+    return;
+  }
   for (std::int64_t k = 0; k < n; ++k) {
     const JwLineRecord line = lines[static_cast<std::int32_t>(k)];
     keys_[static_cast<std::size_t>(k)] = std::fabs(line.y1 - line.y2) + std::fabs(line.x1 - line.x2);
@@ -78,7 +82,7 @@ int LineOrderSort::Continue() {
     i_ = gap_;
     j_ = i_ - gap_;
   }
-  std::vector<float>().swap(keys_);
+  UninitializedVector<float>().swap(keys_);
   state_ = kIdle;
   return kIdle;
 }

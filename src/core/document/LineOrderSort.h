@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "document/JwRecords.h"
+#include "document/UninitializedVector.h"
 
 namespace tarvo {
 
@@ -14,8 +15,8 @@ class LineOrderSort {
   enum State : int { kIdle = 0, kArmed = 1, kWaiting = 2, kSorting = 3 };
   static constexpr int kComparisonsPerStep = 5000;
 
-  // Allocates the order (0 .. count-1) and the keys; false when memory for
-  // them cannot be had (the order is then empty).
+  // Allocates the order (0 .. count-1); false when memory for it cannot be
+  // had (the order is then empty). The keys are made when sorting starts.
   bool Reset(std::int32_t lineCount);
   void Release();
 
@@ -23,7 +24,7 @@ class LineOrderSort {
   // first (1 arms a new sort). isLoaded gates the start of the sort.
   int Step(int command, bool isLoaded, const LineTable& lines);
 
-  const std::vector<std::int32_t>& Order() const { return order_; }
+  const UninitializedVector<std::int32_t>& Order() const { return order_; }
   int CurrentState() const { return state_; }
   bool HasKeys() const { return !keys_.empty(); }
 
@@ -31,8 +32,8 @@ class LineOrderSort {
   void Begin(const LineTable& lines);
   int Continue();
 
-  std::vector<std::int32_t> order_;
-  std::vector<float> keys_;
+  UninitializedVector<std::int32_t> order_;
+  UninitializedVector<float> keys_;
   int state_ = kIdle;
   std::int64_t gap_ = 1, i_ = 0, j_ = 0;
 };

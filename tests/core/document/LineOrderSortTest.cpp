@@ -25,7 +25,8 @@ TEST(LineOrderSort, LongestFirstAndEqualKeysKeepTheirOrder) {
   ASSERT_TRUE(h.Load(LineBytes({{0, 0, 1, 0}, {0, 0, 0, 3}, {0, 0, 1, 1}, {5, 5, 7, 5}})));
   EXPECT_EQ(h.doc->SortLineOrderStep(-1), LineOrderSort::kSorting);
   EXPECT_EQ(h.doc->SortLineOrderStep(-1), LineOrderSort::kIdle);
-  EXPECT_EQ(h.doc->LineOrder(), (std::vector<std::int32_t>{1, 2, 3, 0}));
+  EXPECT_EQ(std::vector<std::int32_t>(h.doc->LineOrder().begin(), h.doc->LineOrder().end()),
+            (std::vector<std::int32_t>{1, 2, 3, 0}));
 }
 
 TEST(LineOrderSort, NoLinesFinishAtTheFirstSortingStep) {

@@ -1,0 +1,40 @@
+#include "CliServices.h"
+
+#include <iostream>
+
+#include "platform/GsfCompoundFile.h"
+#include "platform/IconvTextCodec.h"
+
+namespace tarvo::cli {
+
+PromptAnswer StderrPrompts::Show(const std::string& text, PromptButtons buttons, PromptIcon, const std::string&) {
+  ++shown_;
+  std::string oneLine = text;
+  while (!oneLine.empty() && oneLine.back() == '\n') oneLine.pop_back();
+  for (char& c : oneLine) {
+    if (c == '\n') c = ' ';
+  }
+  std::cerr << (subject_.empty() ? "" : subject_ + ": ") << oneLine << '\n';
+  return buttons == PromptButtons::YesNo || buttons == PromptButtons::YesNoCancel ? PromptAnswer::No
+                                                                                  : PromptAnswer::Ok;
+}
+
+CliServices::CliServices()
+    : codec_(std::make_unique<IconvTextCodec>()), compoundFiles_(std::make_unique<GsfCompoundFile>()) {}
+
+CliServices::~CliServices() = default;
+
+std::unique_ptr<CJwDoc> CliServices::Open(const std::string& path) {
+  prompts_.SetSubject(path);
+  auto doc = std::make_unique<CJwDoc>(
+      DocumentEnvironment{&frame_, &prompts_, compoundFiles_.get(), codec_.get(), &extensions_},
+      /*browseDocument=*/false, /*shiftKeyDown=*/false);
+  const int before = prompts_.MessagesShown();
+  if (doc->OnOpenDocument(path)) return doc;
+  if (prompts_.MessagesShown() == before) {
+    std::cerr << path << ": not a JWC drawing, JWC symbol or TVO container\n";
+  }
+  return nullptr;
+}
+
+}  // namespace tarvo::cli

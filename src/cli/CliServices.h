@@ -1,0 +1,64 @@
+#pragma once
+// The services a document needs, as a command-line tool offers them: no
+// frame, no project tree, and messages written to standard error.
+#include <memory>
+#include <string>
+
+#include "document/CJwDoc.h"
+#include "platform/CompoundFile.h"
+#include "platform/FrameServices.h"
+#include "platform/Prompts.h"
+#include "platform/TextCodec.h"
+
+namespace tarvo::cli {
+
+class HeadlessFrame final : public FrameServices {
+ public:
+  void SendCommand(int) override {}
+  ProjectTreeItem AddDrawingToProjectTree(const std::string&, std::span<const std::uint8_t>,
+                                          std::span<const std::uint8_t>) override {
+    return 0;
+  }
+  void RemoveDrawingFromProjectTree(ProjectTreeItem) override {}
+  MouseButton LastLayerGroupBarButton() override { return MouseButton::Left; }
+  MouseButton LastLayerBarButton() override { return MouseButton::Left; }
+  void SetLayerGroupButtonState(int, LayerButtonState) override {}
+  void SetLayerButtonState(int, LayerButtonState) override {}
+  bool IsRunningEmbedded() const override { return false; }
+};
+
+// Prints each message on standard error, prefixed with the file it concerns,
+// and answers as a user pressing the default button would.
+class StderrPrompts final : public Prompts {
+ public:
+  PromptAnswer Show(const std::string& text, PromptButtons buttons, PromptIcon icon,
+                    const std::string& title) override;
+  void SetSubject(std::string subject) { subject_ = std::move(subject); }
+  int MessagesShown() const { return shown_; }
+
+ private:
+  std::string subject_;
+  int shown_ = 0;
+};
+
+// Everything a command needs to open documents.
+class CliServices {
+ public:
+  CliServices();
+  ~CliServices();
+  // A new document (not a browse document) opened from path as the desktop
+  // application opens files; nothing when it could not be read, after the
+  // reason was written to standard error.
+  std::unique_ptr<CJwDoc> Open(const std::string& path);
+  const TextCodec& Codec() const { return *codec_; }
+  CompoundFile& CompoundFiles() { return *compoundFiles_; }
+
+ private:
+  HeadlessFrame frame_;
+  StderrPrompts prompts_;
+  std::unique_ptr<TextCodec> codec_;
+  std::unique_ptr<CompoundFile> compoundFiles_;
+  DocumentExtensions extensions_;
+};
+
+}  // namespace tarvo::cli

@@ -1,0 +1,18 @@
+#pragma once
+// The subcommands of tarvo-cli. Each takes the arguments after its name and
+// returns the process exit status.
+#include <string>
+#include <vector>
+
+namespace tarvo::cli {
+
+using Arguments = std::vector<std::string>;
+
+int RunInfo(const Arguments& args);
+int RunSaveTvo(const Arguments& args);
+int RunExportJwc(const Arguments& args);
+
+// Usage text shared by --help and argument errors.
+extern const char kUsage[];
+
+}  // namespace tarvo::cli

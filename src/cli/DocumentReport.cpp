@@ -1,0 +1,128 @@
+#include "DocumentReport.h"
+
+#include <cstdio>
+#include <ostream>
+
+#include "JsonWriter.h"
+#include "document/PaperSizes.h"
+
+namespace tarvo::cli {
+namespace {
+
+const char* KindName(int fileKind) {
+  switch (fileKind) {
+    case jwc::kKindDrawing: return "drawing";
+    case jwc::kKindExtendedDrawing: return "extended drawing";
+    case jwc::kKindSymbol: return "symbol";
+    default: return "unreadable";
+  }
+}
+
+char StateLetter(bool visible, bool editable) { return !visible ? '-' : (editable ? 'E' : 'D'); }
+
+}  // namespace
+
+DocumentReport ReportOf(const std::string& path, const CJwDoc& doc, const TextCodec& codec) {
+  DocumentReport r;
+  const RenderContext& c = doc.Context();
+  const LayerStateArrays& layers = doc.LayerStates();
+  r.path = path;
+  r.fileKind = doc.FileKind();
+  r.isContainer = doc.IsContainer();
+  r.headerLength = static_cast<long long>(doc.JwcHeaderLength());
+  r.lineCount = c.lineCount;
+  r.arcCount = c.arcCount;
+  r.textCount = c.textCount;
+  r.pointCount = c.pointCount;
+  r.paperCode = doc.PaperCode();
+  r.paperName = std::string(PaperName(doc.PaperCode()));
+  r.paperUnitsLong = doc.PaperUnitsLong();
+  r.paperUnitsShort = doc.PaperUnitsShort();
+  r.unitsPerMm = doc.UnitsPerMm();
+  r.tenthMmPerUnit = doc.TenthMmPerUnit();
+  r.title = codec.ToUtf8(doc.DrawingTitle());
+  r.writeGroup = doc.WriteGroup();
+  r.groupScale.assign(doc.GroupScale().begin(), doc.GroupScale().end());
+  for (int g = 0; g < 16; ++g) {
+    r.groupNames.push_back(codec.ToUtf8(doc.GroupName(g)));
+    r.groupVisible.push_back(layers.groupVisible[g] != 0);
+    r.groupEditable.push_back(layers.groupEditable[g] != 0);
+    r.groupWriteLayer.push_back(layers.groupWriteLayer[g]);
+  }
+  for (int a = 0; a < 256; ++a) {
+    r.layerNames.push_back(codec.ToUtf8(doc.LayerName(a)));
+    r.layerVisible.push_back(layers.layerVisible[a] != 0);
+    r.layerEditable.push_back(layers.layerEditable[a] != 0);
+  }
+  for (std::int32_t i = 0; i < c.textCount; ++i) r.strings.push_back(codec.ToUtf8(doc.TextString(i)));
+  return r;
+}
+
+void WriteJson(const DocumentReport& r, std::ostream& out) {
+  JsonObject o;
+  o.Add("path", r.path)
+      .Add("fileKind", r.fileKind)
+      .Add("isContainer", r.isContainer)
+      .Add("headerLength", r.headerLength)
+      .Add("lineCount", r.lineCount)
+      .Add("arcCount", r.arcCount)
+      .Add("textCount", r.textCount)
+      .Add("pointCount", r.pointCount)
+      .Add("paperCode", r.paperCode)
+      .Add("paperName", r.paperName)
+      .Add("paperUnitsLong", r.paperUnitsLong)
+      .Add("paperUnitsShort", r.paperUnitsShort)
+      .Add("unitsPerMm", r.unitsPerMm)
+      .Add("tenthMmPerUnit", r.tenthMmPerUnit)
+      .Add("title", r.title)
+      .Add("writeGroup", r.writeGroup)
+      .AddNumbers("groupScale", r.groupScale)
+      .AddStrings("groupNames", r.groupNames)
+      .AddStrings("layerNames", r.layerNames)
+      .AddBools("groupVisible", r.groupVisible)
+      .AddBools("groupEditable", r.groupEditable)
+      .AddBools("layerVisible", r.layerVisible)
+      .AddBools("layerEditable", r.layerEditable)
+      .AddIntegers("groupWriteLayer", r.groupWriteLayer)
+      .AddStrings("strings", r.strings);
+  o.WriteTo(out);
+}
+
+void WriteText(const DocumentReport& r, std::ostream& out) {
+  char line[256];
+  out << r.path << '\n';
+  out << "  kind:         " << KindName(r.fileKind) << " (" << r.fileKind << ")"
+      << (r.isContainer ? ", in a TVO container" : "") << '\n';
+  out << "  header:       " << r.headerLength << " bytes\n";
+  out << "  entities:     " << r.lineCount << " lines, " << r.arcCount << " arcs, " << r.textCount << " texts, "
+      << r.pointCount << " points\n";
+  std::snprintf(line, sizeof line, "  paper:        code %d %s, %d x %d units, %.6g units/mm, %.6g tenth-mm/unit\n",
+                r.paperCode, r.paperName.empty() ? "(none)" : r.paperName.c_str(), r.paperUnitsLong,
+                r.paperUnitsShort, r.unitsPerMm, r.tenthMmPerUnit);
+  out << line;
+  out << "  title:        " << r.title << '\n';
+  out << "  write group:  " << std::hex << std::uppercase << r.writeGroup << std::dec << '\n';
+  out << "  groups (state: - hidden, D display-only, E editable; W marks the write group):\n";
+  for (int g = 0; g < 16; ++g) {
+    std::string states;
+    for (int l = 0; l < 16; ++l) {
+      states += StateLetter(r.layerVisible[static_cast<std::size_t>(g * 16 + l)],
+                            r.layerEditable[static_cast<std::size_t>(g * 16 + l)]);
+    }
+    std::snprintf(line, sizeof line, "    %X %c%c 1/%-8g write layer %02llX  layers %s  %s\n", g,
+                  StateLetter(r.groupVisible[static_cast<std::size_t>(g)], r.groupEditable[static_cast<std::size_t>(g)]),
+                  g == r.writeGroup ? 'W' : ' ', r.groupScale[static_cast<std::size_t>(g)],
+                  r.groupWriteLayer[static_cast<std::size_t>(g)], states.c_str(),
+                  r.groupNames[static_cast<std::size_t>(g)].c_str());
+    out << line;
+  }
+  for (int a = 0; a < 256; ++a) {
+    if (!r.layerNames[static_cast<std::size_t>(a)].empty()) {
+      std::snprintf(line, sizeof line, "    layer %02X  %s\n", a, r.layerNames[static_cast<std::size_t>(a)].c_str());
+      out << line;
+    }
+  }
+  for (const std::string& s : r.strings) out << "  text: " << s << '\n';
+}
+
+}  // namespace tarvo::cli

@@ -1,0 +1,45 @@
+// tarvo-cli info [--json] FILE...
+#include <iostream>
+
+#include "CliServices.h"
+#include "Commands.h"
+#include "DocumentReport.h"
+
+namespace tarvo::cli {
+
+int RunInfo(const Arguments& args) {
+  bool json = false;
+  std::vector<std::string> files;
+  for (const std::string& a : args) {
+    if (a == "--json") {
+      json = true;
+    } else if (a.starts_with("-") && a != "-") {
+      std::cerr << "tarvo-cli info: unknown option " << a << "\n" << kUsage;
+      return 2;
+    } else {
+      files.push_back(a);
+    }
+  }
+  if (files.empty()) {
+    std::cerr << "tarvo-cli info: no file given\n" << kUsage;
+    return 2;
+  }
+  CliServices services;
+  int status = 0;
+  for (const std::string& path : files) {
+    auto doc = services.Open(path);
+    if (!doc) {
+      status = 1;
+      continue;
+    }
+    const DocumentReport report = ReportOf(path, *doc, services.Codec());
+    if (json) {
+      WriteJson(report, std::cout);
+    } else {
+      WriteText(report, std::cout);
+    }
+  }
+  return status;
+}
+
+}  // namespace tarvo::cli

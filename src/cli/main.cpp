@@ -1,0 +1,40 @@
+// tarvo-cli: reports on drawings and converts them, without a window.
+#include <iostream>
+#include <map>
+
+#include "Commands.h"
+
+namespace tarvo::cli {
+
+const char kUsage[] =
+    "usage: tarvo-cli info [--json] FILE...\n"
+    "       tarvo-cli save-tvo IN OUT.tvo\n"
+    "       tarvo-cli export-jwc IN OUT.jwc\n"
+    "       tarvo-cli --help | --version\n";
+
+}  // namespace tarvo::cli
+
+int main(int argc, char** argv) {
+  using namespace tarvo::cli;
+  const std::map<std::string, int (*)(const Arguments&)> commands = {
+      {"info", RunInfo}, {"save-tvo", RunSaveTvo}, {"export-jwc", RunExportJwc}};
+  if (argc < 2) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  const std::string name = argv[1];
+  if (name == "--help" || name == "-h" || name == "help") {
+    std::cout << kUsage;
+    return 0;
+  }
+  if (name == "--version") {
+    std::cout << "tarvo-cli 0.1.0\n";
+    return 0;
+  }
+  const auto command = commands.find(name);
+  if (command == commands.end()) {
+    std::cerr << "tarvo-cli: unknown command " << name << "\n" << kUsage;
+    return 2;
+  }
+  return command->second(Arguments(argv + 2, argv + argc));
+}

@@ -1,0 +1,36 @@
+// Writes the sample drawings into a folder: tarvo-make-samples DIR
+#include <filesystem>
+#include <iostream>
+
+#include "SampleDrawings.h"
+#include "document/DocumentServerClassId.h"
+#include "fixtures/DrawingBuilder.h"
+#include "platform/GsfCompoundFile.h"
+#include "platform/IconvTextCodec.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: tarvo-make-samples DIR\n";
+    return 2;
+  }
+  const std::filesystem::path dir = argv[1];
+  std::filesystem::create_directories(dir);
+  tarvo::IconvTextCodec codec;
+  tarvo::GsfCompoundFile compound;
+  for (const auto& sample : tarvo::samples::SampleFiles(codec)) {
+    const std::string path = (dir / sample.name).string();
+    if (sample.container) {
+      tarvo::fixtures::ContainerSpec spec;
+      spec.path = "C:\\TARVO\\samples\\plan-a3.jwc";
+      const auto stream = tarvo::fixtures::BuildContainerStream(sample.jwc, spec);
+      if (!compound.WriteSingleStream(path, "Contents", stream, tarvo::kDocumentServerClassId)) {
+        std::cerr << path << ": cannot write\n";
+        return 1;
+      }
+    } else {
+      tarvo::fixtures::WriteBytes(path, sample.jwc);
+    }
+    std::cout << path << '\n';
+  }
+  return 0;
+}

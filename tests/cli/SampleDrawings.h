@@ -1,0 +1,20 @@
+#pragma once
+// The drawings committed under samples/, described once so that the
+// generator writes them and the tests can check them against it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/TextCodec.h"
+
+namespace tarvo::samples {
+
+struct SampleFile {
+  std::string name;
+  std::vector<std::uint8_t> jwc;  // for a container: the drawing it wraps
+  bool container = false;
+};
+
+std::vector<SampleFile> SampleFiles(const TextCodec& codec);
+
+}  // namespace tarvo::samples

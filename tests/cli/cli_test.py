@@ -1,0 +1,129 @@
+"""Tests of tarvo-cli run as a user runs it, on the samples and on files made
+for the occasion. The paths of the programs come from CTest's environment."""
+import json
+import os
+import subprocess
+import tempfile
+import unittest
+
+CLI = os.environ.get("TARVO_CLI", "tarvo-cli")
+MAKE_SAMPLES = os.environ.get("TARVO_MAKE_SAMPLES", "tarvo-make-samples")
+SAMPLES = os.environ.get("TARVO_SAMPLES", "samples")
+
+
+def run(*args):
+    return subprocess.run([CLI, *args], capture_output=True, text=True)
+
+
+def info(*paths):
+    result = run("info", "--json", *paths)
+    return result, [json.loads(line) for line in result.stdout.splitlines()]
+
+
+class SamplesTest(unittest.TestCase):
+    def test_committed_samples_match_their_generator(self):
+        with tempfile.TemporaryDirectory() as fresh:
+            subprocess.run([MAKE_SAMPLES, fresh], check=True, capture_output=True)
+            for name in ("plan-a3.jwc", "detail-a4-extended.jwc", "door-symbol.jwk"):
+                with open(os.path.join(fresh, name), "rb") as made, \
+                        open(os.path.join(SAMPLES, name), "rb") as committed:
+                    self.assertEqual(made.read(), committed.read(), name)
+
+    def test_info_reports_the_plan(self):
+        result, reports = info(os.path.join(SAMPLES, "plan-a3.jwc"))
+        self.assertEqual(result.returncode, 0, result.stderr)
+        plan = reports[0]
+        self.assertEqual(plan["fileKind"], 1)
+        self.assertFalse(plan["isContainer"])
+        self.assertEqual(plan["headerLength"], 2389)
+        self.assertEqual(plan["paperName"], "A3")
+        self.assertEqual((plan["paperUnitsLong"], plan["paperUnitsShort"]), (518, 368))
+        self.assertAlmostEqual(plan["unitsPerMm"], 518 / 420)
+        self.assertEqual(plan["title"], "１階平面図")
+        self.assertEqual(plan["writeGroup"], 1)
+        self.assertEqual(plan["groupNames"][1], "壁")
+        self.assertEqual(plan["layerNames"][0x31], "寸法")
+        self.assertEqual(len(plan["layerVisible"]), 256)
+        self.assertTrue(plan["groupVisible"][4])
+        self.assertFalse(plan["groupEditable"][4])
+        self.assertEqual(plan["groupScale"][4], 50)
+        self.assertIn("居間・食堂", plan["strings"])
+        self.assertEqual(len(plan["strings"]), plan["textCount"])
+
+    def test_container_symbol_and_extended_header(self):
+        result, reports = info(*(os.path.join(SAMPLES, n)
+                                 for n in ("plan-a3.tvo", "door-symbol.jwk", "detail-a4-extended.jwc")))
+        self.assertEqual(result.returncode, 0, result.stderr)
+        tvo, symbol, detail = reports
+        self.assertTrue(tvo["isContainer"])
+        self.assertEqual(tvo["title"], "１階平面図")
+        self.assertEqual(symbol["fileKind"], 4)
+        self.assertEqual(symbol["headerLength"], 400)
+        self.assertEqual(symbol["groupScale"], [50] * 16)
+        self.assertEqual(detail["fileKind"], 3)
+        self.assertEqual(detail["headerLength"], 2421)
+        self.assertEqual(detail["groupScale"][1], 2.5)
+        self.assertEqual(detail["paperName"], "A4")
+
+    def test_bad_files_are_reported_and_the_others_still_listed(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            garbage = os.path.join(tmp, "garbage.jwc")
+            with open(garbage, "wb") as f:
+                f.write(b"x" * 1000)
+            damaged = os.path.join(tmp, "damaged.jwc")
+            with open(os.path.join(SAMPLES, "plan-a3.jwc"), "rb") as f:
+                data = f.read()
+            with open(damaged, "wb") as f:
+                f.write(data[:-100])
+            result, reports = info(garbage, damaged, os.path.join(SAMPLES, "plan-a3.jwc"), os.path.join(tmp, "none"))
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual([r["path"].endswith("plan-a3.jwc") for r in reports], [True])
+        self.assertIn("garbage.jwc: not a JWC drawing", result.stderr)
+        self.assertIn("damaged.jwc: ファイルの読込に失敗しました", result.stderr)
+        self.assertIn("none: ファイルを開けません", result.stderr)
+
+    def test_save_tvo_and_export_jwc_round_trip(self):
+        source = os.path.join(SAMPLES, "plan-a3.jwc")
+        with open(source, "rb") as f:
+            original = f.read()
+        with tempfile.TemporaryDirectory() as tmp:
+            tvo = os.path.join(tmp, "plan.tvo")
+            back = os.path.join(tmp, "back.jwc")
+            self.assertEqual(run("save-tvo", source, tvo).returncode, 0)
+            with open(tvo, "rb") as f:
+                self.assertEqual(f.read(8), bytes.fromhex("D0CF11E0A1B11AE1"))
+            self.assertEqual(run("export-jwc", tvo, back).returncode, 0)
+            with open(back, "rb") as f:
+                self.assertEqual(f.read(), original)
+            try:
+                import olefile
+            except ImportError:
+                self.skipTest("python3-olefile is not installed")
+            ole = olefile.OleFileIO(tvo)
+            self.assertEqual(ole.root.clsid, "6D3F1C2A-4B7E-4E29-9A51-7C0B2E8F4D13")
+            contents = ole.openstream("Contents").read()
+            self.assertTrue(contents.startswith(b"TARVO(c)_KeyCode1998.........."))
+            self.assertEqual(contents[308:308 + len(original)], original)
+
+    def test_conversions_refuse_to_overwrite_their_input(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            copy = os.path.join(tmp, "plan.jwc")
+            with open(os.path.join(SAMPLES, "plan-a3.jwc"), "rb") as f, open(copy, "wb") as g:
+                g.write(f.read())
+            before = os.path.getsize(copy)
+            for command in ("save-tvo", "export-jwc"):
+                result = run(command, copy, os.path.join(tmp, ".", "plan.jwc"))
+                self.assertEqual(result.returncode, 2)
+                self.assertIn("not overwritten", result.stderr)
+            self.assertEqual(os.path.getsize(copy), before)
+
+    def test_usage_errors(self):
+        self.assertEqual(run().returncode, 2)
+        self.assertEqual(run("frobnicate").returncode, 2)
+        self.assertEqual(run("info").returncode, 2)
+        self.assertEqual(run("info", "--bogus", "x").returncode, 2)
+        self.assertEqual(run("--help").returncode, 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
