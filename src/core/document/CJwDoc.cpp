@@ -18,7 +18,7 @@ CJwDoc::CJwDoc(const DocumentEnvironment& environment, bool browseDocument, bool
   tenthMmPerUnit_ = paper.tenthMmPerUnit;
   PointLayerStatesInto({symbolGroupVisible_.data(), symbolLayerVisible_.data(), symbolGroupEditable_.data(),
                         symbolLayerEditable_.data(), symbolGroupWriteLayer_.data()});
-  if (!shiftKeyDown && env_.extensions != nullptr) env_.extensions->ApplyDefaultPropertySet(*this);
+  if (!shiftKeyDown) env_.extensions->ApplyDefaultPropertySet(*this);
 }
 
 CJwDoc::~CJwDoc() { ClearDrawing(false); }
@@ -34,7 +34,7 @@ void CJwDoc::Notify(std::uint32_t changes) {
 void CJwDoc::ClearDrawing(bool /*keepArchive*/) {
   // Reading from a framework archive ends with the read itself here, so only
   // an open plain file has to be dropped.
-  if (projectItem_ != 0 && env_.frame != nullptr) env_.frame->RemoveDrawingFromProjectTree(projectItem_);
+  if (projectItem_ != 0) env_.frame->RemoveDrawingFromProjectTree(projectItem_);
   projectItem_ = 0;
   openFile_.Close();
   isLoaded_ = false;
@@ -60,26 +60,21 @@ bool CJwDoc::LoadFile(const std::string& path) {
 bool CJwDoc::OnOpenDocument(const std::string& path) {
   ClearDrawing(false);
   pathName_ = path;
-  std::vector<std::uint8_t> bytes;
-  if (env_.compoundFiles != nullptr && env_.compoundFiles->IsCompoundFile(path)) {
-    auto contents = env_.compoundFiles->ReadStream(path, "Contents");
-    if (contents) bytes = std::move(*contents);
+  if (env_.compoundFiles->IsCompoundFile(path)) {
+    // A stream that cannot be read leaves nothing to recognise: unreadable.
+    const std::vector<std::uint8_t> contents = env_.compoundFiles->ReadStream(path, "Contents").value_or(
+        std::vector<std::uint8_t>{});
+    MemoryByteSource source(contents);
+    isLoaded_ = ReadDrawing(source, path);
   } else {
-    FileByteSource file;
-    if (!file.Open(path)) {
+    // A plain file reads the same as the single stream it would be wrapped in.
+    if (!openFile_.Open(path)) {
       env_.prompts->Show(messages::kCannotOpenFile, PromptButtons::Ok, PromptIcon::Warning);
       return false;
     }
-    try {
-      bytes.resize(static_cast<std::size_t>(file.Remaining()));
-    } catch (const std::bad_alloc&) {
-      env_.prompts->Show(messages::kReadFailed, PromptButtons::Ok, PromptIcon::Warning);
-      return false;
-    }
-    bytes.resize(file.Read(bytes.data(), bytes.size()));
+    isLoaded_ = ReadDrawing(openFile_, path);
+    openFile_.Close();
   }
-  MemoryByteSource source(bytes);
-  isLoaded_ = ReadDrawing(source, path);
   RefreshGroupBar();
   RefreshLayerBar();
   Notify(kChangeRedraw | kChangeEmbeddedPresentation);
@@ -87,7 +82,7 @@ bool CJwDoc::OnOpenDocument(const std::string& path) {
 }
 
 bool CJwDoc::ReadDrawing(ByteSource& source, const std::string& pathBeingRead) {
-  if (env_.frame != nullptr) env_.frame->SendCommand(commands::kReleaseCommandBar);
+  env_.frame->SendCommand(commands::kReleaseCommandBar);
   JwcReadResult read = ReadJwcStream(source);
   if (read.status == JwcReadStatus::Unreadable) {
     fileKind_ = jwc::kKindUnreadable;
@@ -124,7 +119,7 @@ bool CJwDoc::ReadDrawing(ByteSource& source, const std::string& pathBeingRead) {
   context_.lineOrder = ordered ? lineSort_.Order().data() : nullptr;
   if (ordered) SortLineOrderStep(LineOrderSort::kArmed);
   context_.firstPaintDone = 0;
-  if (env_.extensions != nullptr) env_.extensions->RunTextCommands(*this);
+  env_.extensions->RunTextCommands(*this);
   return true;
 }
 
@@ -207,7 +202,7 @@ void CJwDoc::AdoptDrawing(JwcReadResult& read, const std::string& pathBeingRead)
   context_.paperUnitsLong = paperUnitsLong_;
   context_.paperUnitsShort = paperUnitsShort_;
 
-  if (!browseDocument_ && env_.frame != nullptr) {
+  if (!browseDocument_) {
     const std::uint8_t* area = entityArea_.data();
     projectItem_ = env_.frame->AddDrawingToProjectTree(
         pathBeingRead, {area + layout_.groupNames, jwc::kGroupNamesLength},
@@ -216,7 +211,7 @@ void CJwDoc::AdoptDrawing(JwcReadResult& read, const std::string& pathBeingRead)
 }
 
 void CJwDoc::RefreshViews() {
-  if (env_.frame != nullptr && env_.frame->IsRunningEmbedded()) modified_ = true;
+  if (env_.frame->IsRunningEmbedded()) modified_ = true;
   Notify(kChangeRedraw | kChangeEmbeddedPresentation);
 }
 
@@ -227,7 +222,7 @@ std::string CJwDoc::GetCaption() {
   const std::string& path = browseDocument_ || pathName_.empty() ? sourcePath_ : pathName_;
   const std::size_t slash = path.find_last_of("/\\");
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  const std::string title = env_.codec != nullptr ? env_.codec->ToUtf8(drawingTitle_) : drawingTitle_;
+  const std::string title = env_.codec->ToUtf8(drawingTitle_);
   title_ = title.empty() ? name : name + " (" + title + ")";
   return title_;
 }

@@ -24,7 +24,8 @@
 
 namespace tarvo {
 
-// The services a document works through; all must outlive the document.
+// The services a document works through; all are required and must outlive
+// the document.
 struct DocumentEnvironment {
   FrameServices* frame = nullptr;
   Prompts* prompts = nullptr;

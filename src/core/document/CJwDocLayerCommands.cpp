@@ -29,7 +29,7 @@ void CJwDoc::OnLayerGroupCommand(int commandId) {
   } else {
     if (g == writeGroup) return;
     env_.frame->SetLayerGroupButtonState(g, CycleFlags(layers_.groupVisible[g], layers_.groupEditable[g]));
-    if (env_.extensions != nullptr) env_.extensions->StoreIntoCurrentPage(*this);
+    env_.extensions->StoreIntoCurrentPage(*this);
   }
   FinishLayerCommand();
 }
@@ -48,7 +48,7 @@ void CJwDoc::OnLayerCommand(int commandId) {
   } else {
     if (a == writeLayer) return;
     env_.frame->SetLayerButtonState(l, CycleFlags(layers_.layerVisible[a], layers_.layerEditable[a]));
-    if (env_.extensions != nullptr) env_.extensions->StoreIntoCurrentPage(*this);
+    env_.extensions->StoreIntoCurrentPage(*this);
   }
   FinishLayerCommand();
 }
@@ -63,7 +63,7 @@ void CJwDoc::OnAllLayerGroupsCommand() {
     SetFlagsForState(s, layers_.groupVisible[g], layers_.groupEditable[g]);
     env_.frame->SetLayerGroupButtonState(g, s);
   }
-  if (env_.extensions != nullptr) env_.extensions->StoreIntoCurrentPage(*this);
+  env_.extensions->StoreIntoCurrentPage(*this);
   FinishLayerCommand();
 }
 
@@ -79,7 +79,7 @@ void CJwDoc::OnAllLayersCommand() {
     SetFlagsForState(s, layers_.layerVisible[a], layers_.layerEditable[a]);
     env_.frame->SetLayerButtonState(l, s);
   }
-  if (env_.extensions != nullptr) env_.extensions->StoreIntoCurrentPage(*this);
+  env_.extensions->StoreIntoCurrentPage(*this);
   FinishLayerCommand();
 }
 

@@ -15,7 +15,7 @@ std::string CJwDoc::StoredContainerPath() const {
     return std::string(FieldText(header_.data() + jwc::kContainerPathOffset, jwc::kContainerPathLength));
   }
   const std::string& path = !sourcePath_.empty() ? sourcePath_ : pathName_;
-  return env_.codec != nullptr ? env_.codec->FromUtf8(path) : path;
+  return env_.codec->FromUtf8(path);
 }
 
 std::vector<std::uint8_t> CJwDoc::PlainJwcBytes() const {
@@ -45,7 +45,7 @@ std::vector<std::uint8_t> CJwDoc::ContainerStreamBytes() const {
 }
 
 bool CJwDoc::OnSaveDocument(const std::string& path) {
-  if (!isLoaded_ || env_.compoundFiles == nullptr) return false;
+  if (!isLoaded_) return false;
   const std::vector<std::uint8_t> stream = ContainerStreamBytes();
   if (!env_.compoundFiles->WriteSingleStream(path, "Contents", stream, kDocumentServerClassId)) return false;
   modified_ = false;

@@ -1,6 +1,6 @@
 #include "document/SafeFileWrite.h"
 
-#include <atomic>
+#include <random>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -9,10 +9,13 @@ namespace tarvo {
 
 bool WriteFileSafely(const std::string& path, std::span<const std::uint8_t> bytes) {
   namespace fs = std::filesystem;
-  static std::atomic<unsigned> counter{0};
   const fs::path target(path);
-  fs::path temp = target;
-  temp += ".tmp" + std::to_string(counter++);
+  fs::path temp;
+  std::error_code exists;
+  do {  // a name of our own beside the target, never an existing file
+    temp = target;
+    temp += ".tmp" + std::to_string(std::random_device{}());
+  } while (fs::exists(temp, exists));
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     if (!out) return false;
