@@ -8,6 +8,6 @@ JOBS=$(nproc)
 # Both scripts pass the same settings so that neither makes the other start afresh.
 build_main() {
   cmake -S "$TARVO_ROOT" -B "$TARVO_ROOT/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ &&
+    -DCMAKE_CXX_COMPILER=g++ &&
     cmake --build "$TARVO_ROOT/build" -j"$JOBS"
 }
