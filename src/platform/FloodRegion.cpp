@@ -49,13 +49,12 @@ bool FloodRegion::Find(const QImage& image, int seedX, int seedY, QRgb rgb) {
   return true;
 }
 
-QPainterPath FloodRegion::Outline() const {
+std::vector<QRect> FloodRegion::Rects() const {
   std::vector<PixelRun> sorted = runs_;
   std::sort(sorted.begin(), sorted.end(), [](const PixelRun& a, const PixelRun& b) {
     return a.left != b.left ? a.left < b.left : a.right != b.right ? a.right < b.right : a.y < b.y;
   });
-  QPainterPath path;
-  path.setFillRule(Qt::WindingFill);
+  std::vector<QRect> rects;
   std::size_t i = 0;
   while (i < sorted.size()) {
     const PixelRun& top = sorted[i];
@@ -64,10 +63,10 @@ QPainterPath FloodRegion::Outline() const {
            sorted[j].y == sorted[j - 1].y + 1) {
       ++j;
     }
-    path.addRect(top.left, top.y, top.right - top.left, static_cast<int>(j - i));
+    rects.emplace_back(top.left, top.y, top.right - top.left, static_cast<int>(j - i));
     i = j;
   }
-  return path;
+  return rects;
 }
 
 }  // namespace tarvo

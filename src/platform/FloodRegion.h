@@ -6,7 +6,7 @@
 #include <vector>
 
 #include <QImage>
-#include <QPainterPath>
+#include <QRect>
 
 namespace tarvo {
 
@@ -23,9 +23,9 @@ class FloodRegion {
 
   const std::vector<PixelRun>& Runs() const { return runs_; }
 
-  // The area as one path of rectangles in device pixels (runs of equal extent
-  // in consecutive rows merged), to be filled with the winding rule.
-  QPainterPath Outline() const;
+  // The area as rectangles of device pixels that do not overlap, runs of
+  // equal extent in consecutive rows merged into one.
+  std::vector<QRect> Rects() const;
 
  private:
   std::vector<PixelRun> runs_;

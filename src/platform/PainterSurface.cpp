@@ -5,6 +5,8 @@
 #include <numbers>
 #include <utility>
 
+#include <QRegion>
+
 #include "platform/HatchPattern.h"
 #include "platform/QtColour.h"
 #include "platform/SegmentClip.h"
@@ -153,13 +155,17 @@ void PainterSurface::Arc(std::int32_t left, std::int32_t top, std::int32_t right
   const QRect box = PixelBox(left, top, right, bottom);
   if (box.isEmpty() || pen_.style == PenStyle::Null) return;
   const QRectF ellipse = QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5);
-  const QPointF centre = ellipse.center();
-  const double a = ellipse.width() / 2;
-  const double b = ellipse.height() / 2;
+  // The rays are taken in the unrounded mapping, so that points on one
+  // logical ray give one angle.
+  const QPointF corner1 = DevicePoint(left, top);
+  const QPointF corner2 = DevicePoint(right, bottom);
+  const QPointF centre = (corner1 + corner2) / 2;
+  const double a = std::abs(corner2.x() - corner1.x()) / 2;
+  const double b = std::abs(corner2.y() - corner1.y()) / 2;
   // The parametric angle (Qt's, counter-clockwise on the device) of the
-  // ellipse point on the ray from the centre through p.
+  // ellipse point on the ray from the centre through (x, y).
   auto angleOf = [&](std::int32_t x, std::int32_t y) {
-    const QPointF p = QPointF(PixelOf(DevicePoint(x, y))) + QPointF(0.5, 0.5) - centre;
+    const QPointF p = DevicePoint(x, y) - centre;
     return std::atan2(-p.y() * a, p.x() * b) * kDegreesPerRadian;
   };
   const double start = angleOf(xStart, yStart);
@@ -198,17 +204,33 @@ void PainterSurface::StrokePath(const QPainterPath& path) {
 
 void PainterSurface::FillArea(const QPainterPath& area) {
   if (brush_.kind == BrushSpec::Kind::Hollow) return;
+  if (brush_.kind == BrushSpec::Kind::Solid) {
+    ApplyRasterOp();
+    painter_.fillPath(area, ToQColor(brush_.colour));
+    return;
+  }
+  const QRegion pixels(area.toFillPolygon().toPolygon());
+  FillRects(std::span<const QRect>(pixels.begin(), pixels.end()));
+}
+
+void PainterSurface::FillRects(std::span<const QRect> rects) {
+  if (brush_.kind == BrushSpec::Kind::Hollow || rects.empty()) return;
   ApplyRasterOp();
+  QPainterPath area;
+  area.setFillRule(Qt::WindingFill);
+  for (const QRect& rect : rects) area.addRect(rect);
   if (brush_.kind == BrushSpec::Kind::Solid) {
     painter_.fillPath(area, ToQColor(brush_.colour));
     return;
   }
   if (bkMode_ == BackgroundMode::Opaque) painter_.fillPath(area, ToQColor(bkColour_));
-  painter_.save();
-  painter_.setClipPath(area);
   painter_.setPen(QPen(ToQColor(brush_.colour), 0));
-  painter_.drawLines(HatchLines(HatchFamilies(brush_.hatch), area.boundingRect().toAlignedRect()));
-  painter_.restore();
+  const unsigned families = HatchFamilies(brush_.hatch);
+  for (const QRect& rect : rects) {
+    for (QLineF line : HatchLines(families, rect)) {
+      if (ClipSegment(line, QRectF(rect))) painter_.drawLine(line);
+    }
+  }
 }
 
 FontId PainterSurface::CreateFont(const FontSpec& font) {

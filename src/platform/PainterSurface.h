@@ -6,6 +6,7 @@
 // and pixels are left to each device.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <QPainter>
@@ -79,15 +80,21 @@ class PainterSurface : public Surface {
   // Draws the line between two device points with the selected pen, through
   // the centres of their pixels.
   void StrokeLine(QPointF from, QPointF to);
-  // Fills a device area with the selected brush: solid, or hatched with the
-  // gaps in the background colour when the background mode is opaque.
-  void FillArea(const QPainterPath& area);
+  // Fills device pixels, given as rectangles that do not overlap, with the
+  // selected brush: solid, or hatched with the gaps in the background colour
+  // when the background mode is opaque. Here as one path of rectangles (one
+  // fill, so no seams) and hatch lines cut to each rectangle, since vector
+  // devices may not clip; the raster surface sets the pixels itself.
+  virtual void FillRects(std::span<const QRect> rects);
 
  private:
   bool HasPixelPen() const;
   QPen ShapePen() const;
   void ApplyRasterOp();
   QRect PixelBox(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) const;
+  // Fills a shape with the brush: a solid brush fills it exactly, a hatch
+  // fills the pixels it covers.
+  void FillArea(const QPainterPath& area);
   // Fills fillArea with the brush, then strokes outline with the pen.
   void DrawShape(const QPainterPath& outline, const QPainterPath& fillArea);
   void StrokePath(const QPainterPath& path);

@@ -24,6 +24,9 @@ QImage& PreparedImage(QImage& image) {
   return image;
 }
 
+// Writes rgb into pixel under the raster operation.
+inline void Plot(QRgb& pixel, QRgb rgb, bool notXor) { pixel = notXor ? (~(pixel ^ rgb) & kRgbMask) | kOpaque : rgb; }
+
 double DpiOf(int dotsPerMetre) { return dotsPerMetre > 0 ? dotsPerMetre * kInchesPerMetre : 96.0; }
 
 }  // namespace
@@ -74,8 +77,7 @@ void RasterSurface::DrawPixelLine(QPointF from, QPointF to) {
           if (!opaqueGaps) return;
           rgb = gapRgb;
         }
-        QRgb& pixel = reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_)[x];
-        pixel = notXor ? (~(pixel ^ rgb) & kRgbMask) | kOpaque : rgb;
+        Plot(reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_)[x], rgb, notXor);
       });
   penStyleStep_ = (phase + steps) % kDotPeriod;
 }
@@ -98,12 +100,11 @@ std::optional<Colour> RasterSurface::GetPixel(std::int32_t x, std::int32_t y) {
 bool RasterSurface::ExtFloodFillSurface(std::int32_t x, std::int32_t y, Colour colour) {
   const QPoint seed = PixelOf(DevicePoint(x, y));
   if (!flood_.Find(image_, seed.x(), seed.y(), ToQRgb(colour))) return false;
-  PaintFloodRuns();
+  FillRects(flood_.Rects());
   return true;
 }
 
-// The brush is laid pixel by pixel; hatches are aligned to the image origin.
-void RasterSurface::PaintFloodRuns() {
+void RasterSurface::FillRects(std::span<const QRect> rects) {
   const BrushSpec& brush = Brush();
   if (brush.kind == BrushSpec::Kind::Hollow) return;
   const QRgb brushRgb = ToQRgb(brush.colour) | kOpaque;
@@ -111,13 +112,18 @@ void RasterSurface::PaintFloodRuns() {
   const unsigned families = HatchFamilies(brush.hatch);
   const bool opaqueGaps = BkMode() == BackgroundMode::Opaque;
   const QRgb gapRgb = ToQRgb(BkColour()) | kOpaque;
-  for (const PixelRun& run : flood_.Runs()) {
-    QRgb* row = reinterpret_cast<QRgb*>(bits_ + run.y * bytesPerLine_);
-    for (int x = run.left; x < run.right; ++x) {
-      if (!hatched || HatchCoversPixel(families, x, run.y)) {
-        row[x] = brushRgb;
-      } else if (opaqueGaps) {
-        row[x] = gapRgb;
+  const bool notXor = Rop() == RasterOp::NotXorPen;
+  const QRect imageRect = image_.rect();
+  for (const QRect& wanted : rects) {
+    const QRect rect = wanted & imageRect;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+      QRgb* row = reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_);
+      for (int x = rect.left(); x <= rect.right(); ++x) {
+        if (!hatched || HatchCoversPixel(families, x, y)) {
+          Plot(row[x], brushRgb, notXor);
+        } else if (opaqueGaps) {
+          Plot(row[x], gapRgb, notXor);
+        }
       }
     }
   }

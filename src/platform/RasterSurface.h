@@ -30,10 +30,11 @@ class RasterSurface final : public PainterSurface {
  protected:
   void DrawPixelLine(QPointF from, QPointF to) override;
   bool SupportsRasterOps() const override { return true; }
+  // Sets the pixels; hatches are aligned to the image origin.
+  void FillRects(std::span<const QRect> rects) override;
 
  private:
   QRgb* PixelAt(QPoint device);
-  void PaintFloodRuns();
 
   QImage& image_;
   uchar* bits_ = nullptr;

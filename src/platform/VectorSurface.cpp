@@ -99,7 +99,7 @@ std::optional<Colour> VectorSurface::GetPixel(std::int32_t x, std::int32_t y) { 
 
 bool VectorSurface::ExtFloodFillSurface(std::int32_t x, std::int32_t y, Colour colour) {
   if (!shadow_.ExtFloodFillSurface(x, y, colour)) return false;
-  FillArea(shadow_.LastFlood().Outline());
+  FillRects(shadow_.LastFlood().Rects());
   return true;
 }
 

@@ -5,9 +5,9 @@
 // Fills need the pixels drawn so far, which such a device cannot give back.
 // So the surface keeps a shadow raster surface of the page's size at the
 // device's resolution and hands it every call it draws itself. A flood fill
-// runs on the shadow, and the area it covered there is filled on the device
-// as one path of pixel rectangles (one fill, so no seams), hatched with the
-// same device-aligned lines. GetPixel answers from the shadow.
+// runs on the shadow, and the pixels it covered there are filled on the
+// device as rectangles (one path, so no seams), hatched with the same
+// device-aligned lines. GetPixel answers from the shadow.
 #include <QImage>
 
 #include "platform/PainterSurface.h"
