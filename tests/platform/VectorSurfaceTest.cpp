@@ -1,0 +1,150 @@
+// PDF and SVG surfaces: real text, fills from the shadow raster, and the same
+// picture as the raster surface.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include "SurfaceTestSupport.h"
+#include "platform/PdfSurface.h"
+#include "platform/RasterSurface.h"
+#include "platform/SvgSurface.h"
+
+namespace tarvo {
+namespace {
+
+constexpr int kSize = 120;
+constexpr Colour kFill = Rgb(0, 240, 0);
+
+// A closed outline, a fill inside it and a text beside it, in y-up units.
+void DrawScene(Surface& surface, const TextCodec& codec, BrushSpec fillBrush) {
+  surface.SetMapping(test::YUpMapping(kSize));
+  surface.SetBkMode(BackgroundMode::Transparent);
+  surface.SelectPen({PenStyle::Solid, 0, Rgb(0, 0, 0)});
+  surface.MoveTo(10, 10);
+  surface.LineTo(70, 10);
+  surface.LineTo(70, 60);
+  surface.LineTo(10, 60);
+  surface.LineTo(10, 10);
+  surface.SelectBrush(fillBrush);
+  const std::optional<Colour> paper = surface.GetPixel(40, 30);
+  ASSERT_TRUE(paper.has_value());
+  EXPECT_TRUE(surface.ExtFloodFillSurface(40, 30, *paper));
+  surface.SetTextAlign(kAlignLeft | kAlignBottom);
+  surface.SetTextColor(Rgb(0, 0, 255));
+  const FontId font = surface.CreateFont(test::Font(codec, "ＭＳ 明朝", 20));
+  const FontId previous = surface.SelectFont(font);
+  surface.TextOut(10, 80, codec.FromUtf8("図面"));
+  surface.SelectFont(previous);
+  surface.DeleteFont(font);
+}
+
+const BrushSpec kSolidFill{BrushSpec::Kind::Solid, HatchStyle::Horizontal, kFill};
+
+QByteArray WriteSvg(const TextCodec& codec, BrushSpec brush) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  {
+    SvgSurface surface(buffer, QSize(kSize, kSize), codec);
+    EXPECT_TRUE(surface.IsPrinter());
+    DrawScene(surface, codec, brush);
+  }
+  return buffer.data();
+}
+
+QImage RenderSvg(const QByteArray& svg) {
+  QImage image = test::WhiteImage(kSize, kSize);
+  QSvgRenderer renderer(svg);
+  QPainter painter(&image);
+  renderer.render(&painter);
+  return image;
+}
+
+TEST(VectorSurfaceTest, SvgHoldsTheTextAsTextAndTheFillAsAFilledPath) {
+  IconvTextCodec codec;
+  const QByteArray svg = WriteSvg(codec, kSolidFill);
+  ASSERT_FALSE(svg.isEmpty());
+  EXPECT_TRUE(svg.contains("<text")) << svg.constData();
+  EXPECT_TRUE(svg.contains("図面")) << svg.constData();
+  EXPECT_TRUE(svg.contains("fill=\"#00f000\"")) << svg.constData();
+  EXPECT_TRUE(svg.contains("<path")) << svg.constData();
+}
+
+TEST(VectorSurfaceTest, SvgFillCoversWhatTheRasterFillCovers) {
+  IconvTextCodec codec;
+  QImage raster = test::WhiteImage(kSize, kSize);
+  {
+    RasterSurface surface(raster, codec);
+    DrawScene(surface, codec, kSolidFill);
+  }
+  const QImage vector = RenderSvg(WriteSvg(codec, kSolidFill));
+  const QRgb fill = ToQRgb(kFill) | 0xFF000000;
+  int compared = 0;
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      // Away from the outline, where anti-aliasing of the rendered SVG blurs.
+      const bool insideFar = x > 12 && x < 68 && y > 60 && y < 108;
+      const bool outsideFar = (x > 73 || y > 112) || (y > 40 && y < 55 && x < 8);
+      if (!insideFar && !outsideFar) continue;
+      ++compared;
+      ASSERT_EQ(raster.pixel(x, y) == fill, insideFar) << x << "," << y;
+      ASSERT_EQ(vector.pixel(x, y) == fill, insideFar) << x << "," << y;
+    }
+  }
+  EXPECT_GT(compared, 3000);
+}
+
+TEST(VectorSurfaceTest, SvgHatchStaysInsideTheFilledArea) {
+  IconvTextCodec codec;
+  const QImage vector = RenderSvg(WriteSvg(codec, {BrushSpec::Kind::Hatched, HatchStyle::DiagonalCross, kFill}));
+  int inside = 0;
+  int outside = 0;
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const QRgb p = vector.pixel(x, y);
+      if (qGreen(p) <= qRed(p) + 60 || qGreen(p) <= qBlue(p) + 60) continue;  // not hatch green
+      const bool withinOutline = x >= 10 && x <= 71 && y >= 58 && y <= 110;
+      (withinOutline ? inside : outside)++;
+    }
+  }
+  EXPECT_GT(inside, 200);
+  EXPECT_EQ(outside, 0);
+}
+
+TEST(VectorSurfaceTest, PdfEmbedsItsFontsAndHoldsAPage) {
+  IconvTextCodec codec;
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  {
+    PdfSurface surface(buffer, QPageSize(QPageSize::A4), QPageLayout::Portrait, codec);
+    EXPECT_TRUE(surface.IsPrinter());
+    DrawScene(surface, codec, kSolidFill);
+  }
+  const QByteArray pdf = buffer.data();
+  EXPECT_TRUE(pdf.startsWith("%PDF")) << pdf.left(16).constData();
+  EXPECT_TRUE(pdf.contains("/FontFile2"));
+  EXPECT_TRUE(pdf.contains("IPAMincho"));
+  EXPECT_TRUE(pdf.contains("/Type /Page"));
+}
+
+TEST(VectorSurfaceTest, PdfPagesStartBlank) {
+  IconvTextCodec codec;
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  PdfSurface surface(buffer, QPageSize(QPageSize::A5), QPageLayout::Landscape, codec);
+  Mapping metric;
+  metric.mode = Mapping::Mode::LoMetric;
+  surface.SetMapping(metric);
+  surface.MoveTo(0, -100);
+  surface.LineTo(1000, -100);
+  EXPECT_EQ(surface.GetPixel(500, -100), Rgb(0, 0, 0));
+  ASSERT_TRUE(surface.NewPage());
+  EXPECT_EQ(surface.GetPixel(500, -100), Rgb(255, 255, 255));
+  // 0.1 mm units: the landscape A5 page is 210 mm wide.
+  EXPECT_TRUE(surface.GetPixel(2095, -100).has_value());
+  EXPECT_FALSE(surface.GetPixel(2105, -100).has_value());
+}
+
+}  // namespace
+}  // namespace tarvo
