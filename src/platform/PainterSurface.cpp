@@ -113,10 +113,11 @@ void PainterSurface::LineTo(std::int32_t x, std::int32_t y) {
 }
 
 void PainterSurface::StrokeLine(QPointF from, QPointF to) {
-  QLineF line(QPointF(PixelOf(from)) + QPointF(0.5, 0.5), QPointF(PixelOf(to)) + QPointF(0.5, 0.5));
-  if (!ClipSegment(line, DeviceBounds(ShapePen().widthF() + 1))) return;
-  QPainterPath path(line.p1());
-  path.lineTo(line.p2());
+  // Cut far-off ends before rounding, so that the line keeps its slope.
+  QLineF line(from, to);
+  if (!ClipSegment(line, DeviceBounds(ShapePen().widthF() + 2))) return;
+  QPainterPath path(QPointF(PixelOf(line.p1())) + QPointF(0.5, 0.5));
+  path.lineTo(QPointF(PixelOf(line.p2())) + QPointF(0.5, 0.5));
   StrokePath(path);
 }
 

@@ -18,10 +18,4 @@ PdfSurface::PdfSurface(QIODevice& output, const QPageSize& pageSize, QPageLayout
 
 PdfSurface::~PdfSurface() { Finish(); }
 
-bool PdfSurface::NewPage() {
-  if (!writer.newPage()) return false;
-  ClearShadow();
-  return true;
-}
-
 }  // namespace tarvo

@@ -28,9 +28,6 @@ class PdfSurface final : private pdf_surface_detail::WriterHolder, public Vector
   PdfSurface(QIODevice& output, const QPageSize& pageSize, QPageLayout::Orientation orientation,
              const TextCodec& codec, int resolution = kDefaultResolution);
   ~PdfSurface() override;
-
-  // Ends the page and starts a blank one of the same size.
-  bool NewPage();
 };
 
 }  // namespace tarvo

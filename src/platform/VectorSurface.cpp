@@ -1,5 +1,7 @@
 #include "platform/VectorSurface.h"
 
+#include <QPagedPaintDevice>
+
 #include "platform/QtColour.h"
 
 namespace tarvo {
@@ -27,7 +29,12 @@ VectorSurface::~VectorSurface() { Finish(); }
 
 void VectorSurface::Finish() { EndPainting(); }
 
-void VectorSurface::ClearShadow() { shadowImage_.fill(Qt::white); }
+bool VectorSurface::NewPage() {
+  auto* paged = dynamic_cast<QPagedPaintDevice*>(Painter().device());
+  if (!paged || !paged->newPage()) return false;
+  shadowImage_.fill(Qt::white);
+  return true;
+}
 
 void VectorSurface::SetMapping(const Mapping& mapping) {
   PainterSurface::SetMapping(mapping);

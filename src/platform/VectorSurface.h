@@ -24,6 +24,9 @@ class VectorSurface : public PainterSurface {
   ~VectorSurface() override;
 
   bool IsPrinter() const override { return true; }
+  // Ends the page of a paged device (a PDF writer, a printer) and starts a
+  // blank one; false on a device without pages.
+  bool NewPage();
 
   void SetMapping(const Mapping& mapping) override;
   void SetBkMode(BackgroundMode mode) override;
@@ -54,8 +57,6 @@ class VectorSurface : public PainterSurface {
   bool SupportsRasterOps() const override { return false; }
   // Ends painting on the device; a subclass calls it before its device goes.
   void Finish();
-  // Starts a blank shadow for the next page of a paged device.
-  void ClearShadow();
 
  private:
   QImage shadowImage_;

@@ -95,6 +95,30 @@ TEST(VectorSurfaceTest, SvgFillCoversWhatTheRasterFillCovers) {
   EXPECT_GT(compared, 3000);
 }
 
+TEST(VectorSurfaceTest, SvgHasNoPages) {
+  IconvTextCodec codec;
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  SvgSurface surface(buffer, QSize(kSize, kSize), codec);
+  EXPECT_FALSE(surface.NewPage());
+}
+
+TEST(VectorSurfaceTest, FarOffLinesKeepTheirSlope) {
+  IconvTextCodec codec;
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  {
+    SvgSurface surface(buffer, QSize(kSize, kSize), codec);
+    // Through device (0, 0) and (120, 60), with ends two billion units away.
+    surface.MoveTo(-2000000000, -1000000000);
+    surface.LineTo(2000000000, 1000000000);
+  }
+  const QImage image = RenderSvg(buffer.data());
+  EXPECT_NE(image.pixel(60, 30), test::kWhite);
+  EXPECT_NE(image.pixel(100, 50), test::kWhite);
+  EXPECT_EQ(image.pixel(100, 100), test::kWhite);
+}
+
 TEST(VectorSurfaceTest, SvgHatchStaysInsideTheFilledArea) {
   IconvTextCodec codec;
   const QImage vector = RenderSvg(WriteSvg(codec, {BrushSpec::Kind::Hatched, HatchStyle::DiagonalCross, kFill}));
@@ -141,6 +165,8 @@ TEST(VectorSurfaceTest, PdfPagesStartBlank) {
   EXPECT_EQ(surface.GetPixel(500, -100), Rgb(0, 0, 0));
   ASSERT_TRUE(surface.NewPage());
   EXPECT_EQ(surface.GetPixel(500, -100), Rgb(255, 255, 255));
+  surface.SetPixelV(500, -100, Rgb(9, 9, 9));
+  EXPECT_EQ(surface.GetPixel(500, -100), Rgb(9, 9, 9));
   // 0.1 mm units: the landscape A5 page is 210 mm wide.
   EXPECT_TRUE(surface.GetPixel(2095, -100).has_value());
   EXPECT_FALSE(surface.GetPixel(2105, -100).has_value());
