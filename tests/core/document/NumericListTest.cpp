@@ -12,7 +12,7 @@ std::span<const std::uint8_t> Bytes(const std::string& s) {
 }
 
 TEST(NumericListCursor, EmptyFieldYieldsZeroAndMovesOn) {
-  const std::string list("12,,3", 6);
+  const std::string list("12,,3", sizeof "12,,3");
   NumericListCursor c(Bytes(list));
   EXPECT_EQ(c.ReadInteger(), 12);
   EXPECT_EQ(c.ReadInteger(), 0);
@@ -24,7 +24,7 @@ TEST(NumericListCursor, EmptyFieldYieldsZeroAndMovesOn) {
 }
 
 TEST(NumericListCursor, NumbersWithSignsSpacesFractionsAndExponents) {
-  const std::string list(" -7,+4,2.5e2,-.5,1e-400,9999999999", 36);
+  const std::string list(" -7,+4,2.5e2,-.5,1e-400,9999999999", sizeof " -7,+4,2.5e2,-.5,1e-400,9999999999");
   NumericListCursor c(Bytes(list));
   EXPECT_EQ(c.ReadInteger(), -7);
   EXPECT_EQ(c.ReadInteger(), 4);
@@ -36,7 +36,7 @@ TEST(NumericListCursor, NumbersWithSignsSpacesFractionsAndExponents) {
 
 TEST(NumericListCursor, ANumberEndsAtAnyCharacterThatCannotContinueIt) {
   // "5x" ends at 'x', which the cursor steps over; the next field then starts at ','.
-  const std::string list("5x,6", 5);
+  const std::string list("5x,6", sizeof "5x,6");
   NumericListCursor c(Bytes(list));
   EXPECT_EQ(c.ReadInteger(), 5);
   EXPECT_EQ(c.ReadInteger(), 0);
@@ -44,7 +44,7 @@ TEST(NumericListCursor, ANumberEndsAtAnyCharacterThatCannotContinueIt) {
 }
 
 TEST(NumericListCursor, HexFieldsAcceptPrefixAndBothCases) {
-  const std::string list("0x1F,a,Bc,0", 12);
+  const std::string list("0x1F,a,Bc,0", sizeof "0x1F,a,Bc,0");
   NumericListCursor c(Bytes(list));
   EXPECT_EQ(c.ReadHexInteger(), 0x1F);
   EXPECT_EQ(c.ReadHexInteger(), 0xA);
@@ -53,7 +53,7 @@ TEST(NumericListCursor, HexFieldsAcceptPrefixAndBothCases) {
 }
 
 TEST(NumericListCursor, SkipStopsAtTheEnd) {
-  const std::string list("1,2,3,4", 8);
+  const std::string list("1,2,3,4", sizeof "1,2,3,4");
   NumericListCursor c(Bytes(list));
   c.Skip(2);
   EXPECT_EQ(c.ReadInteger(), 3);
