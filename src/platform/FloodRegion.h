@@ -2,11 +2,10 @@
 // The connected area a surface-mode flood fill replaces: every pixel of one
 // colour reachable from the seed through its four neighbours, as GDI's
 // ExtFloodFill finds it. The area comes back as horizontal runs.
-#include <cstdint>
-#include <vector>
-
 #include <QImage>
 #include <QRect>
+#include <cstdint>
+#include <vector>
 
 namespace tarvo {
 

@@ -16,10 +16,14 @@ struct Entry {
 
 // Both the Japanese names and the English ones of the MS faces.
 constexpr std::array kTable{
-    Entry{"ＭＳ 明朝", "IPAMincho"},     Entry{"ＭＳ Ｐ明朝", "IPAPMincho"},
-    Entry{"ＭＳ ゴシック", "IPAGothic"}, Entry{"ＭＳ Ｐゴシック", "IPAPGothic"},
-    Entry{"MS Mincho", "IPAMincho"},     Entry{"MS PMincho", "IPAPMincho"},
-    Entry{"MS Gothic", "IPAGothic"},     Entry{"MS PGothic", "IPAPGothic"},
+    Entry{"ＭＳ 明朝", "IPAMincho"},         // fixed pitch
+    Entry{"ＭＳ Ｐ明朝", "IPAPMincho"},      // proportional
+    Entry{"ＭＳ ゴシック", "IPAGothic"},     // fixed pitch
+    Entry{"ＭＳ Ｐゴシック", "IPAPGothic"},  // proportional
+    Entry{"MS Mincho", "IPAMincho"},         // the English names
+    Entry{"MS PMincho", "IPAPMincho"},       // of the same faces
+    Entry{"MS Gothic", "IPAGothic"},         // in the same order
+    Entry{"MS PGothic", "IPAPGothic"},       // as above
 };
 
 }  // namespace

@@ -1,9 +1,8 @@
 #pragma once
 // The one table of font faces the drawings name and the installed faces that
 // stand in for them.
-#include <optional>
-
 #include <QString>
+#include <optional>
 
 namespace tarvo {
 

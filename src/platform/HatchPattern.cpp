@@ -19,10 +19,12 @@ QList<QLineF> HatchLines(unsigned families, const QRect& bounds) {
   const int bottom = bounds.bottom() + 1;
   constexpr double kCentre = 0.5;
   if (families & kHatchRows) {
-    for (int y = AlignUp(top); y <= bottom; y += kHatchSpacing) lines.append(QLineF(left, y + kCentre, right, y + kCentre));
+    for (int y = AlignUp(top); y <= bottom; y += kHatchSpacing)
+      lines.append(QLineF(left, y + kCentre, right, y + kCentre));
   }
   if (families & kHatchColumns) {
-    for (int x = AlignUp(left); x <= right; x += kHatchSpacing) lines.append(QLineF(x + kCentre, top, x + kCentre, bottom));
+    for (int x = AlignUp(left); x <= right; x += kHatchSpacing)
+      lines.append(QLineF(x + kCentre, top, x + kCentre, bottom));
   }
   // Falling diagonals hold x - y = c, rising ones x + y = c, c a multiple of the spacing.
   if (families & kHatchFallingDiagonals) {

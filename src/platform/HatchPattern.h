@@ -2,11 +2,10 @@
 // The hatched brushes: families of one-pixel lines every 8 device pixels,
 // aligned to the device origin as GDI's 8 x 8 hatch patterns are. Raster fills
 // test pixels; vector fills draw the same lines.
-#include <cstdint>
-
 #include <QLineF>
 #include <QList>
 #include <QRect>
+#include <cstdint>
 
 #include "platform/Surface.h"
 
@@ -15,20 +14,26 @@ namespace tarvo {
 inline constexpr int kHatchSpacing = 8;
 
 enum HatchFamily : unsigned {
-  kHatchRows = 1,             // horizontal lines
-  kHatchColumns = 2,          // vertical lines
+  kHatchRows = 1,              // horizontal lines
+  kHatchColumns = 2,           // vertical lines
   kHatchFallingDiagonals = 4,  // "\" from upper left to lower right on the device
   kHatchRisingDiagonals = 8,   // "/" from lower left to upper right on the device
 };
 
 constexpr unsigned HatchFamilies(HatchStyle style) {
   switch (style) {
-    case HatchStyle::Horizontal: return kHatchRows;
-    case HatchStyle::Vertical: return kHatchColumns;
-    case HatchStyle::ForwardDiagonal: return kHatchFallingDiagonals;
-    case HatchStyle::BackwardDiagonal: return kHatchRisingDiagonals;
-    case HatchStyle::Cross: return kHatchRows | kHatchColumns;
-    case HatchStyle::DiagonalCross: return kHatchFallingDiagonals | kHatchRisingDiagonals;
+    case HatchStyle::Horizontal:
+      return kHatchRows;
+    case HatchStyle::Vertical:
+      return kHatchColumns;
+    case HatchStyle::ForwardDiagonal:
+      return kHatchFallingDiagonals;
+    case HatchStyle::BackwardDiagonal:
+      return kHatchRisingDiagonals;
+    case HatchStyle::Cross:
+      return kHatchRows | kHatchColumns;
+    case HatchStyle::DiagonalCross:
+      return kHatchFallingDiagonals | kHatchRisingDiagonals;
   }
   return kHatchRows;
 }

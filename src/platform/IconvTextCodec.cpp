@@ -37,9 +37,12 @@ std::size_t BadShiftJisLength(const char* at, std::size_t left) {
 std::size_t BadUtf8Length(const char* at, std::size_t left) {
   const std::uint8_t lead = ByteAt(at);
   std::size_t length = 1;
-  if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-  else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
-  else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
+  if (lead >= 0xC2 && lead <= 0xDF)
+    length = 2;
+  else if (lead >= 0xE0 && lead <= 0xEF)
+    length = 3;
+  else if (lead >= 0xF0 && lead <= 0xF4)
+    length = 4;
   if (length > left) length = left;
   for (std::size_t i = 1; i < length; ++i) {
     if ((ByteAt(at + i) & 0xC0) != 0x80) return 1;
@@ -74,8 +77,7 @@ std::string Convert(iconv_t cd, std::string_view input, std::size_t (*badLength)
 
 }  // namespace
 
-IconvTextCodec::IconvTextCodec()
-    : toUtf8_(OpenOrThrow("UTF-8", "CP932")), fromUtf8_(OpenOrThrow("CP932", "UTF-8")) {}
+IconvTextCodec::IconvTextCodec() : toUtf8_(OpenOrThrow("UTF-8", "CP932")), fromUtf8_(OpenOrThrow("CP932", "UTF-8")) {}
 
 IconvTextCodec::~IconvTextCodec() {
   iconv_close(toUtf8_);

@@ -1,11 +1,10 @@
 #include "platform/PainterSurface.h"
 
+#include <QRegion>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
-
-#include <QRegion>
 
 #include "platform/HatchPattern.h"
 #include "platform/QtColour.h"
@@ -69,9 +68,7 @@ QRectF PainterSurface::DeviceBounds(double margin) const {
   return {-margin, -margin, device->width() + 2 * margin, device->height() + 2 * margin};
 }
 
-bool PainterSurface::HasPixelPen() const {
-  return pen_.width == 0 || std::abs(pen_.width * transform_.scaleX) <= 1.5;
-}
+bool PainterSurface::HasPixelPen() const { return pen_.width == 0 || std::abs(pen_.width * transform_.scaleX) <= 1.5; }
 
 QPen PainterSurface::ShapePen() const {
   if (pen_.style == PenStyle::Null) return Qt::NoPen;

@@ -4,14 +4,13 @@
 // alignment) and the operations a QPainter draws on every device - wide
 // lines, rectangles, ellipses, arcs, brush fills and text. One-pixel lines
 // and pixels are left to each device.
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointF>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
-
-#include <QPainter>
-#include <QPainterPath>
-#include <QPointF>
 
 #include "platform/MappingTransform.h"
 #include "platform/Surface.h"

@@ -25,8 +25,8 @@ class PdfSurface final : private pdf_surface_detail::WriterHolder, public Vector
 
   // The page has no margins; device units are 1 / resolution inch from its
   // upper left corner. The document is complete when the surface is destroyed.
-  PdfSurface(QIODevice& output, const QPageSize& pageSize, QPageLayout::Orientation orientation,
-             const TextCodec& codec, int resolution = kDefaultResolution);
+  PdfSurface(QIODevice& output, const QPageSize& pageSize, QPageLayout::Orientation orientation, const TextCodec& codec,
+             int resolution = kDefaultResolution);
   ~PdfSurface() override;
 };
 

@@ -23,8 +23,8 @@ constexpr std::int64_t CeilDiv(std::int64_t a, std::int64_t b) { return -FloorDi
 // the first point, so that styled lines keep their pattern phase. Returns the
 // number of steps of the whole line (its length in pixels, the last left out).
 template <typename Visit>
-std::int64_t WalkPixelLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, int width,
-                           int height, Visit&& visit) {
+std::int64_t WalkPixelLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, int width, int height,
+                           Visit&& visit) {
   using namespace pixel_line_detail;
   const bool alongX = std::llabs(x1 - x0) >= std::llabs(y1 - y0);
   const std::int64_t major0 = alongX ? x0 : y0;

@@ -32,8 +32,7 @@ double DpiOf(int dotsPerMetre) { return dotsPerMetre > 0 ? dotsPerMetre * kInche
 }  // namespace
 
 RasterSurface::RasterSurface(QImage& image, const TextCodec& codec)
-    : PainterSurface(codec, DpiOf(PreparedImage(image).dotsPerMeterX()), DpiOf(image.dotsPerMeterY())),
-      image_(image) {
+    : PainterSurface(codec, DpiOf(PreparedImage(image).dotsPerMeterX()), DpiOf(image.dotsPerMeterY())), image_(image) {
   BeginPainting(image_);
   // The painter has detached the image by now, so these stay valid while it paints.
   bits_ = image_.bits();
@@ -70,8 +69,8 @@ void RasterSurface::DrawPixelLine(QPointF from, QPointF to) {
   const bool notXor = Rop() == RasterOp::NotXorPen;
   const std::int64_t phase = penStyleStep_;
   constexpr int kDotPeriod = 2 * kDotLength;
-  const std::int64_t steps = WalkPixelLine(
-      a.x(), a.y(), b.x(), b.y(), image_.width(), image_.height(), [&](int x, int y, std::int64_t step) {
+  const std::int64_t steps =
+      WalkPixelLine(a.x(), a.y(), b.x(), b.y(), image_.width(), image_.height(), [&](int x, int y, std::int64_t step) {
         QRgb rgb = penRgb;
         if (dotted && (phase + step) % kDotPeriod >= kDotLength) {
           if (!opaqueGaps) return;

@@ -1,10 +1,9 @@
 #include "platform/SurfaceFont.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <cstring>
 #include <string_view>
-
-#include <QStringList>
 
 namespace tarvo {
 namespace {
@@ -42,7 +41,8 @@ QFont MakeQFont(const FontSpec& spec, const QString& family) {
 
 }  // namespace
 
-SurfaceFont::SurfaceFont(const FontSpec& spec, const TextCodec& codec) : SurfaceFont(spec, SubstituteFor(spec, codec)) {}
+SurfaceFont::SurfaceFont(const FontSpec& spec, const TextCodec& codec)
+    : SurfaceFont(spec, SubstituteFor(spec, codec)) {}
 
 SurfaceFont::SurfaceFont(const FontSpec& spec, const FaceSubstitute& substitute)
     : spec_(spec),

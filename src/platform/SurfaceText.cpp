@@ -1,10 +1,9 @@
 #include "platform/SurfaceText.h"
 
-#include <cmath>
-#include <numbers>
-
 #include <QTransform>
 #include <QVarLengthArray>
+#include <cmath>
+#include <numbers>
 
 #include "document/ShiftJis.h"
 
@@ -24,9 +23,7 @@ struct Piece {
   double advance = 0;
 };
 
-QString Decode(std::string_view bytes, const TextCodec& codec) {
-  return QString::fromStdString(codec.ToUtf8(bytes));
-}
+QString Decode(std::string_view bytes, const TextCodec& codec) { return QString::fromStdString(codec.ToUtf8(bytes)); }
 
 // Splits the text into pieces: all of it in one for an ordinary face; for a
 // vertical face each double-byte character alone, the single-byte runs between.

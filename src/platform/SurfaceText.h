@@ -3,13 +3,12 @@
 // font's height and average width, the baseline turned by the escapement,
 // the reference point placed by the text alignment, and the double-byte
 // characters of a vertical face stood upright.
-#include <cstdint>
-#include <optional>
-#include <string_view>
-
 #include <QColor>
 #include <QPainter>
 #include <QPointF>
+#include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "platform/MappingTransform.h"
 #include "platform/SurfaceFont.h"

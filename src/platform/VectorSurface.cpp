@@ -21,7 +21,9 @@ QImage MakeShadowImage(const QPaintDevice& device, double dpiX, double dpiY) {
 }  // namespace
 
 VectorSurface::VectorSurface(QPaintDevice& device, double dpiX, double dpiY, const TextCodec& codec)
-    : PainterSurface(codec, dpiX, dpiY), shadowImage_(MakeShadowImage(device, dpiX, dpiY)), shadow_(shadowImage_, codec) {
+    : PainterSurface(codec, dpiX, dpiY),
+      shadowImage_(MakeShadowImage(device, dpiX, dpiY)),
+      shadow_(shadowImage_, codec) {
   BeginPainting(device);
 }
 

@@ -1,6 +1,6 @@
-#include "platform/IconvTextCodec.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/IconvTextCodec.h"
 
 namespace tarvo {
 namespace {
@@ -33,8 +33,16 @@ TEST(IconvTextCodecTest, UndecodableBytesBecomeReplacementCharacters) {
   IconvTextCodec codec;
   const CodecCase cases[] = {
       {"trailing lone lead byte", "A\x82", "A\xEF\xBF\xBD"},
-      {"lead byte before a byte that cannot trail", "\x82" "1", "\xEF\xBF\xBD" "1"},
-      {"lead byte with an unassigned trail takes both", "\x85\x40" "B", "\xEF\xBF\xBD" "B"},
+      {"lead byte before a byte that cannot trail",
+       "\x82"
+       "1",
+       "\xEF\xBF\xBD"
+       "1"},
+      {"lead byte with an unassigned trail takes both",
+       "\x85\x40"
+       "B",
+       "\xEF\xBF\xBD"
+       "B"},
       {"only a lead byte", "\xE0", "\xEF\xBF\xBD"},
       {"empty", "", ""},
   };
@@ -44,8 +52,12 @@ TEST(IconvTextCodecTest, UndecodableBytesBecomeReplacementCharacters) {
 TEST(IconvTextCodecTest, CharactersWithoutShiftJisFormBecomeQuestionMarks) {
   IconvTextCodec codec;
   const CodecCase cases[] = {
-      {"emoji", "a?b", "a\xF0\x9F\x98\x80" "b"},
-      {"invalid UTF-8 byte", "?x", "\xFF" "x"},
+      {"emoji", "a?b",
+       "a\xF0\x9F\x98\x80"
+       "b"},
+      {"invalid UTF-8 byte", "?x",
+       "\xFF"
+       "x"},
       {"UTF-8 cut off at the end", "x?", "x\xE3\x81"},
   };
   for (const CodecCase& c : cases) EXPECT_EQ(codec.FromUtf8(c.utf8), c.shiftJis) << c.name;

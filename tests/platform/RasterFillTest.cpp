@@ -26,11 +26,14 @@ TEST_F(RasterFillTest, CrossHatchFillStopsAtAClosedOutline) {
   const unsigned cross = HatchFamilies(HatchStyle::Cross);
   for (int y = 0; y < 64; ++y) {
     for (int x = 0; x < 64; ++x) {
-      const bool border = (x == 10 || x == 39) && y >= 10 && y <= 29 ? true : (y == 10 || y == 29) && x >= 10 && x <= 39;
+      const bool border =
+          (x == 10 || x == 39) && y >= 10 && y <= 29 ? true : (y == 10 || y == 29) && x >= 10 && x <= 39;
       const bool inside = x > 10 && x < 39 && y > 10 && y < 29;
       QRgb expected = test::kWhite;
-      if (border) expected = test::kBlack;
-      else if (inside && HatchCoversPixel(cross, x, y)) expected = ToQRgb(kGreen240) | 0xFF000000;
+      if (border)
+        expected = test::kBlack;
+      else if (inside && HatchCoversPixel(cross, x, y))
+        expected = ToQRgb(kGreen240) | 0xFF000000;
       ASSERT_EQ(image_.pixel(x, y), expected) << x << "," << y;
     }
   }

@@ -29,7 +29,8 @@ std::vector<QPoint> SetPixels(const QImage& image) {
 }
 
 std::vector<QPoint> Sorted(std::vector<QPoint> points) {
-  std::sort(points.begin(), points.end(), [](QPoint a, QPoint b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
+  std::sort(points.begin(), points.end(),
+            [](QPoint a, QPoint b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
   return points;
 }
 

@@ -95,7 +95,8 @@ TEST_F(RasterTextTest, VerticalFaceStandsDoubleByteCharactersUpright) {
   EXPECT_GT(sideways.height(), 3 * sideways.width());
   // Two characters run downwards from the start point (device (60, 49)),
   // their cells to the right of it.
-  const QRect column = Ink(test::Font(codec_, "@" + kMincho, 40, 900), kAlignLeft | kAlignBottom, 60, 150, "一二", yUp);
+  const FontSpec vertical = test::Font(codec_, "@" + kMincho, 40, 900);
+  const QRect column = Ink(vertical, kAlignLeft | kAlignBottom, 60, 150, "一二", yUp);
   EXPECT_GE(column.top(), 49);
   EXPECT_GT(column.bottom(), 49 + 60);
   EXPECT_GE(column.left(), 60);

@@ -1,12 +1,11 @@
 #pragma once
 // Helpers for the surface tests: white images, pixel counts, ink bounds and
 // fonts named in Shift-JIS.
+#include <QImage>
+#include <QRect>
 #include <algorithm>
 #include <cstring>
 #include <string>
-
-#include <QImage>
-#include <QRect>
 
 #include "platform/IconvTextCodec.h"
 #include "platform/QtColour.h"

@@ -1,0 +1,48 @@
+#include "platform/QSettingsStore.h"
+
+namespace tarvo {
+namespace {
+
+QString GroupOf(const std::string& section) { return QString::fromStdString(section).replace('\\', '/'); }
+
+QString KeyOf(const std::string& section, const std::string& name) {
+  return GroupOf(section) + '/' + QString::fromStdString(name);
+}
+
+}  // namespace
+
+QSettingsStore::QSettingsStore()
+    : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, "Quorvik TARVO", "TARVO")) {}
+
+QSettingsStore::QSettingsStore(const QString& iniPath)
+    : settings_(std::make_unique<QSettings>(iniPath, QSettings::IniFormat)) {}
+
+std::optional<std::string> QSettingsStore::ReadString(const std::string& section, const std::string& name) const {
+  const QVariant value = settings_->value(KeyOf(section, name));
+  if (!value.isValid()) return std::nullopt;
+  return value.toString().toStdString();
+}
+
+void QSettingsStore::WriteString(const std::string& section, const std::string& name, const std::string& value) {
+  settings_->setValue(KeyOf(section, name), QString::fromStdString(value));
+}
+
+void QSettingsStore::RemoveValue(const std::string& section, const std::string& name) {
+  settings_->remove(KeyOf(section, name));
+}
+
+void QSettingsStore::RemoveSection(const std::string& section) { settings_->remove(GroupOf(section)); }
+
+bool QSettingsStore::HasSection(const std::string& section) const {
+  settings_->beginGroup(GroupOf(section));
+  const bool present = !settings_->allKeys().isEmpty();
+  settings_->endGroup();
+  return present;
+}
+
+bool QSettingsStore::Flush() {
+  settings_->sync();
+  return settings_->status() == QSettings::NoError;
+}
+
+}  // namespace tarvo
