@@ -1,0 +1,65 @@
+#include "shell/CommandLine.h"
+
+namespace tarvo {
+namespace {
+
+constexpr char kEmbedding[] = "--embedding";
+constexpr char kAutomation[] = "--automation";
+
+CommandLineRequest Usage(std::string problem) {
+  CommandLineRequest request;
+  request.kind = CommandLineRequest::Kind::UsageError;
+  request.problem = std::move(problem);
+  return request;
+}
+
+bool EndsWithTvo(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string tail = path.substr(path.size() - 4);
+  for (char& c : tail) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return tail == ".tvo";
+}
+
+bool IsSwitch(const std::string& argument) { return argument.size() > 1 && argument[0] == '-'; }
+
+}  // namespace
+
+CommandLineRequest ParseCommandLine(const std::vector<std::string>& arguments) {
+  CommandLineRequest request;
+  if (arguments.empty()) return request;
+  const std::string& first = arguments[0];
+  if (first == kEmbedding) {
+    if (arguments.size() != 2 || IsSwitch(arguments[1])) return Usage("--embedding にはファイルを一つ指定してください。");
+    if (!EndsWithTvo(arguments[1])) return Usage("--embedding に指定できるのは .tvo ファイルだけです: " + arguments[1]);
+    request.kind = CommandLineRequest::Kind::Embedding;
+    request.path = arguments[1];
+    return request;
+  }
+  if (first == kAutomation) {
+    if (arguments.size() != 1) return Usage("--automation には引数を指定できません。");
+    request.kind = CommandLineRequest::Kind::Automation;
+    return request;
+  }
+  if (first == "--") {
+    if (arguments.size() != 2) return Usage("ファイルを一つだけ指定してください。");
+    request.kind = CommandLineRequest::Kind::OpenFile;
+    request.path = arguments[1];
+    return request;
+  }
+  if (IsSwitch(first)) return Usage("不明なオプションです: " + first);
+  if (arguments.size() != 1) return Usage("ファイルを一つだけ指定してください。");
+  request.kind = CommandLineRequest::Kind::OpenFile;
+  request.path = first;
+  return request;
+}
+
+std::string UsageMessage(const CommandLineRequest& request) {
+  return request.problem +
+         "\n\n使い方:\n"
+         "  tarvo                     図面を閲覧するブラウズウィンドウを開きます\n"
+         "  tarvo [--] 図面ファイル   図面を開きます\n"
+         "  tarvo --embedding FILE.tvo  他のプログラムのために TVO ファイルを編集します\n"
+         "  tarvo --automation        オートメーション用に起動します\n";
+}
+
+}  // namespace tarvo

@@ -1,0 +1,26 @@
+#pragma once
+// What the command line asks the application to do: nothing named (the single
+// browse window), open a drawing, edit a container on behalf of another
+// program, or serve automation. Anything else is a usage error.
+#include <string>
+#include <vector>
+
+namespace tarvo {
+
+struct CommandLineRequest {
+  enum class Kind { NewBrowseWindow, OpenFile, Embedding, Automation, UsageError } kind = Kind::NewBrowseWindow;
+  std::string path;     // the file, with OpenFile and Embedding
+  std::string problem;  // with UsageError: what was wrong, for the message
+  bool RunsEmbedded() const { return kind == Kind::Embedding; }
+  bool RunsAutomated() const { return kind == Kind::Automation; }
+  // Embedded and automated starts show no splash and restore no placement.
+  bool AllowsSplash() const { return kind == Kind::NewBrowseWindow || kind == Kind::OpenFile; }
+};
+
+// arguments: the program's arguments without the program name.
+CommandLineRequest ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The text shown for a usage error: the problem, then how to call the program.
+std::string UsageMessage(const CommandLineRequest& request);
+
+}  // namespace tarvo

@@ -1,0 +1,29 @@
+#pragma once
+// Where the main frame's bar menu appears: outside the area left for the
+// window area and outside the two layer bars.
+#include <optional>
+
+namespace tarvo {
+
+struct ScreenPoint {
+  int x = 0, y = 0;
+  friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
+};
+
+struct ScreenRect {
+  int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom exclusive
+  bool Contains(ScreenPoint p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+};
+
+struct FrameContextAreas {
+  ScreenRect clientArea;  // the frame's whole client area
+  ScreenRect innerArea;   // what the bars leave for the window area
+  ScreenRect layerGroupBar, layerBar;
+};
+
+// fromKeyboard: the menu key, not a click; the menu then opens 5 pixels in
+// from the client area's top-left corner. Nothing when no menu is shown.
+std::optional<ScreenPoint> FrameContextMenuPoint(const FrameContextAreas& areas, ScreenPoint click,
+                                                 bool fromKeyboard);
+
+}  // namespace tarvo

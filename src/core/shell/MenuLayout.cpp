@@ -1,0 +1,109 @@
+#include "shell/MenuLayout.h"
+
+#include <array>
+#include <stdexcept>
+
+#include "shell/ShellCommandIds.h"
+
+namespace tarvo {
+namespace {
+
+using namespace commands;
+using Kind = MenuEntry::Kind;
+
+MenuEntry Command(int id) { return {Kind::Command, id, {}, {}}; }
+MenuEntry Separator() { return {Kind::Separator, 0, {}, {}}; }
+MenuEntry Popup(std::string text, std::vector<MenuEntry> children) {
+  return {Kind::Popup, 0, std::move(text), std::move(children)};
+}
+
+MenuEntry ExtensionFilterPopup() {
+  return Popup("拡張子ﾌｨﾙﾀｰ(&F)", {Command(32772), Command(32777), Command(32773), Command(32774), Command(32775),
+                                      Command(32776)});
+}
+
+MenuEntry BrowseModePopup() {
+  return Popup("ﾌﾞﾗｳｽﾞﾓｰﾄﾞ(&B)", {Command(kEditMode), Command(kSingleBrowse), Command(32779), Command(32780),
+                                       Command(32781), Command(32782), Command(32783)});
+}
+
+MenuEntry ToolBarPopup() {
+  return Popup("ﾂｰﾙﾊﾞｰ", {Command(kViewStandardBar), Command(kToggleMultiWindowBar), Command(kViewStatusBar),
+                             Separator(), Command(kToggleLayerBar), Command(kToggleLayerGroupBar), Separator(),
+                             Command(kToggleWorkspaceBar)});
+}
+
+MenuEntry FileMenu(MainMenu menu) {
+  std::vector<MenuEntry> items{Command(kFileNew), Command(kFileOpen)};
+  if (menu == MainMenu::Document) {
+    items.insert(items.end(), {Command(kFileClose), Command(kFileSave)});
+  }
+  items.push_back(Command(kCloseAll));
+  items.push_back(Separator());
+  if (menu == MainMenu::Document) {
+    items.insert(items.end(), {Command(kPrint), Command(kContinuousPrint), Command(kFilePrintPreview)});
+  }
+  items.push_back(Command(kPrinterSetup));
+  items.push_back(Separator());
+  items.push_back({Kind::RecentFiles, 0, {}, {}});
+  items.push_back(Separator());
+  items.push_back(Command(kAppExit));
+  return Popup("ﾌｧｲﾙ(&F)", std::move(items));
+}
+
+MenuEntry ViewMenu() {
+  MenuEntry bars = ToolBarPopup();
+  std::vector<MenuEntry> items = bars.children;
+  items.insert(items.end(), {Separator(), ExtensionFilterPopup(), Command(kRefresh)});
+  return Popup("表示(&V)", std::move(items));
+}
+
+std::vector<MenuEntry> BuildMainMenu(MainMenu menu) {
+  std::vector<MenuEntry> bar{FileMenu(menu)};
+  if (menu == MainMenu::Document) {
+    bar.push_back(Popup("編集(&E)", {Command(kEditCopy), Command(kEditPaste), Separator(), Command(kDrawProperties)}));
+  }
+  bar.push_back(ViewMenu());
+  bar.push_back(Popup("お気に入り(&A)", {Command(kAddFavouriteFolder), Command(kOrganiseFavouriteFolders),
+                                            Separator(), Command(kOrganiseFavouritePages)}));
+  bar.push_back(Popup("ｳｨﾝﾄﾞｳ(&W)", {BrowseModePopup(), Separator(), Command(kWindowCascade),
+                                          Command(kWindowTile), Command(kNextWindow)}));
+  bar.push_back(Popup("ﾍﾙﾌﾟ(&H)", {Command(kHomePage), Separator(), Command(kAppAbout)}));
+  return bar;
+}
+
+std::array<MenuEntry, 5> BuildContextPopups() {
+  return {Popup("ﾌｫﾙﾀﾞｺﾝﾃｷｽﾄ", {Command(kRefresh), ExtensionFilterPopup(), Command(kAddFavouriteFolder),
+                                     Command(kOrganiseFavouriteFolders)}),
+          Popup("ﾌﾟﾛｼﾞｪｸﾄｺﾝﾃｷｽﾄ", {Command(kSingleExpand)}),
+          Popup("ﾍﾟｰｼﾞｺﾝﾃｷｽﾄ", {Command(kPageWizard), Command(kDeleteAllPages), Command(kAddFavouritePages),
+                                     Command(kOrganiseFavouritePages)}),
+          BrowseModePopup(), ToolBarPopup()};
+}
+
+void CollectIds(const MenuEntry& entry, std::vector<int>& ids) {
+  if (entry.kind == Kind::Command) ids.push_back(entry.id);
+  for (const MenuEntry& child : entry.children) CollectIds(child, ids);
+}
+
+}  // namespace
+
+const std::vector<MenuEntry>& MainMenuLayout(MainMenu menu) {
+  static const std::vector<MenuEntry> frame = BuildMainMenu(MainMenu::Frame);
+  static const std::vector<MenuEntry> document = BuildMainMenu(MainMenu::Document);
+  return menu == MainMenu::Frame ? frame : document;
+}
+
+const MenuEntry& ContextMenuPopup(int index) {
+  static const std::array<MenuEntry, 5> popups = BuildContextPopups();
+  if (index < 0 || index >= static_cast<int>(popups.size())) throw std::out_of_range("context menu popup");
+  return popups[static_cast<std::size_t>(index)];
+}
+
+std::vector<int> CommandIdsOf(const MenuEntry& entry) {
+  std::vector<int> ids;
+  CollectIds(entry, ids);
+  return ids;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,30 @@
+#pragma once
+// The layout of the main frame's menus: the menu bar without a document
+// (resource 128), the one of a drawing document (resource 130) and the popups
+// of the context menu resource 132.
+#include <string>
+#include <vector>
+
+namespace tarvo {
+
+struct MenuEntry {
+  enum class Kind { Command, Separator, Popup, RecentFiles } kind = Kind::Command;
+  int id = 0;            // Command
+  std::string text;      // Popup; a Command takes its text from CommandTexts
+  std::vector<MenuEntry> children;
+};
+
+enum class MainMenu { Frame, Document };
+
+// The popups of the menu bar, in order.
+const std::vector<MenuEntry>& MainMenuLayout(MainMenu menu);
+
+inline constexpr int kBrowseModePopup = 3;
+inline constexpr int kToolBarPopup = 4;
+// Popup 0-4 of the context menu resource.
+const MenuEntry& ContextMenuPopup(int index);
+
+// Every command id that appears in an entry and its children, in order.
+std::vector<int> CommandIdsOf(const MenuEntry& entry);
+
+}  // namespace tarvo

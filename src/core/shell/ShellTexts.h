@@ -1,0 +1,22 @@
+#pragma once
+// The texts the application object and the main frame show.
+
+namespace tarvo::shelltexts {
+
+inline constexpr char kApplicationTitle[] = "TARVO";
+inline constexpr char kFrameTitle[] = "TARVO 図面ビューア";
+inline constexpr char kInstallComplete[] = "インストールが完了しました";
+inline constexpr char kNoDefaultPrinter[] = "通常使うプリンタが設定されていません。";
+inline constexpr char kHomePageAddress[] = "https://tarvo.quorvik.jp/";
+inline constexpr char kCannotOpenHomePage[] = "ホームページのアドレスが正しくありません";
+inline constexpr char kRecentFilesEmpty[] = "最近使ったファイル";
+
+// Status bar panes after the message pane, with the texts that set their widths.
+inline constexpr char kScalePaneText[] = "10m ,　S = 1/10000";
+inline constexpr char kOutputZoomPaneText[] = "出力倍率    100.00%";
+inline constexpr char kKanaPaneText[] = "ｶﾅ";
+inline constexpr char kCapsPaneText[] = "CAP";
+inline constexpr char kNumPaneText[] = "NUM";
+inline constexpr char kScrollPaneText[] = "SCRL";
+
+}  // namespace tarvo::shelltexts

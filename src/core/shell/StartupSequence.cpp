@@ -1,0 +1,58 @@
+#include "shell/StartupSequence.h"
+
+#include "shell/ProgramFolder.h"
+#include "shell/ShellTexts.h"
+#include "shell/WindowPlacement.h"
+
+namespace tarvo {
+namespace {
+
+constexpr StartupResult kFailed{false, kStartupFailedExitCode};
+
+bool ProcessShellCommand(const CommandLineRequest& request, StartupHost& host) {
+  switch (request.kind) {
+    case CommandLineRequest::Kind::OpenFile:
+      return host.OpenDocumentFile(request.path);
+    case CommandLineRequest::Kind::Embedding:
+      return host.OpenEmbeddedContainer(request.path);
+    case CommandLineRequest::Kind::Automation:
+      return true;
+    default:
+      return host.OpenNewBrowseWindow();
+  }
+}
+
+}  // namespace
+
+StartupResult RunStartup(const std::vector<std::string>& arguments, bool shiftDown, ApplicationState& state,
+                         const StartupServices& services) {
+  StartupHost& host = *services.host;
+  const StartupMarker marker = ConsumeStartupMarker(*services.markers);
+  if (marker == StartupMarker::RunInstaller) return {false, host.RunInstaller()};
+  if (marker == StartupMarker::FirstRunAfterInstall) {
+    services.prompts->Show(shelltexts::kInstallComplete, PromptButtons::Ok, PromptIcon::Information,
+                           shelltexts::kApplicationTitle);
+    state.firstRunAfterInstall = true;
+  }
+
+  const CommandLineRequest request = ParseCommandLine(arguments);
+  if (request.kind == CommandLineRequest::Kind::UsageError) {
+    host.ReportUsage(UsageMessage(request));
+    return {false, kUsageExitCode};
+  }
+  if (state.firstRunAfterInstall) RecordProgramFolder(*services.settings, host.ProgramPath());
+  host.LoadRecentFiles();
+
+  // The frame and the documents ask these while they are made.
+  state.runEmbedded = request.RunsEmbedded();
+  state.runAutomated = request.RunsAutomated();
+  const bool ordinaryStart = !state.runEmbedded && !state.runAutomated;
+  const bool restore = ShouldRestoreWindowState(!ordinaryStart, shiftDown, state.firstRunAfterInstall);
+  if (!host.CreateMainFrame(request.AllowsSplash(), restore)) return kFailed;
+
+  if (!ProcessShellCommand(request, host)) return kFailed;
+  if (ordinaryStart) host.ShowMainFrame();
+  return {true, 0};
+}
+
+}  // namespace tarvo

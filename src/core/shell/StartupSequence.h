@@ -1,0 +1,50 @@
+#pragma once
+// The application's start-up, in order: the installation markers, the command
+// line, the program folder, the main frame and what the command line asks
+// for. The desktop carries out each step through StartupHost.
+#include <string>
+#include <vector>
+
+#include "platform/Prompts.h"
+#include "platform/SettingsStore.h"
+#include "shell/ApplicationState.h"
+#include "shell/CommandLine.h"
+#include "shell/StartupMarkers.h"
+
+namespace tarvo {
+
+class StartupHost {
+ public:
+  virtual ~StartupHost() = default;
+  // The installer runs instead of the application; its result is the exit code.
+  virtual int RunInstaller() = 0;
+  virtual void ReportUsage(const std::string& message) = 0;
+  virtual void LoadRecentFiles() = 0;
+  virtual bool CreateMainFrame(bool allowSplash, bool restoreWindowState) = 0;
+  virtual bool OpenNewBrowseWindow() = 0;
+  virtual bool OpenDocumentFile(const std::string& path) = 0;
+  virtual bool OpenEmbeddedContainer(const std::string& path) = 0;
+  virtual void ShowMainFrame() = 0;
+  // The running program's path, for the program folder.
+  virtual std::string ProgramPath() const = 0;
+};
+
+struct StartupServices {
+  MarkerFiles* markers = nullptr;
+  SettingsStore* settings = nullptr;
+  Prompts* prompts = nullptr;
+  StartupHost* host = nullptr;
+};
+
+struct StartupResult {
+  bool run = false;   // false: the program ends with exitCode
+  int exitCode = 0;
+};
+
+inline constexpr int kUsageExitCode = 2;
+inline constexpr int kStartupFailedExitCode = 1;
+
+StartupResult RunStartup(const std::vector<std::string>& arguments, bool shiftDown, ApplicationState& state,
+                         const StartupServices& services);
+
+}  // namespace tarvo

@@ -1,0 +1,51 @@
+#include "shell/WindowPlacement.h"
+
+#include <array>
+#include <charconv>
+
+namespace tarvo {
+
+std::string FormatWindowPlacement(const WindowPlacement& p) {
+  const std::array<int, 10> values{p.flags,      p.showCommand, p.minimisedX, p.minimisedY, p.maximisedX,
+                                   p.maximisedY, p.left,        p.top,        p.right,      p.bottom};
+  std::string text;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i != 0) text += ':';
+    text += std::to_string(values[i]);
+  }
+  return text;
+}
+
+std::optional<WindowPlacement> ParseWindowPlacement(const std::string& text) {
+  std::array<int, 10> values{};
+  const char* cursor = text.data();
+  const char* const end = text.data() + text.size();
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i != 0) {
+      if (cursor == end || *cursor != ':') return std::nullopt;
+      ++cursor;
+    }
+    const auto result = std::from_chars(cursor, end, values[i]);
+    if (result.ec != std::errc()) return std::nullopt;
+    cursor = result.ptr;
+  }
+  if (cursor != end) return std::nullopt;
+  return WindowPlacement{values[0], values[1], values[2], values[3], values[4],
+                         values[5], values[6], values[7], values[8], values[9]};
+}
+
+WindowPlacement PlacementOnClose(WindowPlacement current, bool maximised) {
+  if (maximised) current.flags |= kRestoreToMaximised;
+  return current;
+}
+
+bool ShouldRestoreWindowState(bool embeddedOrAutomated, bool shiftDown, bool firstRunAfterInstall) {
+  return !embeddedOrAutomated && !shiftDown && !firstRunAfterInstall;
+}
+
+int RestoredShowCommand(const WindowPlacement& stored, int startShowCommand) {
+  if (startShowCommand == kShowNormal && (stored.flags & kRestoreToMaximised) != 0) return kShowMaximised;
+  return startShowCommand;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,141 @@
+#include "shell/StartupSequence.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "fixtures/MemorySettingsStore.h"
+#include "fixtures/ScriptedPrompts.h"
+
+namespace tarvo {
+namespace {
+
+class FakeMarkers : public MarkerFiles {
+ public:
+  bool TryDelete(const std::string& relativePath) override { return present.erase(relativePath) != 0; }
+  std::set<std::string> present;
+};
+
+class RecordingHost : public StartupHost {
+ public:
+  int RunInstaller() override { return Step("installer"), 0; }
+  void ReportUsage(const std::string& message) override { usage = message, Step("usage"); }
+  void LoadRecentFiles() override { Step("recent"); }
+  bool CreateMainFrame(bool allowSplash, bool restoreWindowState) override {
+    splash = allowSplash;
+    restore = restoreWindowState;
+    embeddedWhenFrameMade = state->runEmbedded;
+    Step("frame");
+    return frameOk;
+  }
+  bool OpenNewBrowseWindow() override { return Step("browse"), openOk; }
+  bool OpenDocumentFile(const std::string& path) override { return Step("open " + path), openOk; }
+  bool OpenEmbeddedContainer(const std::string& path) override { return Step("embed " + path), openOk; }
+  void ShowMainFrame() override { Step("show"); }
+  std::string ProgramPath() const override { return "/opt/tarvo/bin/tarvo"; }
+
+  void Step(const std::string& step) { steps += (steps.empty() ? "" : ", ") + step; }
+  std::string steps, usage;
+  bool splash = false, restore = false, embeddedWhenFrameMade = false;
+  bool frameOk = true, openOk = true;
+  const ApplicationState* state = nullptr;
+};
+
+struct Startup {
+  Startup() { host.state = &state; }
+  StartupResult Run(const std::vector<std::string>& arguments, bool shift = false) {
+    return RunStartup(arguments, shift, state, {&markers, &settings, &prompts, &host});
+  }
+  FakeMarkers markers;
+  fixtures::MemorySettingsStore settings;
+  fixtures::ScriptedPrompts prompts;
+  RecordingHost host;
+  ApplicationState state;
+};
+
+TEST(StartupSequence, EachCommandLineLeadsToItsOwnStart) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string steps;
+    bool splash, restore, embedded, automated;
+  };
+  const std::vector<Case> cases = {
+      {{}, "recent, frame, browse, show", true, true, false, false},
+      {{"/d/plan.jwc"}, "recent, frame, open /d/plan.jwc, show", true, true, false, false},
+      {{"--embedding", "/d/item.tvo"}, "recent, frame, embed /d/item.tvo", false, false, true, false},
+      {{"--automation"}, "recent, frame", false, false, false, true},
+  };
+  for (const Case& c : cases) {
+    Startup startup;
+    const StartupResult result = startup.Run(c.arguments);
+    EXPECT_TRUE(result.run);
+    EXPECT_EQ(startup.host.steps, c.steps);
+    EXPECT_EQ(startup.host.splash, c.splash) << c.steps;
+    EXPECT_EQ(startup.host.restore, c.restore) << c.steps;
+    EXPECT_EQ(startup.state.runEmbedded, c.embedded);
+    EXPECT_EQ(startup.host.embeddedWhenFrameMade, c.embedded) << "the frame already knows it runs embedded";
+    EXPECT_EQ(startup.state.runAutomated, c.automated);
+    EXPECT_TRUE(startup.prompts.shown.empty());
+  }
+}
+
+TEST(StartupSequence, AnUnknownSwitchEndsWithTheUsageBeforeAnyWindow) {
+  Startup startup;
+  const StartupResult result = startup.Run({"--frobnicate"});
+  EXPECT_FALSE(result.run);
+  EXPECT_EQ(result.exitCode, kUsageExitCode);
+  EXPECT_EQ(startup.host.steps, "usage");
+  EXPECT_NE(startup.host.usage.find("--frobnicate"), std::string::npos);
+}
+
+TEST(StartupSequence, FirstRunAfterInstallationAnnouncesItselfOnceAndRecordsTheFolder) {
+  Startup startup;
+  startup.markers.present = {"tarvodf.txt"};
+  EXPECT_TRUE(startup.Run({}).run);
+  ASSERT_EQ(startup.prompts.shown, std::vector<std::string>{"インストールが完了しました"});
+  EXPECT_TRUE(startup.state.firstRunAfterInstall);
+  EXPECT_FALSE(startup.host.restore) << "the first run starts with the default layout";
+  EXPECT_EQ(startup.settings.sections["Setup"]["Path"], "/opt/tarvo/bin/");
+
+  Startup second;
+  second.markers = startup.markers;
+  EXPECT_TRUE(second.Run({}).run);
+  EXPECT_TRUE(second.prompts.shown.empty());
+  EXPECT_FALSE(second.state.firstRunAfterInstall);
+  EXPECT_TRUE(second.host.restore);
+  EXPECT_FALSE(second.settings.HasSection("Setup"));
+}
+
+TEST(StartupSequence, TheInstallerRunsInsteadOfTheApplication) {
+  Startup startup;
+  startup.markers.present = {"~tarvosetup/tarvosf.txt", "tarvodf.txt"};
+  const StartupResult result = startup.Run({"/d/plan.jwc"});
+  EXPECT_FALSE(result.run);
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(startup.host.steps, "installer");
+  EXPECT_TRUE(startup.prompts.shown.empty());
+}
+
+TEST(StartupSequence, ShiftHeldStartsWithTheDefaultLayout) {
+  Startup startup;
+  EXPECT_TRUE(startup.Run({}, true).run);
+  EXPECT_FALSE(startup.host.restore);
+  EXPECT_TRUE(startup.host.splash);
+}
+
+TEST(StartupSequence, AFailingFrameOrShellCommandEndsTheProgram) {
+  Startup noFrame;
+  noFrame.host.frameOk = false;
+  EXPECT_FALSE(noFrame.Run({"/d/plan.jwc"}).run);
+  EXPECT_EQ(noFrame.host.steps, "recent, frame");
+
+  Startup noFile;
+  noFile.host.openOk = false;
+  const StartupResult result = noFile.Run({"/d/missing.jwc"});
+  EXPECT_FALSE(result.run);
+  EXPECT_EQ(result.exitCode, kStartupFailedExitCode);
+  EXPECT_EQ(noFile.host.steps, "recent, frame, open /d/missing.jwc") << "the frame is never shown";
+}
+
+}  // namespace
+}  // namespace tarvo
