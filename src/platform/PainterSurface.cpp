@@ -21,8 +21,6 @@ constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 // A GDI device context starts with a white solid brush.
 constexpr BrushSpec kInitialBrush{BrushSpec::Kind::Solid, HatchStyle::Horizontal, Rgb(255, 255, 255)};
 
-FontSpec OwnFontSpec() { return FontSpec{}; }
-
 }  // namespace
 
 PainterSurface::PainterSurface(const TextCodec& codec, double dpiX, double dpiY)
@@ -31,7 +29,7 @@ PainterSurface::PainterSurface(const TextCodec& codec, double dpiX, double dpiY)
       dpiY_(dpiY),
       transform_(ComputeMappingTransform(mapping_, dpiX, dpiY)),
       brush_(kInitialBrush),
-      ownFont_(OwnFontSpec(), codec) {}
+      ownFont_(FontSpec{}, codec) {}
 
 PainterSurface::~PainterSurface() = default;
 

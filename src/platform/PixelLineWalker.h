@@ -44,42 +44,55 @@ std::int64_t WalkPixelLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, st
   // the exact position rounded half up.
   std::int64_t first = 0;
   std::int64_t last = steps - 1;
-  // Major axis: major0 + majorSign * i in [0, majorSize).
-  if (majorSign > 0) {
-    first = std::max(first, -major0);
-    last = std::min(last, majorSize - 1 - major0);
-  } else {
-    first = std::max(first, major0 - (majorSize - 1));
-    last = std::min(last, major0);
+  const auto inside = [&](std::int64_t x, std::int64_t y) { return x >= 0 && y >= 0 && x < width && y < height; };
+  if (!inside(x0, y0) || !inside(x1, y1)) {
+    // Major axis: major0 + majorSign * i in [0, majorSize).
+    if (majorSign > 0) {
+      first = std::max(first, -major0);
+      last = std::min(last, majorSize - 1 - major0);
+    } else {
+      first = std::max(first, major0 - (majorSize - 1));
+      last = std::min(last, major0);
+    }
+    // Minor axis: q(i) in [qLow, qHigh].
+    const std::int64_t qLow = minorSign > 0 ? -minor0 : minor0 - (minorSize - 1);
+    const std::int64_t qHigh = minorSign > 0 ? minorSize - 1 - minor0 : minor0;
+    if (m == 0) {
+      if (qLow > 0 || qHigh < 0) return steps;
+    } else {
+      first = std::max(first, CeilDiv(twiceSteps * qLow - steps, 2 * m));
+      last = std::min(last, CeilDiv(twiceSteps * (qHigh + 1) - steps, 2 * m) - 1);
+    }
+    if (first > last) return steps;
   }
-  // Minor axis: q(i) in [qLow, qHigh].
-  const std::int64_t qLow = minorSign > 0 ? -minor0 : minor0 - (minorSize - 1);
-  const std::int64_t qHigh = minorSign > 0 ? minorSize - 1 - minor0 : minor0;
-  if (m == 0) {
-    if (qLow > 0 || qHigh < 0) return steps;
-  } else {
-    first = std::max(first, CeilDiv(twiceSteps * qLow - steps, 2 * m));
-    last = std::min(last, CeilDiv(twiceSteps * (qHigh + 1) - steps, 2 * m) - 1);
-  }
-  if (first > last) return steps;
 
   const std::int64_t numerator = 2 * first * m + steps;
-  std::int64_t q = FloorDiv(numerator, twiceSteps);
-  std::int64_t rest = numerator - q * twiceSteps;
-  std::int64_t major = major0 + majorSign * first;
-  std::int64_t minor = minor0 + minorSign * q;
-  for (std::int64_t i = first; i <= last; ++i) {
-    if (alongX) {
-      visit(static_cast<int>(major), static_cast<int>(minor), i);
-    } else {
-      visit(static_cast<int>(minor), static_cast<int>(major), i);
+  const std::int64_t q = FloorDiv(numerator, twiceSteps);
+  // One loop per major axis, so that the axis test stays out of the pixel loop.
+  const auto walk = [&]<bool kAlongX>() {
+    std::int64_t rest = numerator - q * twiceSteps;
+    int major = static_cast<int>(major0 + majorSign * first);
+    int minor = static_cast<int>(minor0 + minorSign * q);
+    const int majorStep = static_cast<int>(majorSign);
+    const int minorStep = static_cast<int>(minorSign);
+    for (std::int64_t i = first; i <= last; ++i) {
+      if constexpr (kAlongX) {
+        visit(major, minor, i);
+      } else {
+        visit(minor, major, i);
+      }
+      major += majorStep;
+      rest += 2 * m;
+      if (rest >= twiceSteps) {
+        rest -= twiceSteps;
+        minor += minorStep;
+      }
     }
-    major += majorSign;
-    rest += 2 * m;
-    if (rest >= twiceSteps) {
-      rest -= twiceSteps;
-      minor += minorSign;
-    }
+  };
+  if (alongX) {
+    walk.template operator()<true>();
+  } else {
+    walk.template operator()<false>();
   }
   return steps;
 }

@@ -64,19 +64,29 @@ void RasterSurface::DrawPixelLine(QPointF from, QPointF to) {
   const QPoint b = PixelOf(to);
   const QRgb penRgb = ToQRgb(Pen().colour) | kOpaque;
   const bool dotted = Pen().style == PenStyle::Dot;
+  const bool notXor = Rop() == RasterOp::NotXorPen;
+  uchar* const bits = bits_;
+  const qsizetype bytesPerLine = bytesPerLine_;
+  const int width = image_.width();
+  const int height = image_.height();
+  if (!dotted && !notXor) {
+    // The common case: a solid pen that copies.
+    WalkPixelLine(a.x(), a.y(), b.x(), b.y(), width, height,
+                  [=](int x, int y, std::int64_t) { reinterpret_cast<QRgb*>(bits + y * bytesPerLine)[x] = penRgb; });
+    return;
+  }
   const bool opaqueGaps = dotted && BkMode() == BackgroundMode::Opaque;
   const QRgb gapRgb = ToQRgb(BkColour()) | kOpaque;
-  const bool notXor = Rop() == RasterOp::NotXorPen;
   const std::int64_t phase = penStyleStep_;
   constexpr int kDotPeriod = 2 * kDotLength;
   const std::int64_t steps =
-      WalkPixelLine(a.x(), a.y(), b.x(), b.y(), image_.width(), image_.height(), [&](int x, int y, std::int64_t step) {
+      WalkPixelLine(a.x(), a.y(), b.x(), b.y(), width, height, [=](int x, int y, std::int64_t step) {
         QRgb rgb = penRgb;
         if (dotted && (phase + step) % kDotPeriod >= kDotLength) {
           if (!opaqueGaps) return;
           rgb = gapRgb;
         }
-        Plot(reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_)[x], rgb, notXor);
+        Plot(reinterpret_cast<QRgb*>(bits + y * bytesPerLine)[x], rgb, notXor);
       });
   penStyleStep_ = (phase + steps) % kDotPeriod;
 }

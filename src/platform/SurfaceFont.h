@@ -1,7 +1,7 @@
 #pragma once
 // A font a surface created from a FontSpec: the Qt font that draws it at a
 // fixed reference size, and the cell metrics that scale it to the cell height
-// and average character width the spec asks for.
+// and average character width the FontSpec asks for.
 #include <QFont>
 #include <QFontMetricsF>
 
@@ -16,9 +16,9 @@ class SurfaceFont {
   // Glyphs are drawn at this pixel size and scaled by the painter's transform.
   static constexpr int kReferencePixels = 256;
 
-  SurfaceFont(const FontSpec& spec, const TextCodec& codec);
+  SurfaceFont(const FontSpec& request, const TextCodec& codec);
 
-  const FontSpec& Spec() const { return spec_; }
+  const FontSpec& Request() const { return request_; }
   const QFont& Font() const { return font_; }
   const QFontMetricsF& Metrics() const { return metrics_; }
   // Cell ascent and descent and the average character width, reference pixels.
@@ -30,9 +30,9 @@ class SurfaceFont {
   bool Vertical() const { return vertical_; }
 
  private:
-  SurfaceFont(const FontSpec& spec, const FaceSubstitute& substitute);
+  SurfaceFont(const FontSpec& request, const FaceSubstitute& substitute);
 
-  FontSpec spec_;
+  FontSpec request_;
   bool vertical_;
   QFont font_;
   QFontMetricsF metrics_;

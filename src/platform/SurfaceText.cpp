@@ -54,11 +54,12 @@ struct TextFrame {
 
 // The escapement turns the baseline from +x towards -y in logical units; the
 // glyph tops lie a quarter turn counter-clockwise from it on the device, so
-// that no mapping mirrors the glyphs.
+// that no mapping mirrors the glyphs. The orientation follows the escapement,
+// as in GDI's compatible graphics mode.
 TextFrame MakeFrame(const SurfaceFont& font, const TextPlacement& placement) {
-  const FontSpec& spec = font.Spec();
+  const FontSpec& request = font.Request();
   const AxisTransform& map = placement.mapping;
-  const double angle = spec.escapement * kRadiansPerTenthDegree;
+  const double angle = request.escapement * kRadiansPerTenthDegree;
   const QPointF deviceBaseline(std::cos(angle) * map.scaleX, -std::sin(angle) * map.scaleY);
   const double deviceUnitsPerLogical = std::hypot(deviceBaseline.x(), deviceBaseline.y());
   if (deviceUnitsPerLogical == 0) return {};
@@ -68,16 +69,16 @@ TextFrame MakeFrame(const SurfaceFont& font, const TextPlacement& placement) {
 
   const double cell = font.Ascent() + font.Descent();
   double scaleY = 0;  // device units per reference pixel across the baseline
-  if (spec.height > 0) {
-    scaleY = spec.height / logicalPerDeviceUp / cell;
-  } else if (spec.height < 0) {
-    scaleY = -spec.height / logicalPerDeviceUp / SurfaceFont::kReferencePixels;
+  if (request.height > 0) {
+    scaleY = request.height / logicalPerDeviceUp / cell;
+  } else if (request.height < 0) {
+    scaleY = -request.height / logicalPerDeviceUp / SurfaceFont::kReferencePixels;
   } else {
     scaleY = kDefaultCellPoints / kPointsPerInch * placement.deviceDpiY / cell;
   }
   double scaleX = scaleY;  // along the baseline
-  if (spec.width != 0 && font.AverageWidth() > 0) {
-    scaleX = std::abs(spec.width) * deviceUnitsPerLogical / font.AverageWidth();
+  if (request.width != 0 && font.AverageWidth() > 0) {
+    scaleX = std::abs(request.width) * deviceUnitsPerLogical / font.AverageWidth();
   }
   return {along * scaleX, -up * scaleY, scaleX > 0 && scaleY > 0};
 }
