@@ -23,13 +23,15 @@ constexpr BrushSpec kInitialBrush{BrushSpec::Kind::Solid, HatchStyle::Horizontal
 
 }  // namespace
 
-PainterSurface::PainterSurface(const TextCodec& codec, double dpiX, double dpiY)
+PainterSurface::PainterSurface(const TextCodec& codec, double dpiX, double dpiY, double pixelsPerDeviceUnit)
     : codec_(codec),
       dpiX_(dpiX),
       dpiY_(dpiY),
-      transform_(ComputeMappingTransform(mapping_, dpiX, dpiY)),
+      pixelsPerDeviceUnit_(pixelsPerDeviceUnit),
       brush_(kInitialBrush),
-      ownFont_(FontSpec{}, codec) {}
+      ownFont_(FontSpec{}, codec) {
+  UpdateTransform();
+}
 
 PainterSurface::~PainterSurface() = default;
 
@@ -46,7 +48,15 @@ void PainterSurface::EndPainting() {
 
 void PainterSurface::SetMapping(const Mapping& mapping) {
   mapping_ = mapping;
-  transform_ = ComputeMappingTransform(mapping, dpiX_, dpiY_);
+  UpdateTransform();
+}
+
+void PainterSurface::UpdateTransform() {
+  transform_ = ComputeMappingTransform(mapping_, dpiX_, dpiY_);
+  transform_.scaleX *= pixelsPerDeviceUnit_;
+  transform_.scaleY *= pixelsPerDeviceUnit_;
+  transform_.offsetX *= pixelsPerDeviceUnit_;
+  transform_.offsetY *= pixelsPerDeviceUnit_;
 }
 
 PenSpec PainterSurface::SelectPen(const PenSpec& pen) { return std::exchange(pen_, pen); }
@@ -261,7 +271,7 @@ void PainterSurface::TextOut(std::int32_t x, std::int32_t y, std::string_view te
   TextPlacement placement;
   placement.origin = PixelOf(DevicePoint(x, y));
   placement.mapping = transform_;
-  placement.deviceDpiY = dpiY_;
+  placement.deviceDpiY = dpiY_ * pixelsPerDeviceUnit_;
   placement.align = textAlign_;
   placement.colour = ToQColor(textColour_);
   if (bkMode_ == BackgroundMode::Opaque) placement.background = ToQColor(bkColour_);

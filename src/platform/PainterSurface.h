@@ -51,8 +51,10 @@ class PainterSurface : public Surface {
   // GDI's dotted cosmetic pen: this many pixels on, as many off.
   static constexpr int kDotLength = 3;
 
-  // dpiX and dpiY are the device's units per inch.
-  PainterSurface(const TextCodec& codec, double dpiX, double dpiY);
+  // dpiX and dpiY are the resolution of the device the mapping is meant for,
+  // in its units per inch; the paint device has pixelsPerDeviceUnit pixels per
+  // such unit (below 1 for a coarser copy of a device).
+  PainterSurface(const TextCodec& codec, double dpiX, double dpiY, double pixelsPerDeviceUnit = 1);
 
   // The device drawn on; the subclass owns it and ends painting before it goes.
   void BeginPainting(QPaintDevice& device);
@@ -87,6 +89,7 @@ class PainterSurface : public Surface {
   virtual void FillRects(std::span<const QRect> rects);
 
  private:
+  void UpdateTransform();
   bool HasPixelPen() const;
   QPen ShapePen() const;
   void ApplyRasterOp();
@@ -101,6 +104,7 @@ class PainterSurface : public Surface {
 
   const TextCodec& codec_;
   double dpiX_, dpiY_;
+  double pixelsPerDeviceUnit_;
   QPainter painter_;
   Mapping mapping_;
   AxisTransform transform_;

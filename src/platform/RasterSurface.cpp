@@ -32,7 +32,11 @@ double DpiOf(int dotsPerMetre) { return dotsPerMetre > 0 ? dotsPerMetre * kInche
 }  // namespace
 
 RasterSurface::RasterSurface(QImage& image, const TextCodec& codec)
-    : PainterSurface(codec, DpiOf(PreparedImage(image).dotsPerMeterX()), DpiOf(image.dotsPerMeterY())), image_(image) {
+    : RasterSurface(image, codec, DpiOf(image.dotsPerMeterX()), DpiOf(image.dotsPerMeterY()), 1) {}
+
+RasterSurface::RasterSurface(QImage& image, const TextCodec& codec, double dpiX, double dpiY,
+                             double pixelsPerDeviceUnit)
+    : PainterSurface(codec, dpiX, dpiY, pixelsPerDeviceUnit), image_(PreparedImage(image)) {
   BeginPainting(image_);
   // The painter has detached the image by now, so these stay valid while it paints.
   bits_ = image_.bits();

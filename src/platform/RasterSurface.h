@@ -15,6 +15,9 @@ class RasterSurface final : public PainterSurface {
   // Format_ARGB32 is converted to Format_RGB32 first. The image's dots per
   // metre size the metric mappings.
   RasterSurface(QImage& image, const TextCodec& codec);
+  // A copy of a device of resolution dpiX x dpiY at pixelsPerDeviceUnit image
+  // pixels per device unit: it receives the device's mappings unchanged.
+  RasterSurface(QImage& image, const TextCodec& codec, double dpiX, double dpiY, double pixelsPerDeviceUnit);
   ~RasterSurface() override;
 
   bool IsPrinter() const override { return false; }

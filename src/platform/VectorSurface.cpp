@@ -1,20 +1,26 @@
 #include "platform/VectorSurface.h"
 
 #include <QPagedPaintDevice>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "platform/QtColour.h"
 
 namespace tarvo {
 namespace {
 
-constexpr double kDotsPerMetrePerDpi = 1 / 0.0254;
+constexpr double kFinestShadowDpi = 300;
+
+int ShadowReduction(double dpiX, double dpiY) {
+  return std::max(1, static_cast<int>(std::ceil(std::max(dpiX, dpiY) / kFinestShadowDpi)));
+}
 
 // The shadow starts as the blank paper of the page.
-QImage MakeShadowImage(const QPaintDevice& device, double dpiX, double dpiY) {
-  QImage image(device.width(), device.height(), QImage::Format_RGB32);
+QImage MakeShadowImage(const QPaintDevice& device, int reduction) {
+  QImage image((device.width() + reduction - 1) / reduction, (device.height() + reduction - 1) / reduction,
+               QImage::Format_RGB32);
   image.fill(Qt::white);
-  image.setDotsPerMeterX(static_cast<int>(dpiX * kDotsPerMetrePerDpi + 0.5));
-  image.setDotsPerMeterY(static_cast<int>(dpiY * kDotsPerMetrePerDpi + 0.5));
   return image;
 }
 
@@ -22,8 +28,9 @@ QImage MakeShadowImage(const QPaintDevice& device, double dpiX, double dpiY) {
 
 VectorSurface::VectorSurface(QPaintDevice& device, double dpiX, double dpiY, const TextCodec& codec)
     : PainterSurface(codec, dpiX, dpiY),
-      shadowImage_(MakeShadowImage(device, dpiX, dpiY)),
-      shadow_(shadowImage_, codec) {
+      shadowReduction_(ShadowReduction(dpiX, dpiY)),
+      shadowImage_(MakeShadowImage(device, shadowReduction_)),
+      shadow_(shadowImage_, codec, dpiX, dpiY, 1.0 / shadowReduction_) {
   BeginPainting(device);
 }
 
@@ -108,7 +115,11 @@ std::optional<Colour> VectorSurface::GetPixel(std::int32_t x, std::int32_t y) { 
 
 bool VectorSurface::ExtFloodFillSurface(std::int32_t x, std::int32_t y, Colour colour) {
   if (!shadow_.ExtFloodFillSurface(x, y, colour)) return false;
-  FillRects(shadow_.LastFlood().Rects());
+  std::vector<QRect> rects = shadow_.LastFlood().Rects();
+  for (QRect& rect : rects) {
+    rect = QRect(rect.topLeft() * shadowReduction_, rect.size() * shadowReduction_);
+  }
+  FillRects(rects);
   return true;
 }
 

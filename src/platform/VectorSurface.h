@@ -3,11 +3,13 @@
 // printer. Everything is drawn as vectors and text as text.
 //
 // Fills need the pixels drawn so far, which such a device cannot give back.
-// So the surface keeps a shadow raster surface of the page's size at the
-// device's resolution and hands it every call it draws itself. A flood fill
-// runs on the shadow, and the pixels it covered there are filled on the
-// device as rectangles (one path, so no seams), hatched with the same
-// device-aligned lines. GetPixel answers from the shadow.
+// So the surface keeps a shadow raster surface of the page and hands it every
+// call it draws itself. A flood fill runs on the shadow, and the pixels it
+// covered there are filled on the device as rectangles (one path, so no
+// seams), hatched with device-aligned lines. GetPixel answers from the shadow.
+// The shadow has the device's resolution up to 300 units per inch; a finer
+// device gets a shadow coarser by a whole factor, so that its pixels stay
+// whole device units and a printer page does not cost gigabytes.
 #include <QImage>
 
 #include "platform/PainterSurface.h"
@@ -59,6 +61,7 @@ class VectorSurface : public PainterSurface {
   void Finish();
 
  private:
+  int shadowReduction_;  // device units per shadow pixel
   QImage shadowImage_;
   RasterSurface shadow_;
 };

@@ -42,11 +42,11 @@ void DrawScene(Surface& surface, const TextCodec& codec, BrushSpec fillBrush) {
 
 const BrushSpec kSolidFill{BrushSpec::Kind::Solid, HatchStyle::Horizontal, kFill};
 
-QByteArray WriteSvg(const TextCodec& codec, BrushSpec brush) {
+QByteArray WriteSvg(const TextCodec& codec, BrushSpec brush, int resolution = SvgSurface::kDefaultResolution) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   {
-    SvgSurface surface(buffer, QSize(kSize, kSize), codec);
+    SvgSurface surface(buffer, QSize(kSize, kSize), codec, resolution);
     EXPECT_TRUE(surface.IsPrinter());
     DrawScene(surface, codec, brush);
   }
@@ -78,21 +78,24 @@ TEST(VectorSurfaceTest, SvgFillCoversWhatTheRasterFillCovers) {
     RasterSurface surface(raster, codec);
     DrawScene(surface, codec, kSolidFill);
   }
-  const QImage vector = RenderSvg(WriteSvg(codec, kSolidFill));
   const QRgb fill = ToQRgb(kFill) | 0xFF000000;
-  int compared = 0;
-  for (int y = 0; y < kSize; ++y) {
-    for (int x = 0; x < kSize; ++x) {
-      // Away from the outline, where anti-aliasing of the rendered SVG blurs.
-      const bool insideFar = x > 12 && x < 68 && y > 60 && y < 108;
-      const bool outsideFar = (x > 73 || y > 112) || (y > 40 && y < 55 && x < 8);
-      if (!insideFar && !outsideFar) continue;
-      ++compared;
-      ASSERT_EQ(raster.pixel(x, y) == fill, insideFar) << x << "," << y;
-      ASSERT_EQ(vector.pixel(x, y) == fill, insideFar) << x << "," << y;
+  // 1200 units per inch floods a shadow of a quarter of the resolution.
+  for (const int resolution : {96, 1200}) {
+    const QImage vector = RenderSvg(WriteSvg(codec, kSolidFill, resolution));
+    int compared = 0;
+    for (int y = 0; y < kSize; ++y) {
+      for (int x = 0; x < kSize; ++x) {
+        // Away from the outline, where anti-aliasing and the coarser shadow blur.
+        const bool insideFar = x > 18 && x < 62 && y > 66 && y < 102;
+        const bool outsideFar = (x > 73 || y > 112) || (y > 40 && y < 55 && x < 8);
+        if (!insideFar && !outsideFar) continue;
+        ++compared;
+        ASSERT_EQ(raster.pixel(x, y) == fill, insideFar) << x << "," << y;
+        ASSERT_EQ(vector.pixel(x, y) == fill, insideFar) << resolution << ": " << x << "," << y;
+      }
     }
+    EXPECT_GT(compared, 3000);
   }
-  EXPECT_GT(compared, 3000);
 }
 
 TEST(VectorSurfaceTest, SvgHasNoPages) {
