@@ -37,4 +37,14 @@ DrawingWindow RenderContext::TakePreviousWindow() {
   return previous;
 }
 
+bool RenderContext::IsVisible(std::uint8_t layer) const {
+  if (groupVisible == nullptr || layerVisible == nullptr) return false;
+  return groupVisible[layer / 16] != 0 && layerVisible[layer] != 0;
+}
+
+int RenderContext::VariantOf(std::uint8_t layer) const {
+  if (groupEditable == nullptr || layerEditable == nullptr) return 1;
+  return groupEditable[layer / 16] == 0 || layerEditable[layer] == 0 ? 1 : 0;
+}
+
 }  // namespace tarvo

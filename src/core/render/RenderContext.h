@@ -4,12 +4,19 @@
 // tables and layer states that the loader sets, and the state of one pass.
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "document/JwRecords.h"
+#include "platform/Surface.h"
 #include "render/Colour.h"
 #include "render/DrawingWindow.h"
+#include "render/InterruptTest.h"
+#include "render/LineStyleDrawer.h"
 
 namespace tarvo {
+
+class Prompts;
 
 enum class RenderMode : std::int32_t { Screen = 0, Printer = 1, Metafile = 2 };
 
@@ -83,10 +90,38 @@ struct RenderContext {
   double scale = 1.0;
   DrawingWindow previousWindow;
 
+  // --- state of one pass ---
+  LineStyleDrawer lineStyle;
+  // Per pen: [0] for ordinary layers, [1] for display-only layers.
+  std::array<std::array<PenSpec, 2>, kPenCount> pens{};
+
   // previousWindow := viewWindow; viewWindow := w.
   void SetViewWindow(const DrawingWindow& w);
   // Returns previousWindow and stores the current viewWindow in it.
   DrawingWindow TakePreviousWindow();
+
+  // One render pass onto surface with the mode, scale and clip window the
+  // caller set: the orientation aid (screen only), then lines, arcs, texts and
+  // points. interrupt answers for the window that owns the surface (null:
+  // never interrupted); prompts shows the font failure (null: not shown).
+  void Render(Surface& surface, InterruptTest* interrupt, Prompts* prompts);
+
+  // The layer filter: the entity's group and layer are both shown.
+  bool IsVisible(std::uint8_t layer) const;
+  // 1 for an entity on a display-only group or layer, else 0.
+  int VariantOf(std::uint8_t layer) const;
+
+  // The steps of Render, with the colour pairs, pens and lineStyle it set up.
+  // interrupt is null when the pass must not look at pending input. The three
+  // first return true when the pass is to stop.
+  void BuildColorPairs();
+  void CreatePens();
+  bool DrawLines(Surface& surface, InterruptTest* interrupt);
+  bool DrawArcs(Surface& surface, InterruptTest* interrupt);
+  bool DrawTexts(Surface& surface, InterruptTest* interrupt, Prompts* prompts);
+  void DrawPoints(Surface& surface);
+  // A "$Paint" fill command found by the texts step.
+  void Fill(std::string_view command, const JwTextRecord& text, Surface& surface);
 };
 
 }  // namespace tarvo

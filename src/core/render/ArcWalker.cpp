@@ -1,0 +1,173 @@
+// The arc walker of LineStyleDrawer: steps along an ellipse in chords (about
+// two logical units for solid arcs, one dash for dashed ones), clips each
+// chord to the window and draws the drawn ones.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "render/ArcAngles.h"
+#include "render/DashPatterns.h"
+#include "render/LineStyleDrawer.h"
+#include "render/LogicalUnits.h"
+#include "render/SegmentClip.h"
+
+namespace tarvo {
+namespace {
+
+// A dash whose correction went far (a very flat ellipse) still follows the
+// curve with at most this many points.
+constexpr int kMaxFollowPoints = 4096;
+// The step of a solid arc, in logical units along the x semi-axis.
+constexpr double kSolidStep = 2.0;
+
+struct Point {
+  double x = 0, y = 0;
+};
+
+class Ellipse {
+ public:
+  Ellipse(double cx, double cy, double rx, double ry, std::int32_t tilt)
+      : cx_(cx), cy_(cy), rx_(rx), ry_(ry), tilted_(tilt != 0) {
+    const double p = tilt * kRadiansPerAngleUnit;
+    cosTilt_ = std::cos(p);
+    sinTilt_ = std::sin(p);
+  }
+
+  Point At(double t) const {
+    const double x = rx_ * std::cos(t);
+    const double y = ry_ * std::sin(t);
+    if (!tilted_) return {cx_ + x, cy_ + y};
+    return {cx_ + x * cosTilt_ - y * sinTilt_, cy_ + x * sinTilt_ + y * cosTilt_};
+  }
+
+ private:
+  double cx_, cy_, rx_, ry_;
+  bool tilted_;
+  double cosTilt_ = 1, sinTilt_ = 0;
+};
+
+// How far p lies outside the window along the worse axis; 0 inside.
+double DistanceOutside(const Point& p, const DrawingWindow& w) {
+  return std::max({w.xmin - p.x, p.x - w.xmax, p.y - w.ymax, w.ymin - p.y, 0.0});
+}
+
+void DrawChord(Surface& surface, const DrawingWindow& clip, const Point& from, const Point& to, Colour dotColor,
+               const Ellipse* follow, double t0, double t, double followSpacing) {
+  Segment chord{from.x, from.y, to.x, to.y};
+  if (!ClipChord(chord, clip)) return;
+  const std::int32_t ax = ToLogical(chord.x1), ay = ToLogical(chord.y1);
+  const std::int32_t bx = ToLogical(chord.x2), by = ToLogical(chord.y2);
+  if (ax == bx && ay == by) {
+    surface.SetPixelV(ax, ay, dotColor);
+    return;
+  }
+  surface.MoveTo(ax, ay);
+  if (follow == nullptr) {
+    surface.LineTo(bx, by);
+    return;
+  }
+  // A long dash follows the curve; these points are not clipped.
+  for (int m = 1; m <= kMaxFollowPoints; ++m) {
+    const double u = t0 + m * followSpacing;
+    if (!(u < t)) break;
+    const Point p = follow->At(u);
+    surface.LineTo(ToLogical(p.x), ToLogical(p.y));
+  }
+  const Point end = follow->At(t);
+  surface.LineTo(ToLogical(end.x), ToLogical(end.y));
+}
+
+}  // namespace
+
+// Two open points get a definite answer here. An arc without x semi-axis
+// (radius 0) would divide its step by zero: it is drawn as the one pixel of
+// its centre when that lies in the window. And a walk always ends: each step
+// moves the angle forward by at least one representable value, and while the
+// current point lies so far outside the window that the curve cannot come
+// back within reach of it for a stretch of angle, the walk skips that
+// stretch in whole pattern periods (the dashes stay where a full walk puts
+// them), so a huge zoomed circle costs only its visible part.
+void LineStyleDrawer::DrawArc(double cx, double cy, double rx, double ry, std::int32_t start, std::int32_t end,
+                              std::int32_t tilt) const {
+  if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(rx) || !std::isfinite(ry)) return;
+  const DashPattern& pattern = DashPatternOf(usePrintTable != 0, lineType);
+  const Ellipse ellipse(cx, cy, rx, ry, tilt);
+
+  std::int64_t endAngle = end;
+  if (start >= endAngle) endAngle += kAngleFullTurn;
+  double t = start * kRadiansPerAngleUnit;
+  const double tEnd = static_cast<double>(endAngle) * kRadiansPerAngleUnit;
+  Point p = ellipse.At(t);
+  if (!(rx > 0)) {
+    DrawChord(*surface, deviceClip, p, p, dotColor, nullptr, t, t, 0);
+    return;
+  }
+
+  const double solidStep = kSolidStep / rx;
+  double periodLength = 0;
+  double longestElement = kSolidStep;
+  for (int i = 0; i < pattern.count; ++i) {
+    periodLength += pattern.lengths[i] * patternUnit;
+    longestElement = std::max(longestElement, pattern.lengths[i] * patternUnit);
+  }
+  const double period = pattern.count > 0 ? periodLength / rx : solidStep;
+  const double speed = std::max(rx, std::abs(ry));  // the curve moves at most this far per radian
+  const double reach = longestElement + kSolidStep;
+
+  int k = 0;
+  for (;;) {
+    const double away = DistanceOutside(p, deviceClip) - reach;
+    if (away > 0) {
+      const double periods = std::floor(away / speed / period);
+      if (periods >= 1) {
+        t += periods * period;
+        if (t >= tEnd) return;  // the rest of the arc stays outside
+        p = ellipse.At(t);
+      }
+    }
+
+    const Point q0 = p;
+    const double t0 = t;
+    double step = solidStep;
+    bool drawn = true;
+    double elementLength = kSolidStep;
+    if (pattern.count > 0) {
+      elementLength = pattern.lengths[k] * patternUnit;
+      drawn = k % 2 == 0;
+      k = k + 1 == pattern.count ? 0 : k + 1;
+      step = elementLength / rx;
+      t = t0 + step;
+      p = ellipse.At(t);
+      // Correct the step once so that the chord has about the dash's length.
+      const double dx = p.x - q0.x, dy = p.y - q0.y;
+      const double d = dx * dx + dy * dy;
+      if (d > 0 && std::abs(d - elementLength * elementLength) >= 0.6) {
+        step = step * elementLength / std::sqrt(d);
+        t = t0 + step;
+        p = ellipse.At(t);
+      }
+    } else {
+      t = t0 + step;
+      p = ellipse.At(t);
+    }
+    if (elementLength > 0 && !(t > t0)) {
+      t = std::nextafter(t0, std::numeric_limits<double>::infinity());
+      p = ellipse.At(t);
+    }
+
+    const bool last = t > tEnd;
+    if (last) {
+      t = tEnd;
+      p = ellipse.At(tEnd);
+    }
+    if (drawn) {
+      const bool follows = pattern.count > 0 && step > solidStep;
+      const double spacing = std::max(solidStep, (t - t0) / kMaxFollowPoints);
+      DrawChord(*surface, deviceClip, q0, p, dotColor, follows ? &ellipse : nullptr, t0, t, spacing);
+    }
+    if (last) return;
+  }
+}
+
+}  // namespace tarvo

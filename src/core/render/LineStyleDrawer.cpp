@@ -1,0 +1,72 @@
+#include "render/LineStyleDrawer.h"
+
+#include <cmath>
+#include <utility>
+
+#include "render/DashPatterns.h"
+#include "render/EntityBytes.h"
+#include "render/LogicalUnits.h"
+
+namespace tarvo {
+
+void LineStyleDrawer::Prepare(Surface& target, const DrawingWindow& logicalClip, bool printTable, double unit) {
+  surface = &target;
+  deviceClip = logicalClip;
+  usePrintTable = printTable ? 1 : 0;
+  patternUnit = unit;
+}
+
+void LineStyleDrawer::DrawDashedSegment(double x1, double y1, double x2, double y2) const {
+  const DashPattern& pattern = DashPatternOf(usePrintTable != 0, lineType);
+  if (x1 == x2 && y1 == y2) {
+    surface->SetPixelV(ToLogical(x1), ToLogical(y1), dotColor);
+    return;
+  }
+  if (pattern.count == 0) {
+    surface->MoveTo(ToLogical(x1), ToLogical(y1));
+    surface->LineTo(ToLogical(x2), ToLogical(y2));
+    return;
+  }
+
+  const bool alongX = std::abs(x2 - x1) > std::abs(y2 - y1);
+  if (alongX ? x1 > x2 : y1 > y2) {
+    std::swap(x1, x2);
+    std::swap(y1, y2);
+  }
+  const double dx = x2 - x1;
+  const double dy = y2 - y1;
+  const double length = std::sqrt(dx * dx + dy * dy);
+  const double stepFactor = patternUnit * (alongX ? dx : dy) / length;
+  const double slope = alongX ? dy / dx : dx / dy;
+  const bool dots = lineType == kLineTypeAuxiliary;
+
+  double px = x1;
+  double py = y1;
+  int k = 0;
+  for (;;) {
+    const double d = stepFactor * pattern.lengths[k];
+    const bool drawn = k % 2 == 0;
+    k = k + 1 == pattern.count ? 0 : k + 1;
+
+    double qx = x2;
+    double qy = y2;
+    const bool last = (alongX ? px : py) + d > (alongX ? x2 : y2);
+    if (!last) {
+      qx = alongX ? px + d : px + d * slope;
+      qy = alongX ? py + d * slope : py + d;
+    }
+    if (drawn) {
+      if (dots) {
+        surface->SetPixelV(ToLogical(px), ToLogical(py), dotColor);
+      } else {
+        surface->MoveTo(ToLogical(px), ToLogical(py));
+        surface->LineTo(ToLogical(qx), ToLogical(qy));
+      }
+    }
+    px = qx;
+    py = qy;
+    if (last) return;
+  }
+}
+
+}  // namespace tarvo

@@ -1,0 +1,38 @@
+#pragma once
+// The walker that draws dashed lines and arcs for the lines and arcs steps of
+// a render pass: it cuts a line or an elliptic arc into the dashes of its
+// line type and draws each dash as a short surface line, or as one pixel for
+// the auxiliary line type 9.
+#include <cstdint>
+
+#include "platform/Surface.h"
+#include "render/Colour.h"
+#include "render/DrawingWindow.h"
+
+namespace tarvo {
+
+struct LineStyleDrawer {
+  std::int32_t usePrintTable = 0;  // 0: screen patterns; 1: print patterns
+  double patternUnit = 0.1;        // logical units per pattern unit
+  Colour dotColor = 0;             // colour of the current pen, for line type 9 pixels
+  std::int32_t lineType = 1;       // line type of the current entity, 0..10
+  DrawingWindow deviceClip;        // the clip window in logical units, not truncated
+  Surface* surface = nullptr;
+
+  void Prepare(Surface& target, const DrawingWindow& logicalClip, bool printTable, double unit);
+
+  // One line from (x1, y1) to (x2, y2) in logical units with the selected
+  // pen, walked from its left (flat lines) or lower (steep lines) end. An
+  // empty pattern (line type 0) is drawn solid, as the arc walker draws it;
+  // a line without length is one pixel.
+  void DrawDashedSegment(double x1, double y1, double x2, double y2) const;
+
+  // The arc of the ellipse centred on (cx, cy) with semi-axes rx and ry (logical
+  // units), from parametric angle start to end (1/65536 degree, counter-
+  // clockwise, a full turn when end <= start), rotated by tilt; chords are
+  // clipped to deviceClip.
+  void DrawArc(double cx, double cy, double rx, double ry, std::int32_t start, std::int32_t end,
+               std::int32_t tilt) const;
+};
+
+}  // namespace tarvo

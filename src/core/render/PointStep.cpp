@@ -1,0 +1,42 @@
+// The points step of the render pass: each point in the window as a filled
+// circle of the point diameter, or one pixel when that radius is 0.
+#include "render/EntityBytes.h"
+#include "render/LogicalUnits.h"
+#include "render/RenderContext.h"
+
+namespace tarvo {
+namespace {
+
+constexpr std::int32_t kScreenPointRadius = 2;
+
+}  // namespace
+
+void RenderContext::DrawPoints(Surface& surface) {
+  surface.SetBkMode(BackgroundMode::Opaque);
+  const bool sized = mode != RenderMode::Screen || WViewWidthFlag != 0;
+  const std::int32_t r = sized ? ToLogical(scale * unitsPerMm * TenWidth * 0.5) : kScreenPointRadius;
+
+  for (std::int32_t i = 0; i < points.size(); ++i) {
+    const JwPointRecord point = points[i];
+    if (!IsVisible(point.layer) || !IsUsableCoordinate(point.x) || !IsUsableCoordinate(point.y)) continue;
+    if (point.x < clipWindow.xmin || point.x > clipWindow.xmax || point.y < clipWindow.ymin ||
+        point.y > clipWindow.ymax) {
+      continue;
+    }
+    const std::int32_t x = ToLogical(point.x * scale), y = ToLogical(point.y * scale);
+    const int v = VariantOf(point.layer);
+    const int pen = PenIndex(point.pen);
+    const Colour colour = colorPair[pen][v];
+    if (r == 0) {
+      surface.SetPixel(x, y, colour);
+      continue;
+    }
+    surface.SelectPen(pens[pen][v]);
+    const BrushSpec previous = surface.SelectBrush(BrushSpec{BrushSpec::Kind::Solid, HatchStyle::Horizontal, colour});
+    surface.Ellipse(Saturate(std::int64_t{x} - r), Saturate(std::int64_t{y} - r), Saturate(std::int64_t{x} + r),
+                    Saturate(std::int64_t{y} + r));
+    surface.SelectBrush(previous);
+  }
+}
+
+}  // namespace tarvo
