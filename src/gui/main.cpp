@@ -1,16 +1,33 @@
-// The desktop application. For now a main window with an empty work area.
+// The desktop application: settings, message boxes and the start folder's
+// markers made real, then the application object's start-up.
 #include <QApplication>
-#include <QMainWindow>
+#include <QDir>
+
+#include "platform/GsfCompoundFile.h"
+#include "platform/IconvTextCodec.h"
+#include "platform/QSettingsStore.h"
+#include "shell/CMainFrame.h"
+#include "shell/CTARVOApp.h"
+#include "shell/MessageBoxPrompts.h"
+#include "shell/SettingsLayout.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QApplication::setOrganizationName("Quorvik TARVO");
-  QApplication::setApplicationName("TARVO");
+  QApplication application(argc, argv);
+  QApplication::setOrganizationName(tarvo::settings::kOrganisation);
+  QApplication::setApplicationName(tarvo::settings::kApplication);
 
-  QMainWindow window;
-  window.setWindowTitle("TARVO");
-  window.setCentralWidget(new QWidget(&window));
-  window.resize(1024, 768);
-  window.show();
+  tarvo::QSettingsStore settings;
+  tarvo::MessageBoxPrompts prompts;
+  tarvo::FolderMarkerFiles markers(QDir::currentPath().toStdString());
+  tarvo::GsfCompoundFile compoundFiles;
+  tarvo::IconvTextCodec codec;
+  tarvo::CTARVOApp app({&settings, &prompts, &markers, &compoundFiles, &codec});
+
+  QStringList arguments = QApplication::arguments();
+  arguments.removeFirst();
+  const bool shiftDown = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+  const tarvo::StartupResult started = app.InitInstance(arguments, shiftDown);
+  if (!started.run) return started.exitCode;
+  prompts.SetParentWindow(app.MainFrame());
   return QApplication::exec();
 }

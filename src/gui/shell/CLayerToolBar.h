@@ -1,0 +1,43 @@
+#pragma once
+// A layer-group or layer bar: 18 buttons (ALL, a separator, 0-F) whose images
+// show the button states. It records whether its last press came from the
+// left or the right button, and a right press clicks like a left one.
+#include <QToolBar>
+#include <QVector>
+
+#include "shell/ToolBarLayout.h"
+
+namespace tarvo {
+
+class CLayerToolBar : public QToolBar {
+  Q_OBJECT
+ public:
+  CLayerToolBar(LayerBarKind kind, QWidget* parent = nullptr);
+
+  LayerBarKind Kind() const { return kind_; }
+  // 513 (left) or 516 (right): the last press the bar received.
+  int LastButtonMessage() const { return lastButtonMessage_; }
+  // n = 0..15: button 2 + n shows the image of its state.
+  void SetButtonState(int n, LayerButtonState state);
+  // The action of button 0 (ALL) or 2 + n; null for the separator.
+  QAction* ButtonAction(int buttonIndex) const { return buttons_.value(buttonIndex); }
+  int ImageOfButton(int buttonIndex) const { return images_.value(buttonIndex, -1); }
+
+ signals:
+  void CommandPressed(int commandId);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ShowImage(int buttonIndex, int image);
+
+  LayerBarKind kind_;
+  QVector<QPixmap> pixmaps_;
+  QVector<QAction*> buttons_;
+  QVector<int> images_;
+  int lastButtonMessage_ = kLeftButtonDown;
+  bool rewritingPress_ = false;
+};
+
+}  // namespace tarvo

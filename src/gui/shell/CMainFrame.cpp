@@ -1,0 +1,148 @@
+#include "shell/CMainFrame.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QDockWidget>
+#include <QMenuBar>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QStatusBar>
+
+#include "shell/CTARVOApp.h"
+#include "shell/FrameContextMenu.h"
+#include "shell/SettingsLayout.h"
+#include "shell/ShellTexts.h"
+#include "shell/WindowPlacement.h"
+#include "views/DrawingWindowFactory.h"
+
+namespace tarvo {
+namespace {
+
+ScreenRect RectOf(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+
+ScreenRect FrameRectOf(const QWidget* widget) {
+  if (widget == nullptr || !widget->isVisible()) return {};
+  return RectOf(QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size()));
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(CTARVOApp& app, bool restoreWindowState)
+    : app_(app), actions_(new CommandActions(this)), showCommand_(kShowNormal) {
+  setObjectName(QStringLiteral("CMainFrame"));
+  setWindowTitle(QString::fromUtf8(shelltexts::kFrameTitle));
+  app_.State().extensionFilter = static_cast<unsigned>(app_.Settings().ReadInt(settings::kExtensionFilterSection, settings::kExtensionFilter, 1));
+  mdi_ = new QMdiArea(this);
+  mdi_->setObjectName(QStringLiteral("MdiClient"));
+  mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setCentralWidget(mdi_);
+  setAcceptDrops(true);
+  resize(1024, 768);
+
+  connect(actions_, &CommandActions::Triggered, this, &CMainFrame::OnCommand);
+  CreateBars();
+  CreateStatusBar();
+  CreateMenus();
+  app_.SetCurrentLayerBars(groupBar_, layerBar_);
+  connect(mdi_, &QMdiArea::subWindowActivated, this, &CMainFrame::OnWindowActivated);
+  if (restoreWindowState) RestoreWindowState();
+
+  idleTimer_.setInterval(250);
+  connect(&idleTimer_, &QTimer::timeout, this, &CMainFrame::UpdateCommandUI);
+  idleTimer_.start();
+  UpdateCommandUI();
+}
+
+CMainFrame::~CMainFrame() {
+  idleTimer_.stop();
+  // The documents ask the frame on their way out; close their windows first.
+  disconnect(mdi_, nullptr, this, nullptr);
+  for (QMdiSubWindow* window : mdi_->subWindowList()) delete window;
+  app_.Settings().WriteInt(settings::kExtensionFilterSection, settings::kExtensionFilter, static_cast<int>(app_.State().extensionFilter));
+  app_.Settings().Flush();
+}
+
+CJwDoc* CMainFrame::ActiveDocument() const { return DocumentOfWindow(mdi_->activeSubWindow()); }
+
+void CMainFrame::ShowAsStarted() {
+  if (showCommand_ == kShowMaximised) {
+    showMaximized();
+  } else {
+    show();
+  }
+}
+
+void CMainFrame::OnWindowActivated(QMdiSubWindow* window) {
+  ShowMenuBarFor(window != nullptr);
+  if (CJwDoc* document = DocumentOfWindow(window)) {
+    document->RefreshGroupBar();
+    document->RefreshLayerBar();
+  }
+  UpdateCommandUI();
+}
+
+// --- frame services ---
+
+void CMainFrame::SendCommand(int commandId) { OnCommand(commandId); }
+
+ProjectTreeItem CMainFrame::AddDrawingToProjectTree(const std::string& path, std::span<const std::uint8_t>,
+                                                    std::span<const std::uint8_t>) {
+  if (IsRunningEmbedded()) return 0;
+  projectItems_.insert(++lastProjectItem_, QString::fromStdString(path));
+  return lastProjectItem_;
+}
+
+void CMainFrame::RemoveDrawingFromProjectTree(ProjectTreeItem item) {
+  if (!IsRunningEmbedded()) projectItems_.remove(item);
+}
+
+MouseButton CMainFrame::LastLayerGroupBarButton() {
+  return RecordedButton(app_.CurrentLayerGroupBar()->LastButtonMessage());
+}
+
+MouseButton CMainFrame::LastLayerBarButton() { return RecordedButton(app_.CurrentLayerBar()->LastButtonMessage()); }
+
+void CMainFrame::SetLayerGroupButtonState(int n, LayerButtonState state) {
+  app_.CurrentLayerGroupBar()->SetButtonState(n, state);
+}
+
+void CMainFrame::SetLayerButtonState(int n, LayerButtonState state) {
+  app_.CurrentLayerBar()->SetButtonState(n, state);
+}
+
+bool CMainFrame::IsRunningEmbedded() const { return app_.State().runEmbedded; }
+
+// --- events ---
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  if (!IsRunningEmbedded()) SaveWindowState();
+  app_.Settings().Flush();
+  QMainWindow::closeEvent(event);
+}
+
+void CMainFrame::contextMenuEvent(QContextMenuEvent* event) {
+  // The client area lies below the menu bar.
+  const int top = menuBar()->isVisible() ? menuBar()->height() : 0;
+  const FrameContextAreas areas{RectOf(QRect(0, top, width(), height() - top)), FrameRectOf(mdi_), FrameRectOf(groupBar_),
+                                FrameRectOf(layerBar_)};
+  const bool fromKeyboard = event->reason() == QContextMenuEvent::Keyboard;
+  const auto point = FrameContextMenuPoint(areas, {event->pos().x(), event->pos().y()}, fromKeyboard);
+  event->accept();
+  if (point) toolBarMenu_->popup(mapToGlobal(QPoint(point->x, point->y)));
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  event->acceptProposedAction();
+  activateWindow();
+  for (const QUrl& url : urls) {
+    if (url.isLocalFile()) app_.OpenOrdinaryDocument(url.toLocalFile());
+  }
+}
+
+}  // namespace tarvo

@@ -1,0 +1,110 @@
+#pragma once
+// The application's main window: the MDI area with the drawing windows, the
+// six control bars, the menus, the saved window state, and the frame
+// services the documents ask of it.
+#include <QHash>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QPointer>
+#include <QTimer>
+#include <optional>
+
+#include "document/CJwDoc.h"
+#include "platform/FrameServices.h"
+#include "shell/CLayerToolBar.h"
+#include "shell/CommandActions.h"
+
+class QDockWidget;
+class QMdiSubWindow;
+class QToolButton;
+
+namespace tarvo {
+
+class CTARVOApp;
+class CommandTarget;
+
+class CMainFrame : public QMainWindow, public FrameServices {
+  Q_OBJECT
+ public:
+  CMainFrame(CTARVOApp& app, bool restoreWindowState);
+  ~CMainFrame() override;
+
+  QMdiArea& MdiArea() { return *mdi_; }
+  CJwDoc* ActiveDocument() const;
+  // Shows the frame with the show command the restored placement asks for.
+  void ShowAsStarted();
+  void RefreshRecentFiles();
+  // Runs a command as its menu item or button would.
+  void OnCommand(int id);
+  // Brings every menu item, button and status pane up to date now.
+  void UpdateCommandUI();
+
+  CommandActions& Actions() { return *actions_; }
+  CLayerToolBar& LayerGroupBar() { return *groupBar_; }
+  CLayerToolBar& LayerBar() { return *layerBar_; }
+  QLabel* Pane(int id) const { return panes_.value(id); }
+  // The drop-down of button 32771, filled anew from the stored set titles.
+  QMenu* DrawPropertyDropDown();
+  QMenu* BrowseModeDropDown() const { return browseModeMenu_; }
+  QMenu* ToolBarMenu() const { return toolBarMenu_; }
+  const QHash<ProjectTreeItem, QString>& ProjectTreeItems() const { return projectItems_; }
+
+  // FrameServices
+  void SendCommand(int commandId) override;
+  ProjectTreeItem AddDrawingToProjectTree(const std::string& path, std::span<const std::uint8_t> groupNames,
+                                          std::span<const std::uint8_t> layerNames) override;
+  void RemoveDrawingFromProjectTree(ProjectTreeItem item) override;
+  MouseButton LastLayerGroupBarButton() override;
+  MouseButton LastLayerBarButton() override;
+  void SetLayerGroupButtonState(int n, LayerButtonState state) override;
+  void SetLayerButtonState(int n, LayerButtonState state) override;
+  bool IsRunningEmbedded() const override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  // Bars, menus and status bar (MainFrameBars.cpp).
+  void CreateBars();
+  QToolBar* CreateToolBar(const QString& title, int id, std::span<const int> buttons);
+  void CreateStatusBar();
+  void CreateMenus();
+  void ShowMenuBarFor(bool documentActive);
+  // Window state (MainFrameWindowState.cpp).
+  void RestoreWindowState();
+  void SaveWindowState();
+  // Commands (MainFrameCommands.cpp).
+  std::optional<CommandState> FrameCommandState(int id) const;
+  void ApplyState(QAction* action, const CommandState& state);
+  void UpdatePanes();
+  bool RunLayerCommand(int id);
+  void ToggleBar(QWidget* bar);
+  void OpenHomePage();
+  CommandTarget* ActiveTarget() const;
+  void OnWindowActivated(QMdiSubWindow* window);
+
+  CTARVOApp& app_;
+  QMdiArea* mdi_ = nullptr;
+  CommandActions* actions_ = nullptr;
+  QToolBar* standardBar_ = nullptr;
+  QToolBar* multiWindowBar_ = nullptr;
+  CLayerToolBar* groupBar_ = nullptr;
+  CLayerToolBar* layerBar_ = nullptr;
+  QDockWidget* workspaceBar_ = nullptr;
+  QHash<int, QLabel*> panes_;
+  QList<QAction*> recentActions_;
+  QList<QMenu*> frameMenus_, documentMenus_;
+  QMenu* drawPropertyMenu_ = nullptr;
+  QMenu* browseModeMenu_ = nullptr;
+  QMenu* toolBarMenu_ = nullptr;
+  QTimer idleTimer_;
+  int showCommand_;
+  QHash<ProjectTreeItem, QString> projectItems_;
+  ProjectTreeItem lastProjectItem_ = 0;
+};
+
+}  // namespace tarvo

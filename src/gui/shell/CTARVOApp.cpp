@@ -1,0 +1,185 @@
+#include "shell/CTARVOApp.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMdiSubWindow>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <cstdio>
+
+#include "shell/AboutBox.h"
+#include "shell/CMainFrame.h"
+#include "shell/ProgramFolder.h"
+#include "shell/SplashWindow.h"
+#include "views/DrawingWindowFactory.h"
+
+namespace tarvo {
+
+CTARVOApp::CTARVOApp(const ApplicationServices& services)
+    : services_(services), templates_{ParseDocumentTemplateString(kDrawingTemplateString)} {}
+
+CTARVOApp::~CTARVOApp() {
+  qApp->removeEventFilter(this);
+  frame_.reset();
+}
+
+StartupResult CTARVOApp::InitInstance(const QStringList& arguments, bool shiftDown) {
+  std::vector<std::string> args;
+  for (const QString& argument : arguments) args.push_back(argument.toStdString());
+  return RunStartup(args, shiftDown, state_, {services_.markers, services_.settings, services_.prompts, this});
+}
+
+void CTARVOApp::SetCurrentLayerBars(CLayerToolBar* groupBar, CLayerToolBar* layerBar) {
+  groupBar_ = groupBar;
+  layerBar_ = layerBar;
+}
+
+// --- start-up steps ---
+
+int CTARVOApp::RunInstaller() { return 0; }
+
+void CTARVOApp::ReportUsage(const std::string& message) {
+  std::fputs((message + "\n").c_str(), stderr);
+  services_.prompts->Show(message, PromptButtons::Ok, PromptIcon::Error);
+}
+
+void CTARVOApp::LoadRecentFiles() { recentFiles_.Load(*services_.settings); }
+
+bool CTARVOApp::CreateMainFrame(bool allowSplash, bool restoreWindowState) {
+  frame_ = std::make_unique<CMainFrame>(*this, restoreWindowState);
+  if (allowSplash && !splash_) {
+    splash_ = new SplashWindow(frame_.get());
+    connect(splash_, &QObject::destroyed, this, [this] { qApp->removeEventFilter(this); });
+    qApp->installEventFilter(this);
+    splash_->show();
+  }
+  SetUpPrinter();
+  return true;
+}
+
+bool CTARVOApp::OpenNewBrowseWindow() { return OpenDocumentOfType("JWC", std::nullopt) != nullptr; }
+
+bool CTARVOApp::OpenDocumentFile(const std::string& path) {
+  return OpenOrdinaryDocument(QString::fromStdString(path)) != nullptr;
+}
+
+bool CTARVOApp::OpenEmbeddedContainer(const std::string& path) {
+  std::unique_ptr<CJwDoc> document = NewDocument();
+  if (!document->OnOpenDocument(QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString())) return false;
+  DrawingWindowOptions options;
+  options.embedded = true;
+  return CreateDrawingWindow(frame_->MdiArea(), std::move(document), options) != nullptr;
+}
+
+void CTARVOApp::ShowMainFrame() { frame_->ShowAsStarted(); }
+
+std::string CTARVOApp::ProgramPath() const { return QCoreApplication::applicationFilePath().toStdString(); }
+
+void CTARVOApp::SetUpPrinter() {
+  // Without a system printer the application prints into a PDF file.
+  printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (QPrinterInfo::defaultPrinter().isNull()) printer_->setOutputFormat(QPrinter::PdfFormat);
+  printer_->setPageSize(QPageSize(QPageSize::A3));
+  printer_->setPageOrientation(QPageLayout::Landscape);
+}
+
+// --- documents ---
+
+std::unique_ptr<CJwDoc> CTARVOApp::NewDocument() {
+  const DocumentEnvironment environment{frame_.get(), services_.prompts, services_.compoundFiles, services_.codec,
+                                        &extensions_};
+  const bool shift = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+  return std::make_unique<CJwDoc>(environment, state_.creatingBrowseWindow, shift);
+}
+
+CJwDoc* CTARVOApp::OpenDocumentOfType(const std::string& fileNewName, const std::optional<std::string>& path) {
+  if (!FindTemplateByFileNewName(templates_, fileNewName)) return nullptr;
+  state_.creatingBrowseWindow = true;
+  std::unique_ptr<CJwDoc> document = NewDocument();
+  state_.creatingBrowseWindow = false;
+  if (path && !document->OnOpenDocument(*path)) return nullptr;
+  CJwDoc* opened = document.get();
+  DrawingWindowOptions options;
+  options.browseWindow = true;
+  options.maximised = state_.browseMode == kSingleBrowseMode;
+  CreateDrawingWindow(frame_->MdiArea(), std::move(document), options);
+  return opened;
+}
+
+void CTARVOApp::NewBrowseDocument() { OpenDocumentOfType("JWC", std::nullopt); }
+
+CJwDoc* CTARVOApp::OpenOrdinaryDocument(const QString& path) {
+  const std::string absolute = QFileInfo(path).absoluteFilePath().toStdString();
+  for (QMdiSubWindow* window : frame_->MdiArea().subWindowList()) {
+    CJwDoc* open = DocumentOfWindow(window);
+    if (open != nullptr && !open->IsBrowseDocument() && open->PathName() == absolute) {
+      frame_->MdiArea().setActiveSubWindow(window);
+      return open;
+    }
+  }
+  std::unique_ptr<CJwDoc> document = NewDocument();
+  if (!document->OnOpenDocument(absolute)) return nullptr;
+  CJwDoc* opened = document.get();
+  CreateDrawingWindow(frame_->MdiArea(), std::move(document), DrawingWindowOptions{});
+  RememberRecentFile(QString::fromStdString(absolute));
+  return opened;
+}
+
+void CTARVOApp::RememberRecentFile(const QString& path) {
+  recentFiles_.Add(path.toStdString());
+  recentFiles_.Save(*services_.settings);
+  frame_->RefreshRecentFiles();
+}
+
+void CTARVOApp::OpenRecentFile(int index) {
+  const std::vector<std::string>& files = recentFiles_.Files();
+  if (index < 0 || static_cast<std::size_t>(index) >= files.size()) return;
+  const std::string path = files[static_cast<std::size_t>(index)];
+  if (OpenOrdinaryDocument(QString::fromStdString(path)) != nullptr) return;
+  // A file that no longer opens leaves the list.
+  recentFiles_.Remove(path);
+  recentFiles_.Save(*services_.settings);
+  frame_->RefreshRecentFiles();
+}
+
+void CTARVOApp::OnFileOpen() {
+  QStringList filters;
+  for (const std::string& filter : FileOpenFilters(DrawingTemplate())) filters << QString::fromStdString(filter);
+  const QString path = QFileDialog::getOpenFileName(frame_.get(), QStringLiteral("開く"), QString(),
+                                                    filters.join(QStringLiteral(";;")));
+  if (!path.isEmpty()) OpenOrdinaryDocument(path);
+}
+
+void CTARVOApp::CloseAllDocuments() { frame_->MdiArea().closeAllSubWindows(); }
+
+void CTARVOApp::ShowAboutBox() {
+  AboutBox box(frame_.get());
+  box.exec();
+}
+
+std::string CTARVOApp::GetProgramFolder() const { return tarvo::GetProgramFolder(*services_.settings); }
+
+// --- splash ---
+
+bool CTARVOApp::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonPress:
+      CloseSplash();
+      break;
+    default:
+      break;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void CTARVOApp::CloseSplash() {
+  qApp->removeEventFilter(this);
+  if (splash_) splash_->close();
+  if (frame_) frame_->update();
+}
+
+}  // namespace tarvo

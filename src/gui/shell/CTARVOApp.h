@@ -1,0 +1,103 @@
+#pragma once
+// The application object: the start-up sequence, the state shared by the
+// browser shell, the drawing document template and the operations that open
+// documents, the recent-file list, the printer and the splash window.
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "document/CJwDoc.h"
+#include "platform/SettingsStore.h"
+#include "shell/ApplicationState.h"
+#include "shell/DocumentTemplate.h"
+#include "shell/RecentFileList.h"
+#include "shell/SplashWindow.h"
+#include "shell/StartupSequence.h"
+
+class QPrinter;
+
+namespace tarvo {
+
+class CMainFrame;
+class CLayerToolBar;
+
+struct ApplicationServices {
+  SettingsStore* settings = nullptr;
+  Prompts* prompts = nullptr;
+  MarkerFiles* markers = nullptr;
+  CompoundFile* compoundFiles = nullptr;
+  const TextCodec* codec = nullptr;
+};
+
+class CTARVOApp : public QObject, private StartupHost {
+  Q_OBJECT
+ public:
+  explicit CTARVOApp(const ApplicationServices& services);
+  ~CTARVOApp() override;
+
+  // arguments without the program name; shiftDown: Shift held at start.
+  StartupResult InitInstance(const QStringList& arguments, bool shiftDown);
+
+  ApplicationState& State() { return state_; }
+  SettingsStore& Settings() { return *services_.settings; }
+  Prompts& Messages() { return *services_.prompts; }
+  CMainFrame* MainFrame() const { return frame_.get(); }
+  RecentFileList& RecentFiles() { return recentFiles_; }
+  QPrinter& Printer() { return *printer_; }
+  SplashWindow* Splash() const { return splash_; }
+  const DocumentTemplateStrings& DrawingTemplate() const { return templates_.front(); }
+
+  // The layer bars the layer commands show their states on: the main frame's,
+  // or an in-place frame's while a drawing is edited in place.
+  void SetCurrentLayerBars(CLayerToolBar* groupBar, CLayerToolBar* layerBar);
+  CLayerToolBar* CurrentLayerGroupBar() const { return groupBar_; }
+  CLayerToolBar* CurrentLayerBar() const { return layerBar_; }
+
+  // A browse document of the template with this file-new name, empty or
+  // opened from path; null when there is no such template or the file fails.
+  CJwDoc* OpenDocumentOfType(const std::string& fileNewName, const std::optional<std::string>& path);
+  void NewBrowseDocument();
+  // An ordinary document; an already open one is brought forward. Null when it fails.
+  CJwDoc* OpenOrdinaryDocument(const QString& path);
+  void OpenRecentFile(int index);
+  void OnFileOpen();
+  void CloseAllDocuments();
+  void ShowAboutBox();
+  std::string GetProgramFolder() const;
+
+ protected:
+  // Any key or button pressed anywhere closes the splash window.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // StartupHost
+  int RunInstaller() override;
+  void ReportUsage(const std::string& message) override;
+  void LoadRecentFiles() override;
+  bool CreateMainFrame(bool allowSplash, bool restoreWindowState) override;
+  bool OpenNewBrowseWindow() override;
+  bool OpenDocumentFile(const std::string& path) override;
+  bool OpenEmbeddedContainer(const std::string& path) override;
+  void ShowMainFrame() override;
+  std::string ProgramPath() const override;
+
+  std::unique_ptr<CJwDoc> NewDocument();
+  void RememberRecentFile(const QString& path);
+  void SetUpPrinter();
+  void CloseSplash();
+
+  ApplicationServices services_;
+  DocumentExtensions extensions_;
+  ApplicationState state_;
+  std::vector<DocumentTemplateStrings> templates_;
+  RecentFileList recentFiles_;
+  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<CMainFrame> frame_;
+  QPointer<SplashWindow> splash_;
+  QPointer<CLayerToolBar> groupBar_, layerBar_;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,56 @@
+#include "shell/CommandActions.h"
+
+#include "shell/CommandTexts.h"
+#include "shell/ToolBarIcons.h"
+
+namespace tarvo {
+
+CommandActions::CommandActions(QObject* parent) : QObject(parent) {}
+
+QAction* CommandActions::Action(int id) {
+  if (QAction* existing = actions_.value(id)) return existing;
+  auto* action = new QAction(this);
+  action->setData(id);
+  action->setObjectName(QString::number(id));
+  if (const CommandText* text = FindCommandText(id)) {
+    action->setText(QString::fromStdString(text->menuText));
+    action->setStatusTip(QString::fromStdString(StatusPromptOf(text->prompt)));
+    const std::string tip = ToolTipOf(text->prompt);
+    if (!tip.empty()) action->setToolTip(QString::fromStdString(tip));
+    if (!text->shortcut.empty()) action->setShortcut(QKeySequence(QString::fromStdString(text->shortcut)));
+  }
+  action->setIcon(ToolBarIcon(id));
+  action->setIconVisibleInMenu(false);
+  connect(action, &QAction::triggered, this, [this, id] { emit Triggered(id); });
+  actions_.insert(id, action);
+  return action;
+}
+
+QMenu* CommandActions::BuildMenu(const MenuEntry& popup, QWidget* parent, const QList<QAction*>& recentFiles) {
+  auto* menu = new QMenu(QString::fromStdString(popup.text), parent);
+  Fill(*menu, popup.children, recentFiles);
+  return menu;
+}
+
+void CommandActions::Fill(QMenu& menu, const std::vector<MenuEntry>& entries, const QList<QAction*>& recentFiles) {
+  for (const MenuEntry& entry : entries) {
+    switch (entry.kind) {
+      case MenuEntry::Kind::Command:
+        menu.addAction(Action(entry.id));
+        break;
+      case MenuEntry::Kind::Separator:
+        menu.addSeparator();
+        break;
+      case MenuEntry::Kind::Popup:
+        menu.addMenu(BuildMenu(entry, &menu, recentFiles));
+        break;
+      case MenuEntry::Kind::RecentFiles:
+        menu.addActions(recentFiles);
+        break;
+    }
+  }
+}
+
+int CommandIdOf(const QAction* action) { return action != nullptr ? action->data().toInt() : 0; }
+
+}  // namespace tarvo

@@ -1,0 +1,36 @@
+#pragma once
+// One QAction per command id, carrying its text, status prompt, tool tip and
+// id, shared by the menus and the tool bars; and menus built from the layouts.
+#include <QAction>
+#include <QHash>
+#include <QMenu>
+
+#include "shell/MenuLayout.h"
+
+namespace tarvo {
+
+class CommandActions : public QObject {
+  Q_OBJECT
+ public:
+  explicit CommandActions(QObject* parent);
+
+  // The action of id, made on first use.
+  QAction* Action(int id);
+  QList<int> Ids() const { return actions_.keys(); }
+
+  // A menu of entry's children; recent-file entries become recentFiles.
+  QMenu* BuildMenu(const MenuEntry& popup, QWidget* parent, const QList<QAction*>& recentFiles);
+
+ signals:
+  void Triggered(int id);
+
+ private:
+  void Fill(QMenu& menu, const std::vector<MenuEntry>& entries, const QList<QAction*>& recentFiles);
+
+  QHash<int, QAction*> actions_;
+};
+
+// The command id an action carries, or 0.
+int CommandIdOf(const QAction* action);
+
+}  // namespace tarvo

@@ -1,0 +1,138 @@
+// The main frame's control bars, status bar and menus.
+#include <QDockWidget>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include "shell/CMainFrame.h"
+#include "shell/CTARVOApp.h"
+#include "shell/DrawPropertyMenu.h"
+#include "shell/ShellCommandIds.h"
+#include "shell/ShellTexts.h"
+#include "shell/ToolBarLayout.h"
+
+namespace tarvo {
+
+using namespace commands;
+
+QToolBar* CMainFrame::CreateToolBar(const QString& title, int id, std::span<const int> buttons) {
+  auto* bar = new QToolBar(title, this);
+  bar->setObjectName(QString::number(id));
+  bar->setIconSize(QSize(16, 16));
+  for (int button : buttons) {
+    if (button == kSeparator) {
+      bar->addSeparator();
+      continue;
+    }
+    QAction* action = actions_->Action(button);
+    bar->addAction(action);
+    if (HasDropDown(button)) {
+      auto* tool = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+      tool->setPopupMode(QToolButton::MenuButtonPopup);
+      tool->setObjectName(QString::number(button));
+    }
+  }
+  return bar;
+}
+
+void CMainFrame::CreateBars() {
+  workspaceBar_ = new QDockWidget(QStringLiteral("ﾜｰｸｽﾍﾟｰｽ"), this);
+  workspaceBar_->setObjectName(QString::number(kWorkspaceBarId));
+  workspaceBar_->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+  workspaceBar_->setWidget(new QWidget(workspaceBar_));
+  workspaceBar_->setMinimumWidth(200);
+
+  standardBar_ = CreateToolBar(QStringLiteral("標準"), kViewStandardBar, StandardToolBarButtons());
+  multiWindowBar_ = CreateToolBar(QStringLiteral("ﾏﾙﾁｳｨﾝﾄﾞｳ"), kMultiWindowBarId, MultiWindowToolBarButtons());
+  groupBar_ = new CLayerToolBar(LayerBarKind::Group, this);
+  layerBar_ = new CLayerToolBar(LayerBarKind::Layer, this);
+  connect(groupBar_, &CLayerToolBar::CommandPressed, this, &CMainFrame::OnCommand);
+  connect(layerBar_, &CLayerToolBar::CommandPressed, this, &CMainFrame::OnCommand);
+
+  addDockWidget(Qt::LeftDockWidgetArea, workspaceBar_);
+  // The two command bars share the first row, the layer bars the second.
+  addToolBar(Qt::TopToolBarArea, standardBar_);
+  addToolBar(Qt::TopToolBarArea, multiWindowBar_);
+  addToolBarBreak(Qt::TopToolBarArea);
+  addToolBar(Qt::TopToolBarArea, groupBar_);
+  addToolBar(Qt::TopToolBarArea, layerBar_);
+
+  drawPropertyMenu_ = new QMenu(this);
+  drawPropertyMenu_->setObjectName(QString::number(kDrawProperties));
+  connect(drawPropertyMenu_, &QMenu::aboutToShow, this, &CMainFrame::DrawPropertyDropDown);
+  connect(drawPropertyMenu_, &QMenu::triggered, this, [this](QAction* chosen) { OnCommand(CommandIdOf(chosen)); });
+  qobject_cast<QToolButton*>(standardBar_->widgetForAction(actions_->Action(kDrawProperties)))
+      ->setMenu(drawPropertyMenu_);
+}
+
+void CMainFrame::CreateStatusBar() {
+  QStatusBar* bar = statusBar();
+  bar->setObjectName(QString::number(kViewStatusBar));
+  const std::pair<int, const char*> panes[] = {
+      {59143, shelltexts::kScalePaneText}, {59144, shelltexts::kOutputZoomPaneText},
+      {kKanaPane, shelltexts::kKanaPaneText}, {-1, shelltexts::kCapsPaneText},
+      {-2, shelltexts::kNumPaneText},        {-3, shelltexts::kScrollPaneText}};
+  for (const auto& [id, text] : panes) {
+    auto* pane = new QLabel(bar);
+    const QString initial = QString::fromUtf8(text);
+    pane->setObjectName(id > 0 ? QString::number(id) : initial);
+    pane->setFrameShape(QFrame::Panel);
+    pane->setFrameShadow(QFrame::Sunken);
+    // The resource text sets the width; the lock panes stay blank while their key is off.
+    pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(initial) + 12);
+    if (id == 59143 || id == 59144) pane->setText(initial);
+    bar->addPermanentWidget(pane);
+    panes_.insert(id, pane);
+  }
+}
+
+void CMainFrame::CreateMenus() {
+  for (int i = 0; i < commands::kRecentFileCount; ++i) recentActions_.push_back(actions_->Action(kRecentFileFirst + i));
+  auto* none = new QAction(QString::fromUtf8(shelltexts::kRecentFilesEmpty), this);
+  none->setObjectName(QStringLiteral("RecentFilesEmpty"));
+  none->setEnabled(false);
+  recentActions_.push_back(none);
+  for (const MenuEntry& popup : MainMenuLayout(MainMenu::Frame)) frameMenus_.push_back(actions_->BuildMenu(popup, this, recentActions_));
+  for (const MenuEntry& popup : MainMenuLayout(MainMenu::Document)) documentMenus_.push_back(actions_->BuildMenu(popup, this, recentActions_));
+  browseModeMenu_ = actions_->BuildMenu(ContextMenuPopup(kBrowseModePopup), this, {});
+  toolBarMenu_ = actions_->BuildMenu(ContextMenuPopup(kToolBarPopup), this, {});
+  toolBarMenu_->setObjectName(QStringLiteral("ToolBarMenu"));
+  qobject_cast<QToolButton*>(multiWindowBar_->widgetForAction(actions_->Action(kSingleBrowse)))->setMenu(browseModeMenu_);
+  for (int toggle : {kViewStandardBar, kViewStatusBar, kToggleMultiWindowBar, kToggleLayerBar, kToggleLayerGroupBar,
+                     kToggleWorkspaceBar}) {
+    actions_->Action(toggle)->setCheckable(true);
+  }
+  for (QMenu* menu : frameMenus_ + documentMenus_) connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
+  ShowMenuBarFor(false);
+  RefreshRecentFiles();
+}
+
+void CMainFrame::ShowMenuBarFor(bool documentActive) {
+  menuBar()->clear();
+  for (QMenu* menu : documentActive ? documentMenus_ : frameMenus_) menuBar()->addMenu(menu);
+}
+
+void CMainFrame::RefreshRecentFiles() {
+  const std::vector<std::string>& files = app_.RecentFiles().Files();
+  for (int i = 0; i < commands::kRecentFileCount; ++i) {
+    QAction* action = recentActions_[i];
+    const bool used = static_cast<std::size_t>(i) < files.size();
+    action->setVisible(used);
+    if (!used) continue;
+    action->setText(QString::fromStdString(RecentFileList::MenuText(static_cast<std::size_t>(i), files[i])));
+    action->setStatusTip(QString::fromStdString(files[i]));
+  }
+  recentActions_.back()->setVisible(files.empty());
+}
+
+QMenu* CMainFrame::DrawPropertyDropDown() {
+  drawPropertyMenu_->clear();
+  for (const DrawPropertyMenuItem& item : DrawPropertySetItems(app_.Settings())) {
+    QAction* action = drawPropertyMenu_->addAction(QString::fromStdString(item.title));
+    action->setData(item.commandId);
+    action->setObjectName(QString::number(item.commandId));
+  }
+  return drawPropertyMenu_;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,179 @@
+// The main frame's command routing and update rules, and the status panes.
+#include <QDesktopServices>
+#include <QDockWidget>
+#include <QMdiSubWindow>
+#include <QStatusBar>
+#include <QUrl>
+
+#include "document/CommandIds.h"
+#include "shell/CMainFrame.h"
+#include "shell/CTARVOApp.h"
+#include "shell/CommandTarget.h"
+#include "shell/HomePageAddress.h"
+#include "shell/ShellCommandIds.h"
+#include "shell/ShellTexts.h"
+#include "views/DrawingWindowFactory.h"
+
+namespace tarvo {
+
+using namespace commands;
+
+namespace {
+
+bool IsLayerCommand(int id) { return id >= kLayerGroupFirst && id <= kAllLayers; }
+bool IsRecentFile(int id) { return id >= kRecentFileFirst && id < kRecentFileFirst + kRecentFileCount; }
+
+void ApplyPane(QLabel* pane, const PaneUpdate& update) {
+  switch (update.action) {
+    case PaneUpdate::Action::LeaveUnchanged:
+      return;
+    case PaneUpdate::Action::Disable:
+      pane->setEnabled(false);
+      pane->clear();
+      return;
+    case PaneUpdate::Action::Set:
+      pane->setEnabled(true);
+      pane->setText(QString::fromStdString(update.text));
+      return;
+  }
+}
+
+}  // namespace
+
+CommandTarget* CMainFrame::ActiveTarget() const {
+  QMdiSubWindow* window = mdi_->activeSubWindow();
+  if (window == nullptr) return nullptr;
+  if (auto* target = dynamic_cast<CommandTarget*>(window)) return target;
+  return dynamic_cast<CommandTarget*>(window->widget());
+}
+
+std::optional<CommandState> CMainFrame::FrameCommandState(int id) const {
+  const auto visible = [this](const QWidget* bar) { return CommandState{true, bar->isVisibleTo(this)}; };
+  switch (id) {
+    case kFileNew:
+    case kFileClose:
+    case kFileSave:
+      return CommandState{false, false};
+    case kFileOpen:
+    case kCloseAll:
+    case kAppAbout:
+    case kAppExit:
+    case kHomePage:
+    case kNextWindow:
+      return CommandState{true, false};
+    case kWindowCascade:
+    case kWindowTile:
+      return CommandState{app_.State().browseMode == kEditModeBrowse, false};
+    case kViewStandardBar:
+      return visible(standardBar_);
+    case kViewStatusBar:
+      return visible(statusBar());
+    case kToggleMultiWindowBar:
+      return visible(multiWindowBar_);
+    case kToggleLayerBar:
+      return visible(layerBar_);
+    case kToggleLayerGroupBar:
+      return visible(groupBar_);
+    case kToggleWorkspaceBar:
+      return visible(workspaceBar_);
+    default:
+      break;
+  }
+  if (IsRecentFile(id)) return CommandState{true, false};
+  if (IsLayerCommand(id)) {
+    const CJwDoc* document = ActiveDocument();
+    return document != nullptr ? document->UpdateLayerCommand(id) : CommandState{};
+  }
+  return std::nullopt;
+}
+
+void CMainFrame::ApplyState(QAction* action, const CommandState& state) {
+  action->setEnabled(state.enabled);
+  if (action->isCheckable()) action->setChecked(state.checked);
+}
+
+void CMainFrame::UpdateCommandUI() {
+  CommandTarget* target = ActiveTarget();
+  const auto stateOf = [&](int id) {
+    if (auto own = FrameCommandState(id)) return *own;
+    if (target != nullptr) {
+      if (auto routed = target->UpdateCommand(id)) return *routed;
+    }
+    return CommandState{};
+  };
+  for (int id : actions_->Ids()) ApplyState(actions_->Action(id), stateOf(id));
+  for (CLayerToolBar* bar : {groupBar_, layerBar_}) {
+    for (int index = 0; index < kLayerBarButtonCount; ++index) {
+      if (QAction* action = bar->ButtonAction(index)) ApplyState(action, stateOf(CommandIdOf(action)));
+    }
+  }
+  UpdatePanes();
+}
+
+void CMainFrame::UpdatePanes() {
+  const CJwDoc* document = ActiveDocument();
+  if (document == nullptr) return;
+  ApplyPane(panes_.value(kScalePane), document->UpdateScalePane());
+  ApplyPane(panes_.value(kOutputZoomPane), document->UpdateOutputZoomPane());
+}
+
+bool CMainFrame::RunLayerCommand(int id) {
+  CJwDoc* document = ActiveDocument();
+  if (document == nullptr) return false;
+  if (id == kAllLayerGroups) {
+    document->OnAllLayerGroupsCommand();
+  } else if (id == kAllLayers) {
+    document->OnAllLayersCommand();
+  } else if (id <= kLayerGroupLast) {
+    document->OnLayerGroupCommand(id);
+  } else {
+    document->OnLayerCommand(id);
+  }
+  return true;
+}
+
+void CMainFrame::ToggleBar(QWidget* bar) {
+  bar->setVisible(!bar->isVisibleTo(this));
+}
+
+void CMainFrame::OpenHomePage() {
+  const auto address = HomePageAddress(app_.Settings());
+  if (!address) {
+    app_.Messages().Show(shelltexts::kCannotOpenHomePage, PromptButtons::Ok, PromptIcon::Warning);
+    return;
+  }
+  QDesktopServices::openUrl(QUrl(QString::fromStdString(*address)));
+}
+
+void CMainFrame::OnCommand(int id) {
+  const auto state = FrameCommandState(id);
+  if (state && !state->enabled) return;
+  switch (id) {
+    case kFileOpen: app_.OnFileOpen(); break;
+    case kCloseAll: app_.CloseAllDocuments(); break;
+    case kAppAbout: app_.ShowAboutBox(); break;
+    case kAppExit: close(); break;
+    case kHomePage: OpenHomePage(); break;
+    case kNextWindow: mdi_->activateNextSubWindow(); break;
+    case kWindowCascade: mdi_->cascadeSubWindows(); break;
+    case kWindowTile: mdi_->tileSubWindows(); break;
+    case kViewStandardBar: ToggleBar(standardBar_); break;
+    case kViewStatusBar: ToggleBar(statusBar()); break;
+    case kToggleMultiWindowBar: ToggleBar(multiWindowBar_); break;
+    case kToggleLayerBar: ToggleBar(layerBar_); break;
+    case kToggleLayerGroupBar: ToggleBar(groupBar_); break;
+    case kToggleWorkspaceBar: ToggleBar(workspaceBar_); break;
+    default:
+      if (IsRecentFile(id)) {
+        app_.OpenRecentFile(id - kRecentFileFirst);
+      } else if (IsLayerCommand(id)) {
+        RunLayerCommand(id);
+      } else if (CommandTarget* target = ActiveTarget(); target != nullptr && target->UpdateCommand(id)) {
+        target->RunCommand(id);
+      }
+      break;
+  }
+  UpdateCommandUI();
+}
+
+}  // namespace tarvo

@@ -1,0 +1,38 @@
+// The main frame's placement and bar layout, saved on close and restored at start.
+#include <QByteArray>
+
+#include "shell/CMainFrame.h"
+#include "shell/CTARVOApp.h"
+#include "shell/SettingsLayout.h"
+#include "shell/WindowPlacement.h"
+
+namespace tarvo {
+
+void CMainFrame::RestoreWindowState() {
+  SettingsStore& store = app_.Settings();
+  const auto text = store.ReadString(settings::kSettingsSection, settings::kWindowPos);
+  if (const auto placement = text ? ParseWindowPlacement(*text) : std::nullopt) {
+    setGeometry(placement->left, placement->top, placement->right - placement->left,
+                placement->bottom - placement->top);
+    showCommand_ = RestoredShowCommand(*placement, kShowNormal);
+  }
+  const auto bars = store.ReadString(settings::kBarStateSection, settings::kBarStateValue);
+  if (bars) restoreState(QByteArray::fromBase64(QByteArray::fromStdString(*bars)));
+}
+
+void CMainFrame::SaveWindowState() {
+  const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : geometry();
+  WindowPlacement placement;
+  placement.showCommand = isMinimized() ? kShowMinimised : isMaximized() ? kShowMaximised : kShowNormal;
+  placement.left = normal.left();
+  placement.top = normal.top();
+  placement.right = normal.left() + normal.width();
+  placement.bottom = normal.top() + normal.height();
+  // Minimised from maximised still counts as maximised.
+  placement = PlacementOnClose(placement, isMaximized());
+  SettingsStore& store = app_.Settings();
+  store.WriteString(settings::kSettingsSection, settings::kWindowPos, FormatWindowPlacement(placement));
+  store.WriteString(settings::kBarStateSection, settings::kBarStateValue, saveState().toBase64().toStdString());
+}
+
+}  // namespace tarvo

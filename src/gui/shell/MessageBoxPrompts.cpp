@@ -1,0 +1,62 @@
+#include "shell/MessageBoxPrompts.h"
+
+#include <QMessageBox>
+
+#include "shell/ShellTexts.h"
+
+namespace tarvo {
+namespace {
+
+QMessageBox::Icon IconOf(PromptIcon icon) {
+  switch (icon) {
+    case PromptIcon::Information:
+      return QMessageBox::Information;
+    case PromptIcon::Warning:
+      return QMessageBox::Warning;
+    case PromptIcon::Error:
+      return QMessageBox::Critical;
+    case PromptIcon::Question:
+      return QMessageBox::Question;
+    default:
+      return QMessageBox::NoIcon;
+  }
+}
+
+QMessageBox::StandardButtons ButtonsOf(PromptButtons buttons) {
+  switch (buttons) {
+    case PromptButtons::OkCancel:
+      return QMessageBox::Ok | QMessageBox::Cancel;
+    case PromptButtons::YesNo:
+      return QMessageBox::Yes | QMessageBox::No;
+    case PromptButtons::YesNoCancel:
+      return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    default:
+      return QMessageBox::Ok;
+  }
+}
+
+PromptAnswer AnswerOf(int button) {
+  switch (button) {
+    case QMessageBox::Cancel:
+      return PromptAnswer::Cancel;
+    case QMessageBox::Yes:
+      return PromptAnswer::Yes;
+    case QMessageBox::No:
+      return PromptAnswer::No;
+    default:
+      return PromptAnswer::Ok;
+  }
+}
+
+}  // namespace
+
+PromptAnswer MessageBoxPrompts::Show(const std::string& text, PromptButtons buttons, PromptIcon icon,
+                                     const std::string& title) {
+  QMessageBox box(IconOf(icon), QString::fromStdString(title.empty() ? shelltexts::kApplicationTitle : title),
+                  QString::fromStdString(text), ButtonsOf(buttons), parent_);
+  // Closing the box with Esc or its title bar is the safe answer.
+  if (buttons == PromptButtons::YesNo) box.setEscapeButton(QMessageBox::No);
+  return AnswerOf(box.exec());
+}
+
+}  // namespace tarvo

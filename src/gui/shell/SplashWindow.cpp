@@ -1,0 +1,29 @@
+#include "shell/SplashWindow.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+#include "shell/Artwork.h"
+
+namespace tarvo {
+
+SplashWindow::SplashWindow(QWidget* owner)
+    : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint), picture_(TitleArtwork()) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setObjectName(QStringLiteral("SplashWindow"));
+  setCursor(Qt::ArrowCursor);
+  setFixedSize(picture_.size());
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+  QTimer::singleShot(kShowMilliseconds, this, &QWidget::close);
+}
+
+void SplashWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, picture_);
+}
+
+}  // namespace tarvo
