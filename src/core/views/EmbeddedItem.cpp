@@ -1,0 +1,56 @@
+#include "views/EmbeddedItem.h"
+
+#include <algorithm>
+
+#include "document/CJwDoc.h"
+#include "render/LogicalUnits.h"
+
+namespace tarvo {
+
+ItemExtent ContentExtent(const DrawingWindow& view, double tenthMmPerUnit, double outZoom) {
+  const double k = tenthMmPerUnit * outZoom * 10;
+  return {ToLogical(k * (view.xmax - view.xmin)), ToLogical(k * (view.ymax - view.ymin))};
+}
+
+std::optional<ItemMapping> ComputeItemMapping(const DrawingWindow& view, ItemExtent extent) {
+  const std::int32_t a = extent.cx / 10;
+  const std::int32_t b = extent.cy / 10;
+  const double width = view.xmax - view.xmin;
+  const double height = view.ymax - view.ymin;
+  if (a <= 0 || b <= 0 || !(width > 0) || !(height > 0)) return std::nullopt;
+  ItemMapping m;
+  m.scale = std::min(a / width, b / height);
+  m.surface.mode = Mapping::Mode::Anisotropic;
+  m.surface.windowOrgX = ToLogical(view.xmin * m.scale);
+  m.surface.windowOrgY = Saturate(std::int64_t{ToLogical(view.ymin * m.scale)} + b);
+  m.surface.windowExtX = a;
+  m.surface.windowExtY = -b;
+  return m;
+}
+
+ItemExtent DrawEmbeddedItem(CJwDoc& document, Surface& surface) {
+  if (!document.IsLoaded()) return {};
+  RenderContext& context = document.Context();
+  const ItemExtent extent = ContentExtent(context.viewWindow, document.TenthMmPerUnit(), context.OutZoom);
+  const std::optional<ItemMapping> mapping = ComputeItemMapping(context.viewWindow, extent);
+  if (!mapping) return extent;
+
+  Mapping onSurface = mapping->surface;
+  const Mapping device = surface.GetMapping();
+  onSurface.viewportOrgX = device.viewportOrgX;
+  onSurface.viewportOrgY = device.viewportOrgY;
+  onSurface.viewportExtX = device.viewportExtX;
+  onSurface.viewportExtY = device.viewportExtY;
+  surface.SetMapping(onSurface);
+
+  // The item keeps the last screen clip; a document never shown has none yet
+  // and is clipped to its view window instead of to nothing.
+  const DrawingWindow& clip = context.clipWindow;
+  if (!(clip.xmax > clip.xmin) || !(clip.ymax > clip.ymin)) context.clipWindow = context.viewWindow;
+  context.scale = mapping->scale;
+  context.mode = RenderMode::Metafile;
+  context.Render(surface, nullptr, nullptr);
+  return extent;
+}
+
+}  // namespace tarvo

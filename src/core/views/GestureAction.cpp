@@ -1,0 +1,70 @@
+#include "views/GestureAction.h"
+
+#include "views/GestureTracker.h"
+
+namespace tarvo {
+
+GestureAction ActionOfDirection(int direction) {
+  using namespace gesture;
+  switch (direction) {
+    case kDownRightSteep:
+    case kDownRightFlat:
+      return GestureAction::ZoomToRectangle;
+    case kUpRightFlat:
+    case kUpRightSteep:
+      return GestureAction::WholePaper;
+    case kNone:
+      return GestureAction::Pan;
+    case kDownLeftFlat:
+    case kDownLeftSteep:
+      return GestureAction::PreviousWindow;
+    case kUpLeftSteep:
+    case kUpLeftFlat:
+      return GestureAction::ZoomOut;
+    default:
+      return GestureAction::Stay;
+  }
+}
+
+DrawingWindow ZoomedOutWindow(const DrawingWindow& frame) {
+  const double width = frame.xmax - frame.xmin;
+  const double height = frame.ymax - frame.ymin;
+  return {frame.xmin - width, frame.ymax + height, frame.xmax + width, frame.ymin - height};
+}
+
+DrawingWindow PannedWindow(const ScreenMapping& mapping, const DrawingWindow& view, DevicePoint point) {
+  // The client rectangle is the viewport's extent.
+  const DevicePoint centre{mapping.mapping.viewportExtX / 2, mapping.mapping.viewportExtY / 2};
+  const DrawingPoint to = DeviceToDrawing(mapping, point);
+  const DrawingPoint from = DeviceToDrawing(mapping, centre);
+  const double dx = to.x - from.x;
+  const double dy = to.y - from.y;
+  return {view.xmin + dx, view.ymax + dy, view.xmax + dx, view.ymin + dy};
+}
+
+void ApplyGesture(RenderContext& context, const ScreenMapping& mapping, int direction, DevicePoint start,
+                  DevicePoint end) {
+  DrawingWindow target = context.viewWindow;
+  switch (ActionOfDirection(direction)) {
+    case GestureAction::ZoomToRectangle:
+      target = DeviceRectToDrawing(mapping, start.x, start.y, end.x, end.y);
+      break;
+    case GestureAction::WholePaper:
+      target = context.frameRect;
+      break;
+    case GestureAction::Pan:
+      target = PannedWindow(mapping, context.viewWindow, end);
+      break;
+    case GestureAction::PreviousWindow:
+      target = context.TakePreviousWindow();
+      break;
+    case GestureAction::ZoomOut:
+      target = ZoomedOutWindow(context.frameRect);
+      break;
+    case GestureAction::Stay:
+      break;
+  }
+  context.SetViewWindow(target);
+}
+
+}  // namespace tarvo

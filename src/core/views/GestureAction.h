@@ -1,0 +1,22 @@
+#pragma once
+// What a finished both-button gesture does to the view window.
+#include "render/RenderContext.h"
+#include "views/DevicePoints.h"
+
+namespace tarvo {
+
+enum class GestureAction { ZoomToRectangle, WholePaper, Pan, PreviousWindow, ZoomOut, Stay };
+
+GestureAction ActionOfDirection(int direction);
+
+// Computes the new window of a gesture that ended with both buttons used and
+// makes it the view window (the old one becomes the previous window).
+void ApplyGesture(RenderContext& context, const ScreenMapping& mapping, int direction, DevicePoint start,
+                  DevicePoint end);
+
+// Three times the paper in each direction, centred on it.
+DrawingWindow ZoomedOutWindow(const DrawingWindow& frame);
+// The window moved so that the device point becomes the client's centre.
+DrawingWindow PannedWindow(const ScreenMapping& mapping, const DrawingWindow& view, DevicePoint point);
+
+}  // namespace tarvo

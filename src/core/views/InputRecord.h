@@ -1,0 +1,34 @@
+#pragma once
+// The input that waits while a screen pass draws, as the render pass asks
+// about it. The desktop notes a press or key event here when it arrives and
+// holds the event back until the pass has ended; the pass may run on another
+// thread, so every member is safe to call from two threads at once.
+#include <atomic>
+#include <cstdint>
+
+#include "render/InterruptTest.h"
+
+namespace tarvo {
+
+class InputRecord final : public InterruptTest {
+ public:
+  void Note(PendingInput input);
+  // Nothing waits any more: the events held back are being delivered.
+  void Clear();
+
+  bool IsPending(PendingInput input) override;
+  void DiscardButtonMessages() override;
+
+  // How often the pass has asked since the record was made.
+  std::int64_t Questions() const { return questions_.load(); }
+  // Whether any input is noted.
+  bool AnyPending() const { return bits_.load() != 0; }
+
+ private:
+  static constexpr std::uint32_t Bit(PendingInput input) { return 1u << static_cast<int>(input); }
+
+  std::atomic<std::uint32_t> bits_{0};
+  std::atomic<std::int64_t> questions_{0};
+};
+
+}  // namespace tarvo

@@ -1,0 +1,42 @@
+#include "views/ViewMenus.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace tarvo {
+
+std::vector<ViewMenuItem> BrowseContextMenu() {
+  using namespace viewcommands;
+  return {
+      {kOpenInEditMode, "編集モードで開く", false, false},
+      {kOpenWithAssociated, "拡張子関連付けアプリケーションで開く", false, false},
+      {0, "", true, false},
+      {kOpenPageInEditMode, "このページの全ファイルを編集モードで開く", false, false},
+  };
+}
+
+std::vector<ViewMenuItem> ZoomPopupMenu(double outZoom) {
+  using namespace viewcommands;
+  char current[64];
+  std::snprintf(current, sizeof current, "現在 %.2f%%", outZoom * 100);
+  std::vector<ViewMenuItem> items{
+      {kDrawProperties, "ドロープロパティ", true, false},
+      {0, "", true, false},
+      {kZoomCurrent, current, false, false},
+  };
+  const int percent = static_cast<int>(std::trunc(outZoom * 100));
+  for (int id = kZoomFirst; id <= kZoomLast; ++id) {
+    const int itemPercent = (id - kZoomFirst + 2) * 10;
+    char text[32];
+    std::snprintf(text, sizeof text, "%d.00%%", itemPercent);
+    items.push_back({id, text, true, itemPercent == percent});
+  }
+  return items;
+}
+
+std::optional<double> ZoomChoiceFactor(int id) {
+  if (id < viewcommands::kZoomFirst || id > viewcommands::kZoomLast) return std::nullopt;
+  return (id * 10 - 329990) * 0.01;
+}
+
+}  // namespace tarvo

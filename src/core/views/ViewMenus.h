@@ -1,0 +1,44 @@
+#pragma once
+// The menus of a drawing view: the browse context menu (resource 172) and
+// the zoom popup shown while running embedded.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarvo {
+
+namespace viewcommands {
+inline constexpr int kDrawProperties = 32771;
+inline constexpr int kZoomCurrent = 33000;
+inline constexpr int kZoomFirst = 33001;  // 20 %
+inline constexpr int kZoomLast = 33016;   // 170 %
+inline constexpr int kOpenInEditMode = 33200;
+inline constexpr int kOpenWithAssociated = 33201;
+inline constexpr int kOpenPageInEditMode = 33205;
+inline constexpr int kCopy = 57634;
+inline constexpr int kPaste = 57637;
+inline constexpr int kEscape = 32768;
+inline constexpr int kEscapeInPlace = 32769;
+inline constexpr int kBrowseContextMenu = 172;
+}  // namespace viewcommands
+
+struct ViewMenuItem {
+  int id = 0;  // 0 is a separator
+  std::string text;
+  bool enabled = true;
+  bool checked = false;
+};
+
+// The first submenu of menu 172. Its commands belong to the edit hand-off;
+// until that exists they are shown disabled.
+std::vector<ViewMenuItem> BrowseContextMenu();
+
+// "ドロープロパティ", a separator, the current factor, then 20 % to 170 %
+// with the one equal to the truncated factor x 100 checked.
+std::vector<ViewMenuItem> ZoomPopupMenu(double outZoom);
+
+// The output magnification chosen with a zoom popup item; nothing for an item
+// that sets none.
+std::optional<double> ZoomChoiceFactor(int id);
+
+}  // namespace tarvo

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "views/GestureAction.h"
+#include "views/GestureTracker.h"
+
+namespace tarvo {
+namespace {
+
+using namespace gesture;
+
+// A 518 x 368 paper, the view showing x 100..300, y 50..150 in 400 x 400
+// pixels: scale 2, the window drawn from device y 100 to 300.
+struct GestureScene {
+  GestureScene() {
+    context.frameRect = {0, 368, 518, 0};
+    context.viewWindow = view;
+    context.previousWindow = earlier;
+    mapping = ComputeScreenMapping(view, 400, 400);
+  }
+  // Runs a whole both-button gesture from start to end and applies it.
+  void Gesture(DevicePoint start, DevicePoint end) {
+    MouseGestureTracker t;
+    t.Step(kLeftButton, start);
+    t.Step(kLeftButton | kRightButton, start);
+    t.Step(kLeftButton | kRightButton, end);
+    ASSERT_TRUE(t.Step(0, end).consumed);
+    ASSERT_EQ(t.Mode(), kReleasedBoth);
+    ApplyGesture(context, mapping, t.Direction(), t.Start(), t.Current());
+  }
+
+  DrawingWindow view{100, 150, 300, 50};
+  DrawingWindow earlier{0, 10, 10, 0};
+  RenderContext context;
+  ScreenMapping mapping;
+};
+
+TEST(GestureAction, ActionOfEachDirection) {
+  EXPECT_EQ(ActionOfDirection(kNone), GestureAction::Pan);
+  for (int d : {kDownRightSteep, kDownRightFlat}) EXPECT_EQ(ActionOfDirection(d), GestureAction::ZoomToRectangle);
+  for (int d : {kUpRightFlat, kUpRightSteep}) EXPECT_EQ(ActionOfDirection(d), GestureAction::WholePaper);
+  for (int d : {kDownLeftFlat, kDownLeftSteep}) EXPECT_EQ(ActionOfDirection(d), GestureAction::PreviousWindow);
+  for (int d : {kUpLeftSteep, kUpLeftFlat}) EXPECT_EQ(ActionOfDirection(d), GestureAction::ZoomOut);
+  for (int d : {kRight, kDown, kLeft, kUp}) EXPECT_EQ(ActionOfDirection(d), GestureAction::Stay);
+}
+
+// Both buttons pressed and released within the dead zone: the point becomes the centre.
+TEST(GestureAction, ClickWithBothButtonsPansToThePoint) {
+  GestureScene s;
+  s.Gesture({300, 250}, {304, 254});  // 104, 54 pixels right of and below the centre
+  EXPECT_EQ(s.context.viewWindow, (DrawingWindow{152, 123, 352, 23}));
+  EXPECT_EQ(s.context.previousWindow, s.view);
+}
+
+TEST(GestureAction, ClickAtTheCentreKeepsTheWindow) {
+  GestureScene s;
+  s.Gesture({200, 200}, {200, 200});
+  EXPECT_EQ(s.context.viewWindow, s.view);
+}
+
+TEST(GestureAction, DragDownRightZoomsToTheRectangle) {
+  GestureScene s;
+  s.Gesture({100, 100}, {200, 300});
+  EXPECT_EQ(s.context.viewWindow, (DrawingWindow{150, 150, 200, 50}));
+  EXPECT_EQ(s.context.previousWindow, s.view);
+}
+
+TEST(GestureAction, DragUpRightShowsTheWholePaper) {
+  for (DevicePoint end : {DevicePoint{206, 194}, DevicePoint{390, 10}}) {
+    GestureScene s;
+    s.Gesture({200, 200}, end);
+    EXPECT_EQ(s.context.viewWindow, s.context.frameRect);
+  }
+}
+
+TEST(GestureAction, DragUpLeftZoomsOutToThreeTimesThePaper) {
+  GestureScene s;
+  s.Gesture({200, 200}, {150, 100});
+  EXPECT_EQ(s.context.viewWindow, (DrawingWindow{-518, 736, 1036, -368}));
+}
+
+// Repeating the down-left gesture toggles between two windows.
+TEST(GestureAction, DragDownLeftTogglesWithThePreviousWindow) {
+  GestureScene s;
+  s.Gesture({200, 200}, {150, 300});
+  EXPECT_EQ(s.context.viewWindow, s.earlier);
+  EXPECT_EQ(s.context.previousWindow, s.view);
+  s.Gesture({200, 200}, {150, 300});
+  EXPECT_EQ(s.context.viewWindow, s.view);
+  EXPECT_EQ(s.context.previousWindow, s.earlier);
+}
+
+// A drag along an axis alters nothing visible but makes the previous window the current one.
+TEST(GestureAction, StraightMovesOnlyForgetThePreviousWindow) {
+  for (DevicePoint end : {DevicePoint{300, 203}, DevicePoint{200, 100}, DevicePoint{100, 198}, DevicePoint{205, 300}}) {
+    GestureScene s;
+    s.Gesture({200, 200}, end);
+    EXPECT_EQ(s.context.viewWindow, s.view);
+    EXPECT_EQ(s.context.previousWindow, s.view);
+  }
+}
+
+}  // namespace
+}  // namespace tarvo
