@@ -84,6 +84,7 @@ bool RenderContext::DrawArcs(Surface& surface, InterruptTest* interrupt) {
   // The surface's own ellipse serves arcs small against the window.
   const double surfacePathFactor = mode == RenderMode::Screen ? 2 : 10;
   PassInterruption interruption(interrupt, firstPaintDone == 1, kArcsPerInputTest);
+  int selectedPen = -1, selectedVariant = -1;
   bool stopped = false;
 
   for (std::int32_t i = 0; i < arcs.size() && !stopped; ++i) {
@@ -100,7 +101,11 @@ bool RenderContext::DrawArcs(Surface& surface, InterruptTest* interrupt) {
     const double cx = arc.cx * scale, cy = arc.cy * scale;
     SemiAxes axes = SemiAxesOf(r * scale, arc.flatness);
     const ArcAngles angles = FoldTilt(arc, axes);
-    surface.SelectPen(pens[pen][v]);
+    if (pen != selectedPen || v != selectedVariant) {
+      surface.SelectPen(pens[pen][v]);
+      selectedPen = pen;
+      selectedVariant = v;
+    }
 
     if (type == kLineTypeSolid && angles.tilt == 0 && windowHeight > surfacePathFactor * r) {
       DrawOnSurface(surface, cx, cy, axes, angles);

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "render/ArcAngles.h"
 #include "render/DashPatterns.h"
@@ -81,13 +80,14 @@ void DrawChord(Surface& surface, const DrawingWindow& clip, const Point& from, c
 }  // namespace
 
 // Two open points get a definite answer here. An arc without x semi-axis
-// (radius 0) would divide its step by zero: it is drawn as the one pixel of
-// its centre when that lies in the window. And a walk always ends: each step
-// moves the angle forward by at least one representable value, and while the
-// current point lies so far outside the window that the curve cannot come
-// back within reach of it for a stretch of angle, the walk skips that
-// stretch in whole pattern periods (the dashes stay where a full walk puts
-// them), so a huge zoomed circle costs only its visible part.
+// (radius 0, or a negative one) would divide its step by zero or walk
+// backwards: it is drawn as the one pixel of its start point, which is its
+// centre for radius 0, when that lies in the window. And a walk always ends:
+// a step that does not move the angle forward ends it, the end angle is
+// computed in 64 bits, and while the current point lies so far outside the
+// window that the curve cannot come back within reach of it for a stretch of
+// angle, the walk skips that stretch in whole pattern periods, so that a
+// huge zoomed circle costs only the part of it near the window.
 void LineStyleDrawer::DrawArc(double cx, double cy, double rx, double ry, std::int32_t start, std::int32_t end,
                               std::int32_t tilt) const {
   if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(rx) || !std::isfinite(ry)) return;
@@ -151,10 +151,9 @@ void LineStyleDrawer::DrawArc(double cx, double cy, double rx, double ry, std::i
       t = t0 + step;
       p = ellipse.At(t);
     }
-    if (elementLength > 0 && !(t > t0)) {
-      t = std::nextafter(t0, std::numeric_limits<double>::infinity());
-      p = ellipse.At(t);
-    }
+    // A step too small for the angle's precision (or lost in an overflow)
+    // would repeat for ever: the walk ends there.
+    if (elementLength > 0 && !(t > t0)) return;
 
     const bool last = t > tEnd;
     if (last) {

@@ -46,6 +46,9 @@ bool RenderContext::DrawLines(Surface& surface, InterruptTest* interrupt) {
         cachedPen = pen;
         cachedVariant = v;
       }
+      // The walker's colour and type stay those of the last dashed line: the
+      // next dashed line must set them again even with this pen.
+      cachedType = kLineTypeSolid;
       surface.MoveTo(x1, y1);
       surface.LineTo(x2, y2);
     } else {

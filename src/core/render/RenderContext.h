@@ -4,7 +4,6 @@
 // tables and layer states that the loader sets, and the state of one pass.
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 #include "document/JwRecords.h"
@@ -58,6 +57,7 @@ struct RenderContext {
   std::int32_t PrintRect = 2;
 
   // --- pass state and references set by the loader ---
+  LineStyleDrawer lineStyle;  // the dashed-line and arc walker of the current pass
   RenderMode mode = RenderMode::Screen;
   const std::int32_t* lineOrder = nullptr;
   LineTable lines;
@@ -91,7 +91,6 @@ struct RenderContext {
   DrawingWindow previousWindow;
 
   // --- state of one pass ---
-  LineStyleDrawer lineStyle;
   // Per pen: [0] for ordinary layers, [1] for display-only layers.
   std::array<std::array<PenSpec, 2>, kPenCount> pens{};
 

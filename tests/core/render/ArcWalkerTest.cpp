@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "core/render/RenderFixture.h"
+#include "render/LineStyleDrawer.h"
+
+namespace tarvo {
+namespace {
+
+using fixtures::RecordingSurface;
+using testing::Calls;
+
+constexpr std::int32_t kDegree = 65536;
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+
+struct Walker {
+  explicit Walker(int lineType, DrawingWindow clip = {-1000, 1000, 1000, -1000}) {
+    drawer.Prepare(surface, clip, false, 0.1);
+    drawer.lineType = lineType;
+    drawer.dotColor = Rgb(9, 9, 9);
+  }
+  Calls Draw(double cx, double cy, double rx, double ry, std::int32_t start, std::int32_t end, std::int32_t tilt) {
+    drawer.DrawArc(cx, cy, rx, ry, start, end, tilt);
+    return surface.Drawn();
+  }
+  RecordingSurface surface;
+  LineStyleDrawer drawer;
+};
+
+// Each case must end; the bound is far above what it draws and far below
+// what a walk that does not end (or walks the whole huge curve) would.
+struct EndingCase {
+  const char* what;
+  int lineType;
+  double rx, ry;
+  std::int32_t start, end, tilt;
+  std::size_t atMost;
+};
+
+class ArcWalkEnds : public ::testing::TestWithParam<EndingCase> {};
+
+TEST_P(ArcWalkEnds, AndDrawsLittle) {
+  const EndingCase& c = GetParam();
+  Walker w(c.lineType);
+  EXPECT_LE(w.Draw(5, 5, c.rx, c.ry, c.start, c.end, c.tilt).size(), c.atMost) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ArcWalkEnds,
+    ::testing::Values(EndingCase{"negative radius", 2, -10, -10, 0, 0, 0, 1},
+                      EndingCase{"not-a-number radius", 1, std::nan(""), 3, 0, 0, 0, 0},
+                      EndingCase{"start and end at the top of the range", 2, 10, 10, kMax, kMax, 0, 200},
+                      EndingCase{"end angle that overflows when a turn is added", 1, 10, 10, kMax - 5, kMax - 10, 0,
+                                 200},
+                      EndingCase{"the widest range of angles", 1, 1, 1, kMin, kMax, 7, 2000},
+                      EndingCase{"steps below the precision of the angle", 2, 1e18, 1e18, 0, 0, 5, 10},
+                      EndingCase{"an ellipse so huge that its chords overflow", 3, 1e300, 1e300, 0, 0, 0, 10}));
+
+TEST(ArcWalker, RadiusZeroIsOnePixelAtTheCentre) {
+  // Dashed or tilted, an arc without radius reaches the walker; it is the
+  // one pixel of its centre.
+  EXPECT_EQ(Walker(2).Draw(7.5, -3.2, 0, 0, 0, 0, 0), (Calls{"SetPixelV 7 -3 592137"}));
+  EXPECT_EQ(Walker(1).Draw(7.5, -3.2, 0, 0, 0, 90 * kDegree, 30 * kDegree), (Calls{"SetPixelV 7 -3 592137"}));
+  EXPECT_TRUE(Walker(1, {0, 10, 10, 0}).Draw(-5, -5, 0, 0, 0, 0, 0).empty());
+}
+
+TEST(ArcWalker, LineTypeZeroIsWalkedSolid) {
+  Walker solid(1), typeZero(0);
+  EXPECT_EQ(typeZero.Draw(0, 0, 30, 10, 0, 0, 30 * kDegree), solid.Draw(0, 0, 30, 10, 0, 0, 30 * kDegree));
+  EXPECT_GT(typeZero.surface.CallsOf("LineTo").size(), 40u);
+}
+
+TEST(ArcWalker, HugeCircleIsWalkedOnlyNearTheWindow) {
+  // A radius of a billion logical units whose top passes through a window
+  // 200 units wide: the walk draws the visible stretch in two-unit chords.
+  Walker w(1, {-100, 100, 100, -100});
+  const double r = 1e9;
+  const Calls c = w.Draw(0, -r + 5, r, r, 0, 0, 0);
+  const auto lines = w.surface.CallsOf("LineTo");
+  ASSERT_GT(lines.size(), 90u);
+  EXPECT_LT(c.size(), 2000u);
+  long minX = 0, maxX = 0;
+  for (const auto& l : lines) {
+    minX = std::min<long>(minX, l.args[0]);
+    maxX = std::max<long>(maxX, l.args[0]);
+    EXPECT_NEAR(l.args[1], 5, 1);
+  }
+  EXPECT_LE(minX, -98);
+  EXPECT_GE(maxX, 98);
+}
+
+TEST(ArcWalker, DashesFollowTheCurveBetweenTheirEnds) {
+  // Type 6 begins with a dash of 27 units: on a circle of radius 20 it bends
+  // through intermediate points two units apart.
+  Walker w(6);
+  w.Draw(0, 0, 20, 20, 0, 0, 0);
+  const Calls c = w.surface.Drawn();
+  ASSERT_GT(c.size(), 10u);
+  EXPECT_EQ(c[0], "MoveTo 20 0");
+  EXPECT_EQ(c[1], "LineTo 19 1");
+  for (std::size_t i = 1; i < 8; ++i) EXPECT_EQ(c[i].rfind("LineTo", 0), 0u) << c[i];
+}
+
+}  // namespace
+}  // namespace tarvo

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "core/render/RenderFixture.h"
+#include "render/LineStyleDrawer.h"
+
+namespace tarvo {
+namespace {
+
+using fixtures::RecordingSurface;
+using testing::Calls;
+
+struct Walk {
+  explicit Walk(int lineType, bool print = false, double unit = 0.1) {
+    drawer.Prepare(surface, {-1000, 1000, 1000, -1000}, print, unit);
+    drawer.lineType = lineType;
+    drawer.dotColor = Rgb(1, 2, 3);
+  }
+  Calls Draw(double x1, double y1, double x2, double y2) {
+    drawer.DrawDashedSegment(x1, y1, x2, y2);
+    return surface.Drawn();
+  }
+  RecordingSurface surface;
+  LineStyleDrawer drawer;
+};
+
+TEST(DashedSegment, ScreenTypeTwoHasDashesAndGapsOfTwoPixels) {
+  EXPECT_EQ(Walk(2).Draw(0, 0, 9, 0),
+            (Calls{"MoveTo 0 0", "LineTo 2 0", "MoveTo 4 0", "LineTo 6 0", "MoveTo 8 0", "LineTo 9 0"}));
+}
+
+TEST(DashedSegment, PrintTableAndUnitGiveTheirOwnLengths) {
+  // Type 2 in print: 15 and 25 pattern units of 0.25.
+  EXPECT_EQ(Walk(2, true, 0.25).Draw(0, 0, 12, 0), (Calls{"MoveTo 0 0", "LineTo 3 0", "MoveTo 10 0", "LineTo 12 0"}));
+}
+
+TEST(DashedSegment, WalksFromTheLeftOrLowerEndWhateverTheRecordOrder) {
+  EXPECT_EQ(Walk(3).Draw(10, 0, 0, 0), (Calls{"MoveTo 0 0", "LineTo 4 0", "MoveTo 8 0", "LineTo 10 0"}));
+  EXPECT_EQ(Walk(3).Draw(0, 10, 1, 0), Walk(3).Draw(1, 0, 0, 10));
+  EXPECT_EQ(Walk(3).Draw(0, 10, 1, 0).front(), "MoveTo 1 0");
+}
+
+TEST(DashedSegment, LineShorterThanTheFirstDashIsDrawnWhole) {
+  EXPECT_EQ(Walk(4).Draw(3, 3, 7, 4), (Calls{"MoveTo 3 3", "LineTo 7 4"}));
+}
+
+TEST(DashedSegment, AuxiliaryLineIsOnePixelEveryFivePixelsFromTheStart) {
+  EXPECT_EQ(Walk(9).Draw(12, 1, 0, 1),
+            (Calls{"SetPixelV 0 1 197121", "SetPixelV 5 1 197121", "SetPixelV 10 1 197121"}));
+}
+
+TEST(DashedSegment, FortyFiveDegreesWalksAlongY) {
+  // Along y the step is 0.1 x dy / len per pattern unit: 20 units = 1.41 pixels.
+  const Calls c = Walk(2).Draw(0, 0, 5, 5);
+  ASSERT_GE(c.size(), 2u);
+  EXPECT_EQ(c[0], "MoveTo 0 0");
+  EXPECT_EQ(c[1], "LineTo 1 1");
+  EXPECT_EQ(c[2], "MoveTo 2 2");
+}
+
+TEST(DashedSegment, LineTypeZeroWithItsEmptyPatternIsDrawnSolid) {
+  // Its pattern has no elements, so a walk by the pattern would not advance;
+  // such a line is drawn from end to end, as the arc walker draws type 0.
+  EXPECT_EQ(Walk(0).Draw(0, 0, 50, 20), (Calls{"MoveTo 0 0", "LineTo 50 20"}));
+}
+
+}  // namespace
+}  // namespace tarvo
