@@ -1,0 +1,40 @@
+#include "GuiHarness.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace tarvo::testing {
+
+GuiHarness::GuiHarness(const QString& folder)
+    : folder_(folder),
+      settings(QDir(folder).filePath("TARVO.ini")),
+      markers(folder.toStdString()),
+      app(std::make_unique<CTARVOApp>(ApplicationServices{&settings, &prompts, &markers, &compoundFiles, &codec})) {}
+
+GuiHarness::~GuiHarness() {
+  app.reset();
+  ProcessEvents();
+}
+
+StartupResult GuiHarness::Start(const QStringList& arguments, bool shiftDown) {
+  const StartupResult result = app->InitInstance(arguments, shiftDown);
+  ProcessEvents();
+  return result;
+}
+
+QString GuiHarness::WriteDrawing(const QString& name, fixtures::DrawingSpec spec) const {
+  spec.groupScale.fill(100.0);
+  spec.entities.lines.push_back({10, 10, 400, 300});
+  const QString path = QDir(folder_).filePath(name);
+  fixtures::WriteBytes(path.toStdString(), fixtures::BuildDrawing(spec));
+  return path;
+}
+
+void ProcessEvents() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+}  // namespace tarvo::testing

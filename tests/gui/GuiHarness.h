@@ -1,0 +1,41 @@
+#pragma once
+// An application object over a settings file and a start folder of its own,
+// with scripted message boxes, and drawings written for it.
+#include <QTemporaryDir>
+#include <memory>
+
+#include "fixtures/AsciiCodec.h"
+#include "fixtures/DrawingBuilder.h"
+#include "fixtures/MemoryCompoundFile.h"
+#include "fixtures/ScriptedPrompts.h"
+#include "platform/QSettingsStore.h"
+#include "shell/CMainFrame.h"
+#include "shell/CTARVOApp.h"
+
+namespace tarvo::testing {
+
+class GuiHarness {
+ public:
+  // A harness over folder; a new one over the same folder sees the same settings.
+  explicit GuiHarness(const QString& folder);
+  ~GuiHarness();
+
+  StartupResult Start(const QStringList& arguments, bool shiftDown = false);
+  CMainFrame& Frame() { return *app->MainFrame(); }
+  // Writes an A3 drawing whose write group 0 has scale 100.
+  QString WriteDrawing(const QString& name, fixtures::DrawingSpec spec = {}) const;
+  QString Folder() const { return folder_; }
+
+  QString folder_;
+  QSettingsStore settings;
+  fixtures::ScriptedPrompts prompts;
+  FolderMarkerFiles markers;
+  fixtures::MemoryCompoundFile compoundFiles;
+  fixtures::AsciiCodec codec;
+  std::unique_ptr<CTARVOApp> app;
+};
+
+// Lets posted events (deferred deletes, synthesised releases) run.
+void ProcessEvents();
+
+}  // namespace tarvo::testing

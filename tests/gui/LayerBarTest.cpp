@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QToolButton>
+
+#include "GuiHarness.h"
+#include "shell/ToolBarLayout.h"
+
+namespace tarvo::testing {
+namespace {
+
+class LayerBarTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(h.Start({}).run);
+    document = h.app->OpenOrdinaryDocument(h.WriteDrawing("plan.jwc"));
+    ASSERT_NE(document, nullptr);
+    ProcessEvents();
+  }
+  void Press(CLayerToolBar& bar, int buttonIndex, Qt::MouseButton button) {
+    QWidget* widget = bar.widgetForAction(bar.ButtonAction(buttonIndex));
+    QTest::mousePress(widget, button);
+    QTest::mouseRelease(widget, button);
+    ProcessEvents();
+  }
+  int Image(CLayerToolBar& bar, int n) { return bar.ImageOfButton(2 + n); }
+
+  QTemporaryDir folder;
+  GuiHarness h{folder.path()};
+  CJwDoc* document = nullptr;
+};
+
+TEST_F(LayerBarTest, ButtonsCarryTheirCommandsTextsAndFirstImages) {
+  CLayerToolBar& groups = h.Frame().LayerGroupBar();
+  EXPECT_EQ(groups.objectName(), "138");
+  EXPECT_EQ(groups.windowTitle(), "ﾚｲﾔｰ ｸﾞﾙｰﾌﾟ");
+  EXPECT_EQ(h.Frame().LayerBar().windowTitle(), "ﾚｲﾔｰ");
+  EXPECT_EQ(groups.ButtonAction(0)->data().toInt(), 33034);
+  EXPECT_EQ(groups.ButtonAction(1), nullptr);
+  EXPECT_EQ(groups.ButtonAction(7)->data().toInt(), 33023);
+  EXPECT_EQ(groups.ButtonAction(7)->toolTip(), "Group 5");
+  EXPECT_EQ(groups.ButtonAction(7)->statusTip(), "ﾚｲﾔｰｸﾞﾙｰﾌﾟ5");
+  EXPECT_EQ(groups.ImageOfButton(0), kAllImage);
+  EXPECT_EQ(h.Frame().LayerBar().ButtonAction(17)->toolTip(), "Layer F");
+}
+
+TEST_F(LayerBarTest, ARightPressMakesTheWriteGroupALeftPressCycles) {
+  CLayerToolBar& groups = h.Frame().LayerGroupBar();
+  ASSERT_EQ(document->WriteGroup(), 0);
+  EXPECT_EQ(Image(groups, 0), 32) << "the write group shows the write image after the read";
+  EXPECT_TRUE(groups.ButtonAction(2)->isChecked());
+
+  Press(groups, 7, Qt::RightButton);
+  EXPECT_EQ(h.Frame().LastLayerGroupBarButton(), MouseButton::Right);
+  EXPECT_EQ(document->WriteGroup(), 5);
+  EXPECT_EQ(Image(groups, 5), 32 + 5);
+  EXPECT_EQ(Image(groups, 0), 16) << "the former write group shows as editable";
+  EXPECT_TRUE(groups.ButtonAction(7)->isChecked());
+  EXPECT_FALSE(groups.ButtonAction(2)->isChecked());
+
+  Press(groups, 2 + 3, Qt::LeftButton);  // editable -> hidden
+  EXPECT_EQ(h.Frame().LastLayerGroupBarButton(), MouseButton::Left);
+  EXPECT_EQ(document->LayerStates().groupVisible[3], 0);
+  EXPECT_EQ(Image(groups, 3), kHiddenImage);
+  Press(groups, 2 + 3, Qt::LeftButton);  // hidden -> display-only
+  EXPECT_NE(document->LayerStates().groupVisible[3], 0);
+  EXPECT_EQ(document->LayerStates().groupEditable[3], 0);
+  EXPECT_EQ(Image(groups, 3), 3);
+}
+
+TEST_F(LayerBarTest, LayerPressesActOnTheWriteGroupsLayers) {
+  Press(h.Frame().LayerGroupBar(), 2 + 3, Qt::RightButton);
+  CLayerToolBar& layers = h.Frame().LayerBar();
+  Press(layers, 2 + 5, Qt::RightButton);
+  EXPECT_EQ(h.Frame().LastLayerBarButton(), MouseButton::Right);
+  EXPECT_EQ(document->LayerStates().groupWriteLayer[3], 0x35);
+  EXPECT_EQ(Image(layers, 5), 32 + 5);
+  Press(layers, 0, Qt::LeftButton);  // ALL: the reference layer 0x30 is editable, so all but 0x35 hide
+  EXPECT_EQ(document->LayerStates().layerVisible[0x31], 0);
+  EXPECT_NE(document->LayerStates().layerVisible[0x35], 0);
+  EXPECT_EQ(Image(layers, 1), kHiddenImage);
+}
+
+TEST_F(LayerBarTest, WithoutALoadedDocumentTheButtonsAreDisabled) {
+  h.Frame().OnCommand(32784);  // close all
+  ProcessEvents();
+  h.Frame().UpdateCommandUI();
+  for (int index : {0, 2, 17}) {
+    EXPECT_FALSE(h.Frame().LayerGroupBar().ButtonAction(index)->isEnabled()) << index;
+    EXPECT_FALSE(h.Frame().LayerBar().ButtonAction(index)->isEnabled()) << index;
+  }
+}
+
+TEST_F(LayerBarTest, ActivatingAWindowShowsItsDocumentsStates) {
+  Press(h.Frame().LayerGroupBar(), 2 + 9, Qt::RightButton);
+  QMdiSubWindow* first = h.Frame().MdiArea().activeSubWindow();
+  CJwDoc* second = h.app->OpenOrdinaryDocument(h.WriteDrawing("other.jwc"));
+  ASSERT_NE(second, nullptr);
+  ProcessEvents();
+  EXPECT_EQ(Image(h.Frame().LayerGroupBar(), 0), 32) << "the new window's write group is 0";
+  h.Frame().MdiArea().setActiveSubWindow(first);
+  ProcessEvents();
+  EXPECT_EQ(Image(h.Frame().LayerGroupBar(), 9), 32 + 9);
+  EXPECT_EQ(Image(h.Frame().LayerGroupBar(), 0), 16);
+}
+
+}  // namespace
+}  // namespace tarvo::testing

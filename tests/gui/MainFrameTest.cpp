@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <QContextMenuEvent>
+#include <QDockWidget>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolButton>
+
+#include "GuiHarness.h"
+#include "views/DrawingWindowFactory.h"
+
+namespace tarvo::testing {
+namespace {
+
+class MainFrameTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(h.Start({}).run); }
+  QStringList ButtonIds(const char* barName) {
+    QStringList ids;
+    for (QAction* action : h.Frame().findChild<QToolBar*>(barName)->actions()) {
+      ids << (action->isSeparator() ? QStringLiteral("-") : QString::number(action->data().toInt()));
+    }
+    return ids;
+  }
+  QStringList PaneTexts() {
+    QStringList texts;
+    for (int id : {59143, 59144}) texts << h.Frame().Pane(id)->text();
+    return texts;
+  }
+
+  QTemporaryDir folder;
+  GuiHarness h{folder.path()};
+};
+
+TEST_F(MainFrameTest, BarsStandInOrderWithTheirIdsAndTitles) {
+  EXPECT_EQ(ButtonIds("59392").join(' '), "57600 57601 57603 - 33053 57609 32771 - 57635 57634 57637 - 57664 33017 57669");
+  EXPECT_EQ(ButtonIds("131").join(' '), "33202 32778 - 57651 57650 - 32793 32794");
+  EXPECT_EQ(h.Frame().findChild<QToolBar*>("59392")->windowTitle(), "標準");
+  EXPECT_EQ(h.Frame().findChild<QToolBar*>("131")->windowTitle(), "ﾏﾙﾁｳｨﾝﾄﾞｳ");
+  auto* workspace = h.Frame().findChild<QDockWidget*>("105");
+  ASSERT_NE(workspace, nullptr);
+  EXPECT_EQ(workspace->windowTitle(), "ﾜｰｸｽﾍﾟｰｽ");
+  EXPECT_EQ(workspace->allowedAreas(), Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+  EXPECT_EQ(h.Frame().dockWidgetArea(workspace), Qt::LeftDockWidgetArea);
+  EXPECT_EQ(h.Frame().statusBar()->objectName(), "59393");
+  EXPECT_EQ(h.Frame().Actions().Action(57601)->toolTip(), "開く");
+  EXPECT_EQ(h.Frame().Actions().Action(32795)->statusTip(), "次のウインドウを最大表示します");
+}
+
+TEST_F(MainFrameTest, NewCloseAndSaveAreDisabledEverywhere) {
+  h.app->OpenOrdinaryDocument(h.WriteDrawing("plan.jwc"));
+  ProcessEvents();
+  h.Frame().UpdateCommandUI();
+  for (int id : {57600, 57602, 57603}) EXPECT_FALSE(h.Frame().Actions().Action(id)->isEnabled()) << id;
+  for (QToolButton* button : h.Frame().findChild<QToolBar*>("59392")->findChildren<QToolButton*>()) {
+    const int id = button->defaultAction() != nullptr ? button->defaultAction()->data().toInt() : 0;
+    if (id == 57600 || id == 57603) {
+      EXPECT_FALSE(button->isEnabled()) << id;
+    }
+  }
+  EXPECT_TRUE(h.Frame().Actions().Action(57601)->isEnabled());
+  const int before = h.Frame().MdiArea().subWindowList().size();
+  h.Frame().OnCommand(57600);
+  EXPECT_EQ(h.Frame().MdiArea().subWindowList().size(), before) << "a disabled command does nothing";
+}
+
+TEST_F(MainFrameTest, StatusPanesStartWithTheirTextsAndFollowTheActiveDocument) {
+  QTemporaryDir other;
+  GuiHarness withoutWindows(other.path());
+  ASSERT_TRUE(withoutWindows.Start({"--automation"}).run);
+  EXPECT_EQ(withoutWindows.Frame().Pane(59143)->text(), "10m ,　S = 1/10000") << "no document leaves the pane as it is";
+  EXPECT_EQ(withoutWindows.Frame().Pane(59144)->text(), "出力倍率    100.00%");
+  EXPECT_GT(withoutWindows.Frame().Pane(59142)->minimumWidth(), 0);
+
+  EXPECT_EQ(PaneTexts(), (QStringList{"", ""})) << "the empty browse window has nothing loaded";
+  EXPECT_FALSE(h.Frame().Pane(59143)->isEnabled());
+  h.app->OpenOrdinaryDocument(h.WriteDrawing("plan.jwc"));
+  ProcessEvents();
+  h.Frame().UpdateCommandUI();
+  EXPECT_EQ(PaneTexts(), (QStringList{"A3 , S = 1/100  ", "出力倍率 70.00 %"}));
+  EXPECT_TRUE(h.Frame().Pane(59143)->isEnabled());
+}
+
+TEST_F(MainFrameTest, BarMenuOnlyOutsideTheWindowAreaAndTheLayerBars) {
+  const auto menuShownAt = [this](QWidget* over) {
+    const QPoint point = over->mapTo(&h.Frame(), over->rect().center());
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point, h.Frame().mapToGlobal(point));
+    QApplication::sendEvent(&h.Frame(), &event);
+    const bool shown = h.Frame().ToolBarMenu()->isVisible();
+    h.Frame().ToolBarMenu()->hide();
+    return shown;
+  };
+  EXPECT_TRUE(menuShownAt(h.Frame().findChild<QToolBar*>("59392")));
+  EXPECT_FALSE(menuShownAt(&h.Frame().MdiArea()));
+  EXPECT_FALSE(menuShownAt(&h.Frame().LayerGroupBar()));
+  EXPECT_FALSE(menuShownAt(&h.Frame().LayerBar()));
+  QStringList items;
+  for (QAction* action : h.Frame().ToolBarMenu()->actions()) items << (action->isSeparator() ? "-" : action->text());
+  EXPECT_EQ(items.join(' '), "標準 ﾏﾙﾁｳｨﾝﾄﾞｳ ｽﾃｰﾀｽ - ﾚｲﾔｰ ﾚｲﾔｰｸﾞﾙｰﾌﾟ - ﾜｰｸｽﾍﾟｰｽ");
+}
+
+TEST_F(MainFrameTest, BarTogglesHideAndShowWithCheckMarks) {
+  for (int id : {32798, 32799, 32840, 33052, 59392, 59393}) {
+    QAction* toggle = h.Frame().Actions().Action(id);
+    EXPECT_TRUE(toggle->isChecked()) << id;
+    h.Frame().OnCommand(id);
+    EXPECT_FALSE(toggle->isChecked()) << id;
+    h.Frame().OnCommand(id);
+    EXPECT_TRUE(toggle->isChecked()) << id;
+  }
+  h.Frame().OnCommand(32798);
+  EXPECT_FALSE(h.Frame().LayerBar().isVisible());
+}
+
+TEST_F(MainFrameTest, DrawPropertyDropDownListsTheStoredTitles) {
+  EXPECT_TRUE(h.Frame().DrawPropertyDropDown()->actions().isEmpty());
+  h.settings.WriteString("DlgLinClrData3", "Title", "青焼き");
+  h.settings.WriteString("DlgLinClrData0", "Title", "標準");
+  const QList<QAction*> items = h.Frame().DrawPropertyDropDown()->actions();
+  ASSERT_EQ(items.size(), 2);
+  EXPECT_EQ(items[0]->text(), "標準");
+  EXPECT_EQ(items[1]->data().toInt(), 32803);
+  EXPECT_EQ(h.Frame().BrowseModeDropDown()->actions().size(), 7);
+  EXPECT_EQ(h.Frame().BrowseModeDropDown()->actions().front()->data().toInt(), 33202);
+}
+
+TEST_F(MainFrameTest, RecentFilesNewestFirstAndAFailedFileKeepsNothing) {
+  const QString a = h.WriteDrawing("a.jwc"), b = h.WriteDrawing("b.jwc");
+  ASSERT_NE(h.app->OpenOrdinaryDocument(a), nullptr);
+  ASSERT_NE(h.app->OpenOrdinaryDocument(b), nullptr);
+  EXPECT_EQ(h.Frame().Actions().Action(57616)->text(), "&1 " + b);
+  EXPECT_EQ(h.Frame().Actions().Action(57617)->text(), "&2 " + a);
+  EXPECT_FALSE(h.Frame().Actions().Action(57618)->isVisible());
+  const int opened = h.Frame().MdiArea().subWindowList().size();
+  const CJwDoc* again = h.app->OpenOrdinaryDocument(a);
+  EXPECT_EQ(again, DocumentOfWindow(h.Frame().MdiArea().activeSubWindow()))
+      << "an open file is brought forward, not opened twice";
+  EXPECT_EQ(h.Frame().MdiArea().subWindowList().size(), opened);
+
+  const QString broken = QDir(folder.path()).filePath("broken.jwc");
+  fixtures::WriteBytes(broken.toStdString(), {1, 2, 3});
+  const int windows = h.Frame().MdiArea().subWindowList().size();
+  EXPECT_EQ(h.app->OpenOrdinaryDocument(broken), nullptr);
+  EXPECT_EQ(h.Frame().MdiArea().subWindowList().size(), windows);
+  EXPECT_EQ(h.app->RecentFiles().Files().size(), 2u);
+
+  h.Frame().OnCommand(32784);
+  ProcessEvents();
+  QFile::remove(b);
+  h.Frame().OnCommand(57616);
+  EXPECT_EQ(h.app->RecentFiles().Files(), std::vector<std::string>{a.toStdString()}) << "a vanished file leaves the list";
+}
+
+TEST_F(MainFrameTest, DroppedFilesOpenAsOrdinaryDocuments) {
+  const QString a = h.WriteDrawing("a.jwc");
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(a)});
+  QDragEnterEvent enter(QPoint(200, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&h.Frame(), &enter);
+  ASSERT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(200, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&h.Frame(), &drop);
+  ProcessEvents();
+  ASSERT_EQ(h.Frame().MdiArea().subWindowList().size(), 2);
+  const CJwDoc* document = DocumentOfWindow(h.Frame().MdiArea().activeSubWindow());
+  ASSERT_NE(document, nullptr);
+  EXPECT_FALSE(document->IsBrowseDocument());
+  EXPECT_EQ(document->PathName(), a.toStdString());
+}
+
+TEST_F(MainFrameTest, MenusSwitchWithTheActiveWindowAndCarryTheirIds) {
+  QStringList titles;
+  for (QAction* menu : h.Frame().menuBar()->actions()) titles << menu->text();
+  EXPECT_EQ(titles.join(' '), "ﾌｧｲﾙ(&F) 編集(&E) 表示(&V) お気に入り(&A) ｳｨﾝﾄﾞｳ(&W) ﾍﾙﾌﾟ(&H)");
+  h.Frame().OnCommand(32784);
+  ProcessEvents();
+  titles.clear();
+  for (QAction* menu : h.Frame().menuBar()->actions()) titles << menu->text();
+  EXPECT_EQ(titles.join(' '), "ﾌｧｲﾙ(&F) 表示(&V) お気に入り(&A) ｳｨﾝﾄﾞｳ(&W) ﾍﾙﾌﾟ(&H)");
+  QAction* about = h.Frame().findChild<QAction*>("57664");
+  ASSERT_NE(about, nullptr);
+  EXPECT_EQ(about->data().toInt(), 57664);
+  EXPECT_EQ(about->text(), "TARVO のﾊﾞｰｼﾞｮﾝ情報(&A)...");
+}
+
+}  // namespace
+}  // namespace tarvo::testing

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QToolBar>
+
+#include "GuiHarness.h"
+#include "views/DrawingWindowFactory.h"
+
+namespace tarvo::testing {
+namespace {
+
+class StartupTest : public ::testing::Test {
+ protected:
+  QTemporaryDir folder;
+};
+
+TEST_F(StartupTest, WithoutArgumentsOneEmptyMaximisedBrowseWindow) {
+  GuiHarness h(folder.path());
+  ASSERT_TRUE(h.Start({}).run);
+  const auto windows = h.Frame().MdiArea().subWindowList();
+  ASSERT_EQ(windows.size(), 1);
+  const CJwDoc* document = DocumentOfWindow(windows.front());
+  ASSERT_NE(document, nullptr);
+  EXPECT_TRUE(document->IsBrowseDocument());
+  EXPECT_FALSE(document->IsLoaded());
+  EXPECT_TRUE(windows.front()->isMaximized());
+  EXPECT_TRUE(h.Frame().isVisible());
+  EXPECT_NE(h.app->Splash(), nullptr);
+  EXPECT_FALSE(h.app->State().creatingBrowseWindow) << "the flag is up only while the window is made";
+}
+
+TEST_F(StartupTest, ADrawingPathOpensAnOrdinaryDocumentAndNoBrowseWindow) {
+  GuiHarness h(folder.path());
+  const QString path = h.WriteDrawing("plan.jwc");
+  ASSERT_TRUE(h.Start({path}).run);
+  const auto windows = h.Frame().MdiArea().subWindowList();
+  ASSERT_EQ(windows.size(), 1);
+  const CJwDoc* document = DocumentOfWindow(windows.front());
+  ASSERT_NE(document, nullptr);
+  EXPECT_FALSE(document->IsBrowseDocument());
+  EXPECT_TRUE(document->IsLoaded());
+  EXPECT_EQ(h.Frame().ProjectTreeItems().values(), QList<QString>{path}) << "ordinary documents join the project tree";
+  EXPECT_EQ(h.settings.ReadString("Recent File List", "File1"), path.toStdString());
+}
+
+TEST_F(StartupTest, AutomationAndEmbeddingStartsKeepTheFrameHiddenWithoutSplash) {
+  GuiHarness automated(folder.path());
+  ASSERT_TRUE(automated.Start({"--automation"}).run);
+  EXPECT_FALSE(automated.Frame().isVisible());
+  EXPECT_EQ(automated.app->Splash(), nullptr);
+  EXPECT_TRUE(automated.Frame().MdiArea().subWindowList().isEmpty());
+  EXPECT_TRUE(automated.app->State().runAutomated);
+
+  QTemporaryDir other;
+  GuiHarness embedded(other.path());
+  const QString container = QDir(other.path()).filePath("item.tvo");
+  embedded.compoundFiles.files[container.toStdString()] = {
+      "Contents", fixtures::BuildContainerStream(fixtures::BuildDrawing({})), {}};
+  ASSERT_TRUE(embedded.Start({"--embedding", container}).run);
+  EXPECT_TRUE(embedded.app->State().runEmbedded);
+  EXPECT_FALSE(embedded.Frame().isVisible());
+  EXPECT_EQ(embedded.app->Splash(), nullptr);
+  EXPECT_TRUE(embedded.Frame().ProjectTreeItems().isEmpty()) << "no project tree items when embedded";
+}
+
+TEST_F(StartupTest, UnknownSwitchOrUnreadableFileEndsTheStart) {
+  GuiHarness usage(folder.path());
+  const StartupResult result = usage.Start({"--bogus"});
+  EXPECT_FALSE(result.run);
+  EXPECT_EQ(result.exitCode, kUsageExitCode);
+  ASSERT_EQ(usage.prompts.shown.size(), 1u);
+  EXPECT_NE(usage.prompts.shown[0].find("--bogus"), std::string::npos);
+
+  QTemporaryDir other;
+  GuiHarness missing(other.path());
+  EXPECT_FALSE(missing.Start({QDir(other.path()).filePath("missing.jwc")}).run);
+  EXPECT_FALSE(missing.Frame().isVisible());
+}
+
+TEST_F(StartupTest, FirstRunAfterInstallationRecordsTheProgramFolderAndIgnoresThePlacement) {
+  {
+    GuiHarness before(folder.path());
+    before.settings.WriteString("Settings", "WindowPos", "0:1:-1:-1:-1:-1:40:50:640:550");
+  }
+  QFile(QDir(folder.path()).filePath("tarvodf.txt")).open(QIODevice::WriteOnly);
+  GuiHarness h(folder.path());
+  ASSERT_TRUE(h.Start({}).run);
+  EXPECT_EQ(h.prompts.shown, std::vector<std::string>{"インストールが完了しました"});
+  EXPECT_FALSE(QFile::exists(QDir(folder.path()).filePath("tarvodf.txt")));
+  EXPECT_EQ(h.app->GetProgramFolder(), (QCoreApplication::applicationDirPath() + "/").toStdString());
+  EXPECT_NE(h.Frame().geometry(), QRect(40, 50, 600, 500));
+}
+
+TEST_F(StartupTest, TheSplashClosesOnAKeyPress) {
+  GuiHarness h(folder.path());
+  ASSERT_TRUE(h.Start({}).run);
+  ASSERT_NE(h.app->Splash(), nullptr);
+  QTest::keyClick(&h.Frame(), Qt::Key_A);
+  ProcessEvents();
+  EXPECT_EQ(h.app->Splash(), nullptr);
+}
+
+}  // namespace
+}  // namespace tarvo::testing

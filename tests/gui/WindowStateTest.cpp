@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "GuiHarness.h"
+#include "shell/WindowPlacement.h"
+
+namespace tarvo::testing {
+namespace {
+
+class WindowStateTest : public ::testing::Test {
+ protected:
+  QTemporaryDir folder;
+};
+
+TEST_F(WindowStateTest, PlacementAndBarLayoutComeBackOnTheNextStart) {
+  {
+    GuiHarness first(folder.path());
+    ASSERT_TRUE(first.Start({}).run);
+    first.Frame().showNormal();
+    first.Frame().setGeometry(120, 90, 700, 520);
+    first.Frame().OnCommand(32798);  // hide the layer bar
+    first.Frame().close();
+  }
+  GuiHarness second(folder.path());
+  const auto stored = ParseWindowPlacement(second.settings.ReadString("Settings", "WindowPos").value_or(""));
+  ASSERT_TRUE(stored.has_value());
+  EXPECT_EQ(stored->showCommand, kShowNormal);
+  EXPECT_EQ(stored->flags, 0);
+  EXPECT_EQ(stored->right - stored->left, 700);
+  EXPECT_EQ(stored->bottom - stored->top, 520);
+  ASSERT_TRUE(second.Start({}).run);
+  EXPECT_EQ(second.Frame().size(), QSize(700, 520));
+  EXPECT_FALSE(second.Frame().LayerBar().isVisibleTo(&second.Frame()));
+  EXPECT_TRUE(second.Frame().LayerGroupBar().isVisibleTo(&second.Frame()));
+  EXPECT_FALSE(second.Frame().Actions().Action(32798)->isChecked());
+  EXPECT_TRUE(second.Frame().Actions().Action(32799)->isChecked());
+}
+
+TEST_F(WindowStateTest, AFrameClosedMaximisedComesBackMaximised) {
+  {
+    GuiHarness first(folder.path());
+    first.settings.WriteString("Settings", "WindowPos", "0:1:-1:-1:-1:-1:30:40:630:540");
+    ASSERT_TRUE(first.Start({}).run);
+    first.Frame().showMaximized();
+    first.Frame().close();
+  }
+  GuiHarness second(folder.path());
+  const auto stored = ParseWindowPlacement(second.settings.ReadString("Settings", "WindowPos").value_or(""));
+  ASSERT_TRUE(stored.has_value());
+  EXPECT_EQ(stored->flags & kRestoreToMaximised, kRestoreToMaximised);
+  EXPECT_EQ(stored->right - stored->left, 600) << "the restored size is the one stored";
+  ASSERT_TRUE(second.Start({}).run);
+  EXPECT_TRUE(second.Frame().isMaximized());
+}
+
+TEST_F(WindowStateTest, ShiftOrAMalformedValueLeavesTheDefaultPlacement) {
+  for (const auto& [text, shift] : {std::pair{"0:1:-1:-1:-1:-1:30:40:630:540", true},
+                                    std::pair{"0:1:-1:-1:-1:-1:30:40:630", false}}) {
+    QTemporaryDir own;
+    GuiHarness h(own.path());
+    h.settings.WriteString("Settings", "WindowPos", text);
+    ASSERT_TRUE(h.Start({}, shift).run);
+    EXPECT_EQ(h.Frame().size(), QSize(1024, 768)) << text;
+  }
+}
+
+}  // namespace
+}  // namespace tarvo::testing
