@@ -51,6 +51,8 @@ class CliServices {
   // reason was written to standard error.
   std::unique_ptr<CJwDoc> Open(const std::string& path);
   const TextCodec& Codec() const { return *codec_; }
+  // Where messages of documents and render passes go: standard error.
+  Prompts& Messages() { return prompts_; }
   CompoundFile& CompoundFiles() { return *compoundFiles_; }
 
  private:

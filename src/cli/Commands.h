@@ -11,6 +11,7 @@ using Arguments = std::vector<std::string>;
 int RunInfo(const Arguments& args);
 int RunSaveTvo(const Arguments& args);
 int RunExportJwc(const Arguments& args);
+int RunRender(const Arguments& args);
 
 // Usage text shared by --help and argument errors.
 extern const char kUsage[];

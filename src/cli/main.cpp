@@ -1,6 +1,8 @@
 // tarvo-cli: reports on drawings and converts them, without a window.
+#include <QGuiApplication>
 #include <iostream>
 #include <map>
+#include <memory>
 
 #include "Commands.h"
 
@@ -10,6 +12,8 @@ const char kUsage[] =
     "usage: tarvo-cli info [--json] FILE...\n"
     "       tarvo-cli save-tvo IN OUT.tvo\n"
     "       tarvo-cli export-jwc IN OUT.jwc\n"
+    "       tarvo-cli render FILE -o OUT.png|OUT.svg|OUT.pdf [--width W] [--height H]\n"
+    "                        [--window XMIN,YMAX,XMAX,YMIN] [--mode screen|print]\n"
     "       tarvo-cli --help | --version\n";
 
 }  // namespace tarvo::cli
@@ -17,7 +21,7 @@ const char kUsage[] =
 int main(int argc, char** argv) {
   using namespace tarvo::cli;
   const std::map<std::string, int (*)(const Arguments&)> commands = {
-      {"info", RunInfo}, {"save-tvo", RunSaveTvo}, {"export-jwc", RunExportJwc}};
+      {"info", RunInfo}, {"save-tvo", RunSaveTvo}, {"export-jwc", RunExportJwc}, {"render", RunRender}};
   if (argc < 2) {
     std::cerr << kUsage;
     return 2;
@@ -35,6 +39,16 @@ int main(int argc, char** argv) {
   if (command == commands.end()) {
     std::cerr << "tarvo-cli: unknown command " << name << "\n" << kUsage;
     return 2;
+  }
+  // Pictures need fonts and images, which need a GUI application object; it
+  // needs no display.
+  std::unique_ptr<QGuiApplication> gui;
+  if (name == "render") {
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    gui = std::make_unique<QGuiApplication>(argc, argv);
   }
   return command->second(Arguments(argv + 2, argv + argc));
 }

@@ -7,6 +7,7 @@
 #include "fixtures/DrawingBuilder.h"
 #include "platform/GsfCompoundFile.h"
 #include "platform/IconvTextCodec.h"
+#include "render/DisplayState.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -20,8 +21,14 @@ int main(int argc, char** argv) {
   for (const auto& sample : tarvo::samples::SampleFiles(codec)) {
     const std::string path = (dir / sample.name).string();
     if (sample.container) {
+      // The container reopens on the left half of the plan, as it was saved.
+      tarvo::RenderContext state;
+      state.viewWindow = {60, 340, 270, 40};
+      state.previousWindow = {0, 368, 518, 0};
+      const auto block = tarvo::EncodeDisplayState(state);
       tarvo::fixtures::ContainerSpec spec;
       spec.path = "C:\\TARVO\\samples\\plan-a3.jwc";
+      spec.displayState = std::vector<std::uint8_t>(block.begin(), block.end());
       const auto stream = tarvo::fixtures::BuildContainerStream(sample.jwc, spec);
       if (!compound.WriteSingleStream(path, "Contents", stream, tarvo::kDocumentServerClassId)) {
         std::cerr << path << ": cannot write\n";

@@ -26,10 +26,23 @@ void Rectangle(std::vector<LineSpec>& lines, float x1, float y1, float x2, float
   lines.push_back({x1, y2, x1, y1, lineType, pen, layer});
 }
 
-TextSpec Text(const TextCodec& codec, float x, float y, float length, const char* utf8, std::uint8_t kind,
-              std::uint8_t layer, std::uint8_t flags = 0) {
-  return {x, y, x + length, y, codec.FromUtf8(utf8), kind, layer, flags};
+// The builder's default text kind widths, in 0.1 mm of paper, for kinds 1 to 10.
+constexpr float kKindWidth[11] = {0, 20, 25, 30, 40, 50, 60, 70, 80, 90, 100};
+
+// The baseline of a text as long as its characters set side by side: a
+// half-width character takes half the kind's width. unitsPerMm is the paper's.
+float TextLength(const std::string& shiftJis, std::uint8_t kind, float unitsPerMm) {
+  return static_cast<float>(shiftJis.size()) * kKindWidth[kind] * 0.1f * unitsPerMm * 0.5f;
 }
+
+TextSpec Text(const TextCodec& codec, float x, float y, const char* utf8, std::uint8_t kind, std::uint8_t layer,
+              float unitsPerMm, std::uint8_t flags = 0) {
+  const std::string text = codec.FromUtf8(utf8);
+  return {x, y, x + TextLength(text, kind, unitsPerMm), y, text, kind, layer, flags};
+}
+
+constexpr float kA3UnitsPerMm = 518.0f / 420.0f;
+constexpr float kA4UnitsPerMm = 518.0f / 297.0f;
 
 DrawingSpec Plan(const TextCodec& codec) {
   DrawingSpec s;
@@ -76,14 +89,16 @@ DrawingSpec Plan(const TextCodec& codec) {
   // Auxiliary construction line: shown dotted on screen, never printed.
   e.lines.push_back({60, 40, 460, 340, 9, 7, Layer(0, 1)});
   // Texts in several kinds, a vertical one, a superscript, dimensions.
-  e.texts.push_back(Text(codec, 130, 250, 60, "居間・食堂", 5, Layer(3, 0)));
-  e.texts.push_back(Text(codec, 260, 120, 48, "寝室", 5, Layer(3, 0)));
-  e.texts.push_back(Text(codec, 120, 120, 40, "台所", 4, Layer(3, 0)));
-  e.texts.push_back(Text(codec, 265, 250, 40, "20.5m^u2", 3, Layer(3, 0)));
-  e.texts.push_back({90, 290, 90, 230, codec.FromUtf8("廊下"), 4, Layer(3, 0), 32});
-  e.texts.push_back(Text(codec, 150, 330, 30, "3,600", 2, Layer(3, 1)));
-  e.texts.push_back(Text(codec, 270, 330, 30, "3,600", 2, Layer(3, 1)));
-  e.texts.push_back(Text(codec, 150, 20, 220, "TARVO 見本図面  S=1/100", 7, Layer(3, 0)));
+  const float u = kA3UnitsPerMm;
+  e.texts.push_back(Text(codec, 130, 250, "居間・食堂", 5, Layer(3, 0), u));
+  e.texts.push_back(Text(codec, 270, 120, "寝室", 5, Layer(3, 0), u));
+  e.texts.push_back(Text(codec, 130, 120, "台所", 4, Layer(3, 0), u));
+  e.texts.push_back(Text(codec, 272, 250, "20.5m^u2", 3, Layer(3, 0), u));
+  const std::string hall = codec.FromUtf8("廊下");
+  e.texts.push_back({92, 280, 92, 280 - TextLength(hall, 4, u), hall, 4, Layer(3, 0), 32});
+  e.texts.push_back(Text(codec, 152, 328, "3,600", 2, Layer(3, 1), u));
+  e.texts.push_back(Text(codec, 272, 328, "3,600", 2, Layer(3, 1), u));
+  e.texts.push_back(Text(codec, 150, 20, "TARVO 見本図面  S=1/100", 7, Layer(3, 0), u));
   e.texts.push_back({362, 252, 408, 252, "$PaintC_0F0", 5, Layer(3, 2)});
   e.lines.push_back({100, 325, 340, 325, 1, 1, Layer(3, 1)});
   for (float x : {100.f, 220.f, 340.f}) e.points.push_back({x, 325, Layer(3, 1), 1});
@@ -107,22 +122,27 @@ DrawingSpec Detail(const TextCodec& codec) {
   }
   e.arcs.push_back({400, 180, 80, 10000, 45 * kDegree, 135 * kDegree, 0, 1, 2, 0x10});
   e.arcs.push_back({400, 180, 60, 7000, 200 * kDegree, 340 * kDegree, 15 * kDegree, 4, 3, 0x10});
-  e.texts.push_back(Text(codec, 320, 320, 120, "Ａ部詳細 S=1/5", 6, 0x00));
-  e.texts.push_back({350, 100, 390, 60, codec.FromUtf8("斜め文字"), 3, 0x00, 0});
+  e.texts.push_back(Text(codec, 320, 320, "Ａ部詳細 S=1/5", 6, 0x00, kA4UnitsPerMm));
+  const std::string slanted = codec.FromUtf8("斜め文字");
+  const float run = TextLength(slanted, 3, kA4UnitsPerMm) / std::sqrt(2.0f);
+  e.texts.push_back({350, 100, 350 + run, 100 - run, slanted, 3, 0x00, 0});
   return s;
 }
 
 fixtures::SymbolSpec Door(const TextCodec& codec) {
+  // A symbol is drawn in real millimetres; its text kinds are sized at its
+  // scale (kind 2: 2.5 mm x 50 = 125 units a double-byte character).
   fixtures::SymbolSpec s;
   s.placementX = 0;
   s.placementY = 0;
-  s.divisor = 1;
+  s.divisor = 0.1;
   s.scale = 50;
   auto& e = s.entities;
-  e.lines = {{0, 0, 0, 40, 1, 2}, {0, 0, 40, 0, 1, 2}, {-4, 0, 44, 0, 1, 1}};
-  e.arcs = {{0, 0, 40, 10000, 0, 90 * kDegree, 0, 2, 4}};
+  e.lines = {{0, 0, 0, 800, 1, 2}, {-100, 0, 900, 0, 1, 1}, {800, 0, 900, 0, 1, 2}};
+  e.arcs = {{0, 0, 800, 10000, 0, 90 * kDegree, 0, 2, 4}};
   e.points = {{0, 0, 0, 3}};
-  e.texts = {Text(codec, 5, 5, 30, "片開き戸", 2, 0)};
+  const std::string label = codec.FromUtf8("片開き戸");
+  e.texts = {{100, 100, 100 + static_cast<float>(label.size()) * 2.5f * 50 * 0.5f, 100, label, 2, 0}};
   return s;
 }
 

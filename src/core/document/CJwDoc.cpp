@@ -110,6 +110,9 @@ bool CJwDoc::ReadDrawing(ByteSource& source, const std::string& pathBeingRead) {
   if (isContainer_) {
     OverlayDisplayState(read.displayState, context_);
     context_.writeGroup = SanitizeWriteGroup(context_.writeGroup);
+    // A stored view window with no area (never painted, or written by another
+    // program) would show nothing: the paper is shown instead.
+    if (!HasArea(context_.viewWindow)) context_.viewWindow = context_.frameRect;
     stateComplete_ = !read.stateTooLong;
     if (read.stateTooLong) env_.prompts->Show(messages::kNewerVersion, PromptButtons::Ok, PromptIcon::Warning);
   }

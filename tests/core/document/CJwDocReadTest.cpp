@@ -170,6 +170,13 @@ TEST(CJwDocRead, ContainerRestoresItsStateOverTheLoadedValues) {
   EXPECT_TRUE(h.doc->IsStateComplete());
 }
 
+TEST(CJwDocRead, ContainerWithAnEmptyViewWindowShowsThePaper) {
+  fixtures::ContainerSpec c;  // the initial display state: view window all zero
+  DocumentHarness h;
+  ASSERT_TRUE(h.doc->OnOpenDocument(h.File("a.tvo", BuildContainerStream(BuildDrawing(PlanDrawing()), c))));
+  EXPECT_EQ(h.doc->Context().viewWindow, h.doc->FrameRect());
+}
+
 TEST(CJwDocRead, PartialStateReplacesOnlyItsBytes) {
   RenderContext stored;
   stored.OutZoom = 0.25;       // offset 16, inside the first 400 bytes

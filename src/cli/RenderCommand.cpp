@@ -1,0 +1,143 @@
+// tarvo-cli render FILE -o OUT [--width W] [--height H]
+//   [--window XMIN,YMAX,XMAX,YMIN] [--mode screen|print]
+// Draws a drawing as a drawing window of W x H pixels shows it (screen), or
+// one sheet of it as the printer puts it on paper (print), into a PNG, SVG or
+// PDF file chosen by OUT's extension.
+#include <QBuffer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPageSize>
+#include <QSaveFile>
+#include <iostream>
+#include <optional>
+#include <sstream>
+
+#include "CliServices.h"
+#include "Commands.h"
+#include "RenderTarget.h"
+#include "document/PaperSizes.h"
+#include "printing/PrintSheet.h"
+#include "render/ScreenMapping.h"
+
+namespace tarvo::cli {
+namespace {
+
+struct RenderOptions {
+  std::string input, output;
+  int width = 1600, height = 1131;
+  std::optional<DrawingWindow> window;
+  bool print = false;
+};
+
+std::optional<DrawingWindow> ParseWindow(const std::string& text) {
+  std::istringstream in(text);
+  DrawingWindow w;
+  char c1 = 0, c2 = 0, c3 = 0;
+  if (!(in >> w.xmin >> c1 >> w.ymax >> c2 >> w.xmax >> c3 >> w.ymin) || c1 != ',' || c2 != ',' || c3 != ',') {
+    return std::nullopt;
+  }
+  if (!(w.xmax > w.xmin) || !(w.ymax > w.ymin)) return std::nullopt;
+  return w;
+}
+
+std::optional<int> ParseSize(const std::string& text) {
+  try {
+    std::size_t used = 0;
+    const int v = std::stoi(text, &used);
+    if (used == text.size() && v > 0 && v <= 20000) return v;
+  } catch (const std::exception&) {
+  }
+  return std::nullopt;
+}
+
+std::optional<RenderOptions> ParseOptions(const Arguments& args) {
+  RenderOptions o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool hasValue = i + 1 < args.size();
+    auto fail = [&](const std::string& why) {
+      std::cerr << "tarvo-cli render: " << why << "\n" << kUsage;
+      return std::nullopt;
+    };
+    if (a == "-o" || a == "--width" || a == "--height" || a == "--window" || a == "--mode") {
+      if (!hasValue) return fail(a + " needs a value");
+      const std::string& v = args[++i];
+      if (a == "-o") {
+        o.output = v;
+      } else if (a == "--window") {
+        o.window = ParseWindow(v);
+        if (!o.window) return fail("--window takes XMIN,YMAX,XMAX,YMIN with XMAX > XMIN and YMAX > YMIN");
+      } else if (a == "--mode") {
+        if (v != "screen" && v != "print") return fail("--mode is screen or print");
+        o.print = v == "print";
+      } else {
+        const auto size = ParseSize(v);
+        if (!size) return fail(a + " takes a whole number of pixels from 1 to 20000");
+        (a == "--width" ? o.width : o.height) = *size;
+      }
+    } else if (a.starts_with("-")) {
+      return fail("unknown option " + a);
+    } else if (o.input.empty()) {
+      o.input = a;
+    } else {
+      return fail("one drawing at a time");
+    }
+  }
+  if (o.input.empty() || o.output.empty()) {
+    std::cerr << "tarvo-cli render: needs FILE and -o OUT\n" << kUsage;
+    return std::nullopt;
+  }
+  return o;
+}
+
+// The paper of the drawing in millimetres, landscape; a drawing without a
+// paper size (a symbol, or codes that name none) gets its frame at 1 unit per mm.
+PrintableSize PaperOf(const CJwDoc& doc) {
+  const DrawingWindow& f = doc.FrameRect();
+  const double wide = (f.xmax - f.xmin) / doc.UnitsPerMm();
+  const double high = (f.ymax - f.ymin) / doc.UnitsPerMm();
+  return {wide, high};
+}
+
+}  // namespace
+
+int RunRender(const Arguments& args) {
+  const auto options = ParseOptions(args);
+  if (!options) return 2;
+  const auto format = TargetFormatOf(options->output);
+  if (!format) {
+    std::cerr << "tarvo-cli render: " << options->output << ": the output must end in .png, .svg or .pdf\n";
+    return 2;
+  }
+  CliServices services;
+  auto doc = services.Open(options->input);
+  if (!doc) return 1;
+  RenderContext& context = doc->Context();
+  std::unique_ptr<RenderTarget> target;
+  if (options->print) {
+    const PrintableSize paper = PaperOf(*doc);
+    context.sheetsAcross = context.sheetsDown = 1;
+    context.sheetColumn = context.sheetRow = 0;
+    context.twipsPrecision = 0;
+    context.printWindow = PrintWindowAround(doc->FrameRect(), paper, doc->UnitsPerMm(), context.OutZoom, 1, 1);
+    target = MakePaperTarget(*format, paper.widthMm, paper.heightMm, services.Codec());
+    PrintSheet(context, target->Surface(), {paper, doc->TenthMmPerUnit(), doc->UnitsPerMm()}, &services.Messages());
+  } else {
+    const DrawingWindow window = options->window.value_or(context.viewWindow);
+    const ScreenMapping screen = ComputeScreenMapping(window, options->width, options->height);
+    target = MakePixelTarget(*format, options->width, options->height, context.WColorBK, services.Codec());
+    if (screen.drawable) {
+      target->Surface().SetMapping(screen.mapping);
+      UseScreenMapping(context, screen);
+      context.Render(target->Surface(), nullptr, &services.Messages());
+    }
+  }
+  if (!target->Save(options->output)) {
+    std::cerr << options->output << ": the picture could not be written\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace tarvo::cli

@@ -1,0 +1,133 @@
+#include "RenderTarget.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPageSize>
+#include <QSaveFile>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/PdfSurface.h"
+#include "platform/RasterSurface.h"
+#include "platform/SvgSurface.h"
+
+namespace tarvo::cli {
+namespace {
+
+constexpr int kScreenDpi = 96;
+constexpr int kPaperImageDpi = 150;  // a printed sheet as a PNG
+constexpr int kPaperSvgDpi = 254;    // one SVG unit per 0.1 mm
+
+bool WriteSafely(const std::string& path, const QByteArray& bytes) {
+  QSaveFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  return file.write(bytes) == bytes.size() && file.commit();
+}
+
+int DotsPerMetre(int dpi) { return static_cast<int>(std::lround(dpi / 0.0254)); }
+
+int Pixels(double mm, int dpi) { return std::max(1, static_cast<int>(std::lround(mm / 25.4 * dpi))); }
+
+// Paints the whole device area in one colour before the drawing.
+void FillDevice(Surface& surface, int width, int height, Colour colour) {
+  surface.SetMapping(Mapping{});
+  const PenSpec pen = surface.SelectPen({PenStyle::Null, 0, colour});
+  const BrushSpec brush = surface.SelectBrush({BrushSpec::Kind::Solid, HatchStyle::Horizontal, colour});
+  surface.Rectangle(0, 0, width + 1, height + 1);
+  surface.SelectBrush(brush);
+  surface.SelectPen(pen);
+}
+
+class ImageTarget final : public RenderTarget {
+ public:
+  ImageTarget(int width, int height, int dpi, Colour background, const TextCodec& codec)
+      : image_(MakeImage(width, height, dpi, background)), surface_(image_, codec) {}
+  tarvo::Surface& Surface() override { return surface_; }
+  bool Save(const std::string& path) override {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    return buffer.open(QIODevice::WriteOnly) && image_.save(&buffer, "PNG") && WriteSafely(path, bytes);
+  }
+
+ private:
+  static QImage MakeImage(int width, int height, int dpi, Colour background) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.setDotsPerMeterX(DotsPerMetre(dpi));
+    image.setDotsPerMeterY(DotsPerMetre(dpi));
+    image.fill(QColor(RedOf(background), GreenOf(background), BlueOf(background)));
+    return image;
+  }
+  QImage image_;
+  RasterSurface surface_;
+};
+
+// SVG and PDF write into memory while the surface paints, and to the file
+// once the surface has finished the document.
+template <typename VectorSurfaceType>
+class VectorTarget final : public RenderTarget {
+ public:
+  template <typename... Args>
+  explicit VectorTarget(Args&&... args) {
+    buffer_.open(QIODevice::WriteOnly);
+    surface_ = std::make_unique<VectorSurfaceType>(buffer_, std::forward<Args>(args)...);
+  }
+  tarvo::Surface& Surface() override { return *surface_; }
+  bool Save(const std::string& path) override {
+    surface_.reset();
+    buffer_.close();
+    return WriteSafely(path, bytes_);
+  }
+
+ private:
+  QByteArray bytes_;
+  QBuffer buffer_{&bytes_};
+  std::unique_ptr<VectorSurfaceType> surface_;
+};
+
+}  // namespace
+
+std::optional<TargetFormat> TargetFormatOf(const std::string& path) {
+  const QString suffix = QString::fromStdString(path).section('.', -1).toLower();
+  if (!QString::fromStdString(path).contains('.')) return std::nullopt;
+  if (suffix == "png") return TargetFormat::Png;
+  if (suffix == "svg") return TargetFormat::Svg;
+  if (suffix == "pdf") return TargetFormat::Pdf;
+  return std::nullopt;
+}
+
+std::unique_ptr<RenderTarget> MakePixelTarget(TargetFormat format, int width, int height, Colour background,
+                                              const TextCodec& codec) {
+  std::unique_ptr<RenderTarget> target;
+  switch (format) {
+    case TargetFormat::Png:
+      return std::make_unique<ImageTarget>(width, height, kScreenDpi, background, codec);
+    case TargetFormat::Svg:
+      target = std::make_unique<VectorTarget<SvgSurface>>(QSize(width, height), codec, kScreenDpi);
+      break;
+    case TargetFormat::Pdf:
+      target = std::make_unique<VectorTarget<PdfSurface>>(
+          QPageSize(QSizeF(width * 72.0 / kScreenDpi, height * 72.0 / kScreenDpi), QPageSize::Point),
+          QPageLayout::Portrait, codec, kScreenDpi);
+      break;
+  }
+  FillDevice(target->Surface(), width, height, background);
+  return target;
+}
+
+std::unique_ptr<RenderTarget> MakePaperTarget(TargetFormat format, double widthMm, double heightMm,
+                                              const TextCodec& codec) {
+  switch (format) {
+    case TargetFormat::Png:
+      return std::make_unique<ImageTarget>(Pixels(widthMm, kPaperImageDpi), Pixels(heightMm, kPaperImageDpi),
+                                           kPaperImageDpi, 0xFFFFFF, codec);
+    case TargetFormat::Svg:
+      return std::make_unique<VectorTarget<SvgSurface>>(
+          QSize(Pixels(widthMm, kPaperSvgDpi), Pixels(heightMm, kPaperSvgDpi)), codec, kPaperSvgDpi);
+    case TargetFormat::Pdf:
+      return std::make_unique<VectorTarget<PdfSurface>>(QPageSize(QSizeF(widthMm, heightMm), QPageSize::Millimeter),
+                                                        QPageLayout::Portrait, codec);
+  }
+  return nullptr;
+}
+
+}  // namespace tarvo::cli

@@ -1,0 +1,34 @@
+#pragma once
+// The file a picture of a drawing is written to: a PNG image, an SVG image or
+// a PDF page, with the drawing surface that paints it.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/Surface.h"
+#include "platform/TextCodec.h"
+
+namespace tarvo::cli {
+
+enum class TargetFormat { Png, Svg, Pdf };
+
+// By the file name's extension, in any case; nothing for other extensions.
+std::optional<TargetFormat> TargetFormatOf(const std::string& path);
+
+class RenderTarget {
+ public:
+  virtual ~RenderTarget() = default;
+  virtual tarvo::Surface& Surface() = 0;
+  // Finishes the picture and writes it through a temporary file; false when
+  // it could not be written.
+  virtual bool Save(const std::string& path) = 0;
+};
+
+// A drawing window's client area of width x height pixels, filled with background.
+std::unique_ptr<RenderTarget> MakePixelTarget(TargetFormat format, int width, int height, Colour background,
+                                              const TextCodec& codec);
+// A white sheet of paper of the given size.
+std::unique_ptr<RenderTarget> MakePaperTarget(TargetFormat format, double widthMm, double heightMm,
+                                              const TextCodec& codec);
+
+}  // namespace tarvo::cli
