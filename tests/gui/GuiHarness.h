@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "fixtures/AsciiCodec.h"
+#include "platform/IconvTextCodec.h"
 #include "fixtures/DrawingBuilder.h"
 #include "fixtures/MemoryCompoundFile.h"
 #include "fixtures/ScriptedPrompts.h"
@@ -31,7 +31,7 @@ class GuiHarness {
   fixtures::ScriptedPrompts prompts;
   FolderMarkerFiles markers;
   fixtures::MemoryCompoundFile compoundFiles;
-  fixtures::AsciiCodec codec;
+  IconvTextCodec codec;
   std::unique_ptr<CTARVOApp> app;
 };
 
