@@ -1,0 +1,24 @@
+#pragma once
+// Command 32771 on a drawing document: the draw property dialog over the
+// document's values; OK applies the edited set and redraws, Cancel applies
+// nothing (set actions taken in the dialog stay in the settings).
+#include "document/CJwDoc.h"
+#include "drawprops/DrawPropertyChoosers.h"
+#include "platform/Prompts.h"
+#include "platform/SettingsStore.h"
+#include "platform/TextCodec.h"
+
+class QWidget;
+
+namespace tarvo {
+
+class DrawPropertyDialog;
+
+// Returns true when the dialog was closed with OK.
+bool EditDrawProperties(CJwDoc& doc, SettingsStore& settings, const TextCodec& codec, Prompts& prompts,
+                        QWidget* parent, DrawPropertyChoosers* choosers = nullptr);
+
+// The dialog's result taken into the document: applied and redrawn after OK.
+void FinishDrawPropertyDialog(CJwDoc& doc, const DrawPropertyDialog& dialog, bool accepted);
+
+}  // namespace tarvo

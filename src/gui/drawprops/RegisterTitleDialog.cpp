@@ -1,0 +1,53 @@
+#include "drawprops/RegisterTitleDialog.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "drawprops/DrawPropsCommands.h"
+#include "drawprops/DrawPropsMessages.h"
+#include "drawprops/TitleComboBox.h"
+
+namespace tarvo {
+
+RegisterTitleDialog::RegisterTitleDialog(const PropertySetStore& store, const QString& title, QWidget* parent)
+    : QDialog(parent), store_(store), box_(new TitleComboBox(this)) {
+  setWindowTitle(QString::fromUtf8(messages::kRegisterDialogTitle));
+  box_->setObjectName(QString::number(drawprops_controls::kRegisterTitleBox));
+  box_->setEditable(true);
+  box_->setInsertPolicy(QComboBox::NoInsert);
+  box_->setMinimumWidth(220);
+  box_->setEditText(title);
+  connect(box_, &TitleComboBox::PopupAboutToShow, this, &RegisterTitleDialog::FillList);
+
+  auto* row = new QHBoxLayout;
+  row->addWidget(new QLabel(QStringLiteral("登録名:"), this));
+  row->addWidget(box_, 1);
+
+  auto* buttons = new QDialogButtonBox(this);
+  buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
+  buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(row);
+  layout->addWidget(buttons);
+}
+
+QString RegisterTitleDialog::Title() const { return box_->currentText(); }
+
+void RegisterTitleDialog::FillList() {
+  const QString text = box_->currentText();
+  QStringList titles;
+  for (const SlotTitle& t : store_.Titles()) titles << QString::fromStdString(store_.Codec().ToUtf8(t.title));
+  titles.sort();
+  box_->clear();
+  box_->addItems(titles);
+  box_->setEditText(text);
+}
+
+}  // namespace tarvo

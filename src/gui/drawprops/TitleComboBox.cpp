@@ -1,0 +1,10 @@
+#include "drawprops/TitleComboBox.h"
+
+namespace tarvo {
+
+void TitleComboBox::showPopup() {
+  emit PopupAboutToShow();
+  QComboBox::showPopup();
+}
+
+}  // namespace tarvo
