@@ -24,8 +24,8 @@ QColor CentrePixel(QWidget* widget) {
 TEST_F(DialogTest, ShowsEveryControlWithItsLabels) {
   Open();
   EXPECT_EQ(dialog->windowTitle(), "ドロープロパティ");
-  for (int id : {1066, 1068, 1067, 1086, 1, 2, 1012, 1065, 1049, 1050, 1060, 1019, 1111, 1112, 1110, 1114, 1113, 1013,
-                 1014, 1001, 1000, 1043, 1004, 1063})
+  for (int id : {1066, 1068, 1067, 1086, 1,    2,    1012, 1065, 1049, 1050, 1060, 1019,
+                 1111, 1112, 1110, 1114, 1113, 1013, 1014, 1001, 1000, 1043, 1004, 1063})
     Control<QWidget>(id);
   for (int pen = 0; pen < 7; ++pen) {
     Control<ColourSwatchButton>(1300 + pen);
@@ -42,9 +42,9 @@ TEST_F(DialogTest, ShowsEveryControlWithItsLabels) {
   EXPECT_EQ(groups, (QStringList{"線と色", "文字", "印刷", "出力倍率", "点"}));
   QStringList labels;
   for (const QLabel* label : dialog->findChildren<QLabel*>()) labels << label->text();
-  for (const char* text : {"選択", "線幅\n(mm)", "表示のみ", "通常", "印刷", "Pen.1", "Pen.6", "補助7", "背景色",
-                           "一括線幅倍率", "倍", "フォント", "大きさ", "一括太さ", "一括大きさ", "範囲", "（%）", "直径",
-                           "(mm)"})
+  for (const char* text :
+       {"選択", "線幅\n(mm)", "表示のみ", "通常", "印刷", "Pen.1", "Pen.6", "補助7", "背景色", "一括線幅倍率", "倍",
+        "フォント", "大きさ", "一括太さ", "一括大きさ", "範囲", "（%）", "直径", "(mm)"})
     EXPECT_TRUE(labels.contains(QString::fromUtf8(text))) << text;
 
   auto* printRect = Control<QComboBox>(1001);

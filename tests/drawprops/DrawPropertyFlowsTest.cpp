@@ -32,7 +32,9 @@ QStringList Entries(const QComboBox* box) {
 }
 
 struct FlowsTest : DialogTest {
-  std::string Value(int slot, const std::string& name) { return settings.sections[PropertySetStore::SectionOf(slot)][name]; }
+  std::string Value(int slot, const std::string& name) {
+    return settings.sections[PropertySetStore::SectionOf(slot)][name];
+  }
   void FillExcept(std::initializer_list<int> free) { drawprops_testing::FillSlotsExcept(settings, free); }
 };
 

@@ -1,11 +1,10 @@
-#include "drawprops/PropertySetMenu.h"
-
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QMenu>
 
 #include "core/drawprops/DrawPropsTestSupport.h"
+#include "drawprops/PropertySetMenu.h"
 
 namespace tarvo {
 namespace {

@@ -24,8 +24,9 @@ int main(int argc, char** argv) {
   set.OutZoom = 70;
   set.PrintRect = 2;
   set.hozyo7Flag = 1;
-  set.WPenColor = {tarvo::Rgb(255, 64, 64), tarvo::Rgb(0, 255, 255), tarvo::Rgb(255, 255, 255), tarvo::Rgb(0, 255, 0),
-                   tarvo::Rgb(255, 255, 0), tarvo::Rgb(255, 0, 255), tarvo::Rgb(0, 0, 255), tarvo::Rgb(100, 100, 130)};
+  set.WPenColor = {tarvo::Rgb(255, 64, 64), tarvo::Rgb(0, 255, 255),  tarvo::Rgb(255, 255, 255),
+                   tarvo::Rgb(0, 255, 0),   tarvo::Rgb(255, 255, 0),  tarvo::Rgb(255, 0, 255),
+                   tarvo::Rgb(0, 0, 255),   tarvo::Rgb(100, 100, 130)};
   set.PPenColor = {tarvo::Rgb(140, 0, 0),   tarvo::Rgb(0, 140, 140), tarvo::Rgb(0, 0, 0),   tarvo::Rgb(0, 140, 0),
                    tarvo::Rgb(140, 140, 0), tarvo::Rgb(140, 0, 140), tarvo::Rgb(0, 0, 140), tarvo::Rgb(130, 130, 255)};
   set.WPenColorWOnly.fill(tarvo::Rgb(150, 150, 150));

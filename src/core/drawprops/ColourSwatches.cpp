@@ -13,10 +13,14 @@ constexpr int kSwatchPens = 7;
 template <typename Set>
 auto& ColourOf(Set& set, Swatch swatch) {
   switch (swatch.column) {
-    case SwatchColumn::DisplayOnly: return set.WPenColorWOnly[swatch.pen];
-    case SwatchColumn::Screen: return set.WPenColor[swatch.pen];
-    case SwatchColumn::Print: return set.PPenColor[swatch.pen];
-    case SwatchColumn::Background: break;
+    case SwatchColumn::DisplayOnly:
+      return set.WPenColorWOnly[swatch.pen];
+    case SwatchColumn::Screen:
+      return set.WPenColor[swatch.pen];
+    case SwatchColumn::Print:
+      return set.PPenColor[swatch.pen];
+    case SwatchColumn::Background:
+      break;
   }
   return set.WColorBK;
 }
@@ -47,9 +51,7 @@ const std::array<int, 22>& SwatchControlIds() {
   return all;
 }
 
-Colour SwatchColour(const DrawPropertySet& set, Swatch swatch) {
-  return ColourOf(set, swatch);
-}
+Colour SwatchColour(const DrawPropertySet& set, Swatch swatch) { return ColourOf(set, swatch); }
 
 void SetSwatchColour(DrawPropertySet& set, Swatch swatch, Colour colour) { ColourOf(set, swatch) = colour; }
 

@@ -66,7 +66,8 @@ void ReadPropertySet(const CJwDoc& doc, DrawPropertySet& set) {
   set.WPenColorWOnly = c.WPenColorWOnly;
   set.WColorBK = c.WColorBK;
   for (int k = 0; k < kTextKindCount; ++k)
-    set.FontName[k] = std::string(FieldText(reinterpret_cast<const std::uint8_t*>(c.FontName[k].data()), kFontNameLength));
+    set.FontName[k] =
+        std::string(FieldText(reinterpret_cast<const std::uint8_t*>(c.FontName[k].data()), kFontNameLength));
   set.StrZoom = c.StrZoom;
   set.StrFutosa = c.StrFutosa;
   set.StrItalic = c.StrItalic;

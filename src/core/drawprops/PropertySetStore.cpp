@@ -142,9 +142,7 @@ RegisterTarget PropertySetStore::TargetForRegistering(std::string_view title) co
   return target;
 }
 
-std::string PropertySetStore::DefaultSelection() const {
-  return ReadText(kDefaultSection, kDefaultSelectionValue, "");
-}
+std::string PropertySetStore::DefaultSelection() const { return ReadText(kDefaultSection, kDefaultSelectionValue, ""); }
 
 void PropertySetStore::SetDefaultSelection(std::string_view title) {
   settings_.WriteString(kDefaultSection, kDefaultSelectionValue, codec_.ToUtf8(title));

@@ -13,9 +13,9 @@
 namespace tarvo {
 
 std::string FormatInt(std::int32_t value);
-std::string FormatDouble(double value);  // six decimals, "75.000000"
-std::string FormatIntList(std::span<const std::int32_t> values);      // "255:0:"
-std::string FormatDoubleList(std::span<const double> values);         // "0.100000:0.200000"
+std::string FormatDouble(double value);                           // six decimals, "75.000000"
+std::string FormatIntList(std::span<const std::int32_t> values);  // "255:0:"
+std::string FormatDoubleList(std::span<const double> values);     // "0.100000:0.200000"
 
 // Each returns the number of leading elements stored into values.
 std::size_t ParseIntList(std::string_view text, std::span<std::int32_t> values);

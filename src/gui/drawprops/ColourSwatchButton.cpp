@@ -4,9 +4,7 @@
 
 namespace tarvo {
 
-ColourSwatchButton::ColourSwatchButton(QWidget* parent) : QAbstractButton(parent) {
-  setFocusPolicy(Qt::StrongFocus);
-}
+ColourSwatchButton::ColourSwatchButton(QWidget* parent) : QAbstractButton(parent) { setFocusPolicy(Qt::StrongFocus); }
 
 void ColourSwatchButton::SetColour(const QColor& colour) {
   if (colour == colour_) return;

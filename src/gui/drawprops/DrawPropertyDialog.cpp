@@ -114,6 +114,8 @@ QString DrawPropertyDialog::ToQt(const std::string& shiftJis) const {
   return QString::fromStdString(store_.Codec().ToUtf8(shiftJis));
 }
 
-std::string DrawPropertyDialog::FromQt(const QString& text) const { return store_.Codec().FromUtf8(text.toStdString()); }
+std::string DrawPropertyDialog::FromQt(const QString& text) const {
+  return store_.Codec().FromUtf8(text.toStdString());
+}
 
 }  // namespace tarvo

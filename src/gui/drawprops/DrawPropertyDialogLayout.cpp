@@ -102,6 +102,7 @@ void DrawPropertyDialog::BuildLayout() {
   auto* right = new QVBoxLayout;
   right->addWidget(BuildTextGroup());
   right->addLayout(BuildPrintGroups());
+  right->addStretch();
   groups->addLayout(right);
   left->addLayout(groups);
 
@@ -131,7 +132,8 @@ QGroupBox* DrawPropertyDialog::BuildPenGroup() {
   grid->addWidget(new QLabel(QStringLiteral("印刷"), group), 0, 4, Qt::AlignCenter);
   for (int row = 0; row < kSwatchRows; ++row) {
     const bool pen7 = row == kSwatchRows - 1;
-    grid->addWidget(new QLabel(pen7 ? QStringLiteral("補助7") : QStringLiteral("Pen.%1").arg(row + 1), group), row + 1, 0);
+    grid->addWidget(new QLabel(pen7 ? QStringLiteral("補助7") : QStringLiteral("Pen.%1").arg(row + 1), group), row + 1,
+                    0);
     QLineEdit* width = nullptr;
     if (pen7) {
       width = new QLineEdit(group);
@@ -178,7 +180,7 @@ QGroupBox* DrawPropertyDialog::BuildTextGroup() {
   tabs_ = new QTabBar(group);
   tabs_->setObjectName(QString::number(ids::kTextKindTabs));
   tabs_->setExpanding(false);
-  tabs_->setStyleSheet(QStringLiteral("QTabBar::tab { min-width: 28px; min-height: 14px; padding: 1px; }"));
+  tabs_->setUsesScrollButtons(false);
   for (int k = 1; k <= kTextKindCount; ++k) tabs_->addTab(QStringLiteral("F%1").arg(k));
   connect(tabs_, &QTabBar::currentChanged, this, [this](int tab) {
     editor_.SelectTab(tab);

@@ -5,8 +5,8 @@
 
 namespace tarvo {
 
-bool EditDrawProperties(CJwDoc& doc, SettingsStore& settings, const TextCodec& codec, Prompts& prompts,
-                        QWidget* parent, DrawPropertyChoosers* choosers) {
+bool EditDrawProperties(CJwDoc& doc, SettingsStore& settings, const TextCodec& codec, Prompts& prompts, QWidget* parent,
+                        DrawPropertyChoosers* choosers) {
   DrawPropertySet set;
   ReadPropertySet(doc, set);
   DrawPropertyDialog dialog(settings, codec, prompts, std::move(set), choosers, parent);

@@ -15,8 +15,8 @@ namespace tarvo {
 class DrawPropertyDialog;
 
 // Returns true when the dialog was closed with OK.
-bool EditDrawProperties(CJwDoc& doc, SettingsStore& settings, const TextCodec& codec, Prompts& prompts,
-                        QWidget* parent, DrawPropertyChoosers* choosers = nullptr);
+bool EditDrawProperties(CJwDoc& doc, SettingsStore& settings, const TextCodec& codec, Prompts& prompts, QWidget* parent,
+                        DrawPropertyChoosers* choosers = nullptr);
 
 // The dialog's result taken into the document: applied and redrawn after OK.
 void FinishDrawPropertyDialog(CJwDoc& doc, const DrawPropertyDialog& dialog, bool accepted);

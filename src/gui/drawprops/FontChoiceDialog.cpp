@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
 #include <cstdlib>
 
 namespace tarvo {

@@ -1,10 +1,9 @@
-#include "drawprops/DrawPropertyEditor.h"
-
 #include <gtest/gtest.h>
 
 #include <deque>
 
 #include "core/drawprops/DrawPropsTestSupport.h"
+#include "drawprops/DrawPropertyEditor.h"
 #include "drawprops/DrawPropsMessages.h"
 #include "fixtures/AsciiCodec.h"
 #include "fixtures/ScriptedPrompts.h"
@@ -17,8 +16,12 @@ using drawprops_testing::PutTitle;
 using drawprops_testing::SampleSet;
 
 struct EditorTest : ::testing::Test {
-  DrawPropertyEditor Open(DrawPropertySet set = SampleSet()) { return DrawPropertyEditor(store, prompts, std::move(set)); }
-  std::string Value(int slot, const std::string& name) { return settings.sections[PropertySetStore::SectionOf(slot)][name]; }
+  DrawPropertyEditor Open(DrawPropertySet set = SampleSet()) {
+    return DrawPropertyEditor(store, prompts, std::move(set));
+  }
+  std::string Value(int slot, const std::string& name) {
+    return settings.sections[PropertySetStore::SectionOf(slot)][name];
+  }
 
   fixtures::MemorySettingsStore settings;
   fixtures::AsciiCodec codec;
@@ -49,8 +52,9 @@ TEST_F(EditorTest, OpeningSelectsTheFirstTitleBeginningWithTheSetName) {
     std::string name;
     std::string selected;
   };
-  for (const Case& c : {Case{"PLAN", "Plan A"}, Case{"plan b", "plan B"}, Case{"", "Plan A"}, Case{"oTh", "Other"},
-                        Case{"x", ""}, Case{"Plan A and more", ""}, Case{"\x82\x41", ""}, Case{"\x82\x61", "\x82\x61"}}) {
+  for (const Case& c :
+       {Case{"PLAN", "Plan A"}, Case{"plan b", "plan B"}, Case{"", "Plan A"}, Case{"oTh", "Other"}, Case{"x", ""},
+        Case{"Plan A and more", ""}, Case{"\x82\x41", ""}, Case{"\x82\x61", "\x82\x61"}}) {
     DrawPropertySet set = SampleSet();
     set.currentSetName = c.name;
     EXPECT_EQ(Open(set).BoxText(), c.selected) << c.name;
@@ -88,11 +92,12 @@ TEST_F(EditorTest, EveryNumberFieldIsCheckedAgainstItsRange) {
     const char* message;
   };
   const std::string range = messages::kRangeEnd;
-  for (const Case& c : {Case{1006, "-0.1", "0", "10", "10.01", "0 から 10"}, Case{1009, "-1", "0", "10", "11", "0 から 10"},
-                        Case{1011, "-1", "0", "10", "11", "0 から 10"}, Case{1019, "0.09", "0.1", "5", "5.1", "0.1 から 5"},
-                        Case{1114, "-1", "0", "100", "100.5", "0 から 100"}, Case{1013, "0", "0.1", "10", "11", "0.1 から 10"},
-                        Case{1014, "0", "0.1", "10", "11", "0.1 から 10"}, Case{1000, "0", "1", "2000", "2001", "1 から 2000"},
-                        Case{1043, "-0.5", "0", "10", "10.5", "0 から 10"}}) {
+  for (const Case& c :
+       {Case{1006, "-0.1", "0", "10", "10.01", "0 から 10"}, Case{1009, "-1", "0", "10", "11", "0 から 10"},
+        Case{1011, "-1", "0", "10", "11", "0 から 10"}, Case{1019, "0.09", "0.1", "5", "5.1", "0.1 から 5"},
+        Case{1114, "-1", "0", "100", "100.5", "0 から 100"}, Case{1013, "0", "0.1", "10", "11", "0.1 から 10"},
+        Case{1014, "0", "0.1", "10", "11", "0.1 から 10"}, Case{1000, "0", "1", "2000", "2001", "1 から 2000"},
+        Case{1043, "-0.5", "0", "10", "10.5", "0 から 10"}}) {
     for (const char* text : {c.below, c.above}) {
       DrawPropertyEditor editor = Open();
       prompts.shown.clear();

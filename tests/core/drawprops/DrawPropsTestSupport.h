@@ -15,7 +15,8 @@ class BracketCodec : public TextCodec {
  public:
   std::string ToUtf8(std::string_view text) const override { return "[" + std::string(text) + "]"; }
   std::string FromUtf8(std::string_view text) const override {
-    if (text.size() >= 2 && text.front() == '[' && text.back() == ']') return std::string(text.substr(1, text.size() - 2));
+    if (text.size() >= 2 && text.front() == '[' && text.back() == ']')
+      return std::string(text.substr(1, text.size() - 2));
     return std::string(text);
   }
 };

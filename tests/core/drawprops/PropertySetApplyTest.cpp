@@ -1,5 +1,3 @@
-#include "drawprops/PropertySetApply.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 #include <limits>
 
 #include "core/drawprops/DrawPropsTestSupport.h"
+#include "drawprops/PropertySetApply.h"
 #include "fixtures/DocumentHarness.h"
 
 namespace tarvo {
@@ -87,12 +86,12 @@ TEST_F(ApplyTest, FacesAreCutTo31BytesWithoutSplittingACharacter) {
     std::string applied;
   };
   const std::string ascii30(30, 'a');
-  for (const Case& c : {Case{std::string(31, 'b'), std::string(31, 'b')}, Case{std::string(40, 'c'), std::string(31, 'c')},
-                        Case{ascii30 + "\x82\xa0", ascii30},                // the character would end at byte 32
-                        Case{ascii30 + "x\x82\xa0", ascii30 + "x"},
-                        // 0x82 0x82 is one character; the next one would end at byte 33
-                        Case{std::string(29, 'd') + "\x82\x82\x82\xa0", std::string(29, 'd') + "\x82\x82"},
-                        Case{"", ""}}) {
+  for (const Case& c :
+       {Case{std::string(31, 'b'), std::string(31, 'b')}, Case{std::string(40, 'c'), std::string(31, 'c')},
+        Case{ascii30 + "\x82\xa0", ascii30},  // the character would end at byte 32
+        Case{ascii30 + "x\x82\xa0", ascii30 + "x"},
+        // 0x82 0x82 is one character; the next one would end at byte 33
+        Case{std::string(29, 'd') + "\x82\x82\x82\xa0", std::string(29, 'd') + "\x82\x82"}, Case{"", ""}}) {
     DrawPropertySet set = SampleSet();
     set.FontName[4] = c.face;
     ApplyPropertySet(*h.doc, set);
@@ -110,10 +109,10 @@ TEST_F(ApplyTest, OutZoomOutsideTheDialogRangeKeepsTheDocumentMagnification) {
     double applied;
   };
   const double kept = h.doc->Context().OutZoom;
-  for (const Case& c : {Case{0, kept}, Case{-50, kept}, Case{0.999, kept}, Case{2000.5, kept}, Case{1e300, kept},
-                        Case{std::numeric_limits<double>::quiet_NaN(), kept},
-                        Case{std::numeric_limits<double>::infinity(), kept}, Case{1, 0.01}, Case{2000, 20},
-                        Case{75, 0.75}}) {
+  for (const Case& c :
+       {Case{0, kept}, Case{-50, kept}, Case{0.999, kept}, Case{2000.5, kept}, Case{1e300, kept},
+        Case{std::numeric_limits<double>::quiet_NaN(), kept}, Case{std::numeric_limits<double>::infinity(), kept},
+        Case{1, 0.01}, Case{2000, 20}, Case{75, 0.75}}) {
     h.doc->Context().OutZoom = kept;
     DrawPropertySet set = SampleSet();
     set.OutZoom = c.percent;

@@ -1,8 +1,7 @@
-#include "drawprops/PropertySetStore.h"
-
 #include <gtest/gtest.h>
 
 #include "core/drawprops/DrawPropsTestSupport.h"
+#include "drawprops/PropertySetStore.h"
 #include "fixtures/AsciiCodec.h"
 
 namespace tarvo {
@@ -17,7 +16,9 @@ struct StoreTest : ::testing::Test {
   fixtures::AsciiCodec codec;
   PropertySetStore store{settings, codec};
 
-  std::string Value(int slot, const std::string& name) { return settings.sections[PropertySetStore::SectionOf(slot)][name]; }
+  std::string Value(int slot, const std::string& name) {
+    return settings.sections[PropertySetStore::SectionOf(slot)][name];
+  }
 };
 
 TEST_F(StoreTest, SaveWritesEveryValueInItsStoredForm) {
@@ -99,8 +100,8 @@ TEST_F(StoreTest, MissingValuesGiveTheirDefaults) {
 TEST_F(StoreTest, ValuesThatDoNotParseLeaveTheirFields) {
   const DrawPropertySet before = SampleSet();
   store.SavePropertySet(4, before);
-  for (const char* name : {"PenZoom", "StrFutosa", "StrZoom", "LPT_Black", "WViewWidthFlag", "hozyo7Flag",
-                           "TenWidth", "OutZoom", "PrintRect", "WColorBK", "StrZoom2", "StrFutosa2", "StrItalic2"})
+  for (const char* name : {"PenZoom", "StrFutosa", "StrZoom", "LPT_Black", "WViewWidthFlag", "hozyo7Flag", "TenWidth",
+                           "OutZoom", "PrintRect", "WColorBK", "StrZoom2", "StrFutosa2", "StrItalic2"})
     settings.sections["DlgLinClrData4"][name] = "junk";
   settings.sections["DlgLinClrData4"]["PenWidth"] = "1.0:2.0:x:4.0:5.0:6.0";
   settings.sections["DlgLinClrData4"]["WPenColor"] = "100:200:";

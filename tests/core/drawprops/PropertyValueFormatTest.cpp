@@ -1,9 +1,9 @@
-#include "drawprops/PropertyValueFormat.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <vector>
+
+#include "drawprops/PropertyValueFormat.h"
 
 namespace tarvo {
 namespace {
