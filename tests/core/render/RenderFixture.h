@@ -24,6 +24,7 @@ class ScriptedInput : public InterruptTest {
  public:
   bool IsPending(PendingInput input) override {
     ++questions;
+    if (input == PendingInput::KeyDown && ++keyQuestions == keyPressAtTest) pending.insert(PendingInput::KeyDown);
     return pending.count(input) != 0;
   }
   void DiscardButtonMessages() override {
@@ -34,6 +35,10 @@ class ScriptedInput : public InterruptTest {
     }
   }
   std::set<PendingInput> pending;
+  // A key press arrives just before the test that asks for it this many times
+  // (each test without a waiting button asks once); 0: never.
+  int keyPressAtTest = 0;
+  int keyQuestions = 0;
   int questions = 0;
   int discards = 0;
 };
