@@ -1,0 +1,31 @@
+#include "views/CJwChildFrame.h"
+
+#include "document/CJwDoc.h"
+#include "shell/DocumentTemplate.h"
+#include "views/CJwView.h"
+
+namespace tarvo {
+
+CJwChildFrame::CJwChildFrame(std::unique_ptr<CJwDoc> document, const DrawingWindowOptions& options)
+    : document_(std::move(document)), options_(options) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  // The single browse window: maximised, without caption or border.
+  if (options_.browseWindow && options_.maximised) setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
+  view_ = new CJwView(*document_, options_.embedded, this);
+  setWidget(view_);
+  connect(view_, &CJwView::TitleChanged, this, &CJwChildFrame::ShowTitle);
+  ShowTitle();
+}
+
+// The view goes before the document it observes.
+CJwChildFrame::~CJwChildFrame() { delete view_; }
+
+void CJwChildFrame::ShowTitle() {
+  document_->GetCaption();  // which sets the title
+  const std::string& title = document_->Title();
+  // A document without a drawing goes by the template's document name.
+  static const std::string untitled = ParseDocumentTemplateString(kDrawingTemplateString).documentName;
+  setWindowTitle(QString::fromStdString(title.empty() ? untitled : title));
+}
+
+}  // namespace tarvo

@@ -1,0 +1,33 @@
+#pragma once
+// The MDI child window of a drawing: it owns the document and the one view
+// that fills it, shows the document's title, and takes the browse-window
+// style when it is the single maximised browse window.
+#include <QMdiSubWindow>
+#include <memory>
+
+#include "views/DrawingWindowFactory.h"
+
+namespace tarvo {
+
+class CJwView;
+
+class CJwChildFrame final : public QMdiSubWindow {
+  Q_OBJECT
+
+ public:
+  CJwChildFrame(std::unique_ptr<CJwDoc> document, const DrawingWindowOptions& options);
+  ~CJwChildFrame() override;
+
+  CJwDoc& Document() const { return *document_; }
+  CJwView& View() const { return *view_; }
+  const DrawingWindowOptions& Options() const { return options_; }
+
+ private:
+  void ShowTitle();
+
+  std::unique_ptr<CJwDoc> document_;
+  DrawingWindowOptions options_;
+  CJwView* view_;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,174 @@
+// The drawing view's input: gestures, crosshair, timer, menus and copy.
+#include "views/CJwView.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMouseEvent>
+
+#include "document/CJwDoc.h"
+#include "views/CJwSrvrItem.h"
+#include "views/GestureAction.h"
+#include "views/ScreenPassRunner.h"
+#include "views/ScreenTextCodec.h"
+#include "views/ViewMenus.h"
+#include "views/ViewTimer.h"
+
+namespace tarvo {
+namespace {
+
+std::uint32_t HeldButtons(Qt::MouseButtons buttons) {
+  std::uint32_t held = 0;
+  if (buttons & Qt::LeftButton) held |= gesture::kLeftButton;
+  if (buttons & Qt::RightButton) held |= gesture::kRightButton;
+  return held;
+}
+
+DevicePoint PointOf(const QMouseEvent& event) {
+  const QPoint p = event.position().toPoint();
+  return {p.x(), p.y()};
+}
+
+// A popup that deletes itself when closed.
+QMenu* PopupOf(const std::vector<ViewMenuItem>& items, QWidget* parent) {
+  auto* menu = new QMenu(parent);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  for (const ViewMenuItem& item : items) {
+    if (item.id == 0) {
+      menu->addSeparator();
+      continue;
+    }
+    QAction* action = menu->addAction(QString::fromStdString(item.text));
+    action->setData(item.id);
+    action->setEnabled(item.enabled);
+    action->setCheckable(item.checked);
+    action->setChecked(item.checked);
+  }
+  return menu;
+}
+
+}  // namespace
+
+CJwView::CJwView(CJwDoc& document, bool embedded, QWidget* parent)
+    : QWidget(parent), document_(document), embedded_(embedded) {
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
+  document_.AddObserver(this);
+  connect(&ScreenPassRunner::Instance(), &ScreenPassRunner::PassEnded, this, [this] {
+    if (passWanted_) update();
+  });
+}
+
+CJwView::~CJwView() {
+  FinishPass();
+  document_.RemoveObserver(this);
+}
+
+void CJwView::DocumentChanged(std::uint32_t changes) {
+  if (changes & kChangeRedraw) Invalidate();
+  if (changes & kChangeTitle) emit TitleChanged();
+}
+
+void CJwView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Invalidate();
+}
+
+void CJwView::ReapplyScreenMapping(Surface& surface) const {
+  if (mapping_) surface.SetMapping(mapping_->mapping);
+}
+
+DrawingWindow CJwView::DeviceRectToDrawing(const QRect& rect) const {
+  if (!mapping_) return {};
+  return tarvo::DeviceRectToDrawing(*mapping_, rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1);
+}
+
+bool CJwView::GestureStep(const QMouseEvent& event) {
+  if (!document_.IsLoaded()) return false;
+  const GestureStepResult step = tracker_.Step(HeldButtons(event.buttons()), PointOf(event));
+  if (tracker_.Mode() == gesture::kHeldBoth) {
+    UpdateFeedback(FeedbackFor(tracker_.Direction(), tracker_.Start(), tracker_.Current()));
+  } else if (tracker_.Mode() == gesture::kReleasedBoth && step.consumed) {
+    UpdateFeedback({});
+    if (mapping_) {
+      ApplyGesture(document_.Context(), *mapping_, tracker_.Direction(), tracker_.Start(), tracker_.Current());
+      document_.RefreshViews();
+    }
+  }
+  return step.consumed;
+}
+
+void CJwView::mousePressEvent(QMouseEvent* event) {
+  GestureStep(*event);
+  QWidget::mousePressEvent(event);
+}
+
+void CJwView::mouseMoveEvent(QMouseEvent* event) {
+  UpdateCrosshair(!GestureStep(*event), PointOf(*event));
+  QWidget::mouseMoveEvent(event);
+}
+
+void CJwView::mouseReleaseEvent(QMouseEvent* event) {
+  const bool consumed = GestureStep(*event);
+  if (!consumed && event->button() == Qt::RightButton) {
+    if (embedded_) {
+      ShowZoomPopup(event->globalPosition().toPoint());
+    } else if (document_.IsLoaded() && document_.IsBrowseDocument()) {
+      ShowBrowseContextMenu(event->globalPosition().toPoint());
+    }
+  }
+  QWidget::mouseReleaseEvent(event);
+}
+
+// A double click is a press to the gesture; the edit hand-off it starts
+// while embedded comes with the hand-off itself.
+void CJwView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void CJwView::timerEvent(QTimerEvent* event) {
+  if (event->timerId() != timer_.timerId()) return QWidget::timerEvent(event);
+  // The sort reorders the lines a pass may be drawing.
+  if (ScreenPassRunner::Instance().Running()) return;
+  const int sortState = document_.SortLineOrderStep(-1);
+  const bool finished = sortState == 0;
+  if (finished != sortFinished_) {
+    sortFinished_ = finished;
+    StartViewTimer();
+  }
+  const ViewTimerTick tick = DecideViewTimerTick(InsideClient(CursorPoint(), width(), height()), sortState);
+  if (tick.hideCrosshair) UpdateCrosshair(false, {});
+  if (tick.stopTimer) timer_.stop();
+}
+
+DevicePoint CJwView::CursorPoint() const {
+  const QPoint p = mapFromGlobal(QCursor::pos());
+  return {p.x(), p.y()};
+}
+
+void CJwView::ShowBrowseContextMenu(const QPoint& at) { PopupOf(BrowseContextMenu(), this)->popup(at); }
+
+void CJwView::ShowZoomPopup(const QPoint& at) {
+  std::vector<ViewMenuItem> items = ZoomPopupMenu(document_.Context().OutZoom);
+  // The draw property dialog is not reachable from an embedded view yet.
+  items.front().enabled = false;
+  QMenu* menu = PopupOf(items, this);
+  connect(menu, &QMenu::triggered, this, [this](QAction* action) {
+    if (const auto factor = ZoomChoiceFactor(action->data().toInt())) {
+      document_.Context().OutZoom = *factor;
+      document_.RefreshViews();
+    }
+  });
+  menu->popup(at);
+}
+
+bool CJwView::CanCopy() const { return document_.IsLoaded(); }
+
+void CJwView::CopyToClipboard() {
+  if (!CanCopy()) return;
+  // The item is drawn here, on the interface thread.
+  ScreenPassRunner::Instance().Finish();
+  CJwSrvrItem item(document_);
+  QGuiApplication::clipboard()->setMimeData(item.ClipboardData().release());
+}
+
+}  // namespace tarvo

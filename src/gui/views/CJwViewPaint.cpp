@@ -1,0 +1,128 @@
+// Painting of the drawing view: the screen pass into the offscreen picture,
+// and the crosshair and feedback figures drawn over it.
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "document/CJwDoc.h"
+#include "platform/RasterSurface.h"
+#include "views/CJwView.h"
+#include "views/CaptionBanner.h"
+#include "views/ScreenPassRunner.h"
+#include "views/ScreenTextCodec.h"
+
+namespace tarvo {
+namespace {
+
+QColor ToQColor(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+// After the sort has finished the timer only watches the cursor; a Qt timer
+// of 0 ms would spin the interface thread.
+constexpr int kCursorWatchMs = 15;
+
+}  // namespace
+
+void CJwView::Invalidate() {
+  passWanted_ = true;
+  update();
+}
+
+void CJwView::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.fillRect(event->rect(), ToQColor(document_.Context().WColorBK));
+  if (!document_.IsLoaded()) return;
+  painter.drawImage(QPoint(0, 0), picture_);
+  PaintOverlays(painter);
+  if (passWanted_) StartPass();
+}
+
+void CJwView::StartPass() {
+  ScreenPassRunner& runner = ScreenPassRunner::Instance();
+  if (runner.Running()) return;  // asked again when the running pass has ended
+  passWanted_ = false;
+  RenderContext& context = document_.Context();
+  mapping_ = ComputeScreenMapping(context.viewWindow, width(), height());
+  if (!mapping_->drawable) {
+    mapping_.reset();
+    picture_ = QImage();
+    return;
+  }
+  UseScreenMapping(context, *mapping_);
+
+  // The caption also becomes the document's title.
+  const std::string caption = document_.GetCaption();
+  emit TitleChanged();
+  const bool banner = document_.IsBrowseDocument();
+  const Mapping surfaceMapping = mapping_->mapping;
+
+  auto image = std::make_shared<QImage>(width(), height(), QImage::Format_RGB32);
+  image->fill(ToQColor(context.WColorBK));
+  ScreenPassRunner::Job job;
+  job.owner = this;
+  job.draw = [image, &context, caption, banner, surfaceMapping](InterruptTest& input) {
+    RasterSurface surface(*image, ScreenTextCodec());
+    if (banner) DrawCaptionBanner(surface, caption, ScreenTextCodec());
+    surface.SetMapping(surfaceMapping);
+    context.Render(surface, &input, nullptr);
+    if (banner) DrawCaptionBanner(surface, caption, ScreenTextCodec());
+  };
+  job.finished = [this, image] { PassFinished(std::move(*image)); };
+  runner.Start(std::move(job));
+}
+
+void CJwView::PassFinished(QImage picture) {
+  picture_ = std::move(picture);
+  update();
+  UpdateCrosshair(true, CursorPoint());
+  StartViewTimer();
+  if (embedded_ && document_.IsStateComplete()) document_.SetModifiedFlag(true);
+}
+
+void CJwView::FinishPass() {
+  ScreenPassRunner& runner = ScreenPassRunner::Instance();
+  if (runner.RunningFor(this)) runner.Finish();
+}
+
+void CJwView::PaintOverlays(QPainter& painter) const {
+  painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+  if (const auto at = crosshair_.Shown()) {
+    painter.setPen(QPen(ToQColor(kCrosshairColour), 1));
+    painter.drawLine(QPoint(0, at->y), QPoint(width() - 1, at->y));
+    painter.drawLine(QPoint(at->x, 0), QPoint(at->x, height() - 1));
+  }
+  if (feedback_.shape == FeedbackShape::None) return;
+  painter.setPen(QPen(ToQColor(kFeedbackColour), kFeedbackPenWidth));
+  painter.setBrush(Qt::NoBrush);
+  const DeviceRect& r = feedback_.rect;
+  painter.drawRect(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)).normalized());
+  if (feedback_.shape == FeedbackShape::CrossedBox) {
+    painter.drawLine(r.left, r.top, r.right, r.bottom);
+    painter.drawLine(r.left, r.bottom, r.right, r.top);
+  }
+}
+
+void CJwView::UpdateLines(DevicePoint point) {
+  update(QRect(0, point.y, width(), 1));
+  update(QRect(point.x, 0, 1, height()));
+}
+
+void CJwView::UpdateCrosshair(bool show, DevicePoint point) {
+  const CrosshairChange change = crosshair_.Update(show, point, width(), height());
+  if (change.erased) UpdateLines(*change.erased);
+  if (change.drawn) UpdateLines(*change.drawn);
+  if (change.startTimer) StartViewTimer();
+}
+
+void CJwView::UpdateFeedback(const FeedbackFigure& figure) {
+  if (figure == feedback_) return;
+  const auto area = [](const FeedbackFigure& f) {
+    const DeviceRect& r = f.rect;
+    return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)).normalized().adjusted(-2, -2, 2, 2);
+  };
+  if (feedback_.shape != FeedbackShape::None) update(area(feedback_));
+  feedback_ = figure;
+  if (feedback_.shape != FeedbackShape::None) update(area(feedback_));
+}
+
+void CJwView::StartViewTimer() { timer_.start(sortFinished_ ? kCursorWatchMs : 0, this); }
+
+}  // namespace tarvo

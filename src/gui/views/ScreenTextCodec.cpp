@@ -1,0 +1,12 @@
+#include "views/ScreenTextCodec.h"
+
+#include "platform/IconvTextCodec.h"
+
+namespace tarvo {
+
+const TextCodec& ScreenTextCodec() {
+  static const IconvTextCodec codec;
+  return codec;
+}
+
+}  // namespace tarvo

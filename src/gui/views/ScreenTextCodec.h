@@ -1,0 +1,9 @@
+#pragma once
+// The code page 932 codec the views draw and convert their texts with.
+#include "platform/TextCodec.h"
+
+namespace tarvo {
+
+const TextCodec& ScreenTextCodec();
+
+}  // namespace tarvo

@@ -1,0 +1,127 @@
+// Both-button gestures on a real view: each direction, the dead zone, the
+// both-button rule and the feedback figures on the screen.
+#include <QtTest>
+
+#include "document/CJwDoc.h"
+#include "views/DevicePoints.h"
+#include "views/ViewHarness.h"
+#include "views/ViewTests.h"
+
+namespace tarvo::test {
+namespace {
+
+// Where a drawing point is shown under the view's last mapping.
+DrawingPoint ShownAt(const CJwView& view, QPoint at) { return DeviceToDrawing(*view.LastMapping(), {at.x(), at.y()}); }
+
+class GestureViewTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void clickWithBothButtonsCentresThePoint() {
+    ViewHarness h;
+    QVERIFY(h.Load(CrossDrawing()));
+    const QPoint click(300, 140), release = click + QPoint(5, -5);  // still inside the dead zone
+    const DrawingPoint released = ShownAt(*h.view, release);
+    const DrawingWindow before = h.documents.doc->Context().viewWindow;
+    h.BothButtonGesture(click, release);
+    h.Repaint();
+    const DrawingPoint centre = ShownAt(*h.view, QPoint(200, 200));
+    QVERIFY(std::abs(centre.x - released.x) < 2 / h.view->LastMapping()->scale);
+    QVERIFY(std::abs(centre.y - released.y) < 2 / h.view->LastMapping()->scale);
+    QCOMPARE(h.documents.doc->Context().previousWindow, before);
+  }
+
+  void directionsActOnTheWindow_data() {
+    QTest::addColumn<QPoint>("end");
+    QTest::addColumn<int>("expected");  // 0 rectangle, 1 paper, 2 three papers, 3 unchanged
+    QTest::newRow("down-right") << QPoint(300, 260) << 0;
+    QTest::newRow("up-right by just beyond the dead zone") << QPoint(206, 194) << 1;
+    QTest::newRow("up-left") << QPoint(100, 120) << 2;
+    QTest::newRow("right with 3 down") << QPoint(300, 203) << 3;
+    QTest::newRow("up") << QPoint(195, 20) << 3;
+    QTest::newRow("down-right, 6 pixels") << QPoint(206, 206) << 0;
+  }
+  void directionsActOnTheWindow() {
+    QFETCH(QPoint, end);
+    QFETCH(int, expected);
+    ViewHarness h;
+    QVERIFY(h.Load(CrossDrawing()));
+    RenderContext& context = h.documents.doc->Context();
+    context.SetViewWindow({100, 300, 400, 50});
+    h.Redraw();
+    const DrawingWindow before = context.viewWindow;
+    const QPoint start(200, 200);
+    const DrawingWindow rectangle = h.view->DeviceRectToDrawing(QRect(start, end - QPoint(1, 1)));
+    h.BothButtonGesture(start, end);
+    const DrawingWindow paper = context.frameRect;
+    const DrawingWindow threePapers{-518, 736, 1036, -368};
+    const DrawingWindow windows[] = {rectangle, paper, threePapers, before};
+    QCOMPARE(context.viewWindow, windows[expected]);
+    QCOMPARE(context.previousWindow, before);
+  }
+
+  void downLeftTogglesTwoWindows() {
+    ViewHarness h;
+    QVERIFY(h.Load(CrossDrawing()));
+    RenderContext& context = h.documents.doc->Context();
+    const DrawingWindow paper = context.viewWindow;
+    h.BothButtonGesture({100, 100}, {300, 300});  // zoom in
+    h.Repaint();
+    const DrawingWindow zoomed = context.viewWindow;
+    QVERIFY(zoomed != paper);
+    h.BothButtonGesture({200, 200}, {150, 260});
+    QCOMPARE(context.viewWindow, paper);
+    h.Repaint();
+    h.BothButtonGesture({200, 200}, {150, 260});
+    QCOMPARE(context.viewWindow, zoomed);
+  }
+
+  // Only a gesture during which both buttons were held acts.
+  void oneButtonGesturesDoNothing() {
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+      ViewHarness h;  // not a browse document: a right click opens no menu
+      QVERIFY(h.Load(CrossDrawing()));
+      const RenderContext& context = h.documents.doc->Context();
+      const DrawingWindow view = context.viewWindow, previous = context.previousWindow;
+      h.Press(button, {100, 100});
+      h.Move({300, 300});
+      QCOMPARE(h.view->Feedback().shape, FeedbackShape::None);
+      h.Release(button, {300, 300});
+      QCOMPARE(context.viewWindow, view);
+      QCOMPARE(context.previousWindow, previous);
+      QVERIFY(QApplication::activePopupWidget() == nullptr);
+    }
+  }
+
+  // The figures are drawn not-xor over the picture: on the black background a
+  // purple pen shows as its complement.
+  void feedbackFiguresWhileBothButtonsAreHeld() {
+    ViewHarness h;
+    QVERIFY(h.Load(CrossDrawing()));
+    const QColor notXorPurple(255 - 120, 255, 255 - 120);
+    h.Press(Qt::LeftButton, {200, 200});
+    h.Press(Qt::RightButton, {200, 200});
+    h.Move({300, 330});
+    QCOMPARE(h.view->Feedback().shape, FeedbackShape::RubberBand);
+    QCOMPARE(h.PixelOnScreen({250, 200}), notXorPurple);  // top edge of the band
+    QCOMPARE(h.PixelOnScreen({300, 250}), notXorPurple);  // right edge
+    h.Move({260, 120});
+    QCOMPARE(h.view->Feedback().shape, FeedbackShape::CrossedBox);
+    QCOMPARE(h.PixelOnScreen({250, 200}), QColor(Qt::black));  // the band is gone
+    QCOMPARE(h.PixelOnScreen({176, 176}), notXorPurple);        // a diagonal of the box
+    h.Move({150, 260});
+    QCOMPARE(h.view->Feedback().shape, FeedbackShape::SmallBox);
+    QCOMPARE(h.PixelOnScreen({192, 184}), notXorPurple);  // top edge of the 16-pixel box
+    h.Move({150, 203});
+    QCOMPARE(h.view->Feedback().shape, FeedbackShape::None);
+    h.Release(Qt::LeftButton, {150, 203});
+    h.Release(Qt::RightButton, {150, 203});
+  }
+};
+
+const RegisterViewTest<GestureViewTest> registered;
+
+}  // namespace
+}  // namespace tarvo::test
+
+#include "GestureViewTest.moc"

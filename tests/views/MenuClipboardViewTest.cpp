@@ -1,0 +1,132 @@
+// The view's menus, the copy to the clipboard and the child frame.
+#include <QClipboard>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMimeData>
+#include <QtTest>
+
+#include "document/CJwDoc.h"
+#include "views/CJwChildFrame.h"
+#include "views/CJwSrvrItem.h"
+#include "views/DrawingWindowFactory.h"
+#include "views/ViewHarness.h"
+#include "views/ViewTests.h"
+
+namespace tarvo::test {
+namespace {
+
+QStringList TextsOf(const QMenu& menu, bool enabledOnly) {
+  QStringList texts;
+  for (const QAction* action : menu.actions()) {
+    if (!action->isSeparator() && (!enabledOnly || action->isEnabled())) texts << action->text();
+  }
+  return texts;
+}
+
+void CloseMenu() {
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  QCoreApplication::processEvents();
+}
+
+class MenuClipboardViewTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void rightClickOnABrowseDocumentOpensTheContextMenu() {
+    ViewHarness h(true);
+    QVERIFY(h.Load(CrossDrawing()));
+    h.Press(Qt::RightButton, {50, 50});
+    h.Release(Qt::RightButton, {50, 50});
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QCOMPARE(TextsOf(*menu, false), (QStringList{"編集モードで開く", "拡張子関連付けアプリケーションで開く",
+                                                 "このページの全ファイルを編集モードで開く"}));
+    QVERIFY(TextsOf(*menu, true).isEmpty());
+    CloseMenu();
+  }
+
+  void rightClickWhileEmbeddedOffersTheZoomPopup() {
+    ViewHarness h(false, true);
+    QVERIFY(h.Load(CrossDrawing()));
+    h.documents.doc->SetModifiedFlag(false);
+    h.Press(Qt::RightButton, {50, 50});
+    h.Release(Qt::RightButton, {50, 50});
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QCOMPARE(menu->actions().size(), 19);
+    QCOMPARE(menu->actions().at(2)->text(), QString("現在 70.00%"));
+    QAction* fifty = menu->actions().at(6);
+    QCOMPARE(fifty->text(), QString("50.00%"));
+    fifty->trigger();
+    CloseMenu();
+    QCOMPARE(h.documents.doc->Context().OutZoom, 0.5);
+    // An embedded view marks its document modified when it has painted.
+    h.documents.doc->SetModifiedFlag(false);
+    h.view->resize(300, 300);
+    h.Repaint();
+    QVERIFY(h.documents.doc->IsModified());
+  }
+
+  void copyPutsPicturesAndContainerOnTheClipboard() {
+    ViewHarness h;
+    QVERIFY(h.Load(CrossDrawing()));
+    QVERIFY(h.view->CanCopy());
+    h.view->CopyToClipboard();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data != nullptr);
+    QImage png;
+    QVERIFY(png.loadFromData(data->data("image/png"), "PNG"));
+    const ItemExtent extent = CJwSrvrItem(*h.documents.doc).Extent();
+    QCOMPARE(png.width(), qRound(extent.cx / 2540.0 * 96));
+    // Black lines of the cross on white.
+    QCOMPARE(png.pixelColor(png.width() / 2, png.height() / 2), QColor(Qt::black));
+    QCOMPARE(png.pixelColor(png.width() / 2, 3), QColor(Qt::white));
+    QVERIFY(data->data(kSvgMimeType).contains("<svg"));
+    const std::vector<std::uint8_t> container = h.documents.doc->ContainerStreamBytes();
+    QCOMPARE(data->data(kContainerMimeType),
+             QByteArray(reinterpret_cast<const char*>(container.data()), static_cast<qsizetype>(container.size())));
+  }
+
+  void unloadedDocumentCannotBeCopied() {
+    ViewHarness h;
+    QVERIFY(!h.view->CanCopy());
+    QVERIFY(CJwSrvrItem(*h.documents.doc).DrawToImage().isNull());
+  }
+
+  void factoryMakesTheSingleBrowseWindow() {
+    fixtures::DocumentHarness documents(true);
+    QVERIFY(documents.Load(CrossDrawing(), "plan.jwc"));
+    QMdiArea area;
+    area.resize(640, 480);
+    area.show();
+    CJwDoc* document = documents.doc.get();
+    QMdiSubWindow* window =
+        CreateDrawingWindow(area, std::move(documents.doc), {.browseWindow = true, .maximised = true});
+    QCOMPARE(DocumentOfWindow(window), document);
+    QVERIFY(window->isMaximized());
+    QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(qobject_cast<CJwView*>(window->widget()) != nullptr);
+    QVERIFY(window->windowTitle().contains("plan"));
+    QCOMPARE(DocumentOfWindow(nullptr), nullptr);
+    window->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(area.subWindowList().isEmpty());
+  }
+
+  void ordinaryWindowHasAFrame() {
+    fixtures::DocumentHarness documents;
+    QMdiArea area;
+    QMdiSubWindow* window = CreateDrawingWindow(area, std::move(documents.doc), {});
+    QVERIFY(!(window->windowFlags() & Qt::FramelessWindowHint));
+    QCOMPARE(window->windowTitle(), QString("新規図面"));
+    delete window;
+  }
+};
+
+const RegisterViewTest<MenuClipboardViewTest> registered;
+
+}  // namespace
+}  // namespace tarvo::test
+
+#include "MenuClipboardViewTest.moc"

@@ -1,0 +1,143 @@
+// Painting: the screen pass and its mapping, an interrupted pass, the caption
+// banner, the crosshair and timer 1.
+#include <QtTest>
+
+#include "document/CJwDoc.h"
+#include "views/ScreenPassRunner.h"
+#include "views/ViewHarness.h"
+#include "views/ViewTests.h"
+
+namespace tarvo::test {
+namespace {
+
+int LitPixels(const QImage& image) {
+  int lit = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) lit += (row[x] & 0xFFFFFF) != 0;
+  }
+  return lit;
+}
+
+// Starts a pass of the view and returns once the pass has asked for input.
+void StartPassAndWaitForItsFirstLook(ViewHarness& h) {
+  const std::int64_t before = ScreenPassRunner::Instance().Input().Questions();
+  h.documents.doc->RefreshViews();
+  h.view->repaint();
+  QVERIFY(ScreenPassRunner::Instance().RunningFor(h.view.get()));
+  while (ScreenPassRunner::Instance().Input().Questions() == before) QThread::yieldCurrentThread();
+}
+
+class PaintViewTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void passUsesTheScreenMapping() {
+    ViewHarness h(false, false, {400, 400});
+    QVERIFY(h.Load(CrossDrawing()));
+    RenderContext& context = h.documents.doc->Context();
+    context.SetViewWindow({0, 100, 200, 0});
+    h.Redraw();
+    QCOMPARE(context.mode, RenderMode::Screen);
+    QCOMPARE(context.scale, 2.0);
+    QCOMPARE(context.clipWindow, (DrawingWindow{0, 150, 200, -50}));
+    QCOMPARE(context.clientRect, (ClientRect{0, 300, 400, -100}));
+    QCOMPARE(context.firstPaintDone, 1);
+    QCOMPARE(h.view->DeviceRectToDrawing(QRect(0, 100, 400, 200)), (DrawingWindow{0, 100, 200, 0}));
+  }
+
+  // A key press during a long pass stops it; the part drawn stays, and the
+  // press is delivered once the pass has ended.
+  void pressStopsALongPass() {
+    ViewHarness h(false, false, {800, 600});
+    QVERIFY(h.Load(CrossDrawing(300'000)));
+    const int whole = LitPixels(h.view->Picture());
+    StartPassAndWaitForItsFirstLook(h);
+    QTest::mousePress(h.view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QVERIFY(!ScreenPassRunner::Instance().Running());
+    QVERIFY(h.view->Tracker().Captured());  // the press acted
+    QVERIFY(LitPixels(h.view->Picture()) < whole / 2);
+    QTest::mouseRelease(h.view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+  }
+
+  void keyStopsALongPass() {
+    ViewHarness h(false, false, {800, 600});
+    QVERIFY(h.Load(CrossDrawing(300'000)));
+    const int whole = LitPixels(h.view->Picture());
+    StartPassAndWaitForItsFirstLook(h);
+    h.Key(Qt::Key_A);
+    QVERIFY(!ScreenPassRunner::Instance().Running());
+    QVERIFY(LitPixels(h.view->Picture()) < whole / 2);
+  }
+
+  // A release left over from opening the file does not stop the first paint.
+  void releaseDoesNotStopTheFirstPaint() {
+    ViewHarness h(false, false, {800, 600});
+    QVERIFY(h.documents.Load(CrossDrawing(300'000)));
+    QCOMPARE(h.documents.doc->Context().firstPaintDone, 0);
+    h.view->repaint();
+    QVERIFY(ScreenPassRunner::Instance().RunningFor(h.view.get()));
+    QTest::mouseRelease(h.view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QVERIFY(!ScreenPassRunner::Instance().Running());
+    const int first = LitPixels(h.view->Picture());
+    h.Redraw();
+    QCOMPARE(first, LitPixels(h.view->Picture()));  // the whole drawing, in whatever line order
+  }
+
+  void browseDocumentShowsItsCaptionBanner() {
+    ViewHarness h(true);
+    QVERIFY(h.Load(CrossDrawing()));
+    const QImage picture = h.view->Picture();
+    // White banner behind black text at the top-left corner.
+    QCOMPARE(picture.pixelColor(1, 1), QColor(Qt::white));
+    bool text = false;
+    for (int x = 0; x < 60; ++x) {
+      for (int y = 0; y < 12; ++y) text |= picture.pixelColor(x, y).lightness() < 64;
+    }
+    QVERIFY(text);
+    ViewHarness plain(false);
+    QVERIFY(plain.Load(CrossDrawing()));
+    QCOMPARE(plain.view->Picture().pixelColor(1, 1), QColor(Qt::black));
+  }
+
+  // The crosshair follows moves that no gesture takes, spans the client
+  // area not-xor, and goes while buttons are held.
+  void crosshairFollowsTheMouse() {
+    ViewHarness h;
+    QVERIFY(h.Load(CrossDrawing()));
+    const QColor notXorGrey(155, 155, 155);
+    h.Move({50, 70});
+    QCOMPARE(h.view->CrosshairShown(), (DevicePoint{50, 70}));
+    QCOMPARE(h.PixelOnScreen({390, 70}), notXorGrey);
+    QCOMPARE(h.PixelOnScreen({50, 395}), notXorGrey);
+    QVERIFY(h.view->ViewTimerActive());
+    h.Move({60, 80});
+    QCOMPARE(h.PixelOnScreen({390, 70}), QColor(Qt::black));
+    h.Press(Qt::LeftButton, {60, 80});
+    h.Move({61, 81});
+    QVERIFY(!h.view->CrosshairShown());
+    h.Release(Qt::LeftButton, {61, 81});
+    h.Move({400, 400});  // the edge counts as inside
+    QCOMPARE(h.view->CrosshairShown(), (DevicePoint{400, 400}));
+  }
+
+  // Timer 1 sorts the lines; with the cursor away it removes the crosshair
+  // and stops once the sort is done.
+  void timerSortsAndStopsWhenTheCursorIsAway() {
+    ViewHarness h;
+    QVERIFY(h.Load(CrossDrawing(20'000)));
+    h.Move({10, 10});
+    QVERIFY(h.view->CrosshairShown());
+    QVERIFY(h.view->ViewTimerActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!h.view->ViewTimerActive(), 20000);
+    QVERIFY(!h.view->CrosshairShown());
+    QCOMPARE(h.documents.doc->SortLineOrderStep(-1), 0);
+  }
+};
+
+const RegisterViewTest<PaintViewTest> registered;
+
+}  // namespace
+}  // namespace tarvo::test
+
+#include "PaintViewTest.moc"
