@@ -1,9 +1,11 @@
 // Shows the draw property dialog over a few registered sets and saves a
-// picture of it: tarvo_drawprops_screenshot OUT.png (run under xvfb-run).
+// picture of it: tarvo_drawprops_screenshot OUT.png [black|font] (run under
+// xvfb-run). "black" turns black printing on; "font" shows the font dialog.
 #include <QApplication>
 #include <QTimer>
 
 #include "drawprops/DrawPropertyDialog.h"
+#include "drawprops/FontChoiceDialog.h"
 #include "fixtures/MemorySettingsStore.h"
 #include "fixtures/ScriptedPrompts.h"
 #include "platform/IconvTextCodec.h"
@@ -37,9 +39,12 @@ int main(int argc, char** argv) {
   }
   set.currentSetName = codec.FromUtf8("標準");
   // With black printing on the print column is blank; the argument "black" shows that.
-  set.LPT_Black = argc > 2 && QString::fromLocal8Bit(argv[2]) == "black" ? 1 : 0;
+  const QString mode = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+  set.LPT_Black = mode == "black" ? 1 : 0;
 
-  tarvo::DrawPropertyDialog dialog(settings, codec, prompts, set);
+  tarvo::DrawPropertyDialog properties(settings, codec, prompts, set);
+  tarvo::FontChoiceDialog font({QStringLiteral("IPAMincho"), 700, false});
+  QDialog& dialog = mode == "font" ? static_cast<QDialog&>(font) : properties;
   dialog.show();
   QTimer::singleShot(300, [&] {
     dialog.grab().save(out);

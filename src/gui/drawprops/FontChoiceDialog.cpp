@@ -30,6 +30,10 @@ FontChoiceDialog::FontChoiceDialog(const QtFontChoice& start, QWidget* parent)
   setWindowTitle(QStringLiteral("フォント"));
   faces_->setFontFilters(QFontComboBox::ScalableFonts);
   faces_->setCurrentFont(QFont(start.family));
+  // A face this system lacks (the MS faces) keeps its name unless another is chosen.
+  faces_->setEditText(start.family);
+  styles_->setObjectName(QStringLiteral("styles"));
+  sizes_->setObjectName(QStringLiteral("sizes"));
   sizes_->addItem(QString::number(kOnlySize));
   sample_->setMinimumHeight(60);
   sample_->setAlignment(Qt::AlignCenter);
@@ -66,14 +70,16 @@ FontChoiceDialog::FontChoiceDialog(const QtFontChoice& start, QWidget* parent)
 }
 
 QtFontChoice FontChoiceDialog::Choice() const {
-  const QString family = faces_->currentFont().family();
+  const QString family = faces_->currentText();
   const QString style = styles_->currentText();
-  if (style.isEmpty()) return {family, 400, false};
+  if (style.isEmpty()) return {family, requestedWeight_, requestedItalic_};
   return {family, QFontDatabase::weight(family, style), QFontDatabase::italic(family, style)};
 }
 
 void FontChoiceDialog::FillStyles(int weight, bool italic) {
-  const QString family = faces_->currentFont().family();
+  requestedWeight_ = weight;
+  requestedItalic_ = italic;
+  const QString family = faces_->currentText();
   const QSignalBlocker blocker(styles_);
   styles_->clear();
   int best = -1, bestDistance = 0;

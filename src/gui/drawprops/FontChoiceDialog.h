@@ -34,6 +34,9 @@ class FontChoiceDialog : public QDialog {
   QCheckBox* strikeOut_;
   QCheckBox* underline_;
   QLabel* sample_;
+  // The style asked for, kept for a face without a list of styles.
+  int requestedWeight_ = 400;
+  bool requestedItalic_ = false;
 };
 
 }  // namespace tarvo
