@@ -37,20 +37,6 @@ std::optional<Swatch> SwatchOf(int controlId) {
   return std::nullopt;
 }
 
-const std::array<int, 22>& SwatchControlIds() {
-  static const std::array<int, 22> all = [] {
-    std::array<int, 22> list{};
-    for (int row = 0; row < kSwatchPens; ++row) {
-      list[row * 3] = ids::kDisplayOnlySwatchFirst + row;
-      list[row * 3 + 1] = ids::kScreenSwatchFirst + row;
-      list[row * 3 + 2] = ids::kPrintSwatchFirst + row;
-    }
-    list[21] = ids::kBackgroundSwatch;
-    return list;
-  }();
-  return all;
-}
-
 Colour SwatchColour(const DrawPropertySet& set, Swatch swatch) { return ColourOf(set, swatch); }
 
 void SetSwatchColour(DrawPropertySet& set, Swatch swatch, Colour colour) { ColourOf(set, swatch) = colour; }

@@ -1,7 +1,6 @@
 #pragma once
 // The colour swatches of the draw property dialog: which colour of the set
 // each swatch shows, and when it is painted and opens the colour dialog.
-#include <array>
 #include <optional>
 
 #include "drawprops/DrawPropertySet.h"
@@ -17,8 +16,6 @@ struct Swatch {
 
 // The swatch of a control id (1300..1306, 600..606, 700..706, 1060).
 std::optional<Swatch> SwatchOf(int controlId);
-// Every swatch control id, row by row.
-const std::array<int, 22>& SwatchControlIds();
 
 Colour SwatchColour(const DrawPropertySet& set, Swatch swatch);
 void SetSwatchColour(DrawPropertySet& set, Swatch swatch, Colour colour);
