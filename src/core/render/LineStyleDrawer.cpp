@@ -40,8 +40,23 @@ void LineStyleDrawer::DrawDashedSegment(double x1, double y1, double x2, double 
   const double slope = alongX ? dy / dx : dx / dy;
   const bool dots = lineType == kLineTypeAuxiliary;
 
+  // Only the stretch over the window is walked: whole pattern periods before
+  // it are skipped, which keeps the dashes where a full walk puts them, and
+  // the walk ends past it. A line clipped in drawing units lies over the
+  // window already, but at an extreme zoom the tolerance of that clipping
+  // alone spans billions of logical units.
+  const double windowLow = alongX ? deviceClip.xmin : deviceClip.ymin;
+  const double windowHigh = alongX ? deviceClip.xmax : deviceClip.ymax;
+  double period = 0;
+  for (int i = 0; i < pattern.count; ++i) period += stepFactor * pattern.lengths[i];
   double px = x1;
   double py = y1;
+  const double before = windowLow - (alongX ? px : py);
+  if (before > period) {
+    const double skipped = std::floor(before / period) * period;
+    px += alongX ? skipped : skipped * slope;
+    py += alongX ? skipped * slope : skipped;
+  }
   int k = 0;
   for (;;) {
     const double d = stepFactor * pattern.lengths[k];
@@ -65,7 +80,7 @@ void LineStyleDrawer::DrawDashedSegment(double x1, double y1, double x2, double 
     }
     px = qx;
     py = qy;
-    if (last) return;
+    if (last || (alongX ? px : py) > windowHigh) return;
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "core/render/RenderFixture.h"
 #include "render/LineStyleDrawer.h"
 
@@ -10,8 +12,8 @@ using fixtures::RecordingSurface;
 using testing::Calls;
 
 struct Walk {
-  explicit Walk(int lineType, bool print = false, double unit = 0.1) {
-    drawer.Prepare(surface, {-1000, 1000, 1000, -1000}, print, unit);
+  explicit Walk(int lineType, bool print = false, double unit = 0.1, DrawingWindow clip = {-1000, 1000, 1000, -1000}) {
+    drawer.Prepare(surface, clip, print, unit);
     drawer.lineType = lineType;
     drawer.dotColor = Rgb(1, 2, 3);
   }
@@ -61,6 +63,26 @@ TEST(DashedSegment, LineTypeZeroWithItsEmptyPatternIsDrawnSolid) {
   // Its pattern has no elements, so a walk by the pattern would not advance;
   // such a line is drawn from end to end, as the arc walker draws type 0.
   EXPECT_EQ(Walk(0).Draw(0, 0, 50, 20), (Calls{"MoveTo 0 0", "LineTo 50 20"}));
+}
+
+TEST(DashedSegment, OnlyTheStretchOverTheWindowIsWalked) {
+  // At an extreme zoom a line can reach far beyond the window on the surface:
+  // it is walked from a whole pattern period before the window to just past
+  // it, with two-pixel dashes every four pixels (within rounding).
+  Walk w(2, false, 0.1, {0, 10, 20, 0});
+  const Calls c = w.Draw(-1e9, 5, 2147483647, 5);
+  ASSERT_EQ(c.size(), 12u);
+  EXPECT_EQ(c.front(), "MoveTo 0 5");
+  for (std::size_t i = 0; i < c.size(); i += 2) {
+    long from = 0, to = 0, y = 0;
+    ASSERT_EQ(std::sscanf(c[i].c_str(), "MoveTo %ld %ld", &from, &y), 2);
+    ASSERT_EQ(std::sscanf(c[i + 1].c_str(), "LineTo %ld %ld", &to, &y), 2);
+    EXPECT_NEAR(from, 4 * static_cast<long>(i / 2), 1);
+    EXPECT_NEAR(to - from, 2, 1);
+  }
+  Walk steep(3, false, 0.1, {0, 10, 20, 0});
+  EXPECT_EQ(steep.Draw(3, 2147483647, 3, -1e9).front(), "MoveTo 3 0");
+  EXPECT_LE(steep.surface.Drawn().size(), 6u);
 }
 
 }  // namespace
