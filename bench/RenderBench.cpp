@@ -1,0 +1,150 @@
+// Renders a generated A3 drawing of 300,000 lines (mostly solid, some
+// dashed), 30,000 arcs, 3,000 texts and 3,000 points in screen mode into a
+// 4000 x 2842 image and reports, in one run: each step of the pass (lines,
+// arcs, texts, points), the whole pass, and as the baseline a plain QPainter
+// loop drawing the same lines with a width-0 pen onto the same image. Then
+// the drawing printed as one PDF sheet.
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <random>
+
+#include "fixtures/DocumentHarness.h"
+#include "fixtures/DrawingBuilder.h"
+#include "platform/IconvTextCodec.h"
+#include "platform/PdfSurface.h"
+#include "platform/RasterSurface.h"
+#include "printing/PrintSheet.h"
+#include "render/ScreenMapping.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kWidth = 4000, kHeight = 2842, kRuns = 5;
+
+std::vector<std::uint8_t> BenchDrawing() {
+  std::mt19937 random(11);
+  std::uniform_real_distribution<float> x(0, 518), y(0, 368), d(-20, 20), r(0.5f, 30);
+  tarvo::fixtures::DrawingSpec s;
+  auto& e = s.entities;
+  e.lines.resize(300'000);
+  for (std::size_t i = 0; i < e.lines.size(); ++i) {
+    const float x1 = x(random), y1 = y(random);
+    const auto type = static_cast<std::uint8_t>(i % 10 == 0 ? 2 + i % 7 : 1);  // one line in ten dashed
+    e.lines[i] = {x1, y1, x1 + d(random), y1 + d(random), type, static_cast<std::uint8_t>(i % 8),
+                  static_cast<std::uint8_t>(i % 64)};
+  }
+  e.arcs.resize(30'000);
+  for (std::size_t i = 0; i < e.arcs.size(); ++i) {
+    const bool partial = i % 3 == 0;
+    e.arcs[i] = {x(random), y(random), r(random), static_cast<std::uint16_t>(i % 5 == 0 ? 6000 : 10000),
+                 0, partial ? 90 * 65536 : 0, static_cast<std::int32_t>(i % 5 == 0 ? 30 * 65536 : 0),
+                 1, static_cast<std::uint8_t>(i % 8)};
+  }
+  e.texts.resize(3'000);
+  for (std::size_t i = 0; i < e.texts.size(); ++i) {
+    const float x1 = x(random), y1 = y(random);
+    e.texts[i] = {x1, y1, x1 + 20, y1, "TARVO 123", static_cast<std::uint8_t>(1 + i % 5)};
+  }
+  e.points.resize(3'000);
+  for (auto& p : e.points) p = {x(random), y(random)};
+  return tarvo::fixtures::BuildDrawing(s);
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// Median of kRuns runs of f, each after prepare.
+double Time(const std::function<void()>& prepare, const std::function<void()>& f) {
+  std::vector<double> runs;
+  for (int i = 0; i < kRuns; ++i) {
+    prepare();
+    const auto start = Clock::now();
+    f();
+    runs.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+  return Median(runs);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  tarvo::IconvTextCodec codec;
+  tarvo::fixtures::DocumentHarness h(/*browse=*/true);
+  if (!h.Load(BenchDrawing())) return 1;
+  tarvo::RenderContext& c = h.doc->Context();
+  while (h.doc->SortLineOrderStep(-1) != 0) {
+  }
+  const tarvo::RenderContext full = c;
+  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  const tarvo::ScreenMapping screen = tarvo::ComputeScreenMapping(c.frameRect, kWidth, kHeight);
+
+  // One pass with only the named table kept: the time of that step alone.
+  auto pass = [&](bool lines, bool arcs, bool texts, bool points) {
+    return Time(
+        [&] {
+          c = full;
+          if (!lines) c.lines = {}, c.lineCount = 0;
+          if (!arcs) c.arcs = {}, c.arcCount = 0;
+          if (!texts) c.texts = {}, c.textCount = 0;
+          if (!points) c.points = {}, c.pointCount = 0;
+          image.fill(Qt::black);
+        },
+        [&] {
+          tarvo::RasterSurface surface(image, codec);
+          surface.SetMapping(screen.mapping);
+          tarvo::UseScreenMapping(c, screen);
+          c.Render(surface, nullptr, nullptr);
+        });
+  };
+  const double empty = pass(false, false, false, false);
+  const double lines = pass(true, false, false, false) - empty;
+  const double arcs = pass(false, true, false, false) - empty;
+  const double texts = pass(false, false, true, false) - empty;
+  const double points = pass(false, false, false, true) - empty;
+  const double whole = pass(true, true, true, true);
+
+  const double baseline = Time([&] { image.fill(Qt::black); },
+                               [&] {
+                                 QPainter p(&image);
+                                 p.setPen(QPen(Qt::white, 0));
+                                 const double s = screen.scale;
+                                 for (std::int32_t i = 0; i < full.lineCount; ++i) {
+                                   const tarvo::JwLineRecord l = full.lines[i];
+                                   p.drawLine(QPointF(l.x1 * s, (368 - l.y1) * s), QPointF(l.x2 * s, (368 - l.y2) * s));
+                                 }
+                               });
+
+  const double pdf = Time([&] { c = full; },
+                          [&] {
+                            QByteArray bytes;
+                            QBuffer buffer(&bytes);
+                            buffer.open(QIODevice::WriteOnly);
+                            {
+                              tarvo::PdfSurface surface(buffer, QPageSize(QPageSize::A3), QPageLayout::Landscape, codec);
+                              c.printWindow = tarvo::PrintWindowAround(c.frameRect, {420, 297}, h.doc->UnitsPerMm(),
+                                                                       c.OutZoom, 1, 1);
+                              tarvo::PrintSheet(c, surface, {{420, 297}, h.doc->TenthMmPerUnit(), h.doc->UnitsPerMm()},
+                                                nullptr);
+                            }
+                          });
+
+  std::printf("A3 drawing, 300000 lines (1 in 10 dashed), 30000 arcs, 3000 texts, 3000 points; %d x %d image; "
+              "median of %d runs\n", kWidth, kHeight, kRuns);
+  std::printf("baseline: QPainter loop, the same lines, width-0 pen: %8.1f ms\n", baseline * 1e3);
+  std::printf("lines step:  %8.1f ms  (%.2f x the baseline; goal <= 0.33)\n", lines * 1e3, lines / baseline);
+  std::printf("arcs step:   %8.1f ms\n", arcs * 1e3);
+  std::printf("texts step:  %8.1f ms\n", texts * 1e3);
+  std::printf("points step: %8.1f ms\n", points * 1e3);
+  std::printf("whole pass:  %8.1f ms  (goal < 500 ms)\n", whole * 1e3);
+  std::printf("one PDF sheet of it (print mode): %8.1f ms  (goal < 3000 ms)\n", pdf * 1e3);
+  return 0;
+}
