@@ -22,9 +22,10 @@ struct LineStyleDrawer {
   void Prepare(Surface& target, const DrawingWindow& logicalClip, bool printTable, double unit);
 
   // One line from (x1, y1) to (x2, y2) in logical units with the selected
-  // pen, walked from its left (flat lines) or lower (steep lines) end. An
-  // empty pattern (line type 0) is drawn solid, as the arc walker draws it;
-  // a line without length is one pixel.
+  // pen, walked from its left (flat lines) or lower (steep lines) end; only
+  // its stretch over deviceClip is walked. An empty pattern (line type 0) is
+  // drawn solid, as the arc walker draws it; a line without length is one
+  // pixel.
   void DrawDashedSegment(double x1, double y1, double x2, double y2) const;
 
   // The arc of the ellipse centred on (cx, cy) with semi-axes rx and ry (logical
