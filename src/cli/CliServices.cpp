@@ -4,6 +4,7 @@
 
 #include "platform/GsfCompoundFile.h"
 #include "platform/IconvTextCodec.h"
+#include "platform/QSettingsStore.h"
 
 namespace tarvo::cli {
 
@@ -20,7 +21,10 @@ PromptAnswer StderrPrompts::Show(const std::string& text, PromptButtons buttons,
 }
 
 CliServices::CliServices()
-    : codec_(std::make_unique<IconvTextCodec>()), compoundFiles_(std::make_unique<GsfCompoundFile>()) {}
+    : codec_(std::make_unique<IconvTextCodec>()),
+      compoundFiles_(std::make_unique<GsfCompoundFile>()),
+      settings_(std::make_unique<QSettingsStore>()),
+      extensions_(*settings_, *codec_) {}
 
 CliServices::~CliServices() = default;
 

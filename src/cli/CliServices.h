@@ -5,9 +5,11 @@
 #include <string>
 
 #include "document/CJwDoc.h"
+#include "drawprops/PropertySetExtensions.h"
 #include "platform/CompoundFile.h"
 #include "platform/FrameServices.h"
 #include "platform/Prompts.h"
+#include "platform/SettingsStore.h"
 #include "platform/TextCodec.h"
 
 namespace tarvo::cli {
@@ -51,6 +53,9 @@ class CliServices {
   // reason was written to standard error.
   std::unique_ptr<CJwDoc> Open(const std::string& path);
   const TextCodec& Codec() const { return *codec_; }
+  // The desktop application's own settings, so that property sets defined
+  // there serve batch work at once.
+  SettingsStore& Settings() { return *settings_; }
   // Where messages of documents and render passes go: standard error.
   Prompts& Messages() { return prompts_; }
   CompoundFile& CompoundFiles() { return *compoundFiles_; }
@@ -60,7 +65,8 @@ class CliServices {
   StderrPrompts prompts_;
   std::unique_ptr<TextCodec> codec_;
   std::unique_ptr<CompoundFile> compoundFiles_;
-  DocumentExtensions extensions_;
+  std::unique_ptr<SettingsStore> settings_;
+  PropertySetExtensions extensions_;
 };
 
 }  // namespace tarvo::cli

@@ -1,14 +1,8 @@
 // tarvo-cli render FILE -o OUT [--width W] [--height H]
-//   [--window XMIN,YMAX,XMAX,YMIN] [--mode screen|print]
+//   [--window XMIN,YMAX,XMAX,YMIN] [--mode screen|print] [--property-set TITLE]
 // Draws a drawing as a drawing window of W x H pixels shows it (screen), or
 // one sheet of it as the printer puts it on paper (print), into a PNG, SVG or
 // PDF file chosen by OUT's extension.
-#include <QBuffer>
-#include <QFile>
-#include <QGuiApplication>
-#include <QImage>
-#include <QPageSize>
-#include <QSaveFile>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -17,6 +11,7 @@
 #include "Commands.h"
 #include "RenderTarget.h"
 #include "document/PaperSizes.h"
+#include "drawprops/PropertySetApply.h"
 #include "printing/PrintSheet.h"
 #include "render/ScreenMapping.h"
 
@@ -28,6 +23,7 @@ struct RenderOptions {
   int width = 1600, height = 1131;
   std::optional<DrawingWindow> window;
   bool print = false;
+  std::optional<std::string> propertySet;  // UTF-8 title of a stored set
 };
 
 std::optional<DrawingWindow> ParseWindow(const std::string& text) {
@@ -60,11 +56,13 @@ std::optional<RenderOptions> ParseOptions(const Arguments& args) {
       std::cerr << "tarvo-cli render: " << why << "\n" << kUsage;
       return std::nullopt;
     };
-    if (a == "-o" || a == "--width" || a == "--height" || a == "--window" || a == "--mode") {
+    if (a == "-o" || a == "--width" || a == "--height" || a == "--window" || a == "--mode" || a == "--property-set") {
       if (!hasValue) return fail(a + " needs a value");
       const std::string& v = args[++i];
       if (a == "-o") {
         o.output = v;
+      } else if (a == "--property-set") {
+        o.propertySet = v;
       } else if (a == "--window") {
         o.window = ParseWindow(v);
         if (!o.window) return fail("--window takes XMIN,YMAX,XMAX,YMIN with XMAX > XMIN and YMAX > YMIN");
@@ -113,6 +111,11 @@ int RunRender(const Arguments& args) {
   CliServices services;
   auto doc = services.Open(options->input);
   if (!doc) return 1;
+  if (options->propertySet &&
+      !ApplyByTitle(*doc, PropertySetStore(services.Settings(), services.Codec()), services.Messages(),
+                    services.Codec().FromUtf8(*options->propertySet))) {
+    return 1;
+  }
   RenderContext& context = doc->Context();
   std::unique_ptr<RenderTarget> target;
   if (options->print) {

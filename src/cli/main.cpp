@@ -14,6 +14,7 @@ const char kUsage[] =
     "       tarvo-cli export-jwc IN OUT.jwc\n"
     "       tarvo-cli render FILE -o OUT.png|OUT.svg|OUT.pdf [--width W] [--height H]\n"
     "                        [--window XMIN,YMAX,XMAX,YMIN] [--mode screen|print]\n"
+    "                        [--property-set TITLE]\n"
     "       tarvo-cli --help | --version\n";
 
 }  // namespace tarvo::cli

@@ -11,8 +11,24 @@ MAKE_SAMPLES = os.environ.get("TARVO_MAKE_SAMPLES", "tarvo-make-samples")
 SAMPLES = os.environ.get("TARVO_SAMPLES", "samples")
 
 
+# Every run gets a settings folder of its own, so that no user's property
+# sets take part and tests can store sets of their own.
+CONFIG = tempfile.mkdtemp(prefix="tarvo-cli-config-")
+SETTINGS = os.path.join(CONFIG, "Quorvik TARVO", "TARVO.ini")
+
+
 def run(*args):
-    return subprocess.run([CLI, *args], capture_output=True, text=True)
+    env = dict(os.environ, XDG_CONFIG_HOME=CONFIG)
+    env.pop("DISPLAY", None)
+    env.pop("WAYLAND_DISPLAY", None)
+    return subprocess.run([CLI, *args], capture_output=True, text=True, env=env)
+
+
+def pixel(path, x, y):
+    """The colour of one pixel of a PNG, as ImageMagick names it (srgb(r,g,b))."""
+    result = subprocess.run(["convert", path, "-format", "%%[pixel:p{%d,%d}]" % (x, y), "info:"],
+                            capture_output=True, text=True, check=True)
+    return result.stdout.strip()
 
 
 def info(*paths):
@@ -123,6 +139,78 @@ class SamplesTest(unittest.TestCase):
         self.assertEqual(run("info").returncode, 2)
         self.assertEqual(run("info", "--bogus", "x").returncode, 2)
         self.assertEqual(run("--help").returncode, 0)
+
+
+class RenderTest(unittest.TestCase):
+    plan = os.path.join(SAMPLES, "plan-a3.jwc")
+
+    def render(self, out, *extra, source=None):
+        return run("render", source or self.plan, "-o", out, *extra)
+
+    def test_each_format_in_both_modes(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            for mode in ("screen", "print"):
+                for suffix, start in ((".png", b"\x89PNG"), (".svg", b"<?xml"), (".PDF", b"%PDF")):
+                    out = os.path.join(tmp, mode + suffix)
+                    result = self.render(out, "--mode", mode)
+                    self.assertEqual(result.returncode, 0, result.stderr)
+                    with open(out, "rb") as f:
+                        data = f.read()
+                    self.assertTrue(data.startswith(start), out)
+                    if suffix == ".svg":
+                        # Texts stay texts (one element a character), in the drawing's own characters.
+                        self.assertTrue(">居<" in data.decode("utf-8"), "no text element for 居 in " + out)
+
+    def test_screen_picture_has_the_asked_size_and_background(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            out = os.path.join(tmp, "plan.png")
+            self.assertEqual(self.render(out, "--width", "400", "--height", "300").returncode, 0)
+            size = subprocess.run(["identify", "-format", "%w %h", out], capture_output=True, text=True)
+            self.assertEqual(size.stdout, "400 300")
+            self.assertEqual(pixel(out, 200, 2), "srgb(0,0,0)")  # above the paper: the background
+
+    def test_printed_sheet_is_white_paper_with_black_lines(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            out = os.path.join(tmp, "sheet.png")
+            self.assertEqual(self.render(out, "--mode", "print").returncode, 0)
+            colours = subprocess.run(["convert", out, "-format", "%c", "histogram:info:"],
+                                     capture_output=True, text=True).stdout
+            self.assertIn("#FFFFFF", colours)
+            self.assertIn("#000000", colours)
+
+    def test_a_stored_property_set_is_applied_by_title(self):
+        os.makedirs(os.path.dirname(SETTINGS), exist_ok=True)
+        with open(SETTINGS, "w", encoding="utf-8") as f:
+            f.write("[DlgLinClrData3]\nTitle=白地\nWColorBK=16777215\nOutZoom=100.0\n")
+        try:
+            with tempfile.TemporaryDirectory() as tmp:
+                out = os.path.join(tmp, "white.png")
+                result = self.render(out, "--width", "400", "--height", "300", "--property-set", "白地")
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(pixel(out, 200, 2), "srgb(255,255,255)")
+                missing = self.render(out, "--property-set", "無い名前")
+                self.assertEqual(missing.returncode, 1)
+                self.assertNotEqual(missing.stderr.strip(), "")
+        finally:
+            os.remove(SETTINGS)
+
+    def test_window_option_zooms_in(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            whole, part = os.path.join(tmp, "whole.png"), os.path.join(tmp, "part.png")
+            self.assertEqual(self.render(whole, "--width", "200", "--height", "200").returncode, 0)
+            self.assertEqual(self.render(part, "--width", "200", "--height", "200",
+                                         "--window", "90,200,200,60").returncode, 0)
+            with open(whole, "rb") as a, open(part, "rb") as b:
+                self.assertNotEqual(a.read(), b.read())
+
+    def test_bad_arguments(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            out = os.path.join(tmp, "x.png")
+            for extra in (["--mode", "paper"], ["--width", "0"], ["--window", "5,1,2,3"], ["--bogus"]):
+                self.assertEqual(self.render(out, *extra).returncode, 2, extra)
+            self.assertEqual(self.render(os.path.join(tmp, "x.bmp")).returncode, 2)
+            self.assertEqual(run("render", self.plan).returncode, 2)
+            self.assertFalse(os.path.exists(out))
 
 
 if __name__ == "__main__":

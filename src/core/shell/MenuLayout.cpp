@@ -61,7 +61,9 @@ MenuEntry ViewMenu() {
 std::vector<MenuEntry> BuildMainMenu(MainMenu menu) {
   std::vector<MenuEntry> bar{FileMenu(menu)};
   if (menu == MainMenu::Document) {
-    bar.push_back(Popup("編集(&E)", {Command(kEditCopy), Command(kEditPaste), Separator(), Command(kDrawProperties)}));
+    MenuEntry sets{MenuEntry::Kind::PropertySets, 0, "ドロープロパティの選択(&L)", {}};
+    bar.push_back(Popup("編集(&E)", {Command(kEditCopy), Command(kEditPaste), Separator(), Command(kDrawProperties),
+                                     std::move(sets)}));
   }
   bar.push_back(ViewMenu());
   bar.push_back(Popup("お気に入り(&A)", {Command(kAddFavouriteFolder), Command(kOrganiseFavouriteFolders),

@@ -8,7 +8,8 @@
 namespace tarvo {
 
 struct MenuEntry {
-  enum class Kind { Command, Separator, Popup, RecentFiles } kind = Kind::Command;
+  // RecentFiles and PropertySets stand for lists the frame fills when the menu opens.
+  enum class Kind { Command, Separator, Popup, RecentFiles, PropertySets } kind = Kind::Command;
   int id = 0;            // Command
   std::string text;      // Popup; a Command takes its text from CommandTexts
   std::vector<MenuEntry> children;

@@ -46,6 +46,10 @@ class CMainFrame : public QMainWindow, public FrameServices {
   QLabel* Pane(int id) const { return panes_.value(id); }
   // The drop-down of button 32771, filled anew from the stored set titles.
   QMenu* DrawPropertyDropDown();
+  // Copy, the draw property dialog and the property set commands of the
+  // active drawing document; nothing for other commands.
+  std::optional<CommandState> DocumentCommandState(int id) const;
+  bool RunDocumentCommand(int id);
   QMenu* BrowseModeDropDown() const { return browseModeMenu_; }
   QMenu* ToolBarMenu() const { return toolBarMenu_; }
   const QHash<ProjectTreeItem, QString>& ProjectTreeItems() const { return projectItems_; }
@@ -85,6 +89,8 @@ class CMainFrame : public QMainWindow, public FrameServices {
   void ToggleBar(QWidget* bar);
   void OpenHomePage();
   CommandTarget* ActiveTarget() const;
+  // Lists the property set titles in menu each time it opens; choosing one applies it.
+  void ListPropertySetsIn(QMenu* menu);
   void OnWindowActivated(QMdiSubWindow* window);
 
   CTARVOApp& app_;

@@ -18,7 +18,9 @@
 namespace tarvo {
 
 CTARVOApp::CTARVOApp(const ApplicationServices& services)
-    : services_(services), templates_{ParseDocumentTemplateString(kDrawingTemplateString)} {}
+    : services_(services),
+      extensions_(*services.settings, *services.codec),
+      templates_{ParseDocumentTemplateString(kDrawingTemplateString)} {}
 
 CTARVOApp::~CTARVOApp() {
   qApp->removeEventFilter(this);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "document/CJwDoc.h"
+#include "drawprops/PropertySetExtensions.h"
 #include "platform/SettingsStore.h"
 #include "shell/ApplicationState.h"
 #include "shell/DocumentTemplate.h"
@@ -44,6 +45,7 @@ class CTARVOApp : public QObject, private StartupHost {
   ApplicationState& State() { return state_; }
   SettingsStore& Settings() { return *services_.settings; }
   Prompts& Messages() { return *services_.prompts; }
+  const TextCodec& Codec() const { return *services_.codec; }
   CMainFrame* MainFrame() const { return frame_.get(); }
   RecentFileList& RecentFiles() { return recentFiles_; }
   QPrinter& Printer() { return *printer_; }
@@ -90,7 +92,7 @@ class CTARVOApp : public QObject, private StartupHost {
   void CloseSplash();
 
   ApplicationServices services_;
-  DocumentExtensions extensions_;
+  PropertySetExtensions extensions_;
   ApplicationState state_;
   std::vector<DocumentTemplateStrings> templates_;
   RecentFileList recentFiles_;

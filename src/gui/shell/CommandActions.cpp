@@ -47,6 +47,9 @@ void CommandActions::Fill(QMenu& menu, const std::vector<MenuEntry>& entries, co
       case MenuEntry::Kind::RecentFiles:
         menu.addActions(recentFiles);
         break;
+      case MenuEntry::Kind::PropertySets:
+        menu.addMenu(QString::fromStdString(entry.text))->setObjectName(QString::fromLatin1(kPropertySetMenuName));
+        break;
     }
   }
 }

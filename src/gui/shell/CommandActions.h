@@ -9,6 +9,9 @@
 
 namespace tarvo {
 
+// The object name of a menu that lists the property set titles.
+inline constexpr char kPropertySetMenuName[] = "PropertySetMenu";
+
 class CommandActions : public QObject {
   Q_OBJECT
  public:

@@ -6,7 +6,7 @@
 
 #include "shell/CMainFrame.h"
 #include "shell/CTARVOApp.h"
-#include "shell/DrawPropertyMenu.h"
+#include "drawprops/PropertySetMenu.h"
 #include "shell/ShellCommandIds.h"
 #include "shell/ShellTexts.h"
 #include "shell/ToolBarLayout.h"
@@ -59,8 +59,7 @@ void CMainFrame::CreateBars() {
 
   drawPropertyMenu_ = new QMenu(this);
   drawPropertyMenu_->setObjectName(QString::number(kDrawProperties));
-  connect(drawPropertyMenu_, &QMenu::aboutToShow, this, &CMainFrame::DrawPropertyDropDown);
-  connect(drawPropertyMenu_, &QMenu::triggered, this, [this](QAction* chosen) { OnCommand(CommandIdOf(chosen)); });
+  ListPropertySetsIn(drawPropertyMenu_);
   qobject_cast<QToolButton*>(standardBar_->widgetForAction(actions_->Action(kDrawProperties)))
       ->setMenu(drawPropertyMenu_);
 }
@@ -94,6 +93,9 @@ void CMainFrame::CreateMenus() {
   recentActions_.push_back(none);
   for (const MenuEntry& popup : MainMenuLayout(MainMenu::Frame)) frameMenus_.push_back(actions_->BuildMenu(popup, this, recentActions_));
   for (const MenuEntry& popup : MainMenuLayout(MainMenu::Document)) documentMenus_.push_back(actions_->BuildMenu(popup, this, recentActions_));
+  for (QMenu* menu : documentMenus_) {
+    for (QMenu* sets : menu->findChildren<QMenu*>(QString::fromLatin1(kPropertySetMenuName))) ListPropertySetsIn(sets);
+  }
   browseModeMenu_ = actions_->BuildMenu(ContextMenuPopup(kBrowseModePopup), this, {});
   toolBarMenu_ = actions_->BuildMenu(ContextMenuPopup(kToolBarPopup), this, {});
   toolBarMenu_->setObjectName(QStringLiteral("ToolBarMenu"));
@@ -126,13 +128,14 @@ void CMainFrame::RefreshRecentFiles() {
 }
 
 QMenu* CMainFrame::DrawPropertyDropDown() {
-  drawPropertyMenu_->clear();
-  for (const DrawPropertyMenuItem& item : DrawPropertySetItems(app_.Settings())) {
-    QAction* action = drawPropertyMenu_->addAction(QString::fromStdString(item.title));
-    action->setData(item.commandId);
-    action->setObjectName(QString::number(item.commandId));
-  }
+  emit drawPropertyMenu_->aboutToShow();
   return drawPropertyMenu_;
+}
+
+void CMainFrame::ListPropertySetsIn(QMenu* menu) {
+  connect(menu, &QMenu::aboutToShow, this,
+          [this, menu] { FillPropertySetMenu(*menu, PropertySetStore(app_.Settings(), app_.Codec())); });
+  connect(menu, &QMenu::triggered, this, [this](QAction* chosen) { OnCommand(CommandIdOf(chosen)); });
 }
 
 }  // namespace tarvo

@@ -80,6 +80,7 @@ std::optional<CommandState> CMainFrame::FrameCommandState(int id) const {
       break;
   }
   if (IsRecentFile(id)) return CommandState{true, false};
+  if (auto document = DocumentCommandState(id)) return document;
   if (IsLayerCommand(id)) {
     const CJwDoc* document = ActiveDocument();
     return document != nullptr ? document->UpdateLayerCommand(id) : CommandState{};
@@ -168,6 +169,7 @@ void CMainFrame::OnCommand(int id) {
         app_.OpenRecentFile(id - kRecentFileFirst);
       } else if (IsLayerCommand(id)) {
         RunLayerCommand(id);
+      } else if (RunDocumentCommand(id)) {
       } else if (CommandTarget* target = ActiveTarget(); target != nullptr && target->UpdateCommand(id)) {
         target->RunCommand(id);
       }

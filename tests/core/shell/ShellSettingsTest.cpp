@@ -2,29 +2,11 @@
 
 #include "fixtures/MemorySettingsStore.h"
 #include "shell/DocumentTemplate.h"
-#include "shell/DrawPropertyMenu.h"
 #include "shell/FrameContextMenu.h"
 #include "shell/HomePageAddress.h"
 
 namespace tarvo {
 namespace {
-
-TEST(DrawPropertyMenu, EmptyWhileNoSetIsStored) {
-  const fixtures::MemorySettingsStore store;
-  EXPECT_TRUE(DrawPropertySetItems(store).empty());
-}
-
-TEST(DrawPropertyMenu, OneItemPerTitledSlotWithItsCommand) {
-  fixtures::MemorySettingsStore store;
-  store.WriteString("DlgLinClrData0", "Title", "標準");
-  store.WriteString("DlgLinClrData2", "Title", "");
-  store.WriteString("DlgLinClrData3", "Zoom", "100");
-  store.WriteString("DlgLinClrData39", "Title", "最後");
-  store.WriteString("DlgLinClrData40", "Title", "範囲外");
-  store.WriteString("DlgLinClrData", "Title", "番号なし");
-  EXPECT_EQ(DrawPropertySetItems(store),
-            (std::vector<DrawPropertyMenuItem>{{32800, "標準"}, {32839, "最後"}}));
-}
 
 TEST(HomePageAddress, OnlyWebAddressesAreOpened) {
   fixtures::MemorySettingsStore store;

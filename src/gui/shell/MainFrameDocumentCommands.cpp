@@ -1,0 +1,54 @@
+// The commands of the active drawing document that the main frame carries
+// out itself: copy to the clipboard, the draw property dialog and choosing a
+// property set from the set menus.
+#include <QMdiSubWindow>
+
+#include "drawprops/EditDrawProperties.h"
+#include "drawprops/PropertySetApply.h"
+#include "shell/CMainFrame.h"
+#include "shell/CTARVOApp.h"
+#include "shell/ShellCommandIds.h"
+#include "views/CJwView.h"
+
+namespace tarvo {
+
+using namespace commands;
+
+namespace {
+
+bool IsPropertySetCommand(int id) { return id >= kDrawPropertySetFirst && id < kDrawPropertySetFirst + kDrawPropertySetCount; }
+
+CJwView* ViewOf(QMdiSubWindow* window) {
+  return window != nullptr ? qobject_cast<CJwView*>(window->widget()) : nullptr;
+}
+
+}  // namespace
+
+std::optional<CommandState> CMainFrame::DocumentCommandState(int id) const {
+  if (id != kEditCopy && id != kDrawProperties && !IsPropertySetCommand(id)) return std::nullopt;
+  if (id == kEditCopy) {
+    const CJwView* view = ViewOf(mdi_->activeSubWindow());
+    return CommandState{view != nullptr && view->CanCopy(), false};
+  }
+  const CJwDoc* document = ActiveDocument();
+  return CommandState{document != nullptr && document->IsLoaded(), false};
+}
+
+bool CMainFrame::RunDocumentCommand(int id) {
+  const auto state = DocumentCommandState(id);
+  if (!state) return false;
+  if (!state->enabled) return true;
+  if (id == kEditCopy) {
+    ViewOf(mdi_->activeSubWindow())->CopyToClipboard();
+    return true;
+  }
+  CJwDoc& document = *ActiveDocument();
+  if (id == kDrawProperties) {
+    EditDrawProperties(document, app_.Settings(), app_.Codec(), app_.Messages(), this);
+  } else {
+    ApplySlot(document, PropertySetStore(app_.Settings(), app_.Codec()), SlotOfCommand(id));
+  }
+  return true;
+}
+
+}  // namespace tarvo
