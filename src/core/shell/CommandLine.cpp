@@ -32,7 +32,7 @@ CommandLineRequest ParseCommandLine(const std::vector<std::string>& arguments) {
     if (arguments.size() != 2 || IsSwitch(arguments[1])) return Usage("--embedding にはファイルを一つ指定してください。");
     if (!EndsWithTvo(arguments[1])) return Usage("--embedding に指定できるのは .tvo ファイルだけです: " + arguments[1]);
     request.kind = CommandLineRequest::Kind::Embedding;
-    request.path = arguments[1];
+    request.paths = {arguments[1]};
     return request;
   }
   if (first == kAutomation) {
@@ -40,16 +40,20 @@ CommandLineRequest ParseCommandLine(const std::vector<std::string>& arguments) {
     request.kind = CommandLineRequest::Kind::Automation;
     return request;
   }
-  if (first == "--") {
-    if (arguments.size() != 2) return Usage("ファイルを一つだけ指定してください。");
-    request.kind = CommandLineRequest::Kind::OpenFile;
-    request.path = arguments[1];
-    return request;
+  // Drawings to open, each in a window of its own; after "--" every argument
+  // is a file, even one that starts with "-".
+  bool filesOnly = false;
+  for (const std::string& argument : arguments) {
+    if (!filesOnly && argument == "--") {
+      filesOnly = true;
+    } else if (!filesOnly && IsSwitch(argument)) {
+      return Usage("不明なオプションです: " + argument);
+    } else {
+      request.paths.push_back(argument);
+    }
   }
-  if (IsSwitch(first)) return Usage("不明なオプションです: " + first);
-  if (arguments.size() != 1) return Usage("ファイルを一つだけ指定してください。");
+  if (request.paths.empty()) return Usage("ファイルを指定してください。");
   request.kind = CommandLineRequest::Kind::OpenFile;
-  request.path = first;
   return request;
 }
 
@@ -57,7 +61,7 @@ std::string UsageMessage(const CommandLineRequest& request) {
   return request.problem +
          "\n\n使い方:\n"
          "  tarvo                     図面を閲覧するブラウズウィンドウを開きます\n"
-         "  tarvo [--] 図面ファイル   図面を開きます\n"
+         "  tarvo [--] 図面ファイル...  図面を開きます\n"
          "  tarvo --embedding FILE.tvo  他のプログラムのために TVO ファイルを編集します\n"
          "  tarvo --automation        オートメーション用に起動します\n";
 }

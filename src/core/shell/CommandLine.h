@@ -1,6 +1,6 @@
 #pragma once
 // What the command line asks the application to do: nothing named (the single
-// browse window), open a drawing, edit a container on behalf of another
+// browse window), open drawings, edit a container on behalf of another
 // program, or serve automation. Anything else is a usage error.
 #include <string>
 #include <vector>
@@ -9,7 +9,7 @@ namespace tarvo {
 
 struct CommandLineRequest {
   enum class Kind { NewBrowseWindow, OpenFile, Embedding, Automation, UsageError } kind = Kind::NewBrowseWindow;
-  std::string path;     // the file, with OpenFile and Embedding
+  std::vector<std::string> paths;  // the files, with OpenFile; the one container, with Embedding
   std::string problem;  // with UsageError: what was wrong, for the message
   bool RunsEmbedded() const { return kind == Kind::Embedding; }
   bool RunsAutomated() const { return kind == Kind::Automation; }

@@ -11,10 +11,15 @@ constexpr StartupResult kFailed{false, kStartupFailedExitCode};
 
 bool ProcessShellCommand(const CommandLineRequest& request, StartupHost& host) {
   switch (request.kind) {
-    case CommandLineRequest::Kind::OpenFile:
-      return host.OpenDocumentFile(request.path);
+    case CommandLineRequest::Kind::OpenFile: {
+      // Every file is tried (each failure says why); the start goes on when
+      // at least one of them opened.
+      bool any = false;
+      for (const std::string& path : request.paths) any = host.OpenDocumentFile(path) || any;
+      return any;
+    }
     case CommandLineRequest::Kind::Embedding:
-      return host.OpenEmbeddedContainer(request.path);
+      return host.OpenEmbeddedContainer(request.paths.front());
     case CommandLineRequest::Kind::Automation:
       return true;
     default:

@@ -1,6 +1,7 @@
 #include "views/DrawingWindowFactory.h"
 
 #include <QMdiArea>
+#include <QTimer>
 
 #include "document/CJwDoc.h"
 #include "views/CJwChildFrame.h"
@@ -14,7 +15,16 @@ QMdiSubWindow* CreateDrawingWindow(QMdiArea& area, std::unique_ptr<CJwDoc> docum
   if (options.maximised) {
     frame->showMaximized();
   } else {
+    // A new ordinary window takes three quarters of the area, cascaded below
+    // the windows already there, so that it opens big enough to read. The
+    // area has its size only once the main window is shown, which may come
+    // after the files of the command line are opened: so this waits a turn.
+    const int offset = 24 * static_cast<int>((area.subWindowList().size() - 1) % 8);
+    frame->move(offset, offset);
     frame->show();
+    QTimer::singleShot(0, frame, [frame, &area] {
+      if (!frame->isMaximized()) frame->resize((area.viewport()->size() * 3 / 4).expandedTo(QSize(320, 240)));
+    });
   }
   return frame;
 }

@@ -10,31 +10,33 @@ using Kind = CommandLineRequest::Kind;
 struct Case {
   std::vector<std::string> arguments;
   Kind kind;
-  std::string path;
+  std::vector<std::string> paths;
 };
 
 TEST(CommandLine, RecognisesEveryForm) {
   const std::vector<Case> cases = {
-      {{}, Kind::NewBrowseWindow, ""},
-      {{"/home/u/plan.jwc"}, Kind::OpenFile, "/home/u/plan.jwc"},
-      {{"図面 1.JWC"}, Kind::OpenFile, "図面 1.JWC"},
-      {{"--", "-odd-name.jwc"}, Kind::OpenFile, "-odd-name.jwc"},
-      {{"--embedding", "/tmp/item.tvo"}, Kind::Embedding, "/tmp/item.tvo"},
-      {{"--embedding", "/tmp/ITEM.TVO"}, Kind::Embedding, "/tmp/ITEM.TVO"},
-      {{"--automation"}, Kind::Automation, ""},
-      {{"-"}, Kind::OpenFile, "-"},
+      {{}, Kind::NewBrowseWindow, {}},
+      {{"/home/u/plan.jwc"}, Kind::OpenFile, {"/home/u/plan.jwc"}},
+      {{"図面 1.JWC"}, Kind::OpenFile, {"図面 1.JWC"}},
+      {{"a.jwc", "b.jwk", "c.tvo"}, Kind::OpenFile, {"a.jwc", "b.jwk", "c.tvo"}},
+      {{"--", "-odd-name.jwc", "--"}, Kind::OpenFile, {"-odd-name.jwc", "--"}},
+      {{"a.jwc", "--", "-b.jwc"}, Kind::OpenFile, {"a.jwc", "-b.jwc"}},
+      {{"--embedding", "/tmp/item.tvo"}, Kind::Embedding, {"/tmp/item.tvo"}},
+      {{"--embedding", "/tmp/ITEM.TVO"}, Kind::Embedding, {"/tmp/ITEM.TVO"}},
+      {{"--automation"}, Kind::Automation, {}},
+      {{"-"}, Kind::OpenFile, {"-"}},
   };
   for (const Case& c : cases) {
     const CommandLineRequest request = ParseCommandLine(c.arguments);
     EXPECT_EQ(request.kind, c.kind) << (c.arguments.empty() ? "(none)" : c.arguments[0]);
-    EXPECT_EQ(request.path, c.path);
+    EXPECT_EQ(request.paths, c.paths);
   }
 }
 
 TEST(CommandLine, RejectsWhatItCannotCarryOut) {
   const std::vector<std::vector<std::string>> cases = {
       {"--print", "a.jwc"}, {"-x"},        {"--embedding"}, {"--embedding", "a.jwc"}, {"--embedding", "--automation"},
-      {"--automation", "a.jwc"}, {"a.jwc", "b.jwc"}, {"--"}, {"--embedding", "a.tvo", "b.tvo"},
+      {"--automation", "a.jwc"}, {"a.jwc", "-q"}, {"--"}, {"--embedding", "a.tvo", "b.tvo"},
   };
   for (const auto& arguments : cases) {
     const CommandLineRequest request = ParseCommandLine(arguments);

@@ -29,7 +29,9 @@ class RecordingHost : public StartupHost {
     return frameOk;
   }
   bool OpenNewBrowseWindow() override { return Step("browse"), openOk; }
-  bool OpenDocumentFile(const std::string& path) override { return Step("open " + path), openOk; }
+  bool OpenDocumentFile(const std::string& path) override {
+    return Step("open " + path), openOk && failingPath != path;
+  }
   bool OpenEmbeddedContainer(const std::string& path) override { return Step("embed " + path), openOk; }
   void ShowMainFrame() override { Step("show"); }
   std::string ProgramPath() const override { return "/opt/tarvo/bin/tarvo"; }
@@ -38,6 +40,7 @@ class RecordingHost : public StartupHost {
   std::string steps, usage;
   bool splash = false, restore = false, embeddedWhenFrameMade = false;
   bool frameOk = true, openOk = true;
+  std::string failingPath;
   const ApplicationState* state = nullptr;
 };
 
@@ -62,6 +65,7 @@ TEST(StartupSequence, EachCommandLineLeadsToItsOwnStart) {
   const std::vector<Case> cases = {
       {{}, "recent, frame, browse, show", true, true, false, false},
       {{"/d/plan.jwc"}, "recent, frame, open /d/plan.jwc, show", true, true, false, false},
+      {{"/d/a.jwc", "/d/b.jwc"}, "recent, frame, open /d/a.jwc, open /d/b.jwc, show", true, true, false, false},
       {{"--embedding", "/d/item.tvo"}, "recent, frame, embed /d/item.tvo", false, false, true, false},
       {{"--automation"}, "recent, frame", false, false, false, true},
   };
@@ -135,6 +139,16 @@ TEST(StartupSequence, AFailingFrameOrShellCommandEndsTheProgram) {
   EXPECT_FALSE(result.run);
   EXPECT_EQ(result.exitCode, kStartupFailedExitCode);
   EXPECT_EQ(noFile.host.steps, "recent, frame, open /d/missing.jwc") << "the frame is never shown";
+}
+
+TEST(StartupSequence, SeveralFilesStartWhenOneOfThemOpens) {
+  Startup some;
+  some.host.failingPath = "/d/broken.jwc";
+  EXPECT_TRUE(some.Run({"/d/broken.jwc", "/d/plan.jwc"}).run);
+  EXPECT_EQ(some.host.steps, "recent, frame, open /d/broken.jwc, open /d/plan.jwc, show");
+  Startup none;
+  none.host.openOk = false;
+  EXPECT_FALSE(none.Run({"/d/a.jwc", "/d/b.jwc"}).run);
 }
 
 }  // namespace
