@@ -1,8 +1,9 @@
 // tarvo-cli render FILE -o OUT [--width W] [--height H]
-//   [--window XMIN,YMAX,XMAX,YMIN] [--mode screen|print] [--property-set TITLE]
-// Draws a drawing as a drawing window of W x H pixels shows it (screen), or
-// one sheet of it as the printer puts it on paper (print), into a PNG, SVG or
-// PDF file chosen by OUT's extension.
+//   [--window XMIN,YMAX,XMAX,YMIN] [--mode screen|print|metafile] [--property-set TITLE]
+// Draws a drawing as a drawing window of W x H pixels shows it (screen), one
+// sheet of it as the printer puts it on paper (print), or the picture an
+// embedding program receives of its view window (metafile), into a PNG, SVG
+// or PDF file chosen by OUT's extension.
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -14,6 +15,7 @@
 #include "drawprops/PropertySetApply.h"
 #include "printing/PrintSheet.h"
 #include "render/ScreenMapping.h"
+#include "views/EmbeddedItem.h"
 
 namespace tarvo::cli {
 namespace {
@@ -22,7 +24,7 @@ struct RenderOptions {
   std::string input, output;
   int width = 1600, height = 1131;
   std::optional<DrawingWindow> window;
-  bool print = false;
+  enum class Mode { Screen, Print, Metafile } mode = Mode::Screen;
   std::optional<std::string> propertySet;  // UTF-8 title of a stored set
 };
 
@@ -67,8 +69,15 @@ std::optional<RenderOptions> ParseOptions(const Arguments& args) {
         o.window = ParseWindow(v);
         if (!o.window) return fail("--window takes XMIN,YMAX,XMAX,YMIN with XMAX > XMIN and YMAX > YMIN");
       } else if (a == "--mode") {
-        if (v != "screen" && v != "print") return fail("--mode is screen or print");
-        o.print = v == "print";
+        if (v == "screen") {
+          o.mode = RenderOptions::Mode::Screen;
+        } else if (v == "print") {
+          o.mode = RenderOptions::Mode::Print;
+        } else if (v == "metafile") {
+          o.mode = RenderOptions::Mode::Metafile;
+        } else {
+          return fail("--mode is screen, print or metafile");
+        }
       } else {
         const auto size = ParseSize(v);
         if (!size) return fail(a + " takes a whole number of pixels from 1 to 20000");
@@ -118,7 +127,21 @@ int RunRender(const Arguments& args) {
   }
   RenderContext& context = doc->Context();
   std::unique_ptr<RenderTarget> target;
-  if (options->print) {
+  if (options->mode == RenderOptions::Mode::Metafile) {
+    if (options->window) context.SetViewWindow(*options->window);
+    const ItemExtent extent = ContentExtent(context.viewWindow, doc->TenthMmPerUnit(), context.OutZoom);
+    if (extent.cx <= 0 || extent.cy <= 0) {
+      std::cerr << options->input << ": the view window has no area to draw\n";
+      return 1;
+    }
+    target = MakePaperTarget(*format, extent.cx / 100.0, extent.cy / 100.0, services.Codec());
+    Mapping device;
+    device.mode = Mapping::Mode::Anisotropic;
+    device.viewportExtX = target->DeviceWidth();
+    device.viewportExtY = target->DeviceHeight();
+    target->Surface().SetMapping(device);
+    DrawEmbeddedItem(*doc, target->Surface());
+  } else if (options->mode == RenderOptions::Mode::Print) {
     const PrintableSize paper = PaperOf(*doc);
     context.sheetsAcross = context.sheetsDown = 1;
     context.sheetColumn = context.sheetRow = 0;

@@ -41,7 +41,7 @@ void FillDevice(Surface& surface, int width, int height, Colour colour) {
 class ImageTarget final : public RenderTarget {
  public:
   ImageTarget(int width, int height, int dpi, Colour background, const TextCodec& codec)
-      : image_(MakeImage(width, height, dpi, background)), surface_(image_, codec) {}
+      : RenderTarget(width, height), image_(MakeImage(width, height, dpi, background)), surface_(image_, codec) {}
   tarvo::Surface& Surface() override { return surface_; }
   bool Save(const std::string& path) override {
     QByteArray bytes;
@@ -67,7 +67,7 @@ template <typename VectorSurfaceType>
 class VectorTarget final : public RenderTarget {
  public:
   template <typename... Args>
-  explicit VectorTarget(Args&&... args) {
+  explicit VectorTarget(int width, int height, Args&&... args) : RenderTarget(width, height) {
     buffer_.open(QIODevice::WriteOnly);
     surface_ = std::make_unique<VectorSurfaceType>(buffer_, std::forward<Args>(args)...);
   }
@@ -102,11 +102,11 @@ std::unique_ptr<RenderTarget> MakePixelTarget(TargetFormat format, int width, in
     case TargetFormat::Png:
       return std::make_unique<ImageTarget>(width, height, kScreenDpi, background, codec);
     case TargetFormat::Svg:
-      target = std::make_unique<VectorTarget<SvgSurface>>(QSize(width, height), codec, kScreenDpi);
+      target = std::make_unique<VectorTarget<SvgSurface>>(width, height, QSize(width, height), codec, kScreenDpi);
       break;
     case TargetFormat::Pdf:
       target = std::make_unique<VectorTarget<PdfSurface>>(
-          QPageSize(QSizeF(width * 72.0 / kScreenDpi, height * 72.0 / kScreenDpi), QPageSize::Point),
+          width, height, QPageSize(QSizeF(width * 72.0 / kScreenDpi, height * 72.0 / kScreenDpi), QPageSize::Point),
           QPageLayout::Portrait, codec, kScreenDpi);
       break;
   }
@@ -120,12 +120,14 @@ std::unique_ptr<RenderTarget> MakePaperTarget(TargetFormat format, double widthM
     case TargetFormat::Png:
       return std::make_unique<ImageTarget>(Pixels(widthMm, kPaperImageDpi), Pixels(heightMm, kPaperImageDpi),
                                            kPaperImageDpi, 0xFFFFFF, codec);
-    case TargetFormat::Svg:
-      return std::make_unique<VectorTarget<SvgSurface>>(
-          QSize(Pixels(widthMm, kPaperSvgDpi), Pixels(heightMm, kPaperSvgDpi)), codec, kPaperSvgDpi);
+    case TargetFormat::Svg: {
+      const int w = Pixels(widthMm, kPaperSvgDpi), h = Pixels(heightMm, kPaperSvgDpi);
+      return std::make_unique<VectorTarget<SvgSurface>>(w, h, QSize(w, h), codec, kPaperSvgDpi);
+    }
     case TargetFormat::Pdf:
-      return std::make_unique<VectorTarget<PdfSurface>>(QPageSize(QSizeF(widthMm, heightMm), QPageSize::Millimeter),
-                                                        QPageLayout::Portrait, codec);
+      return std::make_unique<VectorTarget<PdfSurface>>(
+          Pixels(widthMm, PdfSurface::kDefaultResolution), Pixels(heightMm, PdfSurface::kDefaultResolution),
+          QPageSize(QSizeF(widthMm, heightMm), QPageSize::Millimeter), QPageLayout::Portrait, codec);
   }
   return nullptr;
 }

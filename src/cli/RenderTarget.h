@@ -19,9 +19,18 @@ class RenderTarget {
  public:
   virtual ~RenderTarget() = default;
   virtual tarvo::Surface& Surface() = 0;
+  // The size of the picture in device units (pixels, or the vector device's units).
+  int DeviceWidth() const { return width_; }
+  int DeviceHeight() const { return height_; }
   // Finishes the picture and writes it through a temporary file; false when
   // it could not be written.
   virtual bool Save(const std::string& path) = 0;
+
+ protected:
+  RenderTarget(int width, int height) : width_(width), height_(height) {}
+
+ private:
+  int width_, height_;
 };
 
 // A drawing window's client area of width x height pixels, filled with background.

@@ -13,7 +13,7 @@ const char kUsage[] =
     "       tarvo-cli save-tvo IN OUT.tvo\n"
     "       tarvo-cli export-jwc IN OUT.jwc\n"
     "       tarvo-cli render FILE -o OUT.png|OUT.svg|OUT.pdf [--width W] [--height H]\n"
-    "                        [--window XMIN,YMAX,XMAX,YMIN] [--mode screen|print]\n"
+    "                        [--window XMIN,YMAX,XMAX,YMIN] [--mode screen|print|metafile]\n"
     "                        [--property-set TITLE]\n"
     "       tarvo-cli --help | --version\n";
 

@@ -161,6 +161,17 @@ class RenderTest(unittest.TestCase):
                         # Texts stay texts (one element a character), in the drawing's own characters.
                         self.assertTrue(">居<" in data.decode("utf-8"), "no text element for 居 in " + out)
 
+    def test_metafile_picture_is_the_view_window_at_the_output_magnification(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            out = os.path.join(tmp, "item.png")
+            result = self.render(out, "--mode", "metafile", "--window", "0,100,200,0")
+            self.assertEqual(result.returncode, 0, result.stderr)
+            # 200 x 100 units of an A3 drawing at 70 %: 162.2 x 81.1 mm, drawn at 150 dots an inch.
+            size = subprocess.run(["identify", "-format", "%w %h", out], capture_output=True, text=True)
+            width, height = (int(v) for v in size.stdout.split())
+            self.assertAlmostEqual(width, 200 * 4200 / 518 * 0.7 / 254 * 150, delta=2)
+            self.assertAlmostEqual(height, 100 * 4200 / 518 * 0.7 / 254 * 150, delta=2)
+
     def test_screen_picture_has_the_asked_size_and_background(self):
         with tempfile.TemporaryDirectory() as tmp:
             out = os.path.join(tmp, "plan.png")
