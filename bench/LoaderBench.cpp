@@ -13,10 +13,10 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "BenchDrawings.h"
 #include "document/LineOrderSort.h"
 #include "fixtures/DocumentHarness.h"
 #include "fixtures/DrawingBuilder.h"
@@ -39,24 +39,6 @@ long PeakKiB() {
   return usage.ru_maxrss;
 }
 
-std::vector<std::uint8_t> BigDrawing() {
-  std::mt19937 random(42);
-  std::uniform_real_distribution<float> x(0, 518), y(0, 368);
-  tarvo::fixtures::DrawingSpec s;
-  auto& e = s.entities;
-  e.lines.resize(1'000'000);
-  for (auto& l : e.lines) {
-    l = {x(random), y(random), x(random), y(random), static_cast<std::uint8_t>(1 + random() % 3),
-         static_cast<std::uint8_t>(random() % 8), static_cast<std::uint8_t>(random() % 256)};
-  }
-  e.arcs.resize(100'000);
-  for (auto& a : e.arcs) a = {x(random), y(random), 1 + y(random) / 20};
-  e.texts.resize(20'000);
-  for (auto& t : e.texts) t = {x(random), y(random), x(random), y(random), "TEXT 123", 3};
-  e.points.resize(20'000);
-  for (auto& p : e.points) p = {x(random), y(random)};
-  return tarvo::fixtures::BuildDrawing(s);
-}
 
 int MeasureLoad(const std::string& path) {
   tarvo::fixtures::DocumentHarness h(/*browse=*/true);
@@ -84,7 +66,7 @@ int main(int argc, char** argv) {
   const std::string path = argc == 3 && std::string(argv[1]) == "--keep"
                                ? argv[2]
                                : (std::filesystem::temp_directory_path() / "tarvo-bench-loader.jwc").string();
-  tarvo::fixtures::WriteBytes(path, BigDrawing());
+  tarvo::fixtures::WriteBytes(path, tarvo::bench::LoaderDrawing());
   const auto fileSize = std::filesystem::file_size(path);
   std::printf("drawing: 1000000 lines, 100000 arcs, 20000 texts, 20000 points; %.1f MiB\n", fileSize / 1048576.0);
 

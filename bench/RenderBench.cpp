@@ -11,8 +11,8 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
-#include <random>
 
+#include "BenchDrawings.h"
 #include "fixtures/DocumentHarness.h"
 #include "fixtures/DrawingBuilder.h"
 #include "platform/IconvTextCodec.h"
@@ -26,34 +26,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kWidth = 4000, kHeight = 2842, kRuns = 5;
 
-std::vector<std::uint8_t> BenchDrawing() {
-  std::mt19937 random(11);
-  std::uniform_real_distribution<float> x(0, 518), y(0, 368), d(-20, 20), r(0.5f, 30);
-  tarvo::fixtures::DrawingSpec s;
-  auto& e = s.entities;
-  e.lines.resize(300'000);
-  for (std::size_t i = 0; i < e.lines.size(); ++i) {
-    const float x1 = x(random), y1 = y(random);
-    const auto type = static_cast<std::uint8_t>(i % 10 == 0 ? 2 + i % 7 : 1);  // one line in ten dashed
-    e.lines[i] = {x1, y1, x1 + d(random), y1 + d(random), type, static_cast<std::uint8_t>(i % 8),
-                  static_cast<std::uint8_t>(i % 64)};
-  }
-  e.arcs.resize(30'000);
-  for (std::size_t i = 0; i < e.arcs.size(); ++i) {
-    const bool partial = i % 3 == 0;
-    e.arcs[i] = {x(random), y(random), r(random), static_cast<std::uint16_t>(i % 5 == 0 ? 6000 : 10000),
-                 0, partial ? 90 * 65536 : 0, static_cast<std::int32_t>(i % 5 == 0 ? 30 * 65536 : 0),
-                 1, static_cast<std::uint8_t>(i % 8)};
-  }
-  e.texts.resize(3'000);
-  for (std::size_t i = 0; i < e.texts.size(); ++i) {
-    const float x1 = x(random), y1 = y(random);
-    e.texts[i] = {x1, y1, x1 + 20, y1, "TARVO 123", static_cast<std::uint8_t>(1 + i % 5)};
-  }
-  e.points.resize(3'000);
-  for (auto& p : e.points) p = {x(random), y(random)};
-  return tarvo::fixtures::BuildDrawing(s);
-}
 
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -79,7 +51,7 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   tarvo::IconvTextCodec codec;
   tarvo::fixtures::DocumentHarness h(/*browse=*/true);
-  if (!h.Load(BenchDrawing())) return 1;
+  if (!h.Load(tarvo::bench::RenderDrawing())) return 1;
   tarvo::RenderContext& c = h.doc->Context();
   while (h.doc->SortLineOrderStep(-1) != 0) {
   }

@@ -1,5 +1,5 @@
 // Times the drawing view on a generated drawing of 300,000 lines (with 30,000
-// arcs, 5,000 texts and 5,000 points) in a 1600 x 1131 view, and reports in
+// arcs, 3,000 texts and 3,000 points) in a 1600 x 1131 view, and reports in
 // one run: LoadFile to the first complete picture, a both-button pan to its
 // new picture, and the delay from a button press during a pass to the end of
 // that interrupted pass (goal: under 30 ms), against the whole pass as baseline.
@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <random>
 
+#include "BenchDrawings.h"
 #include "fixtures/DocumentHarness.h"
 #include "fixtures/DrawingBuilder.h"
 #include "views/CJwView.h"
@@ -23,24 +23,6 @@ double Ms(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-std::vector<std::uint8_t> BenchDrawing() {
-  std::mt19937 random(42);
-  std::uniform_real_distribution<float> x(0, 518), y(0, 368);
-  tarvo::fixtures::DrawingSpec s;
-  auto& e = s.entities;
-  e.lines.resize(300'000);
-  for (auto& l : e.lines) {
-    l = {x(random), y(random), x(random), y(random), static_cast<std::uint8_t>(1 + random() % 3),
-         static_cast<std::uint8_t>(random() % 8), static_cast<std::uint8_t>(random() % 256)};
-  }
-  e.arcs.resize(30'000);
-  for (auto& a : e.arcs) a = {x(random), y(random), 1 + y(random) / 20};
-  e.texts.resize(5'000);
-  for (auto& t : e.texts) t = {x(random), y(random), x(random) / 10, y(random) / 10, "TEXT 123", 3};
-  e.points.resize(5'000);
-  for (auto& p : e.points) p = {x(random), y(random)};
-  return tarvo::fixtures::BuildDrawing(s);
-}
 
 void Send(QWidget& view, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint at) {
   QMouseEvent event(type, QPointF(at), QPointF(view.mapToGlobal(at)), button, held, Qt::NoModifier);
@@ -59,7 +41,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   tarvo::fixtures::DocumentHarness h(/*browse=*/true);
-  const std::string path = h.File("bench.jwc", BenchDrawing());
+  const std::string path = h.File("bench.jwc", tarvo::bench::RenderDrawing());
   tarvo::CJwView view(*h.doc, false);
   view.resize(1600, 1131);
   view.show();
@@ -104,7 +86,7 @@ int main(int argc, char** argv) {
     interrupted = std::min(interrupted, delay);
     worstInterrupted = std::max(worstInterrupted, delay);
   }
-  std::printf("view 1600 x 1131, 300000 lines, 30000 arcs, 5000 texts, 5000 points (best of %d)\n", kRuns);
+  std::printf("view 1600 x 1131, the A3 benchmark drawing: 300000 lines, 30000 arcs, 3000 texts, 3000 points (best of %d)\n", kRuns);
   std::printf("  LoadFile to first complete picture   %8.1f ms\n", load);
   std::printf("  whole screen pass (baseline)         %8.1f ms\n", whole);
   std::printf("  both-button pan to its new picture   %8.1f ms\n", pan);

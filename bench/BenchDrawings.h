@@ -1,0 +1,18 @@
+#pragma once
+// The generated drawings the benchmarks measure, made in one place so that
+// each benchmark names the drawing it runs on.
+#include <cstdint>
+#include <vector>
+
+namespace tarvo::bench {
+
+// 1,000,000 lines, 100,000 arcs, 20,000 texts, 20,000 points spread over the
+// whole A3 paper: the loader's drawing.
+std::vector<std::uint8_t> LoaderDrawing();
+
+// An A3 drawing of 300,000 short lines (one in ten dashed), 30,000 circles,
+// arcs and tilted ellipses, 3,000 texts and 3,000 points: the drawing of the
+// render pass and view benchmarks.
+std::vector<std::uint8_t> RenderDrawing();
+
+}  // namespace tarvo::bench
