@@ -9,6 +9,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/CTARVOApp.h"
 #include "shell/MessageBoxPrompts.h"
+#include "views/CJwInPlaceFrame.h"
 #include "shell/SettingsLayout.h"
 
 int main(int argc, char** argv) {
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   const bool shiftDown = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
   const tarvo::StartupResult started = app.InitInstance(arguments, shiftDown);
   if (!started.run) return started.exitCode;
-  prompts.SetParentWindow(app.MainFrame());
+  // An embedded start shows only its in-place frame.
+  prompts.SetParentWindow(app.InPlaceFrame() != nullptr ? static_cast<QWidget*>(app.InPlaceFrame()) : app.MainFrame());
   return QApplication::exec();
 }

@@ -23,6 +23,11 @@ std::span<const int> MultiWindowToolBarButtons() {
   return buttons;
 }
 
+std::span<const int> InPlaceToolBarButtons() {
+  static constexpr std::array<int, 6> buttons{kEditCut, kEditCopy, kEditPaste, kSeparator, kAppAbout, kContextHelp};
+  return buttons;
+}
+
 bool HasDropDown(int commandId) { return commandId == kDrawProperties || commandId == kSingleBrowse; }
 
 int LayerBarButtonCommand(LayerBarKind kind, int buttonIndex) {

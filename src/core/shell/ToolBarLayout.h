@@ -1,5 +1,5 @@
 #pragma once
-// The buttons of the main frame's tool bars, in order (0 is a separator), and
+// The buttons of the application's tool bars, in order (0 is a separator), and
 // the layer bars' buttons and image rule.
 #include <span>
 #include <string>
@@ -13,6 +13,8 @@ inline constexpr int kSeparator = 0;
 // Tool bar resource 128 (the standard bar) and 131 (the multi-window bar).
 std::span<const int> StandardToolBarButtons();
 std::span<const int> MultiWindowToolBarButtons();
+// Tool bar resource 4: the standard bar of a drawing edited in place.
+std::span<const int> InPlaceToolBarButtons();
 // The buttons of those bars that open a drop-down menu.
 bool HasDropDown(int commandId);
 

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QToolButton>
 
+#include "shell/CommandActions.h"
 #include "shell/CommandTexts.h"
 #include "shell/LayerBarImages.h"
 
@@ -38,6 +39,12 @@ CLayerToolBar::CLayerToolBar(LayerBarKind kind, QWidget* parent)
 
 void CLayerToolBar::SetButtonState(int n, LayerButtonState state) {
   ShowImage(2 + n % 16, LayerButtonImage(n % 16, state));
+}
+
+void CLayerToolBar::ShowCommandStates(const std::function<CommandState(int)>& stateOf) {
+  for (QAction* action : buttons_) {
+    if (action != nullptr) ApplyCommandState(*action, stateOf(CommandIdOf(action)));
+  }
 }
 
 void CLayerToolBar::ShowImage(int buttonIndex, int image) {

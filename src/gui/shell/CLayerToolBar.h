@@ -4,7 +4,9 @@
 // left or the right button, and a right press clicks like a left one.
 #include <QToolBar>
 #include <QVector>
+#include <functional>
 
+#include "document/CJwDoc.h"
 #include "shell/ToolBarLayout.h"
 
 namespace tarvo {
@@ -22,6 +24,8 @@ class CLayerToolBar : public QToolBar {
   // The action of button 0 (ALL) or 2 + n; null for the separator.
   QAction* ButtonAction(int buttonIndex) const { return buttons_.value(buttonIndex); }
   int ImageOfButton(int buttonIndex) const { return images_.value(buttonIndex, -1); }
+  // Enables and checks every button by the update rule of its command.
+  void ShowCommandStates(const std::function<CommandState(int commandId)>& stateOf);
 
  signals:
   void CommandPressed(int commandId);

@@ -74,7 +74,6 @@ class CMainFrame : public QMainWindow, public FrameServices {
  private:
   // Bars, menus and status bar (MainFrameBars.cpp).
   void CreateBars();
-  QToolBar* CreateToolBar(const QString& title, int id, std::span<const int> buttons);
   void CreateStatusBar();
   void CreateMenus();
   void ShowMenuBarFor(bool documentActive);
@@ -83,9 +82,7 @@ class CMainFrame : public QMainWindow, public FrameServices {
   void SaveWindowState();
   // Commands (MainFrameCommands.cpp).
   std::optional<CommandState> FrameCommandState(int id) const;
-  void ApplyState(QAction* action, const CommandState& state);
   void UpdatePanes();
-  bool RunLayerCommand(int id);
   void ToggleBar(QWidget* bar);
   void OpenHomePage();
   CommandTarget* ActiveTarget() const;

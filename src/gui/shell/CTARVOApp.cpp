@@ -13,6 +13,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/ProgramFolder.h"
 #include "shell/SplashWindow.h"
+#include "views/CJwInPlaceFrame.h"
 #include "views/DrawingWindowFactory.h"
 
 namespace tarvo {
@@ -24,6 +25,8 @@ CTARVOApp::CTARVOApp(const ApplicationServices& services)
 
 CTARVOApp::~CTARVOApp() {
   qApp->removeEventFilter(this);
+  // Its document asks the main frame on its way out.
+  delete inPlaceFrame_;
   frame_.reset();
 }
 
@@ -32,6 +35,8 @@ StartupResult CTARVOApp::InitInstance(const QStringList& arguments, bool shiftDo
   for (const QString& argument : arguments) args.push_back(argument.toStdString());
   return RunStartup(args, shiftDown, state_, {services_.markers, services_.settings, services_.prompts, this});
 }
+
+CJwInPlaceFrame* CTARVOApp::InPlaceFrame() const { return inPlaceFrame_; }
 
 void CTARVOApp::SetCurrentLayerBars(CLayerToolBar* groupBar, CLayerToolBar* layerBar) {
   groupBar_ = groupBar;
@@ -70,9 +75,8 @@ bool CTARVOApp::OpenDocumentFile(const std::string& path) {
 bool CTARVOApp::OpenEmbeddedContainer(const std::string& path) {
   std::unique_ptr<CJwDoc> document = NewDocument();
   if (!document->OnOpenDocument(QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString())) return false;
-  DrawingWindowOptions options;
-  options.embedded = true;
-  return CreateDrawingWindow(frame_->MdiArea(), std::move(document), options) != nullptr;
+  inPlaceFrame_ = CreateInPlaceFrame(*this, std::move(document));
+  return true;
 }
 
 void CTARVOApp::ShowMainFrame() { frame_->ShowAsStarted(); }

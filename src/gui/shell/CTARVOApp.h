@@ -23,6 +23,7 @@ class QPrinter;
 namespace tarvo {
 
 class CMainFrame;
+class CJwInPlaceFrame;
 class CLayerToolBar;
 
 struct ApplicationServices {
@@ -47,6 +48,8 @@ class CTARVOApp : public QObject, private StartupHost {
   Prompts& Messages() { return *services_.prompts; }
   const TextCodec& Codec() const { return *services_.codec; }
   CMainFrame* MainFrame() const { return frame_.get(); }
+  // The window of an embedded start until it closes; null otherwise.
+  CJwInPlaceFrame* InPlaceFrame() const;
   RecentFileList& RecentFiles() { return recentFiles_; }
   QPrinter& Printer() { return *printer_; }
   SplashWindow* Splash() const { return splash_; }
@@ -99,6 +102,7 @@ class CTARVOApp : public QObject, private StartupHost {
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<CMainFrame> frame_;
   QPointer<SplashWindow> splash_;
+  QPointer<CJwInPlaceFrame> inPlaceFrame_;
   QPointer<CLayerToolBar> groupBar_, layerBar_;
 };
 

@@ -1,7 +1,10 @@
 #include "shell/CommandActions.h"
 
+#include <QToolButton>
+
 #include "shell/CommandTexts.h"
 #include "shell/ToolBarIcons.h"
+#include "shell/ToolBarLayout.h"
 
 namespace tarvo {
 
@@ -32,6 +35,26 @@ QMenu* CommandActions::BuildMenu(const MenuEntry& popup, QWidget* parent, const 
   return menu;
 }
 
+QToolBar* CommandActions::BuildToolBar(const QString& title, int id, std::span<const int> buttons, QWidget* parent) {
+  auto* bar = new QToolBar(title, parent);
+  bar->setObjectName(QString::number(id));
+  bar->setIconSize(QSize(16, 16));
+  for (int button : buttons) {
+    if (button == kSeparator) {
+      bar->addSeparator();
+      continue;
+    }
+    QAction* action = Action(button);
+    bar->addAction(action);
+    if (HasDropDown(button)) {
+      auto* tool = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+      tool->setPopupMode(QToolButton::MenuButtonPopup);
+      tool->setObjectName(QString::number(button));
+    }
+  }
+  return bar;
+}
+
 void CommandActions::Fill(QMenu& menu, const std::vector<MenuEntry>& entries, const QList<QAction*>& recentFiles) {
   for (const MenuEntry& entry : entries) {
     switch (entry.kind) {
@@ -55,5 +78,10 @@ void CommandActions::Fill(QMenu& menu, const std::vector<MenuEntry>& entries, co
 }
 
 int CommandIdOf(const QAction* action) { return action != nullptr ? action->data().toInt() : 0; }
+
+void ApplyCommandState(QAction& action, const CommandState& state) {
+  action.setEnabled(state.enabled);
+  if (action.isCheckable()) action.setChecked(state.checked);
+}
 
 }  // namespace tarvo

@@ -1,10 +1,14 @@
 #pragma once
 // One QAction per command id, carrying its text, status prompt, tool tip and
-// id, shared by the menus and the tool bars; and menus built from the layouts.
+// id, shared by the menus and the tool bars; and menus and tool bars built
+// from the layouts.
 #include <QAction>
 #include <QHash>
 #include <QMenu>
+#include <QToolBar>
+#include <span>
 
+#include "document/CJwDoc.h"
 #include "shell/MenuLayout.h"
 
 namespace tarvo {
@@ -23,6 +27,9 @@ class CommandActions : public QObject {
 
   // A menu of entry's children; recent-file entries become recentFiles.
   QMenu* BuildMenu(const MenuEntry& popup, QWidget* parent, const QList<QAction*>& recentFiles);
+  // A tool bar of the buttons (kSeparator between groups), named by its id;
+  // a button with a drop-down gets a menu button named by its command.
+  QToolBar* BuildToolBar(const QString& title, int id, std::span<const int> buttons, QWidget* parent);
 
  signals:
   void Triggered(int id);
@@ -35,5 +42,8 @@ class CommandActions : public QObject {
 
 // The command id an action carries, or 0.
 int CommandIdOf(const QAction* action);
+
+// Enables the action by the update rule, and checks it when it is checkable.
+void ApplyCommandState(QAction& action, const CommandState& state);
 
 }  // namespace tarvo

@@ -15,26 +15,6 @@ namespace tarvo {
 
 using namespace commands;
 
-QToolBar* CMainFrame::CreateToolBar(const QString& title, int id, std::span<const int> buttons) {
-  auto* bar = new QToolBar(title, this);
-  bar->setObjectName(QString::number(id));
-  bar->setIconSize(QSize(16, 16));
-  for (int button : buttons) {
-    if (button == kSeparator) {
-      bar->addSeparator();
-      continue;
-    }
-    QAction* action = actions_->Action(button);
-    bar->addAction(action);
-    if (HasDropDown(button)) {
-      auto* tool = qobject_cast<QToolButton*>(bar->widgetForAction(action));
-      tool->setPopupMode(QToolButton::MenuButtonPopup);
-      tool->setObjectName(QString::number(button));
-    }
-  }
-  return bar;
-}
-
 void CMainFrame::CreateBars() {
   workspaceBar_ = new QDockWidget(QStringLiteral("ﾜｰｸｽﾍﾟｰｽ"), this);
   workspaceBar_->setObjectName(QString::number(kWorkspaceBarId));
@@ -42,8 +22,9 @@ void CMainFrame::CreateBars() {
   workspaceBar_->setWidget(new QWidget(workspaceBar_));
   workspaceBar_->setMinimumWidth(200);
 
-  standardBar_ = CreateToolBar(QStringLiteral("標準"), kViewStandardBar, StandardToolBarButtons());
-  multiWindowBar_ = CreateToolBar(QStringLiteral("ﾏﾙﾁｳｨﾝﾄﾞｳ"), kMultiWindowBarId, MultiWindowToolBarButtons());
+  standardBar_ = actions_->BuildToolBar(QStringLiteral("標準"), kViewStandardBar, StandardToolBarButtons(), this);
+  multiWindowBar_ =
+      actions_->BuildToolBar(QStringLiteral("ﾏﾙﾁｳｨﾝﾄﾞｳ"), kMultiWindowBarId, MultiWindowToolBarButtons(), this);
   groupBar_ = new CLayerToolBar(LayerBarKind::Group, this);
   layerBar_ = new CLayerToolBar(LayerBarKind::Layer, this);
   connect(groupBar_, &CLayerToolBar::CommandPressed, this, &CMainFrame::OnCommand);

@@ -10,6 +10,7 @@
 #include "shell/CTARVOApp.h"
 #include "shell/CommandTarget.h"
 #include "shell/HomePageAddress.h"
+#include "shell/LayerCommandRouting.h"
 #include "shell/ShellCommandIds.h"
 #include "shell/ShellTexts.h"
 #include "views/DrawingWindowFactory.h"
@@ -20,7 +21,6 @@ using namespace commands;
 
 namespace {
 
-bool IsLayerCommand(int id) { return id >= kLayerGroupFirst && id <= kAllLayers; }
 bool IsRecentFile(int id) { return id >= kRecentFileFirst && id < kRecentFileFirst + kRecentFileCount; }
 
 void ApplyPane(QLabel* pane, const PaneUpdate& update) {
@@ -81,16 +81,8 @@ std::optional<CommandState> CMainFrame::FrameCommandState(int id) const {
   }
   if (IsRecentFile(id)) return CommandState{true, false};
   if (auto document = DocumentCommandState(id)) return document;
-  if (IsLayerCommand(id)) {
-    const CJwDoc* document = ActiveDocument();
-    return document != nullptr ? document->UpdateLayerCommand(id) : CommandState{};
-  }
+  if (IsLayerCommand(id)) return LayerCommandState(ActiveDocument(), id);
   return std::nullopt;
-}
-
-void CMainFrame::ApplyState(QAction* action, const CommandState& state) {
-  action->setEnabled(state.enabled);
-  if (action->isCheckable()) action->setChecked(state.checked);
 }
 
 void CMainFrame::UpdateCommandUI() {
@@ -102,12 +94,8 @@ void CMainFrame::UpdateCommandUI() {
     }
     return CommandState{};
   };
-  for (int id : actions_->Ids()) ApplyState(actions_->Action(id), stateOf(id));
-  for (CLayerToolBar* bar : {groupBar_, layerBar_}) {
-    for (int index = 0; index < kLayerBarButtonCount; ++index) {
-      if (QAction* action = bar->ButtonAction(index)) ApplyState(action, stateOf(CommandIdOf(action)));
-    }
-  }
+  for (int id : actions_->Ids()) ApplyCommandState(*actions_->Action(id), stateOf(id));
+  for (CLayerToolBar* bar : {groupBar_, layerBar_}) bar->ShowCommandStates(stateOf);
   UpdatePanes();
 }
 
@@ -116,21 +104,6 @@ void CMainFrame::UpdatePanes() {
   if (document == nullptr) return;
   ApplyPane(panes_.value(kScalePane), document->UpdateScalePane());
   ApplyPane(panes_.value(kOutputZoomPane), document->UpdateOutputZoomPane());
-}
-
-bool CMainFrame::RunLayerCommand(int id) {
-  CJwDoc* document = ActiveDocument();
-  if (document == nullptr) return false;
-  if (id == kAllLayerGroups) {
-    document->OnAllLayerGroupsCommand();
-  } else if (id == kAllLayers) {
-    document->OnAllLayersCommand();
-  } else if (id <= kLayerGroupLast) {
-    document->OnLayerGroupCommand(id);
-  } else {
-    document->OnLayerCommand(id);
-  }
-  return true;
 }
 
 void CMainFrame::ToggleBar(QWidget* bar) {
@@ -168,7 +141,7 @@ void CMainFrame::OnCommand(int id) {
       if (IsRecentFile(id)) {
         app_.OpenRecentFile(id - kRecentFileFirst);
       } else if (IsLayerCommand(id)) {
-        RunLayerCommand(id);
+        if (CJwDoc* document = ActiveDocument()) RunLayerCommand(*document, id);
       } else if (RunDocumentCommand(id)) {
       } else if (CommandTarget* target = ActiveTarget(); target != nullptr && target->UpdateCommand(id)) {
         target->RunCommand(id);

@@ -11,7 +11,7 @@ CJwChildFrame::CJwChildFrame(std::unique_ptr<CJwDoc> document, const DrawingWind
   setAttribute(Qt::WA_DeleteOnClose);
   // The single browse window: maximised, without caption or border.
   if (options_.browseWindow && options_.maximised) setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
-  view_ = new CJwView(*document_, options_.embedded, this);
+  view_ = new CJwView(*document_, false, this);
   setWidget(view_);
   connect(view_, &CJwView::TitleChanged, this, &CJwChildFrame::ShowTitle);
   ShowTitle();
@@ -20,12 +20,13 @@ CJwChildFrame::CJwChildFrame(std::unique_ptr<CJwDoc> document, const DrawingWind
 // The view goes before the document it observes.
 CJwChildFrame::~CJwChildFrame() { delete view_; }
 
-void CJwChildFrame::ShowTitle() {
-  document_->GetCaption();  // which sets the title
-  const std::string& title = document_->Title();
-  // A document without a drawing goes by the template's document name.
+QString DrawingWindowTitle(CJwDoc& document) {
+  document.GetCaption();  // which sets the title
+  const std::string& title = document.Title();
   static const std::string untitled = ParseDocumentTemplateString(kDrawingTemplateString).documentName;
-  setWindowTitle(QString::fromStdString(title.empty() ? untitled : title));
+  return QString::fromStdString(title.empty() ? untitled : title);
 }
+
+void CJwChildFrame::ShowTitle() { setWindowTitle(DrawingWindowTitle(*document_)); }
 
 }  // namespace tarvo

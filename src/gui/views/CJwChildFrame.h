@@ -11,6 +11,10 @@ namespace tarvo {
 
 class CJwView;
 
+// The title of a drawing's window: the document's caption, or the template's
+// document name while it holds no drawing.
+QString DrawingWindowTitle(CJwDoc& document);
+
 class CJwChildFrame final : public QMdiSubWindow {
   Q_OBJECT
 

@@ -5,6 +5,7 @@
 
 #include "document/CJwDoc.h"
 #include "views/CJwChildFrame.h"
+#include "views/CJwInPlaceFrame.h"
 
 namespace tarvo {
 
@@ -32,6 +33,12 @@ QMdiSubWindow* CreateDrawingWindow(QMdiArea& area, std::unique_ptr<CJwDoc> docum
 CJwDoc* DocumentOfWindow(const QMdiSubWindow* window) {
   const auto* frame = qobject_cast<const CJwChildFrame*>(window);
   return frame != nullptr ? &frame->Document() : nullptr;
+}
+
+CJwInPlaceFrame* CreateInPlaceFrame(CTARVOApp& app, std::unique_ptr<CJwDoc> document) {
+  auto* frame = new CJwInPlaceFrame(app, std::move(document));
+  frame->show();
+  return frame;
 }
 
 }  // namespace tarvo

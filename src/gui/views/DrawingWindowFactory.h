@@ -1,7 +1,8 @@
 #pragma once
-// How the application opens a drawing document into a window of the main
-// frame's MDI area: the child frame and its drawing view are made here, and
-// the frame owns the document from then on.
+// How the application opens a drawing document into a window: an MDI child
+// of the main frame's area, or, for a container edited for another program,
+// the in-place frame, a window of its own. The window owns the document from
+// then on.
 #include <memory>
 
 class QMdiArea;
@@ -10,12 +11,12 @@ class QMdiSubWindow;
 namespace tarvo {
 
 class CJwDoc;
-class FrameServices;
+class CJwInPlaceFrame;
+class CTARVOApp;
 
 struct DrawingWindowOptions {
   bool browseWindow = false;  // a browse window (single or grid browse)
   bool maximised = false;
-  bool embedded = false;      // the in-place frame of an embedded container
 };
 
 // Creates the window, shows it and returns it; the window deletes the
@@ -25,5 +26,10 @@ QMdiSubWindow* CreateDrawingWindow(QMdiArea& area, std::unique_ptr<CJwDoc> docum
 
 // The document shown in a window made by CreateDrawingWindow, or null.
 CJwDoc* DocumentOfWindow(const QMdiSubWindow* window);
+
+// Creates and shows the in-place frame of an embedded container; it deletes
+// itself (and the document) when it closes. The application keeps it as its
+// InPlaceFrame().
+CJwInPlaceFrame* CreateInPlaceFrame(CTARVOApp& app, std::unique_ptr<CJwDoc> document);
 
 }  // namespace tarvo

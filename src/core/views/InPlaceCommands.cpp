@@ -1,0 +1,22 @@
+#include "views/InPlaceCommands.h"
+
+#include "shell/LayerCommandRouting.h"
+#include "shell/ShellCommandIds.h"
+
+namespace tarvo {
+
+using namespace commands;
+
+CommandState InPlaceCommandState(const CJwDoc& document, int commandId) {
+  if (IsLayerCommand(commandId)) return LayerCommandState(&document, commandId);
+  switch (commandId) {
+    case kEditCopy:
+      return {document.IsLoaded(), false};
+    case kAppAbout:
+      return {true, false};
+    default:
+      return {};
+  }
+}
+
+}  // namespace tarvo

@@ -1,0 +1,102 @@
+#include "views/CJwInPlaceFrame.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+#include "document/CJwDoc.h"
+#include "shell/AboutBox.h"
+#include "shell/CLayerToolBar.h"
+#include "shell/CMainFrame.h"
+#include "shell/CTARVOApp.h"
+#include "shell/CommandActions.h"
+#include "shell/LayerCommandRouting.h"
+#include "shell/ShellCommandIds.h"
+#include "shell/ToolBarLayout.h"
+#include "views/CJwChildFrame.h"
+#include "views/CJwView.h"
+#include "views/EmbeddedWriteBack.h"
+#include "views/InPlaceCommands.h"
+
+namespace tarvo {
+
+using namespace commands;
+
+CJwInPlaceFrame::CJwInPlaceFrame(CTARVOApp& app, std::unique_ptr<CJwDoc> document)
+    : app_(app), document_(std::move(document)), actions_(new CommandActions(this)) {
+  setObjectName(QStringLiteral("CJwInPlaceFrame"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  connect(actions_, &CommandActions::Triggered, this, &CJwInPlaceFrame::OnCommand);
+  CreateBars();
+  view_ = new CJwView(*document_, true, this);
+  setCentralWidget(view_);
+  connect(view_, &CJwView::TitleChanged, this, &CJwInPlaceFrame::ShowTitle);
+  ShowTitle();
+  // The placement is the embedding program's business: none is read or kept.
+  resize(960, 720);
+
+  // The document was read before these bars existed: show its states on them.
+  app_.SetCurrentLayerBars(groupBar_, layerBar_);
+  document_->RefreshGroupBar();
+  document_->RefreshLayerBar();
+
+  idleTimer_.setInterval(250);
+  connect(&idleTimer_, &QTimer::timeout, this, &CJwInPlaceFrame::UpdateCommandUI);
+  idleTimer_.start();
+  UpdateCommandUI();
+}
+
+// The view goes before the document it observes, the document (which may
+// still show states on the current bars) before the bars are handed back.
+CJwInPlaceFrame::~CJwInPlaceFrame() {
+  delete view_;
+  document_.reset();
+  if (CMainFrame* main = app_.MainFrame()) app_.SetCurrentLayerBars(&main->LayerGroupBar(), &main->LayerBar());
+}
+
+void CJwInPlaceFrame::CreateBars() {
+  standardBar_ = actions_->BuildToolBar(QStringLiteral("標準"), kViewStandardBar, InPlaceToolBarButtons(), this);
+  groupBar_ = new CLayerToolBar(LayerBarKind::Group, this);
+  layerBar_ = new CLayerToolBar(LayerBarKind::Layer, this);
+  connect(groupBar_, &CLayerToolBar::CommandPressed, this, &CJwInPlaceFrame::OnCommand);
+  connect(layerBar_, &CLayerToolBar::CommandPressed, this, &CJwInPlaceFrame::OnCommand);
+  // One row each, from the top: the layer-group bar, the layer bar, the standard bar.
+  addToolBar(Qt::TopToolBarArea, groupBar_);
+  addToolBarBreak(Qt::TopToolBarArea);
+  addToolBar(Qt::TopToolBarArea, layerBar_);
+  addToolBarBreak(Qt::TopToolBarArea);
+  addToolBar(Qt::TopToolBarArea, standardBar_);
+}
+
+void CJwInPlaceFrame::ShowTitle() { setWindowTitle(DrawingWindowTitle(*document_)); }
+
+void CJwInPlaceFrame::OnCommand(int id) {
+  if (!InPlaceCommandState(*document_, id).enabled) return;
+  if (id == kEditCopy) {
+    view_->CopyToClipboard();
+  } else if (id == kAppAbout) {
+    AboutBox box(this);
+    box.exec();
+  } else {
+    RunLayerCommand(*document_, id);
+  }
+  UpdateCommandUI();
+}
+
+void CJwInPlaceFrame::UpdateCommandUI() {
+  const auto stateOf = [this](int id) { return InPlaceCommandState(*document_, id); };
+  for (int id : actions_->Ids()) ApplyCommandState(*actions_->Action(id), stateOf(id));
+  for (CLayerToolBar* bar : {groupBar_, layerBar_}) bar->ShowCommandStates(stateOf);
+}
+
+void CJwInPlaceFrame::closeEvent(QCloseEvent* event) {
+  view_->FinishPass();  // a pass reads the drawing being written
+  if (!WriteBackOnClose(*document_, app_.Messages())) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  // An embedded start has no other window.
+  QCoreApplication::quit();
+}
+
+}  // namespace tarvo

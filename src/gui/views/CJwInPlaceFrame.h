@@ -1,0 +1,57 @@
+#pragma once
+// The window of a container edited for another program (a start with
+// --embedding FILE): the standard bar of in-place editing (cut, copy, paste,
+// about, help), a layer-group bar and a layer bar of its own, which the
+// application's layer commands show their states on while the window
+// exists, and the drawing view. It owns the document; closing writes a
+// changed drawing back into the container's file and ends the application.
+#include <QMainWindow>
+#include <QTimer>
+#include <memory>
+
+class QToolBar;
+
+namespace tarvo {
+
+class CJwDoc;
+class CJwView;
+class CLayerToolBar;
+class CTARVOApp;
+class CommandActions;
+
+class CJwInPlaceFrame final : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  CJwInPlaceFrame(CTARVOApp& app, std::unique_ptr<CJwDoc> document);
+  ~CJwInPlaceFrame() override;
+
+  CJwDoc& Document() const { return *document_; }
+  CJwView& View() const { return *view_; }
+  QToolBar& StandardBar() const { return *standardBar_; }
+  CLayerToolBar& LayerGroupBar() const { return *groupBar_; }
+  CLayerToolBar& LayerBar() const { return *layerBar_; }
+
+  // Runs a command of the frame's bars as its button would.
+  void OnCommand(int id);
+  // Brings the buttons up to date now.
+  void UpdateCommandUI();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateBars();
+  void ShowTitle();
+
+  CTARVOApp& app_;
+  std::unique_ptr<CJwDoc> document_;
+  CJwView* view_ = nullptr;
+  CommandActions* actions_ = nullptr;
+  QToolBar* standardBar_ = nullptr;
+  CLayerToolBar* groupBar_ = nullptr;
+  CLayerToolBar* layerBar_ = nullptr;
+  QTimer idleTimer_;
+};
+
+}  // namespace tarvo
