@@ -51,7 +51,7 @@ void LineOrderSort::Begin(const LineTable& lines) {
     return;
   }
   for (std::int64_t k = 0; k < n; ++k) {
-    const JwLineRecord line = lines[static_cast<std::int32_t>(k)];
+    const JwLineRecord line = lines[order_[static_cast<std::size_t>(k)]];
     keys_[static_cast<std::size_t>(k)] = std::fabs(line.y1 - line.y2) + std::fabs(line.x1 - line.x2);
   }
   gap_ = 1;
@@ -69,10 +69,12 @@ int LineOrderSort::Continue() {
       while (j_ >= 0) {
         if (comparisons == kComparisonsPerStep) return kSorting;  // resume at this comparison
         ++comparisons;
-        auto& a = order_[static_cast<std::size_t>(j_)];
-        auto& b = order_[static_cast<std::size_t>(j_ + gap_)];
-        if (!(keys_[static_cast<std::size_t>(a)] < keys_[static_cast<std::size_t>(b)])) break;
-        std::swap(a, b);
+        // keys_ is kept in the order of order_, so each comparison reads two
+        // neighbouring keys instead of chasing two line numbers.
+        const auto a = static_cast<std::size_t>(j_), b = static_cast<std::size_t>(j_ + gap_);
+        if (!(keys_[a] < keys_[b])) break;
+        std::swap(order_[a], order_[b]);
+        std::swap(keys_[a], keys_[b]);
         j_ -= gap_;
       }
       ++i_;
