@@ -152,8 +152,34 @@ void PainterSurface::Ellipse(std::int32_t left, std::int32_t top, std::int32_t r
   QPainterPath outline;
   outline.addEllipse(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5));
   QPainterPath fill;
-  fill.addEllipse(pen_.style == PenStyle::Null ? QRectF(box).adjusted(0, 0, -1, -1) : QRectF(box));
+  fill.addEllipse(EllipseFillArea(box));
   DrawShape(outline, fill);
+}
+
+QRectF PainterSurface::EllipseFillArea(const QRect& box) const {
+  return pen_.style == PenStyle::Null ? QRectF(box).adjusted(0, 0, -1, -1) : QRectF(box);
+}
+
+PainterSurface::ArcRays PainterSurface::ArcRaysOf(std::int32_t left, std::int32_t top, std::int32_t right,
+                                                  std::int32_t bottom, std::int32_t xStart, std::int32_t yStart,
+                                                  std::int32_t xEnd, std::int32_t yEnd) const {
+  // The rays are taken in the unrounded mapping, so that points on one
+  // logical ray give one direction.
+  const QPointF corner1 = DevicePoint(left, top);
+  const QPointF corner2 = DevicePoint(right, bottom);
+  const QPointF centre = (corner1 + corner2) / 2;
+  const double a = std::abs(corner2.x() - corner1.x()) / 2;
+  const double b = std::abs(corner2.y() - corner1.y()) / 2;
+  // The parametric direction of the ellipse point on the ray from the centre
+  // through (x, y); a ray from the centre itself points along +x.
+  auto directionOf = [&](std::int32_t x, std::int32_t y) {
+    const QPointF p = DevicePoint(x, y) - centre;
+    const QPointF d(p.x() * b, -p.y() * a);
+    return d.isNull() ? QPointF(1, 0) : d;
+  };
+  // Counter-clockwise with y up is counter-clockwise on a device whose y runs
+  // down only when the mapping mirrors an axis.
+  return {directionOf(xStart, yStart), directionOf(xEnd, yEnd), transform_.FlipsOrientation()};
 }
 
 void PainterSurface::Arc(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
@@ -161,26 +187,14 @@ void PainterSurface::Arc(std::int32_t left, std::int32_t top, std::int32_t right
   const QRect box = PixelBox(left, top, right, bottom);
   if (box.isEmpty() || pen_.style == PenStyle::Null) return;
   const QRectF ellipse = QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5);
-  // The rays are taken in the unrounded mapping, so that points on one
-  // logical ray give one angle.
-  const QPointF corner1 = DevicePoint(left, top);
-  const QPointF corner2 = DevicePoint(right, bottom);
-  const QPointF centre = (corner1 + corner2) / 2;
-  const double a = std::abs(corner2.x() - corner1.x()) / 2;
-  const double b = std::abs(corner2.y() - corner1.y()) / 2;
-  // The parametric angle (Qt's, counter-clockwise on the device) of the
-  // ellipse point on the ray from the centre through (x, y).
-  auto angleOf = [&](std::int32_t x, std::int32_t y) {
-    const QPointF p = DevicePoint(x, y) - centre;
-    return std::atan2(-p.y() * a, p.x() * b) * kDegreesPerRadian;
-  };
-  const double start = angleOf(xStart, yStart);
-  const double end = angleOf(xEnd, yEnd);
-  // Counter-clockwise with y up is counter-clockwise on a device whose y runs
-  // down only when the mapping mirrors an axis. Equal rays give the whole ellipse.
+  const ArcRays rays = ArcRaysOf(left, top, right, bottom, xStart, yStart, xEnd, yEnd);
+  // Qt's angles run counter-clockwise with y up.
+  const double start = std::atan2(rays.start.y(), rays.start.x()) * kDegreesPerRadian;
+  const double end = std::atan2(rays.end.y(), rays.end.x()) * kDegreesPerRadian;
+  // Equal rays give the whole ellipse.
   double sweep = std::fmod(end - start + 720.0, 360.0);
   if (sweep == 0) sweep = 360;
-  if (!transform_.FlipsOrientation()) sweep -= 360;
+  if (!rays.counterClockwise) sweep -= 360;
   if (sweep == 0) sweep = -360;
   QPainterPath path;
   path.arcMoveTo(ellipse, start);

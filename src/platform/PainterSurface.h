@@ -67,6 +67,23 @@ class PainterSurface : public Surface {
   // The device rectangle, widened by margin on every side.
   QRectF DeviceBounds(double margin) const;
 
+  // The device pixels of an integer box, without its right and bottom edge.
+  QRect PixelBox(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) const;
+  // The area Ellipse fills for a pixel box: all of it under a pen, one pixel
+  // less without.
+  QRectF EllipseFillArea(const QRect& box) const;
+  bool HasPixelPen() const;
+
+  // The start and end rays of an arc as directions in the parametric plane of
+  // its unrounded ellipse, y up, and whether the arc runs from start to end
+  // counter-clockwise in that plane (otherwise clockwise).
+  struct ArcRays {
+    QPointF start, end;
+    bool counterClockwise = true;
+  };
+  ArcRays ArcRaysOf(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, std::int32_t xStart,
+                    std::int32_t yStart, std::int32_t xEnd, std::int32_t yEnd) const;
+
   const PenSpec& Pen() const { return pen_; }
   const BrushSpec& Brush() const { return brush_; }
   BackgroundMode BkMode() const { return bkMode_; }
@@ -90,10 +107,8 @@ class PainterSurface : public Surface {
 
  private:
   void UpdateTransform();
-  bool HasPixelPen() const;
   QPen ShapePen() const;
   void ApplyRasterOp();
-  QRect PixelBox(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) const;
   // Fills a shape with the brush: a solid brush fills it exactly, a hatch
   // fills the pixels it covers.
   void FillArea(const QPainterPath& area);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/HatchPattern.h"
+#include "platform/PixelEllipse.h"
 #include "platform/PixelLineWalker.h"
 #include "platform/QtColour.h"
 #include "platform/SegmentClip.h"
@@ -16,6 +17,10 @@ constexpr QRgb kRgbMask = 0x00FFFFFF;
 // The walker works exactly on coordinates up to 2^29; longer lines are cut
 // to a little beyond the image first.
 constexpr double kWalkerLimit = 1 << 28;
+// Filled ellipses up to this many pixels across (points, small discs) are
+// set row by row; their pixels are those of the painter's fill. Larger ones
+// go to the painter, whose flattened curve leaves out a few pixels more.
+constexpr int kLargestSpanFill = 8;
 
 QImage& PreparedImage(QImage& image) {
   if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32) {
@@ -93,6 +98,52 @@ void RasterSurface::DrawPixelLine(QPointF from, QPointF to) {
         Plot(reinterpret_cast<QRgb*>(bits + y * bytesPerLine)[x], rgb, notXor);
       });
   penStyleStep_ = (phase + steps) % kDotPeriod;
+}
+
+bool RasterSurface::HasPlainPixelPen() const {
+  return Pen().style == PenStyle::Solid && HasPixelPen() && Rop() == RasterOp::CopyPen;
+}
+
+void RasterSurface::Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+  const QRect box = PixelBox(left, top, right, bottom);
+  const bool noPen = Pen().style == PenStyle::Null;
+  const BrushSpec::Kind fill = Brush().kind;
+  const bool spanFill = fill == BrushSpec::Kind::Solid && Rop() == RasterOp::CopyPen &&
+                        std::max(box.width(), box.height()) <= kLargestSpanFill;
+  if (box.isEmpty() || !(noPen || HasPlainPixelPen()) || !(fill == BrushSpec::Kind::Hollow || spanFill)) {
+    PainterSurface::Ellipse(left, top, right, bottom);
+    return;
+  }
+  const QRect clip = image_.rect();
+  if (spanFill) {
+    const QRgb brushRgb = ToQRgb(Brush().colour) | kOpaque;
+    FillPixelEllipse(EllipseFillArea(box), clip, [&](int y, int x0, int x1) {
+      QRgb* row = reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_);
+      std::fill(row + x0, row + x1 + 1, brushRgb);
+    });
+  }
+  if (noPen) return;
+  const QRgb penRgb = ToQRgb(Pen().colour) | kOpaque;
+  WalkPixelEllipse(box, clip, [&](int x, int y) { reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_)[x] = penRgb; });
+}
+
+void RasterSurface::Arc(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+                        std::int32_t xStart, std::int32_t yStart, std::int32_t xEnd, std::int32_t yEnd) {
+  const QRect box = PixelBox(left, top, right, bottom);
+  if (box.isEmpty() || !HasPlainPixelPen() || box.width() == 1 || box.height() == 1) {
+    PainterSurface::Arc(left, top, right, bottom, xStart, yStart, xEnd, yEnd);
+    return;
+  }
+  const ArcRays rays = ArcRaysOf(left, top, right, bottom, xStart, yStart, xEnd, yEnd);
+  const QPointF from = rays.counterClockwise ? rays.start : rays.end;
+  const QPointF to = rays.counterClockwise ? rays.end : rays.start;
+  const PixelEllipseAxes drawn(box);
+  const QRgb penRgb = ToQRgb(Pen().colour) | kOpaque;
+  WalkPixelEllipse(box, image_.rect(), [&](int x, int y) {
+    if (InCounterClockwiseSweep(from, to, drawn.ParametricDirection(x, y))) {
+      reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_)[x] = penRgb;
+    }
+  });
 }
 
 // Pixels ignore the raster operation, as in GDI.

@@ -22,6 +22,9 @@ class RasterSurface final : public PainterSurface {
 
   bool IsPrinter() const override { return false; }
   void MoveTo(std::int32_t x, std::int32_t y) override;
+  void Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) override;
+  void Arc(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, std::int32_t xStart,
+           std::int32_t yStart, std::int32_t xEnd, std::int32_t yEnd) override;
   void SetPixelV(std::int32_t x, std::int32_t y, Colour colour) override;
   Colour SetPixel(std::int32_t x, std::int32_t y, Colour colour) override;
   std::optional<Colour> GetPixel(std::int32_t x, std::int32_t y) override;
@@ -38,6 +41,8 @@ class RasterSurface final : public PainterSurface {
 
  private:
   QRgb* PixelAt(QPoint device);
+  // A solid one-pixel pen that copies: its outlines are set pixel by pixel.
+  bool HasPlainPixelPen() const;
 
   QImage& image_;
   uchar* bits_ = nullptr;
