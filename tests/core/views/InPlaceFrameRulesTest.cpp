@@ -1,0 +1,96 @@
+// The in-place frame's rules: its standard bar, its update rule and the
+// write-back of a changed container when it closes.
+#include <gtest/gtest.h>
+
+#include "document/CommandIds.h"
+#include "document/DocumentServerClassId.h"
+#include "fixtures/DocumentHarness.h"
+#include "fixtures/DrawingBuilder.h"
+#include "shell/ShellCommandIds.h"
+#include "shell/ToolBarLayout.h"
+#include "views/EmbeddedWriteBack.h"
+#include "views/InPlaceCommands.h"
+
+namespace tarvo {
+namespace {
+
+using namespace commands;
+
+TEST(InPlaceFrameRules, TheStandardBarIsCutCopyPasteAboutAndHelp) {
+  const std::span<const int> buttons = InPlaceToolBarButtons();
+  EXPECT_EQ(std::vector<int>(buttons.begin(), buttons.end()),
+            (std::vector<int>{57635, 57634, 57637, kSeparator, 57664, 57669}));
+}
+
+struct StateCase {
+  int id;
+  bool loaded;
+  CommandState expected;
+};
+
+TEST(InPlaceFrameRules, UpdateRuleOfTheBarsButtons) {
+  fixtures::DocumentHarness empty;
+  fixtures::DocumentHarness loaded;
+  ASSERT_TRUE(loaded.Load(fixtures::BuildDrawing({})));
+  const StateCase cases[] = {
+      {kEditCopy, true, {true, false}},       {kEditCopy, false, {false, false}},
+      {kAppAbout, false, {true, false}},      {kEditCut, true, {false, false}},
+      {kEditPaste, true, {false, false}},     {kContextHelp, true, {false, false}},
+      {kFileOpen, true, {false, false}},      {kLayerGroupFirst, true, {true, true}},
+      {kLayerGroupFirst + 1, true, {true, false}}, {kAllLayers, true, {true, false}},
+  };
+  for (const StateCase& c : cases) {
+    const CJwDoc& document = c.loaded ? *loaded.doc : *empty.doc;
+    EXPECT_EQ(InPlaceCommandState(document, c.id), c.expected) << c.id << (c.loaded ? " loaded" : " empty");
+    if (c.id >= kLayerGroupFirst && c.id <= kAllLayers) {
+      EXPECT_EQ(InPlaceCommandState(document, c.id), document.UpdateLayerCommand(c.id)) << "as the main frame's";
+    }
+  }
+}
+
+class WriteBack : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    h.frame.embedded = true;
+    h.compoundFiles.files[path] = {"Contents", fixtures::BuildContainerStream(fixtures::BuildDrawing({})), {}};
+    ASSERT_TRUE(h.doc->OnOpenDocument(path));
+  }
+  fixtures::DocumentHarness h;
+  std::string path = "/drawings/item.tvo";
+};
+
+TEST_F(WriteBack, AnUnmodifiedDocumentClosesWithoutWriting) {
+  h.doc->SetModifiedFlag(false);
+  h.compoundFiles.files.clear();
+  EXPECT_TRUE(WriteBackOnClose(*h.doc, h.prompts));
+  EXPECT_TRUE(h.compoundFiles.files.empty());
+  EXPECT_TRUE(h.prompts.shown.empty());
+}
+
+TEST_F(WriteBack, AModifiedDocumentGoesBackToItsFileUnderTheServersClassId) {
+  h.doc->OnLayerGroupCommand(kLayerGroupFirst + 4);
+  ASSERT_TRUE(h.doc->IsModified()) << "a layer command marks an embedded document";
+  EXPECT_TRUE(WriteBackOnClose(*h.doc, h.prompts));
+  ASSERT_EQ(h.compoundFiles.files.count(path), 1u);
+  EXPECT_EQ(h.compoundFiles.files[path].classId, kDocumentServerClassId);
+  EXPECT_EQ(h.compoundFiles.files[path].bytes, h.doc->ContainerStreamBytes());
+  EXPECT_FALSE(h.doc->IsModified());
+  EXPECT_TRUE(h.prompts.shown.empty());
+}
+
+TEST_F(WriteBack, ADocumentWithoutADrawingHasNothingToWrite) {
+  h.doc->ClearDrawing(false);
+  h.doc->SetModifiedFlag(true);
+  h.compoundFiles.files.clear();
+  EXPECT_TRUE(WriteBackOnClose(*h.doc, h.prompts));
+  EXPECT_TRUE(h.compoundFiles.files.empty());
+}
+
+TEST(InPlaceFrameRules, TheFailureMessageNamesTheFileAndSaysItIsUnchanged) {
+  const std::string text = CannotWriteBackMessage("/drawings/item.tvo");
+  EXPECT_NE(text.find("/drawings/item.tvo"), std::string::npos);
+  EXPECT_NE(text.find("元のまま"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tarvo

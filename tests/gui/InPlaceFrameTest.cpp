@@ -1,0 +1,353 @@
+// An embedded start (--embedding FILE.tvo) over real compound files: the
+// in-place frame, its bars, and writing the container back on close.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include "GuiHarness.h"
+#include "document/DocumentServerClassId.h"
+#include "fixtures/DocumentHarness.h"
+#include "platform/GsfCompoundFile.h"
+#include "render/DisplayState.h"
+#include "shell/ToolBarLayout.h"
+#include "views/CJwInPlaceFrame.h"
+#include "views/CJwView.h"
+#include "views/EmbeddedWriteBack.h"
+
+namespace tarvo::testing {
+namespace {
+
+constexpr ClassId kForeignClassId{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+
+// An application over real compound files, started for an embedded container.
+struct EmbeddedApp {
+  explicit EmbeddedApp(const QString& folder)
+      : settings(QDir(folder).filePath("TARVO.ini")),
+        markers(folder.toStdString()),
+        app(std::make_unique<CTARVOApp>(ApplicationServices{&settings, &prompts, &markers, &compoundFiles, &codec})) {}
+  ~EmbeddedApp() {
+    app.reset();
+    ProcessEvents();
+  }
+  bool Start(const QString& container) {
+    const bool run = app->InitInstance({"--embedding", container}, false).run;
+    ProcessEvents();
+    return run;
+  }
+  CJwInPlaceFrame* Frame() const { return app->InPlaceFrame(); }
+  // A new picture: the view's size changes, and it paints.
+  void Paint() {
+    Frame()->resize(Frame()->size() + QSize(16, 16));
+    ProcessEvents();
+    Frame()->View().repaint();
+    Frame()->View().FinishPass();
+    ProcessEvents();
+  }
+
+  QSettingsStore settings;
+  fixtures::ScriptedPrompts prompts;
+  FolderMarkerFiles markers;
+  GsfCompoundFile compoundFiles;
+  IconvTextCodec codec;
+  std::unique_ptr<CTARVOApp> app;
+};
+
+fixtures::DrawingSpec PlanSpec() {
+  fixtures::DrawingSpec spec;
+  spec.entities.lines.push_back({10, 10, 400, 300});
+  spec.groupVisible[3] = 0;  // group 3 starts hidden
+  return spec;
+}
+
+// A container file under a class id of another program, so that a write-back shows.
+QString WriteContainer(const QString& path, const fixtures::ContainerSpec& container = {}) {
+  const auto stream = fixtures::BuildContainerStream(fixtures::BuildDrawing(PlanSpec()), container);
+  GsfCompoundFile().WriteSingleStream(path.toStdString(), "Contents", stream, kForeignClassId);
+  return path;
+}
+
+QByteArray BytesOf(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The container as a new document reads it.
+struct Reopened {
+  explicit Reopened(const QString& path) {
+    doc = std::make_unique<CJwDoc>(DocumentEnvironment{&frame, &prompts, &files, &codec, &extensions}, false, true);
+    loaded = doc->OnOpenDocument(path.toStdString());
+  }
+  fixtures::FakeFrame frame;
+  fixtures::ScriptedPrompts prompts;
+  GsfCompoundFile files;
+  IconvTextCodec codec;
+  fixtures::RecordingExtensions extensions;
+  std::unique_ptr<CJwDoc> doc;
+  bool loaded = false;
+};
+
+// Every layer flag of a document, to compare two documents by.
+std::vector<std::uint8_t> LayerFlags(const CJwDoc& document) {
+  const LayerStateArrays& a = document.LayerStates();
+  std::vector<std::uint8_t> flags;
+  for (const auto& [array, count] : {std::pair{a.groupVisible, 16}, {a.groupEditable, 16}, {a.groupWriteLayer, 16},
+                                     {a.layerVisible, 256}, {a.layerEditable, 256}}) {
+    flags.insert(flags.end(), array, array + count);
+  }
+  return flags;
+}
+
+void Press(CLayerToolBar& bar, int buttonIndex, Qt::MouseButton button) {
+  QWidget* widget = bar.widgetForAction(bar.ButtonAction(buttonIndex));
+  QTest::mousePress(widget, button);
+  QTest::mouseRelease(widget, button);
+  ProcessEvents();
+}
+
+QStringList ButtonIds(const QToolBar& bar) {
+  QStringList ids;
+  for (QAction* action : bar.actions()) {
+    ids << (action->isSeparator() ? QStringLiteral("-") : QString::number(action->data().toInt()));
+  }
+  return ids;
+}
+
+class InPlaceFrameTest : public ::testing::Test {
+ protected:
+  QTemporaryDir folder;
+  QString container = WriteContainer(QDir(folder.path()).filePath("item.tvo"));
+};
+
+TEST_F(InPlaceFrameTest, AnEmbeddedStartShowsTheInPlaceFrameWithItsOwnBarsAndNoOtherWindow) {
+  EmbeddedApp e(folder.path());
+  e.settings.WriteString("Settings", "WindowPos", "0:1:-1:-1:-1:-1:40:50:640:550");
+  ASSERT_TRUE(e.Start(container));
+  CJwInPlaceFrame* frame = e.Frame();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_TRUE(frame->isWindow());
+  EXPECT_FALSE(e.app->MainFrame()->isVisible());
+  EXPECT_TRUE(e.app->MainFrame()->MdiArea().subWindowList().isEmpty());
+  EXPECT_TRUE(e.app->MainFrame()->ProjectTreeItems().isEmpty());
+  EXPECT_NE(frame->geometry(), QRect(40, 50, 600, 500)) << "no saved placement is applied";
+
+  EXPECT_EQ(ButtonIds(frame->StandardBar()).join(' '), "57635 57634 57637 - 57664 57669");
+  EXPECT_FALSE(frame->StandardBar().actions().at(1)->icon().isNull()) << "the shell's images";
+  EXPECT_TRUE(frame->StandardBar().actions().at(1)->isEnabled()) << "copy, with a drawing";
+  EXPECT_FALSE(frame->StandardBar().actions().at(0)->isEnabled()) << "cut";
+  EXPECT_EQ(frame->centralWidget(), &frame->View());
+  EXPECT_EQ(&frame->View().Document(), &frame->Document());
+  EXPECT_EQ(frame->windowTitle().toStdString(), frame->Document().GetCaption());
+  EXPECT_EQ(frame->windowTitle(), "item.tvo");
+
+  // Its bars are the current ones, and show the document's states.
+  EXPECT_EQ(e.app->CurrentLayerGroupBar(), &frame->LayerGroupBar());
+  EXPECT_EQ(e.app->CurrentLayerBar(), &frame->LayerBar());
+  EXPECT_EQ(frame->LayerGroupBar().ImageOfButton(2 + 3), kHiddenImage);
+  EXPECT_EQ(frame->LayerGroupBar().ImageOfButton(2 + 0), 32) << "group 0 is the write group";
+  EXPECT_EQ(frame->LayerBar().ImageOfButton(2 + 0), 32) << "layer 0 is the write layer";
+  EXPECT_TRUE(frame->LayerGroupBar().ButtonAction(2)->isChecked());
+
+  frame->Document().SetModifiedFlag(false);
+  ASSERT_TRUE(frame->close());
+  ProcessEvents();
+  EXPECT_EQ(e.Frame(), nullptr) << "the frame goes when it closes";
+  EXPECT_EQ(e.app->CurrentLayerGroupBar(), &e.app->MainFrame()->LayerGroupBar()) << "the bars are handed back";
+  EXPECT_EQ(e.app->CurrentLayerBar(), &e.app->MainFrame()->LayerBar());
+  e.app.reset();
+  EXPECT_EQ(e.settings.ReadString("Settings", "WindowPos"), "0:1:-1:-1:-1:-1:40:50:640:550") << "nothing written";
+}
+
+TEST_F(InPlaceFrameTest, ALayerPressActsOnTheDocumentShowsOnTheFramesBarsAndMarksItModified) {
+  EmbeddedApp e(folder.path());
+  ASSERT_TRUE(e.Start(container));
+  CJwInPlaceFrame& frame = *e.Frame();
+  CJwDoc& document = frame.Document();
+  document.SetModifiedFlag(false);
+  CLayerToolBar& mainGroups = e.app->MainFrame()->LayerGroupBar();
+  const int mainImage = mainGroups.ImageOfButton(2 + 5);
+
+  Press(frame.LayerGroupBar(), 2 + 5, Qt::RightButton);
+  EXPECT_EQ(document.WriteGroup(), 5) << "the right button, recorded by the frame's own bar";
+  EXPECT_EQ(mainGroups.ImageOfButton(2 + 5), mainImage) << "the main frame's bars are left alone";
+  EXPECT_TRUE(document.IsModified());
+  EXPECT_EQ(frame.LayerGroupBar().ImageOfButton(2 + 5), 32 + 5);
+  EXPECT_TRUE(frame.LayerGroupBar().ButtonAction(2 + 5)->isChecked());
+  EXPECT_FALSE(frame.LayerGroupBar().ButtonAction(2 + 0)->isChecked());
+
+  document.SetModifiedFlag(false);
+  Press(frame.LayerBar(), 2 + 7, Qt::LeftButton);  // editable -> hidden
+  EXPECT_EQ(document.LayerStates().layerVisible[0x57], 0);
+  EXPECT_EQ(frame.LayerBar().ImageOfButton(2 + 7), kHiddenImage);
+  EXPECT_TRUE(document.IsModified());
+}
+
+TEST_F(InPlaceFrameTest, TheEmbeddedViewOffersTheZoomPopupAndChoosingAZoomMarksTheDocumentModified) {
+  EmbeddedApp e(folder.path());
+  ASSERT_TRUE(e.Start(container));
+  CJwView& view = e.Frame()->View();
+  e.Frame()->Document().SetModifiedFlag(false);
+  QTest::mousePress(&view, Qt::RightButton, {}, {60, 60});
+  QTest::mouseRelease(&view, Qt::RightButton, {}, {60, 60});
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  QAction* fifty = menu->actions().at(6);
+  ASSERT_EQ(fifty->text(), "50.00%");
+  fifty->trigger();
+  menu->close();
+  ProcessEvents();
+  EXPECT_EQ(e.Frame()->Document().Context().OutZoom, 0.5);
+  EXPECT_TRUE(e.Frame()->Document().IsModified());
+}
+
+TEST_F(InPlaceFrameTest, ClosingWritesTheChangedContainerBackUnderTheServersClassId) {
+  std::vector<std::uint8_t> flagsAtClose;
+  {
+    EmbeddedApp e(folder.path());
+    ASSERT_TRUE(e.Start(container));
+    Press(e.Frame()->LayerGroupBar(), 2 + 3, Qt::LeftButton);  // hidden -> display-only
+    Press(e.Frame()->LayerBar(), 2 + 9, Qt::LeftButton);       // layer 0x09: editable -> hidden
+    flagsAtClose = LayerFlags(e.Frame()->Document());
+    ASSERT_TRUE(e.Frame()->close());
+    ProcessEvents();
+    EXPECT_EQ(e.Frame(), nullptr);
+    EXPECT_TRUE(e.prompts.shown.empty());
+  }
+  EXPECT_EQ(GsfCompoundFile().ReadRootClassId(container.toStdString()), kDocumentServerClassId);
+  Reopened again(container);
+  ASSERT_TRUE(again.loaded);
+  EXPECT_EQ(LayerFlags(*again.doc), flagsAtClose);
+  EXPECT_NE(again.doc->LayerStates().groupVisible[3], 0) << "group 3 was hidden in the file";
+  EXPECT_EQ(again.doc->LayerStates().layerVisible[0x09], 0) << "layer 0x09 was shown in the file";
+}
+
+// A paint marks the document modified only when its display state was read whole.
+struct PaintCase {
+  const char* name;
+  std::size_t extraStateBytes;  // beyond the state this program knows
+  bool written;
+};
+
+class PaintThenClose : public InPlaceFrameTest, public ::testing::WithParamInterface<PaintCase> {};
+
+TEST_P(PaintThenClose, WritesBackOnlyWhatThePaintMarked) {
+  const auto initial = EncodeDisplayState(RenderContext{});
+  fixtures::ContainerSpec spec;
+  spec.displayState = std::vector<std::uint8_t>(initial.begin(), initial.end());
+  spec.displayState->resize(spec.displayState->size() + GetParam().extraStateBytes, 0);
+  WriteContainer(container, spec);
+  const QByteArray before = BytesOf(container);
+  const QDateTime stamp = QFileInfo(container).lastModified();
+
+  EmbeddedApp e(folder.path());
+  ASSERT_TRUE(e.Start(container));
+  e.Frame()->Document().SetModifiedFlag(false);
+  e.Paint();
+  ASSERT_FALSE(e.Frame()->View().Picture().isNull()) << "the view painted";
+  EXPECT_EQ(e.Frame()->Document().IsModified(), GetParam().written);
+  ASSERT_TRUE(e.Frame()->close());
+  ProcessEvents();
+  EXPECT_EQ(GsfCompoundFile().ReadRootClassId(container.toStdString()) == kDocumentServerClassId, GetParam().written);
+  if (!GetParam().written) {
+    EXPECT_EQ(BytesOf(container), before);
+    EXPECT_EQ(QFileInfo(container).lastModified(), stamp);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(InPlaceFrame, PaintThenClose,
+                         ::testing::Values(PaintCase{"StateReadWhole", 0, true},
+                                           PaintCase{"StateOfANewerVersion", 132, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InPlaceFrameTest, AnUnmodifiedCloseWritesNothing) {
+  const QByteArray before = BytesOf(container);
+  const QDateTime stamp = QFileInfo(container).lastModified();
+  EmbeddedApp e(folder.path());
+  ASSERT_TRUE(e.Start(container));
+  e.Frame()->Document().SetModifiedFlag(false);
+  ASSERT_TRUE(e.Frame()->close());
+  ProcessEvents();
+  EXPECT_EQ(BytesOf(container), before);
+  EXPECT_EQ(QFileInfo(container).lastModified(), stamp);
+  EXPECT_EQ(GsfCompoundFile().ReadRootClassId(container.toStdString()), kForeignClassId);
+}
+
+// A folder no file can be made in, even by the superuser: the mode bits, and
+// the immutable flag where the file system has one.
+class LockedFolder {
+ public:
+  explicit LockedFolder(const QString& path) : path_(path) {
+    QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    SetImmutable(true);
+  }
+  ~LockedFolder() { Unlock(); }
+  void Unlock() {
+    SetImmutable(false);
+    QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  }
+  bool Holds() const {
+    QFile probe(QDir(path_).filePath("probe"));
+    const bool made = probe.open(QIODevice::WriteOnly);
+    if (made) probe.remove();
+    return !made;
+  }
+
+ private:
+  void SetImmutable(bool on) {
+    const int fd = ::open(path_.toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    int flags = 0;
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+      ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+    }
+    ::close(fd);
+  }
+  QString path_;
+};
+
+TEST_F(InPlaceFrameTest, AFailedWriteKeepsTheOldFileAndTheWindowUntilTheFolderTakesIt) {
+  QDir(folder.path()).mkdir("locked");
+  const QString path = WriteContainer(QDir(folder.path()).filePath("locked/item.tvo"));
+  const QByteArray before = BytesOf(path);
+  EmbeddedApp e(folder.path());
+  ASSERT_TRUE(e.Start(path));
+  Press(e.Frame()->LayerGroupBar(), 2 + 3, Qt::LeftButton);
+  ASSERT_TRUE(e.Frame()->Document().IsModified());
+
+  LockedFolder lock(QDir(folder.path()).filePath("locked"));
+  if (!lock.Holds()) GTEST_SKIP() << "this file system lets the superuser write into any folder";
+  EXPECT_FALSE(e.Frame()->close());
+  ProcessEvents();
+  ASSERT_NE(e.Frame(), nullptr) << "the window stays";
+  EXPECT_TRUE(e.Frame()->isVisible());
+  EXPECT_TRUE(e.Frame()->Document().IsModified());
+  EXPECT_EQ(e.prompts.shown, std::vector<std::string>{CannotWriteBackMessage(QFileInfo(path).absoluteFilePath().toStdString())});
+  EXPECT_EQ(BytesOf(path), before) << "the old file is whole";
+  EXPECT_EQ(QDir(QDir(folder.path()).filePath("locked")).entryList(QDir::Files), QStringList{"item.tvo"})
+      << "no temporary file is left behind";
+
+  lock.Unlock();
+  EXPECT_TRUE(e.Frame()->close()) << "a second close, once the folder takes the file, writes and closes";
+  ProcessEvents();
+  EXPECT_EQ(e.Frame(), nullptr);
+  EXPECT_EQ(GsfCompoundFile().ReadRootClassId(path.toStdString()), kDocumentServerClassId);
+  Reopened again(path);
+  ASSERT_TRUE(again.loaded);
+  EXPECT_NE(again.doc->LayerStates().groupVisible[3], 0);
+}
+
+}  // namespace
+}  // namespace tarvo::testing
