@@ -349,5 +349,24 @@ TEST_F(InPlaceFrameTest, AFailedWriteKeepsTheOldFileAndTheWindowUntilTheFolderTa
   EXPECT_NE(again.doc->LayerStates().groupVisible[3], 0);
 }
 
+// A picture of the in-place frame with the A3 sample, for a person to look
+// at; run under xvfb-run for real window frames. The sample is copied, as the
+// close writes the container back.
+TEST(InPlaceFrameScreenshot, TheA3SampleEditedInPlace) {
+  QTemporaryDir folder;
+  const QString copy = QDir(folder.path()).filePath("plan-a3.tvo");
+  ASSERT_TRUE(QFile::copy(QStringLiteral(TARVO_SOURCE_DIR "/samples/plan-a3.tvo"), copy));
+  EmbeddedApp e(folder.path());
+  ASSERT_TRUE(e.Start(copy));
+  e.Frame()->setGeometry(40, 40, 1000, 760);
+  Press(e.Frame()->LayerGroupBar(), 2 + 5, Qt::LeftButton);
+  e.Paint();
+  ASSERT_TRUE(QDir().mkpath(TARVO_ARTIFACT_DIR));
+  const QImage picture = e.Frame()->grab().toImage();
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_TRUE(picture.save(TARVO_ARTIFACT_DIR "/in-place-frame-plan-a3.png"));
+  EXPECT_TRUE(e.Frame()->close());
+}
+
 }  // namespace
 }  // namespace tarvo::testing
