@@ -117,12 +117,19 @@ void PainterSurface::LineTo(std::int32_t x, std::int32_t y) {
   }
 }
 
-void PainterSurface::StrokeLine(QPointF from, QPointF to) {
+bool PainterSurface::PixelCentreLine(QPointF from, QPointF to, QLineF& line) const {
   // Cut far-off ends before rounding, so that the line keeps its slope.
-  QLineF line(from, to);
-  if (!ClipSegment(line, DeviceBounds(ShapePen().widthF() + 2))) return;
-  QPainterPath path(QPointF(PixelOf(line.p1())) + QPointF(0.5, 0.5));
-  path.lineTo(QPointF(PixelOf(line.p2())) + QPointF(0.5, 0.5));
+  line = QLineF(from, to);
+  if (!ClipSegment(line, DeviceBounds(ShapePen().widthF() + 2))) return false;
+  line = QLineF(QPointF(PixelOf(line.p1())) + QPointF(0.5, 0.5), QPointF(PixelOf(line.p2())) + QPointF(0.5, 0.5));
+  return true;
+}
+
+void PainterSurface::StrokeLine(QPointF from, QPointF to) {
+  QLineF line;
+  if (!PixelCentreLine(from, to, line)) return;
+  QPainterPath path(line.p1());
+  path.lineTo(line.p2());
   StrokePath(path);
 }
 

@@ -98,6 +98,12 @@ class PainterSurface : public Surface {
   // Draws the line between two device points with the selected pen, through
   // the centres of their pixels.
   void StrokeLine(QPointF from, QPointF to);
+  // That line as StrokeLine strokes it: far-off ends cut a little beyond the
+  // device, then put on the centres of their pixels. False when nothing of it
+  // can show.
+  bool PixelCentreLine(QPointF from, QPointF to, QLineF& line) const;
+  // Strokes a path of device points with the selected pen.
+  void StrokePath(const QPainterPath& path);
   // Fills device pixels, given as rectangles that do not overlap, with the
   // selected brush: solid, or hatched with the gaps in the background colour
   // when the background mode is opaque. Here as one path of rectangles (one
@@ -114,7 +120,6 @@ class PainterSurface : public Surface {
   void FillArea(const QPainterPath& area);
   // Fills fillArea with the brush, then strokes outline with the pen.
   void DrawShape(const QPainterPath& outline, const QPainterPath& fillArea);
-  void StrokePath(const QPainterPath& path);
   const SurfaceFont& SelectedFont() const;
 
   const TextCodec& codec_;

@@ -11,6 +11,9 @@ namespace tarvo {
 namespace {
 
 constexpr double kFinestShadowDpi = 300;
+// Lines gathered into one path before it is stroked, so that no path grows
+// without bound.
+constexpr int kMostPendingElements = 1 << 14;
 
 int ShadowReduction(double dpiX, double dpiY) {
   return std::max(1, static_cast<int>(std::ceil(std::max(dpiX, dpiY) / kFinestShadowDpi)));
@@ -36,74 +39,108 @@ VectorSurface::VectorSurface(QPaintDevice& device, double dpiX, double dpiY, con
 
 VectorSurface::~VectorSurface() { Finish(); }
 
-void VectorSurface::Finish() { EndPainting(); }
+void VectorSurface::Finish() {
+  if (Painter().isActive()) DrawPendingLines();
+  EndPainting();
+}
+
+Surface& VectorSurface::Shadow() { return shadowCurrent_ ? static_cast<Surface&>(shadow_) : recording_; }
+
+RasterSurface& VectorSurface::ShadowPixels() {
+  if (!shadowCurrent_) {
+    recording_.ReplayOnto(shadow_);
+    shadowCurrent_ = true;
+  }
+  return shadow_;
+}
+
+void VectorSurface::DrawPendingLines() {
+  if (pendingLines_.isEmpty()) return;
+  StrokePath(pendingLines_);
+  pendingLines_.clear();
+}
 
 bool VectorSurface::NewPage() {
+  DrawPendingLines();
   auto* paged = dynamic_cast<QPagedPaintDevice*>(Painter().device());
   if (!paged || !paged->newPage()) return false;
-  shadowImage_.fill(Qt::white);
+  if (shadowCurrent_) {
+    // The shadow has seen every call: it keeps the state, and records again.
+    shadowImage_.fill(Qt::white);
+    shadowCurrent_ = false;
+  } else {
+    recording_.DropDrawing();
+  }
   return true;
 }
 
 void VectorSurface::SetMapping(const Mapping& mapping) {
+  DrawPendingLines();  // the pen's width on the device follows the mapping
   PainterSurface::SetMapping(mapping);
-  shadow_.SetMapping(mapping);
+  Shadow().SetMapping(mapping);
 }
 
 void VectorSurface::SetBkMode(BackgroundMode mode) {
   PainterSurface::SetBkMode(mode);
-  shadow_.SetBkMode(mode);
+  Shadow().SetBkMode(mode);
 }
 
 void VectorSurface::SetBkColor(Colour colour) {
   PainterSurface::SetBkColor(colour);
-  shadow_.SetBkColor(colour);
+  Shadow().SetBkColor(colour);
 }
 
 void VectorSurface::SetROP2(RasterOp op) {
+  DrawPendingLines();
   PainterSurface::SetROP2(op);
-  shadow_.SetROP2(op);
+  Shadow().SetROP2(op);
 }
 
 PenSpec VectorSurface::SelectPen(const PenSpec& pen) {
-  shadow_.SelectPen(pen);
+  if (pen != Pen()) DrawPendingLines();
+  Shadow().SelectPen(pen);
   return PainterSurface::SelectPen(pen);
 }
 
 BrushSpec VectorSurface::SelectBrush(const BrushSpec& brush) {
-  shadow_.SelectBrush(brush);
+  Shadow().SelectBrush(brush);
   return PainterSurface::SelectBrush(brush);
 }
 
 void VectorSurface::MoveTo(std::int32_t x, std::int32_t y) {
   PainterSurface::MoveTo(x, y);
-  shadow_.MoveTo(x, y);
+  Shadow().MoveTo(x, y);
 }
 
 void VectorSurface::LineTo(std::int32_t x, std::int32_t y) {
+  if (!HasPixelPen() || Pen().style != PenStyle::Solid) DrawPendingLines();
   PainterSurface::LineTo(x, y);
-  shadow_.LineTo(x, y);
+  Shadow().LineTo(x, y);
 }
 
 void VectorSurface::Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+  DrawPendingLines();
   PainterSurface::Rectangle(left, top, right, bottom);
-  shadow_.Rectangle(left, top, right, bottom);
+  Shadow().Rectangle(left, top, right, bottom);
 }
 
 void VectorSurface::Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+  DrawPendingLines();
   PainterSurface::Ellipse(left, top, right, bottom);
-  shadow_.Ellipse(left, top, right, bottom);
+  Shadow().Ellipse(left, top, right, bottom);
 }
 
 void VectorSurface::Arc(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
                         std::int32_t xStart, std::int32_t yStart, std::int32_t xEnd, std::int32_t yEnd) {
+  DrawPendingLines();
   PainterSurface::Arc(left, top, right, bottom, xStart, yStart, xEnd, yEnd);
-  shadow_.Arc(left, top, right, bottom, xStart, yStart, xEnd, yEnd);
+  Shadow().Arc(left, top, right, bottom, xStart, yStart, xEnd, yEnd);
 }
 
 void VectorSurface::SetPixelV(std::int32_t x, std::int32_t y, Colour colour) {
+  DrawPendingLines();
   Painter().fillRect(QRectF(PixelOf(DevicePoint(x, y)), QSizeF(1, 1)), ToQColor(colour));
-  shadow_.SetPixelV(x, y, colour);
+  Shadow().SetPixelV(x, y, colour);
 }
 
 Colour VectorSurface::SetPixel(std::int32_t x, std::int32_t y, Colour colour) {
@@ -111,11 +148,13 @@ Colour VectorSurface::SetPixel(std::int32_t x, std::int32_t y, Colour colour) {
   return colour;
 }
 
-std::optional<Colour> VectorSurface::GetPixel(std::int32_t x, std::int32_t y) { return shadow_.GetPixel(x, y); }
+std::optional<Colour> VectorSurface::GetPixel(std::int32_t x, std::int32_t y) { return ShadowPixels().GetPixel(x, y); }
 
 bool VectorSurface::ExtFloodFillSurface(std::int32_t x, std::int32_t y, Colour colour) {
-  if (!shadow_.ExtFloodFillSurface(x, y, colour)) return false;
-  std::vector<QRect> rects = shadow_.LastFlood().Rects();
+  RasterSurface& shadow = ShadowPixels();
+  if (!shadow.ExtFloodFillSurface(x, y, colour)) return false;
+  DrawPendingLines();
+  std::vector<QRect> rects = shadow.LastFlood().Rects();
   for (QRect& rect : rects) {
     rect = QRect(rect.topLeft() * shadowReduction_, rect.size() * shadowReduction_);
   }
@@ -125,36 +164,50 @@ bool VectorSurface::ExtFloodFillSurface(std::int32_t x, std::int32_t y, Colour c
 
 FontId VectorSurface::CreateFont(const FontSpec& font) {
   // Both surfaces number their fonts alike, as they see the same calls.
-  shadow_.CreateFont(font);
+  Shadow().CreateFont(font);
   return PainterSurface::CreateFont(font);
 }
 
 FontId VectorSurface::SelectFont(FontId font) {
-  shadow_.SelectFont(font);
+  Shadow().SelectFont(font);
   return PainterSurface::SelectFont(font);
 }
 
 void VectorSurface::DeleteFont(FontId font) {
   PainterSurface::DeleteFont(font);
-  shadow_.DeleteFont(font);
+  Shadow().DeleteFont(font);
 }
 
 void VectorSurface::SetTextAlign(std::uint32_t align) {
   PainterSurface::SetTextAlign(align);
-  shadow_.SetTextAlign(align);
+  Shadow().SetTextAlign(align);
 }
 
 void VectorSurface::SetTextColor(Colour colour) {
   PainterSurface::SetTextColor(colour);
-  shadow_.SetTextColor(colour);
+  Shadow().SetTextColor(colour);
 }
 
 void VectorSurface::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
+  DrawPendingLines();
   PainterSurface::TextOut(x, y, text);
-  shadow_.TextOut(x, y, text);
+  Shadow().TextOut(x, y, text);
 }
 
-// The thinnest line the device draws; it has no pixels to leave out.
-void VectorSurface::DrawPixelLine(QPointF from, QPointF to) { StrokeLine(from, to); }
+// The thinnest line the device draws; it has no pixels to leave out. Solid
+// ones join the pending path, joined end to start where they meet.
+void VectorSurface::DrawPixelLine(QPointF from, QPointF to) {
+  if (Pen().style != PenStyle::Solid) {
+    StrokeLine(from, to);
+    return;
+  }
+  QLineF line;
+  if (!PixelCentreLine(from, to, line)) return;
+  if (pendingLines_.elementCount() >= kMostPendingElements) DrawPendingLines();
+  // A line of no length keeps its own subpath, as it had when stroked alone.
+  const bool joins = !pendingLines_.isEmpty() && pendingLines_.currentPosition() == line.p1() && line.length() > 0;
+  if (!joins) pendingLines_.moveTo(line.p1());
+  pendingLines_.lineTo(line.p2());
+}
 
 }  // namespace tarvo

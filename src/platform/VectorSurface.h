@@ -3,17 +3,25 @@
 // printer. Everything is drawn as vectors and text as text.
 //
 // Fills need the pixels drawn so far, which such a device cannot give back.
-// So the surface keeps a shadow raster surface of the page and hands it every
-// call it draws itself. A flood fill runs on the shadow, and the pixels it
-// covered there are filled on the device as rectangles (one path, so no
-// seams), hatched with device-aligned lines. GetPixel answers from the shadow.
+// So the surface keeps a shadow raster surface of the page that receives
+// every call it draws itself: recorded at first, and replayed on the shadow
+// when the page's first fill or GetPixel needs its pixels, then handed on at
+// once until the page ends, so that a page without fills costs no raster
+// work. A flood fill runs on the shadow, and the pixels it covered there are
+// filled on the device as rectangles (one path, so no seams), hatched with
+// device-aligned lines. GetPixel answers from the shadow.
 // The shadow has the device's resolution up to 300 units per inch; a finer
 // device gets a shadow coarser by a whole factor, so that its pixels stay
 // whole device units and a printer page does not cost gigabytes.
+//
+// Consecutive solid one-pixel lines of one pen go to the device as one path,
+// so that a PDF or SVG holds one object for them rather than one per line.
 #include <QImage>
+#include <QPainterPath>
 
 #include "platform/PainterSurface.h"
 #include "platform/RasterSurface.h"
+#include "platform/SurfaceRecording.h"
 
 namespace tarvo {
 
@@ -61,9 +69,19 @@ class VectorSurface : public PainterSurface {
   void Finish();
 
  private:
+  // Where the shadow's calls go now: the recording, or the shadow itself.
+  Surface& Shadow();
+  // Brings the shadow up to date with the page, to read its pixels.
+  RasterSurface& ShadowPixels();
+  // Strokes the lines gathered into one path so far.
+  void DrawPendingLines();
+
   int shadowReduction_;  // device units per shadow pixel
   QImage shadowImage_;
   RasterSurface shadow_;
+  SurfaceRecording recording_;
+  bool shadowCurrent_ = false;
+  QPainterPath pendingLines_;
 };
 
 }  // namespace tarvo
