@@ -37,6 +37,7 @@ PainterSurface::~PainterSurface() = default;
 
 void PainterSurface::BeginPainting(QPaintDevice& device) {
   painter_.begin(&device);
+  deviceSize_ = QSize(device.width(), device.height());
   painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.setRenderHint(QPainter::TextAntialiasing, true);
   painter_.setBackgroundMode(Qt::TransparentMode);
@@ -72,8 +73,7 @@ QPoint PainterSurface::PixelOf(QPointF device) {
 }
 
 QRectF PainterSurface::DeviceBounds(double margin) const {
-  const QPaintDevice* device = painter_.device();
-  return {-margin, -margin, device->width() + 2 * margin, device->height() + 2 * margin};
+  return {-margin, -margin, deviceSize_.width() + 2 * margin, deviceSize_.height() + 2 * margin};
 }
 
 bool PainterSurface::HasPixelPen() const { return pen_.width == 0 || std::abs(pen_.width * transform_.scaleX) <= 1.5; }

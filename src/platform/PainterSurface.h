@@ -84,6 +84,9 @@ class PainterSurface : public Surface {
   ArcRays ArcRaysOf(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, std::int32_t xStart,
                     std::int32_t yStart, std::int32_t xEnd, std::int32_t yEnd) const;
 
+  const TextCodec& Codec() const { return codec_; }
+  double DpiX() const { return dpiX_; }
+  double DpiY() const { return dpiY_; }
   const PenSpec& Pen() const { return pen_; }
   const BrushSpec& Brush() const { return brush_; }
   BackgroundMode BkMode() const { return bkMode_; }
@@ -126,6 +129,7 @@ class PainterSurface : public Surface {
   double dpiX_, dpiY_;
   double pixelsPerDeviceUnit_;
   QPainter painter_;
+  QSize deviceSize_;  // asking a PDF writer costs a page layout computation each time
   Mapping mapping_;
   AxisTransform transform_;
   PenSpec pen_;

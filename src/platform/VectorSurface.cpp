@@ -31,9 +31,7 @@ QImage MakeShadowImage(const QPaintDevice& device, int reduction) {
 
 VectorSurface::VectorSurface(QPaintDevice& device, double dpiX, double dpiY, const TextCodec& codec)
     : PainterSurface(codec, dpiX, dpiY),
-      shadowReduction_(ShadowReduction(dpiX, dpiY)),
-      shadowImage_(MakeShadowImage(device, shadowReduction_)),
-      shadow_(shadowImage_, codec, dpiX, dpiY, 1.0 / shadowReduction_) {
+      shadowReduction_(ShadowReduction(dpiX, dpiY)) {
   BeginPainting(device);
 }
 
@@ -44,14 +42,18 @@ void VectorSurface::Finish() {
   EndPainting();
 }
 
-Surface& VectorSurface::Shadow() { return shadowCurrent_ ? static_cast<Surface&>(shadow_) : recording_; }
+Surface& VectorSurface::Shadow() { return shadowCurrent_ ? static_cast<Surface&>(*shadow_) : recording_; }
 
 RasterSurface& VectorSurface::ShadowPixels() {
+  if (!shadow_) {
+    shadowImage_ = MakeShadowImage(*Painter().device(), shadowReduction_);
+    shadow_ = std::make_unique<RasterSurface>(shadowImage_, Codec(), DpiX(), DpiY(), 1.0 / shadowReduction_);
+  }
   if (!shadowCurrent_) {
-    recording_.ReplayOnto(shadow_);
+    recording_.ReplayOnto(*shadow_);
     shadowCurrent_ = true;
   }
-  return shadow_;
+  return *shadow_;
 }
 
 void VectorSurface::DrawPendingLines() {

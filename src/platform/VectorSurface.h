@@ -5,7 +5,7 @@
 // Fills need the pixels drawn so far, which such a device cannot give back.
 // So the surface keeps a shadow raster surface of the page that receives
 // every call it draws itself: recorded at first, and replayed on the shadow
-// when the page's first fill or GetPixel needs its pixels, then handed on at
+// (made then) when the page's first fill or GetPixel needs its pixels, then handed on at
 // once until the page ends, so that a page without fills costs no raster
 // work. A flood fill runs on the shadow, and the pixels it covered there are
 // filled on the device as rectangles (one path, so no seams), hatched with
@@ -18,6 +18,7 @@
 // so that a PDF or SVG holds one object for them rather than one per line.
 #include <QImage>
 #include <QPainterPath>
+#include <memory>
 
 #include "platform/PainterSurface.h"
 #include "platform/RasterSurface.h"
@@ -77,8 +78,9 @@ class VectorSurface : public PainterSurface {
   void DrawPendingLines();
 
   int shadowReduction_;  // device units per shadow pixel
+  // Made when a page first needs its pixels.
   QImage shadowImage_;
-  RasterSurface shadow_;
+  std::unique_ptr<RasterSurface> shadow_;
   SurfaceRecording recording_;
   bool shadowCurrent_ = false;
   QPainterPath pendingLines_;
