@@ -205,6 +205,19 @@ class RenderTest(unittest.TestCase):
         finally:
             os.remove(SETTINGS)
 
+    def test_a_fill_whose_outline_leaves_the_window_stays_inside_it(self):
+        # The stored view of the container cuts the hatched box at the right edge
+        # of a 1016 x 685 picture; the fill must not leak out through the edge.
+        with tempfile.TemporaryDirectory() as tmp:
+            out = os.path.join(tmp, "edge.png")
+            result = self.render(out, "--width", "1016", "--height", "685",
+                                 source=os.path.join(SAMPLES, "plan-a3.tvo"))
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertEqual(pixel(out, 20, 340), "srgb(0,0,0)")
+            colours = subprocess.run(["convert", out, "-format", "%c", "histogram:info:"],
+                                     capture_output=True, text=True).stdout
+            self.assertIn("#00F000", colours)  # the box itself is still hatched
+
     def test_window_option_zooms_in(self):
         with tempfile.TemporaryDirectory() as tmp:
             whole, part = os.path.join(tmp, "whole.png"), os.path.join(tmp, "part.png")

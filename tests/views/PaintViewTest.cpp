@@ -40,7 +40,8 @@ class PaintViewTest : public QObject {
     h.Redraw();
     QCOMPARE(context.mode, RenderMode::Screen);
     QCOMPARE(context.scale, 2.0);
-    QCOMPARE(context.clipWindow, (DrawingWindow{0, 150, 200, -50}));
+    // The widened view window, and two pixels (one unit at scale 2) past the client on each side.
+    QCOMPARE(context.clipWindow, (DrawingWindow{-1, 151, 201, -51}));
     QCOMPARE(context.clientRect, (ClientRect{0, 300, 400, -100}));
     QCOMPARE(context.firstPaintDone, 1);
     QCOMPARE(h.view->DeviceRectToDrawing(QRect(0, 100, 400, 200)), (DrawingWindow{0, 100, 200, 0}));

@@ -14,6 +14,14 @@ constexpr double kInt32Limit = 2147483647.0;
 
 bool FitsInt32(double v) { return std::abs(v) < kInt32Limit; }
 
+// A screen pass clips this many pixels past the client area on every side. A
+// line clipped exactly at the edge would end short of the last pixel column
+// or row (coordinates are truncated and a line leaves out its last pixel), and
+// a fill seeded inside an outline that leaves the window would then leak out
+// through that gap over the whole picture; with the margin such lines run on
+// past the edge and the surface cuts them there.
+constexpr double kClipMarginPixels = 2;
+
 std::int32_t RoundToLogical(double v) { return ToLogical(std::round(v)); }
 
 }  // namespace
@@ -79,7 +87,9 @@ ScreenMapping ComputeScreenMapping(const DrawingWindow& view, std::int32_t clien
 void UseScreenMapping(RenderContext& context, const ScreenMapping& mapping) {
   context.mode = RenderMode::Screen;
   context.scale = mapping.scale;
-  context.clipWindow = mapping.clipWindow;
+  const double margin = mapping.scale > 0 ? kClipMarginPixels / mapping.scale : 0;
+  const DrawingWindow& clip = mapping.clipWindow;
+  context.clipWindow = {clip.xmin - margin, clip.ymax + margin, clip.xmax + margin, clip.ymin - margin};
   context.clientRect = mapping.clientRect;
 }
 

@@ -28,7 +28,8 @@ struct ScreenMapping {
 ScreenMapping ComputeScreenMapping(const DrawingWindow& view, std::int32_t clientWidth, std::int32_t clientHeight);
 
 // Makes the context ready for a screen pass with this mapping: mode, scale,
-// clip window and client rectangle.
+// client rectangle, and the clip window reaching two pixels past the client
+// area, so that lines cut at the window's edge still reach the last pixel.
 void UseScreenMapping(RenderContext& context, const ScreenMapping& mapping);
 
 }  // namespace tarvo

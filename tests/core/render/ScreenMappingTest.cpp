@@ -64,7 +64,9 @@ TEST(ScreenMapping, UsedForAScreenPass) {
   UseScreenMapping(context, m);
   EXPECT_EQ(context.mode, RenderMode::Screen);
   EXPECT_EQ(context.scale, 2);
-  EXPECT_EQ(context.clipWindow, m.clipWindow);
+  // Two pixels (one drawing unit at scale 2) past the client area on each side.
+  EXPECT_EQ(context.clipWindow, (DrawingWindow{m.clipWindow.xmin - 1, m.clipWindow.ymax + 1, m.clipWindow.xmax + 1,
+                                               m.clipWindow.ymin - 1}));
   EXPECT_EQ(context.clientRect, m.clientRect);
   EXPECT_EQ(context.viewWindow, DrawingWindow{});  // the view window keeps its value
 }
