@@ -213,10 +213,11 @@ class RenderTest(unittest.TestCase):
             result = self.render(out, "--width", "1016", "--height", "685",
                                  source=os.path.join(SAMPLES, "plan-a3.tvo"))
             self.assertEqual(result.returncode, 0, result.stderr)
-            self.assertEqual(pixel(out, 20, 340), "srgb(0,0,0)")
-            colours = subprocess.run(["convert", out, "-format", "%c", "histogram:info:"],
-                                     capture_output=True, text=True).stdout
-            self.assertIn("#00F000", colours)  # the box itself is still hatched
+            def colours(*crop):
+                return subprocess.run(["convert", out, *crop, "-format", "%c", "histogram:info:"],
+                                      capture_output=True, text=True).stdout
+            self.assertIn("#00F000", colours())  # the box itself is hatched
+            self.assertNotIn("#00F000", colours("-crop", "150x685+0+0"))  # nothing left of the walls
 
     def test_window_option_zooms_in(self):
         with tempfile.TemporaryDirectory() as tmp:
