@@ -17,6 +17,7 @@ namespace {
 // Device coordinates handed to the painter stay well inside its integer range.
 constexpr double kPixelLimit = 1 << 30;
 constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
+constexpr std::size_t kRecentFontCount = 16;
 
 // A GDI device context starts with a white solid brush.
 constexpr BrushSpec kInitialBrush{BrushSpec::Kind::Solid, HatchStyle::Horizontal, Rgb(255, 255, 255)};
@@ -261,7 +262,17 @@ void PainterSurface::FillRects(std::span<const QRect> rects) {
 }
 
 FontId PainterSurface::CreateFont(const FontSpec& font) {
-  auto made = std::make_unique<SurfaceFont>(font, codec_);
+  std::shared_ptr<const SurfaceFont> made;
+  const auto recent = std::find_if(recentFonts_.begin(), recentFonts_.end(),
+                                   [&](const auto& kept) { return kept->Request() == font; });
+  if (recent != recentFonts_.end()) {
+    made = *recent;
+    recentFonts_.erase(recent);
+  } else {
+    made = std::make_shared<const SurfaceFont>(font, codec_);
+    if (recentFonts_.size() == kRecentFontCount) recentFonts_.erase(recentFonts_.begin());
+  }
+  recentFonts_.push_back(made);
   const auto freeSlot = std::find(fonts_.begin(), fonts_.end(), nullptr);
   if (freeSlot != fonts_.end()) {
     *freeSlot = std::move(made);

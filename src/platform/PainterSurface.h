@@ -141,7 +141,11 @@ class PainterSurface : public Surface {
   std::uint32_t textAlign_ = kAlignLeft | kAlignTop;
   Colour textColour_ = 0;
   SurfaceFont ownFont_;
-  std::vector<std::unique_ptr<SurfaceFont>> fonts_;  // font id - 1; freed slots are reused
+  std::vector<std::shared_ptr<const SurfaceFont>> fonts_;  // font id - 1; freed slots are reused
+  // The fonts made most recently, newest last: the render pass deletes and
+  // makes the same few fonts again as the kind of text changes, and making
+  // one (face substitution, metrics) costs far more than drawing a text.
+  std::vector<std::shared_ptr<const SurfaceFont>> recentFonts_;
   FontId selectedFont_ = 0;
 };
 

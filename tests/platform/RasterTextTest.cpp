@@ -159,5 +159,30 @@ TEST(FontSubstitutionTest, MsFacesDrawWithTheIpaFonts) {
   EXPECT_FALSE(other.cellAscentEm.has_value());
 }
 
+// Fonts made again reuse what was made before only for the same request.
+TEST_F(RasterTextTest, FontMadeAgainDrawsAsAFreshlyMadeFontOfItsRequest) {
+  const FontSpec small = test::Font(codec_, kGothic, 20);
+  FontSpec bold = small;
+  bold.weight = 700;
+  const FontSpec tall = test::Font(codec_, kGothic, 40);
+  for (const FontSpec& second : {small, bold, tall}) {
+    const QRect fresh = Ink(second, kAlignLeft | kAlignTop, 10, 10, "AW図");
+    const QImage freshImage = image_;
+    image_.fill(Qt::white);
+    {
+      RasterSurface surface(image_, codec_);
+      surface.SetBkMode(BackgroundMode::Transparent);
+      const FontId first = surface.CreateFont(small);
+      surface.SelectFont(first);
+      surface.SelectFont(0);
+      surface.DeleteFont(first);
+      surface.SelectFont(surface.CreateFont(second));
+      surface.TextOut(10, 10, codec_.FromUtf8("AW図"));
+    }
+    EXPECT_FALSE(fresh.isEmpty());
+    EXPECT_EQ(image_, freshImage) << second.height << " " << second.weight;
+  }
+}
+
 }  // namespace
 }  // namespace tarvo
