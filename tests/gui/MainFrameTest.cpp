@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "GuiHarness.h"
+#include "shell/ShellTexts.h"
 #include "views/DrawingWindowFactory.h"
 
 namespace tarvo::testing {
@@ -142,8 +143,11 @@ TEST_F(MainFrameTest, RecentFilesNewestFirstAndAFailedFileKeepsNothing) {
   const QString broken = QDir(folder.path()).filePath("broken.jwc");
   fixtures::WriteBytes(broken.toStdString(), {1, 2, 3});
   const int windows = h.Frame().MdiArea().subWindowList().size();
+  const std::size_t shown = h.prompts.shown.size();
   EXPECT_EQ(h.app->OpenOrdinaryDocument(broken), nullptr);
   EXPECT_EQ(h.Frame().MdiArea().subWindowList().size(), windows);
+  ASSERT_EQ(h.prompts.shown.size(), shown + 1) << "a file that is no drawing says so";
+  EXPECT_EQ(h.prompts.shown.back(), shelltexts::kNotADrawing + QFileInfo(broken).absoluteFilePath().toStdString());
   EXPECT_EQ(h.app->RecentFiles().Files().size(), 2u);
 
   h.Frame().OnCommand(32784);

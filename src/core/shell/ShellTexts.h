@@ -7,6 +7,9 @@ inline constexpr char kApplicationTitle[] = "TARVO";
 inline constexpr char kFrameTitle[] = "TARVO 図面ビューア";
 inline constexpr char kInstallComplete[] = "インストールが完了しました";
 inline constexpr char kNoDefaultPrinter[] = "通常使うプリンタが設定されていません。";
+// Shown when a file opened as a document is none of the drawing kinds (the
+// document itself refuses such a file without a message); the path follows.
+inline constexpr char kNotADrawing[] = "JWC 図面、JWK シンボル、TVO ファイルのいずれでもないため開けません:\n";
 inline constexpr char kHomePageAddress[] = "https://tarvo.quorvik.jp/";
 inline constexpr char kCannotOpenHomePage[] = "ホームページのアドレスが正しくありません";
 inline constexpr char kRecentFilesEmpty[] = "最近使ったファイル";

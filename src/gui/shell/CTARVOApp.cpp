@@ -12,6 +12,7 @@
 #include "shell/AboutBox.h"
 #include "shell/CMainFrame.h"
 #include "shell/ProgramFolder.h"
+#include "shell/ShellTexts.h"
 #include "shell/SplashWindow.h"
 #include "views/CJwInPlaceFrame.h"
 #include "views/DrawingWindowFactory.h"
@@ -126,7 +127,12 @@ CJwDoc* CTARVOApp::OpenOrdinaryDocument(const QString& path) {
     }
   }
   std::unique_ptr<CJwDoc> document = NewDocument();
-  if (!document->OnOpenDocument(absolute)) return nullptr;
+  if (!document->OnOpenDocument(absolute)) {
+    if (document->FileKind() == jwc::kKindUnreadable) {
+      services_.prompts->Show(shelltexts::kNotADrawing + absolute, PromptButtons::Ok, PromptIcon::Warning);
+    }
+    return nullptr;
+  }
   CJwDoc* opened = document.get();
   CreateDrawingWindow(frame_->MdiArea(), std::move(document), DrawingWindowOptions{});
   RememberRecentFile(QString::fromStdString(absolute));
