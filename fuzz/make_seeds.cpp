@@ -35,21 +35,21 @@ EntitySpecs SampleEntities() {
 }
 
 DrawingSpec Drawing(bool extended, EntitySpecs entities) {
-  DrawingSpec spec;
-  spec.extended = extended;
-  spec.title = "seed";
-  spec.entities = std::move(entities);
-  return spec;
+  DrawingSpec described;
+  described.extended = extended;
+  described.title = "seed";
+  described.entities = std::move(entities);
+  return described;
 }
 
 SymbolSpec Symbol() {
-  SymbolSpec spec;
-  spec.placementX = 10;
-  spec.placementY = 20;
-  spec.divisor = 2;
-  spec.scale = 50;
-  spec.entities = SampleEntities();
-  return spec;
+  SymbolSpec described;
+  described.placementX = 10;
+  described.placementY = 20;
+  described.divisor = 2;
+  described.scale = 50;
+  described.entities = SampleEntities();
+  return described;
 }
 
 std::vector<Seed> Seeds() {

@@ -26,10 +26,10 @@ int main(int argc, char** argv) {
       state.viewWindow = {60, 340, 270, 40};
       state.previousWindow = {0, 368, 518, 0};
       const auto block = tarvo::EncodeDisplayState(state);
-      tarvo::fixtures::ContainerSpec spec;
-      spec.path = "C:\\TARVO\\samples\\plan-a3.jwc";
-      spec.displayState = std::vector<std::uint8_t>(block.begin(), block.end());
-      const auto stream = tarvo::fixtures::BuildContainerStream(sample.jwc, spec);
+      tarvo::fixtures::ContainerSpec described;
+      described.path = "C:\\TARVO\\samples\\plan-a3.jwc";
+      described.displayState = std::vector<std::uint8_t>(block.begin(), block.end());
+      const auto stream = tarvo::fixtures::BuildContainerStream(sample.jwc, described);
       if (!compound.WriteSingleStream(path, "Contents", stream, tarvo::kDocumentServerClassId)) {
         std::cerr << path << ": cannot write\n";
         return 1;

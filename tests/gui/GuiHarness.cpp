@@ -22,11 +22,11 @@ StartupResult GuiHarness::Start(const QStringList& arguments, bool shiftDown) {
   return result;
 }
 
-QString GuiHarness::WriteDrawing(const QString& name, fixtures::DrawingSpec spec) const {
-  spec.groupScale.fill(100.0);
-  spec.entities.lines.push_back({10, 10, 400, 300});
+QString GuiHarness::WriteDrawing(const QString& name, fixtures::DrawingSpec described) const {
+  described.groupScale.fill(100.0);
+  described.entities.lines.push_back({10, 10, 400, 300});
   const QString path = QDir(folder_).filePath(name);
-  fixtures::WriteBytes(path.toStdString(), fixtures::BuildDrawing(spec));
+  fixtures::WriteBytes(path.toStdString(), fixtures::BuildDrawing(described));
   return path;
 }
 

@@ -65,10 +65,10 @@ struct EmbeddedApp {
 };
 
 fixtures::DrawingSpec PlanSpec() {
-  fixtures::DrawingSpec spec;
-  spec.entities.lines.push_back({10, 10, 400, 300});
-  spec.groupVisible[3] = 0;  // group 3 starts hidden
-  return spec;
+  fixtures::DrawingSpec described;
+  described.entities.lines.push_back({10, 10, 400, 300});
+  described.groupVisible[3] = 0;  // group 3 starts hidden
+  return described;
 }
 
 // A container file under a class id of another program, so that a write-back shows.
@@ -244,10 +244,10 @@ class PaintThenClose : public InPlaceFrameTest, public ::testing::WithParamInter
 
 TEST_P(PaintThenClose, WritesBackOnlyWhatThePaintMarked) {
   const auto initial = EncodeDisplayState(RenderContext{});
-  fixtures::ContainerSpec spec;
-  spec.displayState = std::vector<std::uint8_t>(initial.begin(), initial.end());
-  spec.displayState->resize(spec.displayState->size() + GetParam().extraStateBytes, 0);
-  WriteContainer(container, spec);
+  fixtures::ContainerSpec described;
+  described.displayState = std::vector<std::uint8_t>(initial.begin(), initial.end());
+  described.displayState->resize(described.displayState->size() + GetParam().extraStateBytes, 0);
+  WriteContainer(container, described);
   const QByteArray before = BytesOf(container);
   const QDateTime stamp = QFileInfo(container).lastModified();
 

@@ -26,11 +26,11 @@ const std::string kContents = "Contents";
 const std::string kDebianPython = "/usr/bin/python3";
 
 std::vector<std::uint8_t> ContainerWithLines(std::size_t lineCount) {
-  fixtures::DrawingSpec spec;
+  fixtures::DrawingSpec described;
   for (std::size_t i = 0; i < lineCount; ++i) {
-    spec.entities.lines.push_back({0, static_cast<float>(i), 100, static_cast<float>(i)});
+    described.entities.lines.push_back({0, static_cast<float>(i), 100, static_cast<float>(i)});
   }
-  return fixtures::BuildContainerStream(fixtures::BuildDrawing(spec));
+  return fixtures::BuildContainerStream(fixtures::BuildDrawing(described));
 }
 
 std::vector<std::uint8_t> ReadFile(const fs::path& path) {

@@ -46,13 +46,13 @@ inline QRect InkBounds(const QImage& image, QRgb background = kWhite) {
 // A font of the given cell height and face (UTF-8, converted to Shift-JIS).
 inline FontSpec Font(const TextCodec& codec, const std::string& faceUtf8, int height, int escapement = 0,
                      int width = 0) {
-  FontSpec spec;
-  spec.height = height;
-  spec.width = width;
-  spec.escapement = spec.orientation = escapement;
+  FontSpec described;
+  described.height = height;
+  described.width = width;
+  described.escapement = described.orientation = escapement;
   const std::string face = codec.FromUtf8(faceUtf8);
-  std::memcpy(spec.face.data(), face.data(), std::min(face.size(), spec.face.size() - 1));
-  return spec;
+  std::memcpy(described.face.data(), face.data(), std::min(face.size(), described.face.size() - 1));
+  return described;
 }
 
 // Logical units with y up: logical (x, y) lands on device (x, height - 1 - y).

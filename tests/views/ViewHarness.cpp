@@ -85,8 +85,8 @@ void ViewHarness::BothButtonGesture(QPoint start, QPoint end) {
 QColor ViewHarness::PixelOnScreen(QPoint at) { return view->grab().toImage().pixelColor(at); }
 
 std::vector<std::uint8_t> CrossDrawing(int extraLines) {
-  fixtures::DrawingSpec spec;
-  auto& lines = spec.entities.lines;
+  fixtures::DrawingSpec described;
+  auto& lines = described.entities.lines;
   lines.push_back({0, 0, 518, 368, 1, 2});
   lines.push_back({0, 368, 518, 0, 1, 2});
   std::mt19937 random(7);
@@ -95,7 +95,7 @@ std::vector<std::uint8_t> CrossDrawing(int extraLines) {
     const float x1 = x(random), y1 = y(random);
     lines.push_back({x1, y1, x1 + step(random), y1 + step(random), 1, static_cast<std::uint8_t>(random() % 8)});
   }
-  return fixtures::BuildDrawing(spec);
+  return fixtures::BuildDrawing(described);
 }
 
 }  // namespace tarvo::test

@@ -14,20 +14,20 @@ constexpr std::int32_t kMarkWeight = 400;
 }  // namespace
 
 FontSlots::FontSlots(Surface& surface) : surface_(surface) {
-  for (FontSpec& spec : specs_) {
-    std::copy(kInitialFace.begin(), kInitialFace.end(), spec.face.begin());
+  for (FontSpec& logFont : specs_) {
+    std::copy(kInitialFace.begin(), kInitialFace.end(), logFont.face.begin());
   }
 }
 
 FontSlots::~FontSlots() { Release(); }
 
 void FontSlots::SetOrdinaryFace(std::string_view name, bool vertical) {
-  FontSpec& spec = specs_[kOrdinary];
-  spec.face.fill(0);
+  FontSpec& logFont = specs_[kOrdinary];
+  logFont.face.fill(0);
   std::size_t at = 0;
-  if (vertical) spec.face[at++] = '@';
-  const std::string_view fitted = CutShiftJis(name, spec.face.size() - 1 - at);
-  std::copy(fitted.begin(), fitted.end(), spec.face.begin() + static_cast<std::ptrdiff_t>(at));
+  if (vertical) logFont.face[at++] = '@';
+  const std::string_view fitted = CutShiftJis(name, logFont.face.size() - 1 - at);
+  std::copy(fitted.begin(), fitted.end(), logFont.face.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 bool FontSlots::CreateFirst() {

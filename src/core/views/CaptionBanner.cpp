@@ -12,15 +12,15 @@ constexpr std::uint8_t kFixedPitchModern = 0x01 | 0x30;
 
 void DrawCaptionBanner(Surface& surface, const std::string& caption, const TextCodec& codec) {
   surface.SetMapping(Mapping{});
-  FontSpec spec;
-  spec.height = 12;
-  spec.width = 6;
-  spec.weight = 400;
-  spec.charSet = kShiftJisCharset;
-  spec.pitchAndFamily = kFixedPitchModern;
+  FontSpec logFont;
+  logFont.height = 12;
+  logFont.width = 6;
+  logFont.weight = 400;
+  logFont.charSet = kShiftJisCharset;
+  logFont.pitchAndFamily = kFixedPitchModern;
   const std::string face = codec.FromUtf8("ＭＳ ゴシック");
-  std::copy_n(face.begin(), std::min(face.size(), spec.face.size() - 1), spec.face.begin());
-  const FontId font = surface.CreateFont(spec);
+  std::copy_n(face.begin(), std::min(face.size(), logFont.face.size() - 1), logFont.face.begin());
+  const FontId font = surface.CreateFont(logFont);
   const FontId previous = surface.SelectFont(font);
   surface.SetBkMode(BackgroundMode::Opaque);
   surface.SetBkColor(Rgb(255, 255, 255));

@@ -44,10 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
         ExtentsCase{"a point", {.points = {{30, 40}}}, {30, 40, 30, 40}}));
 
 TEST(Extents, HiddenEntitiesAndTextsOfPenSevenWithoutTheFlagDoNotCount) {
-  fixtures::DrawingSpec spec;
-  spec.textKindPen[2] = 7;
-  spec.layerVisible[0x20] = 0;
-  RenderFixture f({.lines = {{1, 1, 2, 2, 1, 1, 0x20}}, .texts = {{100, 100, 120, 100, "A", 2}}}, spec);
+  fixtures::DrawingSpec described;
+  described.textKindPen[2] = 7;
+  described.layerVisible[0x20] = 0;
+  RenderFixture f({.lines = {{1, 1, 2, 2, 1, 1, 0x20}}, .texts = {{100, 100, 120, 100, "A", 2}}}, described);
   EXPECT_EQ(ComputeExtents(f.context()), kEmpty);
   f.context().hozyo7Flag = 1;
   EXPECT_EQ(ComputeExtents(f.context()).xmax, 120);

@@ -53,11 +53,11 @@ TEST(LineStep, OutOfRangeBytesAreClamped) {
 }
 
 TEST(LineStep, PensAreReselectedOnlyWhenPenOrVariantChanges) {
-  fixtures::DrawingSpec spec;
-  spec.layerEditable[0x01] = 0;  // layer 1 of group 0 is display-only
+  fixtures::DrawingSpec described;
+  described.layerEditable[0x01] = 0;  // layer 1 of group 0 is display-only
   RenderFixture f({.lines = {{0, 0, 10, 0, 1, 1, 0}, {0, 5, 10, 5, 1, 1, 0}, {0, 9, 10, 9, 1, 1, 0x01},
                              {0, 12, 10, 12, 1, 3, 0x01}}},
-                  spec);
+                  described);
   f.PreparePass(RenderMode::Screen);
   f.context().DrawLines(f.surface, nullptr);
   std::vector<Colour> selected;
@@ -91,8 +91,8 @@ TEST(LineStep, AuxiliaryLinesAreAbsentFromPrintAndMetafile) {
 }
 
 TEST(LineStep, HiddenClippedAndDamagedLinesAreNotDrawn) {
-  fixtures::DrawingSpec spec;
-  spec.groupVisible[2] = 0;
+  fixtures::DrawingSpec described;
+  described.groupVisible[2] = 0;
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
   RenderFixture f({.lines = {{0, 0, 10, 0, 1, 1, 0x23},  // hidden group
@@ -101,7 +101,7 @@ TEST(LineStep, HiddenClippedAndDamagedLinesAreNotDrawn) {
                              {0, inf, 10, 0},
                              {-2e9f, 1, 2e9f, 2},  // beyond a billion units
                              {5, 5, 6, 6}}},
-                  spec);
+                  described);
   f.PreparePass(RenderMode::Screen);
   f.context().DrawLines(f.surface, nullptr);
   EXPECT_EQ(f.surface.Drawn(), (Calls{"MoveTo 5 5", "LineTo 6 6"}));

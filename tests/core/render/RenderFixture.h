@@ -46,9 +46,9 @@ class ScriptedInput : public InterruptTest {
 // The A3 drawing of the builder (518 x 368 units) holding the given entities,
 // shown at scale 1 with the paper frame as clip window.
 struct RenderFixture {
-  explicit RenderFixture(const fixtures::EntitySpecs& entities, fixtures::DrawingSpec spec = {}) {
-    spec.entities = entities;
-    EXPECT_TRUE(harness.Load(fixtures::BuildDrawing(spec)));
+  explicit RenderFixture(const fixtures::EntitySpecs& entities, fixtures::DrawingSpec described = {}) {
+    described.entities = entities;
+    EXPECT_TRUE(harness.Load(fixtures::BuildDrawing(described)));
     context().scale = 1.0;
     context().clipWindow = context().frameRect;
   }

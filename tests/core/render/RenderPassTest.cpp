@@ -182,14 +182,14 @@ TEST(PassInterruption, StepsTestAfterThe1stAnd1025thLineAndThe1stAnd17thArcOrTex
 }
 
 TEST(PassInterruption, HiddenClippedAndFillEntitiesAreNotCounted) {
-  fixtures::DrawingSpec spec;
-  spec.groupVisible[1] = 0;
+  fixtures::DrawingSpec described;
+  described.groupVisible[1] = 0;
   EntitySpecs e;
   for (int i = 0; i < 20; ++i) e.texts.push_back({10, 10, 30, 10, "$PaintS"});
   for (int i = 0; i < 20; ++i) e.texts.push_back({10, 10, 30, 10, "A", 1, 0x10});
   for (int i = 0; i < 20; ++i) e.texts.push_back({-90, 10, -70, 10, "A"});
   for (int i = 0; i < 20; ++i) e.texts.push_back({10, 10, 30, 10, "A"});
-  RenderFixture f(e, spec);
+  RenderFixture f(e, described);
   f.context().scale = 10;
   ScriptedInput input;
   input.keyPressAtTest = 3;

@@ -20,9 +20,9 @@ const std::string kMincho = "\x82\x6c\x82\x72\x20\x96\xbe\x92\xa9";
 // At scale 10 kind 1 has a font 24 units high and 12 wide (2 mm on A3 paper
 // of 518 units).
 struct TextPass : RenderFixture {
-  explicit TextPass(std::vector<TextSpec> texts, DrawingSpec spec = {}, RenderMode mode = RenderMode::Screen,
+  explicit TextPass(std::vector<TextSpec> texts, DrawingSpec described = {}, RenderMode mode = RenderMode::Screen,
                     double scale = 10)
-      : RenderFixture({.texts = std::move(texts)}, spec) {
+      : RenderFixture({.texts = std::move(texts)}, described) {
     context().scale = scale;
     PreparePass(mode);
     stopped = context().DrawTexts(surface, nullptr, &harness.prompts);
@@ -116,12 +116,12 @@ TEST(TextStep, TooSmallTextIsItsOutlineInTheKindsPen) {
 }
 
 TEST(TextStep, KindsWithPenSevenArePrintedOnlyWithTheFlag) {
-  DrawingSpec spec;
-  spec.textKindPen[3] = 7;
+  DrawingSpec described;
+  described.textKindPen[3] = 7;
   const std::vector<TextSpec> texts = {{10, 10, 30, 10, "A", 3}};
-  EXPECT_EQ(TextPass(texts, spec).TextOuts().size(), 1u);
-  EXPECT_TRUE(TextPass(texts, spec, RenderMode::Printer).TextOuts().empty());
-  RenderFixture flagged({.texts = texts}, spec);
+  EXPECT_EQ(TextPass(texts, described).TextOuts().size(), 1u);
+  EXPECT_TRUE(TextPass(texts, described, RenderMode::Printer).TextOuts().empty());
+  RenderFixture flagged({.texts = texts}, described);
   flagged.context().hozyo7Flag = 1;
   flagged.context().scale = 10;
   flagged.PreparePass(RenderMode::Printer);
@@ -130,11 +130,11 @@ TEST(TextStep, KindsWithPenSevenArePrintedOnlyWithTheFlag) {
 }
 
 TEST(TextStep, TextColourComesFromTheKindsPenWhateverItsValue) {
-  DrawingSpec spec;
-  spec.textKindPen[1] = -5;  // a signed header field: drawn with pen 0
-  spec.textKindPen[2] = 300;  // drawn with pen 7
-  spec.layerEditable[0x11] = 0;
-  TextPass p({{10, 10, 30, 10, "A", 1}, {10, 20, 30, 20, "B", 2}, {10, 30, 30, 30, "C", 2, 0x11}}, spec);
+  DrawingSpec described;
+  described.textKindPen[1] = -5;  // a signed header field: drawn with pen 0
+  described.textKindPen[2] = 300;  // drawn with pen 7
+  described.layerEditable[0x11] = 0;
+  TextPass p({{10, 10, 30, 10, "A", 1}, {10, 20, 30, 20, "B", 2}, {10, 30, 30, 30, "C", 2, 0x11}}, described);
   const auto outs = p.surface.CallsOf("TextOut");
   ASSERT_EQ(outs.size(), 3u);
   EXPECT_EQ(outs[0].textColour, Rgb(255, 64, 64));

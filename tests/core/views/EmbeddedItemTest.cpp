@@ -34,9 +34,9 @@ TEST(EmbeddedItem, UnloadedDocumentDrawsNothing) {
 // outline of the screen, in black.
 TEST(EmbeddedItem, DrawsTheViewWindowInMetafileMode) {
   fixtures::DocumentHarness h;
-  fixtures::DrawingSpec spec;
-  spec.entities.lines.push_back({10, 10, 100, 10});
-  ASSERT_TRUE(h.Load(fixtures::BuildDrawing(spec)));
+  fixtures::DrawingSpec described;
+  described.entities.lines.push_back({10, 10, 100, 10});
+  ASSERT_TRUE(h.Load(fixtures::BuildDrawing(described)));
   RenderContext& context = h.doc->Context();
   context.viewWindow = {0, 368, 518, 0};
   fixtures::RecordingSurface surface;
