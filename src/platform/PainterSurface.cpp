@@ -95,6 +95,7 @@ QPen PainterSurface::ShapePen() const {
 }
 
 void PainterSurface::ApplyRasterOp() {
+  BeforePainting();
   const bool notXor = rop_ == RasterOp::NotXorPen && SupportsRasterOps();
   painter_.setCompositionMode(notXor ? QPainter::RasterOp_NotSourceXorDestination
                                      : QPainter::CompositionMode_SourceOver);

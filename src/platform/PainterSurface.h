@@ -97,6 +97,9 @@ class PainterSurface : public Surface {
   // between two device points, the last pixel left out where pixels exist.
   virtual void DrawPixelLine(QPointF from, QPointF to) = 0;
   virtual bool SupportsRasterOps() const = 0;
+  // Called before anything is painted through the painter, so that a subclass
+  // can first draw what it holds back.
+  virtual void BeforePainting() {}
 
   // Draws the line between two device points with the selected pen, through
   // the centres of their pixels.

@@ -48,7 +48,17 @@ RasterSurface::RasterSurface(QImage& image, const TextCodec& codec, double dpiX,
   bytesPerLine_ = image_.bytesPerLine();
 }
 
-RasterSurface::~RasterSurface() { EndPainting(); }
+RasterSurface::~RasterSurface() {
+  DrawHeldLines();
+  EndPainting();
+}
+
+void RasterSurface::DrawHeldLines() { held_.DrawInto(bits_, bytesPerLine_, image_.width(), image_.height()); }
+
+void RasterSurface::EndLineBatch() {
+  DrawHeldLines();
+  batching_ = false;
+}
 
 QRgb* RasterSurface::PixelAt(QPoint p) {
   if (p.x() < 0 || p.y() < 0 || p.x() >= image_.width() || p.y() >= image_.height()) return nullptr;
@@ -78,6 +88,12 @@ void RasterSurface::DrawPixelLine(QPointF from, QPointF to) {
   const qsizetype bytesPerLine = bytesPerLine_;
   const int width = image_.width();
   const int height = image_.height();
+  if (!dotted && !notXor && batching_) {
+    held_.Add(a.x(), a.y(), b.x(), b.y(), penRgb);
+    if (held_.Full()) DrawHeldLines();
+    return;
+  }
+  DrawHeldLines();
   if (!dotted && !notXor) {
     // The common case: a solid pen that copies.
     WalkPixelLine(a.x(), a.y(), b.x(), b.y(), width, height,
@@ -105,6 +121,7 @@ bool RasterSurface::HasPlainPixelPen() const {
 }
 
 void RasterSurface::Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+  DrawHeldLines();
   const QRect box = PixelBox(left, top, right, bottom);
   const bool noPen = Pen().style == PenStyle::Null;
   const BrushSpec::Kind fill = Brush().kind;
@@ -129,6 +146,7 @@ void RasterSurface::Ellipse(std::int32_t left, std::int32_t top, std::int32_t ri
 
 void RasterSurface::Arc(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
                         std::int32_t xStart, std::int32_t yStart, std::int32_t xEnd, std::int32_t yEnd) {
+  DrawHeldLines();
   const QRect box = PixelBox(left, top, right, bottom);
   if (box.isEmpty() || !HasPlainPixelPen() || box.width() == 1 || box.height() == 1) {
     PainterSurface::Arc(left, top, right, bottom, xStart, yStart, xEnd, yEnd);
@@ -148,6 +166,13 @@ void RasterSurface::Arc(std::int32_t left, std::int32_t top, std::int32_t right,
 
 // Pixels ignore the raster operation, as in GDI.
 void RasterSurface::SetPixelV(std::int32_t x, std::int32_t y, Colour colour) {
+  if (batching_) {
+    // One pixel is the line from it to its right neighbour, that one left out.
+    const QPoint p = PixelOf(DevicePoint(x, y));
+    held_.Add(p.x(), p.y(), p.x() + 1, p.y(), ToQRgb(colour) | kOpaque);
+    if (held_.Full()) DrawHeldLines();
+    return;
+  }
   if (QRgb* pixel = PixelAt(PixelOf(DevicePoint(x, y)))) *pixel = ToQRgb(colour) | kOpaque;
 }
 
@@ -157,11 +182,13 @@ Colour RasterSurface::SetPixel(std::int32_t x, std::int32_t y, Colour colour) {
 }
 
 std::optional<Colour> RasterSurface::GetPixel(std::int32_t x, std::int32_t y) {
+  DrawHeldLines();
   if (const QRgb* pixel = PixelAt(PixelOf(DevicePoint(x, y)))) return FromQRgb(*pixel);
   return std::nullopt;
 }
 
 bool RasterSurface::ExtFloodFillSurface(std::int32_t x, std::int32_t y, Colour colour) {
+  DrawHeldLines();
   const QPoint seed = PixelOf(DevicePoint(x, y));
   if (!flood_.Find(image_, seed.x(), seed.y(), ToQRgb(colour))) return false;
   FillRects(flood_.Rects());
@@ -169,6 +196,7 @@ bool RasterSurface::ExtFloodFillSurface(std::int32_t x, std::int32_t y, Colour c
 }
 
 void RasterSurface::FillRects(std::span<const QRect> rects) {
+  DrawHeldLines();
   const BrushSpec& brush = Brush();
   if (brush.kind == BrushSpec::Kind::Hollow) return;
   const QRgb brushRgb = ToQRgb(brush.colour) | kOpaque;

@@ -6,6 +6,7 @@
 
 #include "platform/FloodRegion.h"
 #include "platform/PainterSurface.h"
+#include "platform/TiledPixelLines.h"
 
 namespace tarvo {
 
@@ -29,6 +30,10 @@ class RasterSurface final : public PainterSurface {
   Colour SetPixel(std::int32_t x, std::int32_t y, Colour colour) override;
   std::optional<Colour> GetPixel(std::int32_t x, std::int32_t y) override;
   bool ExtFloodFillSurface(std::int32_t x, std::int32_t y, Colour colour) override;
+  // Between these, solid one-pixel lines and pixels are held back and drawn
+  // tile by tile: the same pixels, far fewer cache misses on a large image.
+  void BeginLineBatch() override { batching_ = true; }
+  void EndLineBatch() override;
 
   // The area the latest successful flood fill covered, in device pixels.
   const FloodRegion& LastFlood() const { return flood_; }
@@ -38,9 +43,11 @@ class RasterSurface final : public PainterSurface {
   bool SupportsRasterOps() const override { return true; }
   // Sets the pixels; hatches are aligned to the image origin.
   void FillRects(std::span<const QRect> rects) override;
+  void BeforePainting() override { DrawHeldLines(); }
 
  private:
   QRgb* PixelAt(QPoint device);
+  void DrawHeldLines();
   // A solid one-pixel pen that copies: its outlines are set pixel by pixel.
   bool HasPlainPixelPen() const;
 
@@ -50,6 +57,8 @@ class RasterSurface final : public PainterSurface {
   // Step count along the current figure, so that a dotted pen keeps its
   // pattern from one LineTo to the next; MoveTo starts it again.
   std::int64_t penStyleStep_ = 0;
+  bool batching_ = false;
+  TiledPixelLines held_;
   FloodRegion flood_;
 };
 

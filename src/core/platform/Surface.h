@@ -114,6 +114,13 @@ class Surface {
   virtual void SetTextColor(Colour colour) = 0;
   // text is Shift-JIS bytes.
   virtual void TextOut(std::int32_t x, std::int32_t y, std::string_view text) = 0;
+
+  // The render pass brackets its lines step with these. Between them a
+  // surface may hold one-pixel lines back and draw them together, leaving
+  // every pixel as drawing them one by one would; any other call, and the
+  // end of the batch, draws what is held first.
+  virtual void BeginLineBatch() {}
+  virtual void EndLineBatch() {}
 };
 
 }  // namespace tarvo

@@ -86,8 +86,10 @@ void RenderContext::Render(Surface& surface, InterruptTest* interrupt, Prompts* 
                                     clipWindow.ymin * scale};
     lineStyle.Prepare(surface, logicalClip, mode != RenderMode::Screen, PatternUnitOf(mode, twipsPrecision == 1));
 
-    const bool stopped =
-        DrawLines(surface, asked) || DrawArcs(surface, asked) || DrawTexts(surface, asked, prompts);
+    surface.BeginLineBatch();
+    const bool linesStopped = DrawLines(surface, asked);
+    surface.EndLineBatch();
+    const bool stopped = linesStopped || DrawArcs(surface, asked) || DrawTexts(surface, asked, prompts);
     if (!stopped) DrawPoints(surface);
   }
 
