@@ -13,8 +13,13 @@ std::vector<std::uint8_t> LoaderDrawing() {
   auto& e = s.entities;
   e.lines.resize(1'000'000);
   for (auto& l : e.lines) {
-    l = {x(random), y(random), x(random), y(random), static_cast<std::uint8_t>(1 + random() % 3),
-         static_cast<std::uint8_t>(random() % 8), static_cast<std::uint8_t>(random() % 256)};
+    l = {x(random),
+         y(random),
+         x(random),
+         y(random),
+         static_cast<std::uint8_t>(1 + random() % 3),
+         static_cast<std::uint8_t>(random() % 8),
+         static_cast<std::uint8_t>(random() % 256)};
   }
   e.arcs.resize(100'000);
   for (auto& a : e.arcs) a = {x(random), y(random), 1 + y(random) / 20};
@@ -34,15 +39,26 @@ std::vector<std::uint8_t> RenderDrawing() {
   for (std::size_t i = 0; i < e.lines.size(); ++i) {
     const float x1 = x(random), y1 = y(random);
     const auto type = static_cast<std::uint8_t>(i % 10 == 0 ? 2 + i % 7 : 1);  // one line in ten dashed
-    e.lines[i] = {x1, y1, x1 + d(random), y1 + d(random), type, static_cast<std::uint8_t>(i % 8),
+    e.lines[i] = {x1,
+                  y1,
+                  x1 + d(random),
+                  y1 + d(random),
+                  type,
+                  static_cast<std::uint8_t>(i % 8),
                   static_cast<std::uint8_t>(i % 64)};
   }
   e.arcs.resize(30'000);
   for (std::size_t i = 0; i < e.arcs.size(); ++i) {
     const bool partial = i % 3 == 0;
-    e.arcs[i] = {x(random), y(random), r(random), static_cast<std::uint16_t>(i % 5 == 0 ? 6000 : 10000),
-                 0, partial ? 90 * 65536 : 0, static_cast<std::int32_t>(i % 5 == 0 ? 30 * 65536 : 0),
-                 1, static_cast<std::uint8_t>(i % 8)};
+    e.arcs[i] = {x(random),
+                 y(random),
+                 r(random),
+                 static_cast<std::uint16_t>(i % 5 == 0 ? 6000 : 10000),
+                 0,
+                 partial ? 90 * 65536 : 0,
+                 static_cast<std::int32_t>(i % 5 == 0 ? 30 * 65536 : 0),
+                 1,
+                 static_cast<std::uint8_t>(i % 8)};
   }
   e.texts.resize(3'000);
   for (std::size_t i = 0; i < e.texts.size(); ++i) {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "BenchDrawings.h"
-#include "document/LineOrderSort.h"
+#include "core/document/LineOrderSort.h"
 #include "fixtures/DocumentHarness.h"
 #include "fixtures/DrawingBuilder.h"
 
@@ -38,7 +38,6 @@ long PeakKiB() {
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_maxrss;
 }
-
 
 int MeasureLoad(const std::string& path) {
   tarvo::fixtures::DocumentHarness h(/*browse=*/true);
@@ -93,9 +92,10 @@ int main(int argc, char** argv) {
   const auto start = Clock::now();
   while (h.doc->SortLineOrderStep(-1) != tarvo::LineOrderSort::kIdle) ++steps;
   const double sortWall = Seconds(start), sortCpu = CpuSeconds() - cpuStart;
-  std::printf("line-order sort: %ld steps of at most %d comparisons (about %.1f M comparisons), %.3f s CPU, %.3f s "
-              "wall (goal < 1 s CPU)\n",
-              steps, tarvo::LineOrderSort::kComparisonsPerStep, steps * 5000.0 / 1e6, sortCpu, sortWall);
+  std::printf(
+      "line-order sort: %ld steps of at most %d comparisons (about %.1f M comparisons), %.3f s CPU, %.3f s "
+      "wall (goal < 1 s CPU)\n",
+      steps, tarvo::LineOrderSort::kComparisonsPerStep, steps * 5000.0 / 1e6, sortCpu, sortWall);
 
   const std::string command = std::string("'") + argv[0] + "' --measure-load '" + path + "'";
   if (std::FILE* child = popen(command.c_str(), "r")) {

@@ -13,19 +13,18 @@
 #include <functional>
 
 #include "BenchDrawings.h"
+#include "core/printing/PrintSheet.h"
+#include "core/render/ScreenMapping.h"
 #include "fixtures/DocumentHarness.h"
 #include "fixtures/DrawingBuilder.h"
 #include "platform/IconvTextCodec.h"
 #include "platform/PdfSurface.h"
 #include "platform/RasterSurface.h"
-#include "printing/PrintSheet.h"
-#include "render/ScreenMapping.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kWidth = 4000, kHeight = 2842, kRuns = 5;
-
 
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -95,22 +94,23 @@ int main(int argc, char** argv) {
                                  }
                                });
 
-  const double pdf = Time([&] { c = full; },
-                          [&] {
-                            QByteArray bytes;
-                            QBuffer buffer(&bytes);
-                            buffer.open(QIODevice::WriteOnly);
-                            {
-                              tarvo::PdfSurface surface(buffer, QPageSize(QPageSize::A3), QPageLayout::Landscape, codec);
-                              c.printWindow = tarvo::PrintWindowAround(c.frameRect, {420, 297}, h.doc->UnitsPerMm(),
-                                                                       c.OutZoom, 1, 1);
-                              tarvo::PrintSheet(c, surface, {{420, 297}, h.doc->TenthMmPerUnit(), h.doc->UnitsPerMm()},
-                                                nullptr);
-                            }
-                          });
+  const double pdf =
+      Time([&] { c = full; },
+           [&] {
+             QByteArray bytes;
+             QBuffer buffer(&bytes);
+             buffer.open(QIODevice::WriteOnly);
+             {
+               tarvo::PdfSurface surface(buffer, QPageSize(QPageSize::A3), QPageLayout::Landscape, codec);
+               c.printWindow = tarvo::PrintWindowAround(c.frameRect, {420, 297}, h.doc->UnitsPerMm(), c.OutZoom, 1, 1);
+               tarvo::PrintSheet(c, surface, {{420, 297}, h.doc->TenthMmPerUnit(), h.doc->UnitsPerMm()}, nullptr);
+             }
+           });
 
-  std::printf("A3 drawing, 300000 lines (1 in 10 dashed), 30000 arcs, 3000 texts, 3000 points; %d x %d image; "
-              "median of %d runs\n", kWidth, kHeight, kRuns);
+  std::printf(
+      "A3 drawing, 300000 lines (1 in 10 dashed), 30000 arcs, 3000 texts, 3000 points; %d x %d image; "
+      "median of %d runs\n",
+      kWidth, kHeight, kRuns);
   std::printf("baseline: QPainter loop, the same lines, width-0 pen: %8.1f ms\n", baseline * 1e3);
   std::printf("lines step:  %8.1f ms  (%.2f x the baseline; goal <= 0.33)\n", lines * 1e3, lines / baseline);
   std::printf("arcs step:   %8.1f ms\n", arcs * 1e3);

@@ -13,8 +13,8 @@
 #include "BenchDrawings.h"
 #include "fixtures/DocumentHarness.h"
 #include "fixtures/DrawingBuilder.h"
-#include "views/CJwView.h"
-#include "views/ScreenPassRunner.h"
+#include "gui/views/CJwView.h"
+#include "gui/views/ScreenPassRunner.h"
 
 namespace {
 
@@ -22,7 +22,6 @@ using Clock = std::chrono::steady_clock;
 double Ms(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();
 }
-
 
 void Send(QWidget& view, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint at) {
   QMouseEvent event(type, QPointF(at), QPointF(view.mapToGlobal(at)), button, held, Qt::NoModifier);
@@ -86,7 +85,9 @@ int main(int argc, char** argv) {
     interrupted = std::min(interrupted, delay);
     worstInterrupted = std::max(worstInterrupted, delay);
   }
-  std::printf("view 1600 x 1131, the A3 benchmark drawing: 300000 lines, 30000 arcs, 3000 texts, 3000 points (best of %d)\n", kRuns);
+  std::printf(
+      "view 1600 x 1131, the A3 benchmark drawing: 300000 lines, 30000 arcs, 3000 texts, 3000 points (best of %d)\n",
+      kRuns);
   std::printf("  LoadFile to first complete picture   %8.1f ms\n", load);
   std::printf("  whole screen pass (baseline)         %8.1f ms\n", whole);
   std::printf("  both-button pan to its new picture   %8.1f ms\n", pan);

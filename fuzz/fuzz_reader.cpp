@@ -13,14 +13,14 @@
 #include <utility>
 #include <vector>
 
-#include "document/ByteSource.h"
-#include "document/CJwDoc.h"
-#include "document/JwcFormat.h"
-#include "document/JwcReader.h"
-#include "document/LittleEndian.h"
+#include "core/document/ByteSource.h"
+#include "core/document/CJwDoc.h"
+#include "core/document/JwcFormat.h"
+#include "core/document/JwcReader.h"
+#include "core/model/LittleEndian.h"
+#include "core/render/RenderContext.h"
+#include "core/render/ScreenMapping.h"
 #include "fixtures/DocumentHarness.h"
-#include "render/RenderContext.h"
-#include "render/ScreenMapping.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "CliServices.h"
+#include "cli/CliServices.h"
 
 #include <iostream>
 
@@ -16,8 +16,7 @@ PromptAnswer StderrPrompts::Show(const std::string& text, PromptButtons buttons,
     if (c == '\n') c = ' ';
   }
   std::cerr << (subject_.empty() ? "" : subject_ + ": ") << oneLine << '\n';
-  return buttons == PromptButtons::YesNo || buttons == PromptButtons::YesNoCancel ? PromptAnswer::No
-                                                                                  : PromptAnswer::Ok;
+  return buttons == PromptButtons::YesNo || buttons == PromptButtons::YesNoCancel ? PromptAnswer::No : PromptAnswer::Ok;
 }
 
 CliServices::CliServices()

@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "document/CJwDoc.h"
-#include "drawprops/PropertySetExtensions.h"
-#include "platform/CompoundFile.h"
-#include "platform/FrameServices.h"
-#include "platform/Prompts.h"
-#include "platform/SettingsStore.h"
-#include "platform/TextCodec.h"
+#include "core/document/CJwDoc.h"
+#include "core/drawprops/PropertySetExtensions.h"
+#include "core/platform/CompoundFile.h"
+#include "core/platform/FrameServices.h"
+#include "core/platform/Prompts.h"
+#include "core/platform/SettingsStore.h"
+#include "core/platform/TextCodec.h"
 
 namespace tarvo::cli {
 
@@ -33,8 +33,7 @@ class HeadlessFrame final : public FrameServices {
 // and answers as a user pressing the default button would.
 class StderrPrompts final : public Prompts {
  public:
-  PromptAnswer Show(const std::string& text, PromptButtons buttons, PromptIcon icon,
-                    const std::string& title) override;
+  PromptAnswer Show(const std::string& text, PromptButtons buttons, PromptIcon icon, const std::string& title) override;
   void SetSubject(std::string subject) { subject_ = std::move(subject); }
   int MessagesShown() const { return shown_; }
 

@@ -2,9 +2,9 @@
 #include <filesystem>
 #include <iostream>
 
-#include "CliServices.h"
-#include "Commands.h"
-#include "document/SafeFileWrite.h"
+#include "cli/CliServices.h"
+#include "cli/Commands.h"
+#include "core/document/SafeFileWrite.h"
 
 namespace tarvo::cli {
 namespace {

@@ -1,20 +1,24 @@
-#include "DocumentReport.h"
+#include "cli/DocumentReport.h"
 
 #include <cstdio>
 #include <ostream>
 
-#include "JsonWriter.h"
-#include "document/PaperSizes.h"
+#include "cli/JsonWriter.h"
+#include "core/document/PaperSizes.h"
 
 namespace tarvo::cli {
 namespace {
 
 const char* KindName(int fileKind) {
   switch (fileKind) {
-    case jwc::kKindDrawing: return "drawing";
-    case jwc::kKindExtendedDrawing: return "extended drawing";
-    case jwc::kKindSymbol: return "symbol";
-    default: return "unreadable";
+    case jwc::kKindDrawing:
+      return "drawing";
+    case jwc::kKindExtendedDrawing:
+      return "extended drawing";
+    case jwc::kKindSymbol:
+      return "symbol";
+    default:
+      return "unreadable";
   }
 }
 
@@ -97,8 +101,8 @@ void WriteText(const DocumentReport& r, std::ostream& out) {
   out << "  entities:     " << r.lineCount << " lines, " << r.arcCount << " arcs, " << r.textCount << " texts, "
       << r.pointCount << " points\n";
   std::snprintf(line, sizeof line, "  paper:        code %d %s, %d x %d units, %.6g units/mm, %.6g tenth-mm/unit\n",
-                r.paperCode, r.paperName.empty() ? "(none)" : r.paperName.c_str(), r.paperUnitsLong,
-                r.paperUnitsShort, r.unitsPerMm, r.tenthMmPerUnit);
+                r.paperCode, r.paperName.empty() ? "(none)" : r.paperName.c_str(), r.paperUnitsLong, r.paperUnitsShort,
+                r.unitsPerMm, r.tenthMmPerUnit);
   out << line;
   out << "  title:        " << r.title << '\n';
   out << "  write group:  " << std::hex << std::uppercase << r.writeGroup << std::dec << '\n';
@@ -109,11 +113,12 @@ void WriteText(const DocumentReport& r, std::ostream& out) {
       states += StateLetter(r.layerVisible[static_cast<std::size_t>(g * 16 + l)],
                             r.layerEditable[static_cast<std::size_t>(g * 16 + l)]);
     }
-    std::snprintf(line, sizeof line, "    %X %c%c 1/%-8g write layer %02llX  layers %s  %s\n", g,
-                  StateLetter(r.groupVisible[static_cast<std::size_t>(g)], r.groupEditable[static_cast<std::size_t>(g)]),
-                  g == r.writeGroup ? 'W' : ' ', r.groupScale[static_cast<std::size_t>(g)],
-                  r.groupWriteLayer[static_cast<std::size_t>(g)], states.c_str(),
-                  r.groupNames[static_cast<std::size_t>(g)].c_str());
+    std::snprintf(
+        line, sizeof line, "    %X %c%c 1/%-8g write layer %02llX  layers %s  %s\n", g,
+        StateLetter(r.groupVisible[static_cast<std::size_t>(g)], r.groupEditable[static_cast<std::size_t>(g)]),
+        g == r.writeGroup ? 'W' : ' ', r.groupScale[static_cast<std::size_t>(g)],
+        r.groupWriteLayer[static_cast<std::size_t>(g)], states.c_str(),
+        r.groupNames[static_cast<std::size_t>(g)].c_str());
     out << line;
   }
   for (int a = 0; a < 256; ++a) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "document/CJwDoc.h"
+#include "core/document/CJwDoc.h"
 
 namespace tarvo::cli {
 

@@ -1,9 +1,9 @@
 // tarvo-cli info [--json] FILE...
 #include <iostream>
 
-#include "CliServices.h"
-#include "Commands.h"
-#include "DocumentReport.h"
+#include "cli/CliServices.h"
+#include "cli/Commands.h"
+#include "cli/DocumentReport.h"
 
 namespace tarvo::cli {
 

@@ -8,14 +8,14 @@
 #include <optional>
 #include <sstream>
 
-#include "CliServices.h"
-#include "Commands.h"
-#include "RenderTarget.h"
-#include "document/PaperSizes.h"
-#include "drawprops/PropertySetApply.h"
-#include "printing/PrintSheet.h"
-#include "render/ScreenMapping.h"
-#include "views/EmbeddedItem.h"
+#include "cli/CliServices.h"
+#include "cli/Commands.h"
+#include "cli/RenderTarget.h"
+#include "core/document/PaperSizes.h"
+#include "core/drawprops/PropertySetApply.h"
+#include "core/printing/PrintSheet.h"
+#include "core/render/ScreenMapping.h"
+#include "core/views/EmbeddedItem.h"
 
 namespace tarvo::cli {
 namespace {
@@ -120,9 +120,8 @@ int RunRender(const Arguments& args) {
   CliServices services;
   auto doc = services.Open(options->input);
   if (!doc) return 1;
-  if (options->propertySet &&
-      !ApplyByTitle(*doc, PropertySetStore(services.Settings(), services.Codec()), services.Messages(),
-                    services.Codec().FromUtf8(*options->propertySet))) {
+  if (options->propertySet && !ApplyByTitle(*doc, PropertySetStore(services.Settings(), services.Codec()),
+                                            services.Messages(), services.Codec().FromUtf8(*options->propertySet))) {
     return 1;
   }
   RenderContext& context = doc->Context();

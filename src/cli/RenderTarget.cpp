@@ -1,4 +1,4 @@
-#include "RenderTarget.h"
+#include "cli/RenderTarget.h"
 
 #include <QBuffer>
 #include <QImage>

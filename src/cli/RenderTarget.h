@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/Surface.h"
-#include "platform/TextCodec.h"
+#include "core/platform/Surface.h"
+#include "core/platform/TextCodec.h"
 
 namespace tarvo::cli {
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 
-#include "Commands.h"
+#include "cli/Commands.h"
 
 namespace tarvo::cli {
 

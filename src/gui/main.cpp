@@ -3,14 +3,14 @@
 #include <QApplication>
 #include <QDir>
 
+#include "core/shell/SettingsLayout.h"
+#include "gui/shell/CMainFrame.h"
+#include "gui/shell/CTARVOApp.h"
+#include "gui/shell/MessageBoxPrompts.h"
+#include "gui/views/CJwInPlaceFrame.h"
 #include "platform/GsfCompoundFile.h"
 #include "platform/IconvTextCodec.h"
 #include "platform/QSettingsStore.h"
-#include "shell/CMainFrame.h"
-#include "shell/CTARVOApp.h"
-#include "shell/MessageBoxPrompts.h"
-#include "views/CJwInPlaceFrame.h"
-#include "shell/SettingsLayout.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

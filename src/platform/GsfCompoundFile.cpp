@@ -15,7 +15,7 @@
 #include <mutex>
 #include <string_view>
 
-#include "document/SafeFileWrite.h"
+#include "core/document/SafeFileWrite.h"
 
 namespace tarvo {
 namespace {

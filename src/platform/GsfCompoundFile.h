@@ -4,7 +4,7 @@
 // under a root class id, through a temporary file and a rename.
 #include <optional>
 
-#include "platform/CompoundFile.h"
+#include "core/platform/CompoundFile.h"
 
 namespace tarvo {
 

@@ -7,7 +7,7 @@
 #include <QRect>
 #include <cstdint>
 
-#include "platform/Surface.h"
+#include "core/platform/Surface.h"
 
 namespace tarvo {
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <stdexcept>
 
-#include "document/ShiftJis.h"
+#include "core/model/ShiftJis.h"
 
 namespace tarvo {
 namespace {

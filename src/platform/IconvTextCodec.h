@@ -4,7 +4,7 @@
 
 #include <mutex>
 
-#include "platform/TextCodec.h"
+#include "core/platform/TextCodec.h"
 
 namespace tarvo {
 

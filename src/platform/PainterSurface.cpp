@@ -264,8 +264,8 @@ void PainterSurface::FillRects(std::span<const QRect> rects) {
 
 FontId PainterSurface::CreateFont(const FontSpec& font) {
   std::shared_ptr<const SurfaceFont> made;
-  const auto recent = std::find_if(recentFonts_.begin(), recentFonts_.end(),
-                                   [&](const auto& kept) { return kept->Request() == font; });
+  const auto recent =
+      std::find_if(recentFonts_.begin(), recentFonts_.end(), [&](const auto& kept) { return kept->Request() == font; });
   if (recent != recentFonts_.end()) {
     made = *recent;
     recentFonts_.erase(recent);

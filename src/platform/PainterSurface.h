@@ -12,10 +12,10 @@
 #include <span>
 #include <vector>
 
-#include "platform/MappingTransform.h"
-#include "platform/Surface.h"
+#include "core/platform/MappingTransform.h"
+#include "core/platform/Surface.h"
+#include "core/platform/TextCodec.h"
 #include "platform/SurfaceFont.h"
-#include "platform/TextCodec.h"
 
 namespace tarvo {
 

@@ -5,7 +5,7 @@
 #include <QSettings>
 #include <memory>
 
-#include "platform/SettingsStore.h"
+#include "core/platform/SettingsStore.h"
 
 namespace tarvo {
 

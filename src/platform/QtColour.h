@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QRgb>
 
-#include "render/Colour.h"
+#include "core/model/Colour.h"
 
 namespace tarvo {
 

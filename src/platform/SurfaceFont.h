@@ -5,9 +5,9 @@
 #include <QFont>
 #include <QFontMetricsF>
 
+#include "core/platform/Surface.h"
+#include "core/platform/TextCodec.h"
 #include "platform/FontSubstitution.h"
-#include "platform/Surface.h"
-#include "platform/TextCodec.h"
 
 namespace tarvo {
 

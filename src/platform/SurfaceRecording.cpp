@@ -28,8 +28,8 @@ PenSpec SurfaceRecording::SelectPen(const PenSpec& pen) {
 }
 
 BrushSpec SurfaceRecording::SelectBrush(const BrushSpec& brush) {
-  Add(Op::SelectBrush, {static_cast<std::int32_t>(brush.kind), static_cast<std::int32_t>(brush.hatch),
-                        Arg(brush.colour)});
+  Add(Op::SelectBrush,
+      {static_cast<std::int32_t>(brush.kind), static_cast<std::int32_t>(brush.hatch), Arg(brush.colour)});
   return std::exchange(brush_, brush);
 }
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Surface.h"
+#include "core/platform/Surface.h"
 
 namespace tarvo {
 
@@ -52,8 +52,24 @@ class SurfaceRecording final : public Surface {
 
  private:
   enum class Op : std::uint8_t {
-    SetMapping, SetBkMode, SetBkColor, SetROP2, SelectPen, SelectBrush, MoveTo, LineTo, Rectangle, Ellipse, Arc,
-    SetPixelV, CreateFont, SelectFont, DeleteFont, SetTextAlign, SetTextColor, TextOut
+    SetMapping,
+    SetBkMode,
+    SetBkColor,
+    SetROP2,
+    SelectPen,
+    SelectBrush,
+    MoveTo,
+    LineTo,
+    Rectangle,
+    Ellipse,
+    Arc,
+    SetPixelV,
+    CreateFont,
+    SelectFont,
+    DeleteFont,
+    SetTextAlign,
+    SetTextColor,
+    TextOut
   };
   // Mappings, fonts and texts are kept aside; a command holds their index.
   struct Command {

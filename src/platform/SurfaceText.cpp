@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "document/ShiftJis.h"
+#include "core/model/ShiftJis.h"
 
 namespace tarvo {
 namespace {

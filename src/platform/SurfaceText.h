@@ -10,9 +10,9 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/MappingTransform.h"
+#include "core/platform/MappingTransform.h"
+#include "core/platform/TextCodec.h"
 #include "platform/SurfaceFont.h"
-#include "platform/TextCodec.h"
 
 namespace tarvo {
 

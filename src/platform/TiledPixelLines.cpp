@@ -44,7 +44,8 @@ void TiledPixelLines::DrawInto(uchar* bits, qsizetype bytesPerLine, int width, i
     for (int tx = 0; tx < tilesX; ++tx) {
       const std::size_t t = static_cast<std::size_t>(ty * tilesX + tx);
       const int left = tx << kTileShift, top = ty << kTileShift;
-      const int tileWidth = std::min(1 << kTileShift, width - left), tileHeight = std::min(1 << kTileShift, height - top);
+      const int tileWidth = std::min(1 << kTileShift, width - left),
+                tileHeight = std::min(1 << kTileShift, height - top);
       uchar* const origin = bits + top * bytesPerLine + left * static_cast<qsizetype>(sizeof(QRgb));
       for (std::uint32_t k = tileStart_[t]; k < tileStart_[t + 1]; ++k) {
         const Line& l = lines_[order_[k]];

@@ -30,8 +30,7 @@ QImage MakeShadowImage(const QPaintDevice& device, int reduction) {
 }  // namespace
 
 VectorSurface::VectorSurface(QPaintDevice& device, double dpiX, double dpiY, const TextCodec& codec)
-    : PainterSurface(codec, dpiX, dpiY),
-      shadowReduction_(ShadowReduction(dpiX, dpiY)) {
+    : PainterSurface(codec, dpiX, dpiY), shadowReduction_(ShadowReduction(dpiX, dpiY)) {
   BeginPainting(device);
 }
 

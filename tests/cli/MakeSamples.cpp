@@ -3,11 +3,11 @@
 #include <iostream>
 
 #include "SampleDrawings.h"
-#include "document/DocumentServerClassId.h"
+#include "core/document/DocumentServerClassId.h"
+#include "core/render/DisplayState.h"
 #include "fixtures/DrawingBuilder.h"
 #include "platform/GsfCompoundFile.h"
 #include "platform/IconvTextCodec.h"
-#include "render/DisplayState.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/TextCodec.h"
+#include "core/platform/TextCodec.h"
 
 namespace tarvo::samples {
 

@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "core/drawprops/DrawPropsTestSupport.h"
-#include "drawprops/DrawPropertyDialog.h"
 #include "drawprops/ScriptedChoosers.h"
 #include "fixtures/AsciiCodec.h"
 #include "fixtures/MemorySettingsStore.h"
 #include "fixtures/ScriptedPrompts.h"
+#include "gui/drawprops/DrawPropertyDialog.h"
 
 namespace tarvo::drawprops_testing {
 

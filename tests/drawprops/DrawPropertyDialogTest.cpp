@@ -6,9 +6,9 @@
 #include <QLineEdit>
 #include <QTabBar>
 
-#include "drawprops/ColourSwatchButton.h"
+#include "core/drawprops/DrawPropsMessages.h"
 #include "drawprops/DialogTestSupport.h"
-#include "drawprops/DrawPropsMessages.h"
+#include "gui/drawprops/ColourSwatchButton.h"
 
 namespace tarvo {
 namespace {

@@ -8,13 +8,13 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "core/drawprops/DrawPropsMessages.h"
+#include "core/drawprops/PropertySetApply.h"
 #include "drawprops/DialogTestSupport.h"
-#include "drawprops/DrawPropsMessages.h"
-#include "drawprops/EditDrawProperties.h"
-#include "drawprops/PropertySetApply.h"
-#include "drawprops/RegisterTitleDialog.h"
-#include "drawprops/TitleComboBox.h"
 #include "fixtures/DocumentHarness.h"
+#include "gui/drawprops/EditDrawProperties.h"
+#include "gui/drawprops/RegisterTitleDialog.h"
+#include "gui/drawprops/TitleComboBox.h"
 #include "platform/IconvTextCodec.h"
 #include "platform/QSettingsStore.h"
 

@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 
-#include "drawprops/FontChoiceDialog.h"
+#include "gui/drawprops/FontChoiceDialog.h"
 
 namespace tarvo {
 namespace {

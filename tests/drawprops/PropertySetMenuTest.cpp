@@ -4,7 +4,7 @@
 #include <QMenu>
 
 #include "core/drawprops/DrawPropsTestSupport.h"
-#include "drawprops/PropertySetMenu.h"
+#include "gui/drawprops/PropertySetMenu.h"
 
 namespace tarvo {
 namespace {

@@ -4,10 +4,10 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "drawprops/DrawPropertyDialog.h"
-#include "drawprops/FontChoiceDialog.h"
 #include "fixtures/MemorySettingsStore.h"
 #include "fixtures/ScriptedPrompts.h"
+#include "gui/drawprops/DrawPropertyDialog.h"
+#include "gui/drawprops/FontChoiceDialog.h"
 #include "platform/IconvTextCodec.h"
 
 int main(int argc, char** argv) {

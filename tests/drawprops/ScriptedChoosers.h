@@ -5,7 +5,7 @@
 #include <deque>
 #include <vector>
 
-#include "drawprops/DrawPropertyChoosers.h"
+#include "gui/drawprops/DrawPropertyChoosers.h"
 
 namespace tarvo::drawprops_testing {
 

@@ -4,13 +4,13 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "platform/IconvTextCodec.h"
 #include "fixtures/DrawingBuilder.h"
 #include "fixtures/MemoryCompoundFile.h"
 #include "fixtures/ScriptedPrompts.h"
+#include "gui/shell/CMainFrame.h"
+#include "gui/shell/CTARVOApp.h"
+#include "platform/IconvTextCodec.h"
 #include "platform/QSettingsStore.h"
-#include "shell/CMainFrame.h"
-#include "shell/CTARVOApp.h"
 
 namespace tarvo::testing {
 

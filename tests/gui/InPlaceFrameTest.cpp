@@ -1,30 +1,30 @@
 // An embedded start (--embedding FILE.tvo) over real compound files: the
 // in-place frame, its bars, and writing the container back on close.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMenu>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 #include "GuiHarness.h"
-#include "document/DocumentServerClassId.h"
+#include "core/document/DocumentServerClassId.h"
+#include "core/render/DisplayState.h"
+#include "core/shell/ToolBarLayout.h"
+#include "core/views/EmbeddedWriteBack.h"
 #include "fixtures/DocumentHarness.h"
+#include "gui/views/CJwInPlaceFrame.h"
+#include "gui/views/CJwView.h"
 #include "platform/GsfCompoundFile.h"
-#include "render/DisplayState.h"
-#include "shell/ToolBarLayout.h"
-#include "views/CJwInPlaceFrame.h"
-#include "views/CJwView.h"
-#include "views/EmbeddedWriteBack.h"
 
 namespace tarvo::testing {
 namespace {
@@ -102,8 +102,11 @@ struct Reopened {
 std::vector<std::uint8_t> LayerFlags(const CJwDoc& document) {
   const LayerStateArrays& a = document.LayerStates();
   std::vector<std::uint8_t> flags;
-  for (const auto& [array, count] : {std::pair{a.groupVisible, 16}, {a.groupEditable, 16}, {a.groupWriteLayer, 16},
-                                     {a.layerVisible, 256}, {a.layerEditable, 256}}) {
+  for (const auto& [array, count] : {std::pair{a.groupVisible, 16},
+                                     {a.groupEditable, 16},
+                                     {a.groupWriteLayer, 16},
+                                     {a.layerVisible, 256},
+                                     {a.layerEditable, 256}}) {
     flags.insert(flags.end(), array, array + count);
   }
   return flags;
@@ -334,7 +337,8 @@ TEST_F(InPlaceFrameTest, AFailedWriteKeepsTheOldFileAndTheWindowUntilTheFolderTa
   ASSERT_NE(e.Frame(), nullptr) << "the window stays";
   EXPECT_TRUE(e.Frame()->isVisible());
   EXPECT_TRUE(e.Frame()->Document().IsModified());
-  EXPECT_EQ(e.prompts.shown, std::vector<std::string>{CannotWriteBackMessage(QFileInfo(path).absoluteFilePath().toStdString())});
+  EXPECT_EQ(e.prompts.shown,
+            std::vector<std::string>{CannotWriteBackMessage(QFileInfo(path).absoluteFilePath().toStdString())});
   EXPECT_EQ(BytesOf(path), before) << "the old file is whole";
   EXPECT_EQ(QDir(QDir(folder.path()).filePath("locked")).entryList(QDir::Files), QStringList{"item.tvo"})
       << "no temporary file is left behind";

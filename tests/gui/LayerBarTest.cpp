@@ -4,7 +4,7 @@
 #include <QToolButton>
 
 #include "GuiHarness.h"
-#include "shell/ToolBarLayout.h"
+#include "core/shell/ToolBarLayout.h"
 
 namespace tarvo::testing {
 namespace {

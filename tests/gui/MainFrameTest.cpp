@@ -9,8 +9,8 @@
 #include <QToolButton>
 
 #include "GuiHarness.h"
-#include "shell/ShellTexts.h"
-#include "views/DrawingWindowFactory.h"
+#include "core/shell/ShellTexts.h"
+#include "gui/views/DrawingWindowFactory.h"
 
 namespace tarvo::testing {
 namespace {
@@ -36,7 +36,8 @@ class MainFrameTest : public ::testing::Test {
 };
 
 TEST_F(MainFrameTest, BarsStandInOrderWithTheirIdsAndTitles) {
-  EXPECT_EQ(ButtonIds("59392").join(' '), "57600 57601 57603 - 33053 57609 32771 - 57635 57634 57637 - 57664 33017 57669");
+  EXPECT_EQ(ButtonIds("59392").join(' '),
+            "57600 57601 57603 - 33053 57609 32771 - 57635 57634 57637 - 57664 33017 57669");
   EXPECT_EQ(ButtonIds("131").join(' '), "33202 32778 - 57651 57650 - 32793 32794");
   EXPECT_EQ(h.Frame().findChild<QToolBar*>("59392")->windowTitle(), "標準");
   EXPECT_EQ(h.Frame().findChild<QToolBar*>("131")->windowTitle(), "ﾏﾙﾁｳｨﾝﾄﾞｳ");
@@ -154,7 +155,8 @@ TEST_F(MainFrameTest, RecentFilesNewestFirstAndAFailedFileKeepsNothing) {
   ProcessEvents();
   QFile::remove(b);
   h.Frame().OnCommand(57616);
-  EXPECT_EQ(h.app->RecentFiles().Files(), std::vector<std::string>{a.toStdString()}) << "a vanished file leaves the list";
+  EXPECT_EQ(h.app->RecentFiles().Files(), std::vector<std::string>{a.toStdString()})
+      << "a vanished file leaves the list";
 }
 
 TEST_F(MainFrameTest, DroppedFilesOpenAsOrdinaryDocuments) {

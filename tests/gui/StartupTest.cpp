@@ -6,7 +6,7 @@
 #include <QToolBar>
 
 #include "GuiHarness.h"
-#include "views/DrawingWindowFactory.h"
+#include "gui/views/DrawingWindowFactory.h"
 
 namespace tarvo::testing {
 namespace {

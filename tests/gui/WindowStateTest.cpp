@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GuiHarness.h"
-#include "shell/WindowPlacement.h"
+#include "core/shell/WindowPlacement.h"
 
 namespace tarvo::testing {
 namespace {
@@ -53,8 +53,8 @@ TEST_F(WindowStateTest, AFrameClosedMaximisedComesBackMaximised) {
 }
 
 TEST_F(WindowStateTest, ShiftOrAMalformedValueLeavesTheDefaultPlacement) {
-  for (const auto& [text, shift] : {std::pair{"0:1:-1:-1:-1:-1:30:40:630:540", true},
-                                    std::pair{"0:1:-1:-1:-1:-1:30:40:630", false}}) {
+  for (const auto& [text, shift] :
+       {std::pair{"0:1:-1:-1:-1:-1:30:40:630:540", true}, std::pair{"0:1:-1:-1:-1:-1:30:40:630", false}}) {
     QTemporaryDir own;
     GuiHarness h(own.path());
     h.settings.WriteString("Settings", "WindowPos", text);

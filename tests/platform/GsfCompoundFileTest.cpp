@@ -9,8 +9,8 @@
 #include <functional>
 #include <iterator>
 
-#include "document/DocumentServerClassId.h"
-#include "document/LittleEndian.h"
+#include "core/document/DocumentServerClassId.h"
+#include "core/model/LittleEndian.h"
 #include "fixtures/DrawingBuilder.h"
 #include "platform/GsfCompoundFile.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/MappingTransform.h"
+#include "core/platform/MappingTransform.h"
 
 namespace tarvo {
 namespace {

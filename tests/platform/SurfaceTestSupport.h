@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
+#include "core/platform/Surface.h"
 #include "platform/IconvTextCodec.h"
 #include "platform/QtColour.h"
-#include "platform/Surface.h"
 
 namespace tarvo::test {
 

@@ -24,9 +24,8 @@ TEST(TiledPixelLines, SamePixelsAsDrawingLineByLine) {
     const int x0 = coordinate(random), y0 = coordinate(random), x1 = coordinate(random), y1 = coordinate(random);
     const QRgb rgb = 0xFF000000u | static_cast<QRgb>(colour(random));
     held.Add(x0, y0, x1, y1, rgb);
-    WalkPixelLine(x0, y0, x1, y1, direct.width(), direct.height(), [&](int x, int y, std::int64_t) {
-      reinterpret_cast<QRgb*>(direct.scanLine(y))[x] = rgb;
-    });
+    WalkPixelLine(x0, y0, x1, y1, direct.width(), direct.height(),
+                  [&](int x, int y, std::int64_t) { reinterpret_cast<QRgb*>(direct.scanLine(y))[x] = rgb; });
   }
   held.DrawInto(tiled.bits(), tiled.bytesPerLine(), tiled.width(), tiled.height());
   EXPECT_TRUE(held.Empty());

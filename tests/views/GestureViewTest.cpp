@@ -2,8 +2,8 @@
 // both-button rule and the feedback figures on the screen.
 #include <QtTest>
 
-#include "document/CJwDoc.h"
-#include "views/DevicePoints.h"
+#include "core/document/CJwDoc.h"
+#include "core/views/DevicePoints.h"
 #include "views/ViewHarness.h"
 #include "views/ViewTests.h"
 
@@ -108,7 +108,7 @@ class GestureViewTest : public QObject {
     h.Move({260, 120});
     QCOMPARE(h.view->Feedback().shape, FeedbackShape::CrossedBox);
     QCOMPARE(h.PixelOnScreen({250, 200}), QColor(Qt::black));  // the band is gone
-    QCOMPARE(h.PixelOnScreen({176, 176}), notXorPurple);        // a diagonal of the box
+    QCOMPARE(h.PixelOnScreen({176, 176}), notXorPurple);       // a diagonal of the box
     h.Move({150, 260});
     QCOMPARE(h.view->Feedback().shape, FeedbackShape::SmallBox);
     QCOMPARE(h.PixelOnScreen({192, 184}), notXorPurple);  // top edge of the 16-pixel box

@@ -5,10 +5,10 @@
 #include <QMimeData>
 #include <QtTest>
 
-#include "document/CJwDoc.h"
-#include "views/CJwChildFrame.h"
-#include "views/CJwSrvrItem.h"
-#include "views/DrawingWindowFactory.h"
+#include "core/document/CJwDoc.h"
+#include "gui/views/CJwChildFrame.h"
+#include "gui/views/CJwSrvrItem.h"
+#include "gui/views/DrawingWindowFactory.h"
 #include "views/ViewHarness.h"
 #include "views/ViewTests.h"
 

@@ -2,8 +2,8 @@
 // banner, the crosshair and timer 1.
 #include <QtTest>
 
-#include "document/CJwDoc.h"
-#include "views/ScreenPassRunner.h"
+#include "core/document/CJwDoc.h"
+#include "gui/views/ScreenPassRunner.h"
 #include "views/ViewHarness.h"
 #include "views/ViewTests.h"
 

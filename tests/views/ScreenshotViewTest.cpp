@@ -2,7 +2,7 @@
 #include <QDir>
 #include <QtTest>
 
-#include "document/CJwDoc.h"
+#include "core/document/CJwDoc.h"
 #include "views/ViewHarness.h"
 #include "views/ViewTests.h"
 

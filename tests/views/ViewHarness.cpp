@@ -4,7 +4,7 @@
 #include <QtTest>
 #include <random>
 
-#include "views/ScreenPassRunner.h"
+#include "gui/views/ScreenPassRunner.h"
 #include "views/ViewTests.h"
 
 namespace tarvo::test {

@@ -6,7 +6,7 @@
 
 #include "fixtures/DocumentHarness.h"
 #include "fixtures/DrawingBuilder.h"
-#include "views/CJwView.h"
+#include "gui/views/CJwView.h"
 
 namespace tarvo::test {
 

@@ -12,7 +12,9 @@ std::vector<TestFactory>& ViewTestRegistry();
 
 template <typename T>
 struct RegisterViewTest {
-  RegisterViewTest() { ViewTestRegistry().push_back([] { return std::make_unique<T>(); }); }
+  RegisterViewTest() {
+    ViewTestRegistry().push_back([] { return std::make_unique<T>(); });
+  }
 };
 
 }  // namespace tarvo::test

@@ -1,4 +1,4 @@
-#include "document/ByteSource.h"
+#include "core/document/ByteSource.h"
 
 #include <algorithm>
 #include <filesystem>

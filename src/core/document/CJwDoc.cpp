@@ -1,13 +1,13 @@
-#include "document/CJwDoc.h"
+#include "core/document/CJwDoc.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "document/CommandIds.h"
-#include "document/DerivedValues.h"
-#include "document/DocumentMessages.h"
-#include "document/ShiftJis.h"
-#include "render/DisplayState.h"
+#include "core/document/CommandIds.h"
+#include "core/document/DerivedValues.h"
+#include "core/document/DocumentMessages.h"
+#include "core/model/ShiftJis.h"
+#include "core/render/DisplayState.h"
 
 namespace tarvo {
 
@@ -62,8 +62,8 @@ bool CJwDoc::OnOpenDocument(const std::string& path) {
   pathName_ = path;
   if (env_.compoundFiles->IsCompoundFile(path)) {
     // A stream that cannot be read leaves nothing to recognise: unreadable.
-    const std::vector<std::uint8_t> contents = env_.compoundFiles->ReadStream(path, "Contents").value_or(
-        std::vector<std::uint8_t>{});
+    const std::vector<std::uint8_t> contents =
+        env_.compoundFiles->ReadStream(path, "Contents").value_or(std::vector<std::uint8_t>{});
     MemoryByteSource source(contents);
     isLoaded_ = ReadDrawing(source, path);
   } else {
@@ -207,9 +207,9 @@ void CJwDoc::AdoptDrawing(JwcReadResult& read, const std::string& pathBeingRead)
 
   if (!browseDocument_) {
     const std::uint8_t* area = entityArea_.data();
-    projectItem_ = env_.frame->AddDrawingToProjectTree(
-        pathBeingRead, {area + layout_.groupNames, jwc::kGroupNamesLength},
-        {area + layout_.layerNames, jwc::kLayerNamesLength});
+    projectItem_ =
+        env_.frame->AddDrawingToProjectTree(pathBeingRead, {area + layout_.groupNames, jwc::kGroupNamesLength},
+                                            {area + layout_.layerNames, jwc::kLayerNamesLength});
   }
 }
 
@@ -247,10 +247,10 @@ std::string CJwDoc::LayerName(int layerAddress) const {
 std::string CJwDoc::TextString(std::int32_t i) const {
   if (i < 0 || i >= context_.textCount) return {};
   const JwTextRecord text = context_.texts[i];
-  const std::int64_t position =
-      std::int64_t{text.stringParagraph} * 16 + text.stringOffset - context_.stringPoolBase;
+  const std::int64_t position = std::int64_t{text.stringParagraph} * 16 + text.stringOffset - context_.stringPoolBase;
   if (position < 0 || position >= context_.stringPoolLength) return {};
-  return std::string(FieldText(context_.stringPool + position, static_cast<std::size_t>(context_.stringPoolLength - position)));
+  return std::string(
+      FieldText(context_.stringPool + position, static_cast<std::size_t>(context_.stringPoolLength - position)));
 }
 
 }  // namespace tarvo

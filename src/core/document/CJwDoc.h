@@ -8,19 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "document/ByteSource.h"
-#include "document/DocumentExtensions.h"
-#include "document/JwcFormat.h"
-#include "document/JwcReader.h"
-#include "document/LayerStates.h"
-#include "document/LineOrderSort.h"
-#include "document/StatusPanes.h"
-#include "platform/CompoundFile.h"
-#include "platform/DocumentObserver.h"
-#include "platform/FrameServices.h"
-#include "platform/Prompts.h"
-#include "platform/TextCodec.h"
-#include "render/RenderContext.h"
+#include "core/document/ByteSource.h"
+#include "core/document/DocumentExtensions.h"
+#include "core/document/JwcFormat.h"
+#include "core/document/JwcReader.h"
+#include "core/document/LayerStates.h"
+#include "core/document/LineOrderSort.h"
+#include "core/document/StatusPanes.h"
+#include "core/platform/CompoundFile.h"
+#include "core/platform/DocumentObserver.h"
+#include "core/platform/FrameServices.h"
+#include "core/platform/Prompts.h"
+#include "core/platform/TextCodec.h"
+#include "core/render/RenderContext.h"
 
 namespace tarvo {
 

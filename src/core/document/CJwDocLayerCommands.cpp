@@ -1,7 +1,7 @@
 // The layer group and layer commands of a drawing document, their update
 // rules, the two bars' button states and the status panes.
-#include "document/CJwDoc.h"
-#include "document/CommandIds.h"
+#include "core/document/CJwDoc.h"
+#include "core/document/CommandIds.h"
 
 namespace tarvo {
 namespace {
@@ -89,8 +89,8 @@ CommandState CJwDoc::UpdateLayerCommand(int commandId) const {
   if (commandId >= commands::kLayerGroupFirst && commandId <= commands::kLayerGroupLast) {
     state.checked = commandId - commands::kLayerGroupFirst == context_.writeGroup;
   } else if (commandId >= commands::kLayerFirst && commandId <= commands::kLayerLast) {
-    state.checked = context_.writeGroup * 16 + (commandId - commands::kLayerFirst) ==
-                    layers_.groupWriteLayer[context_.writeGroup];
+    state.checked =
+        context_.writeGroup * 16 + (commandId - commands::kLayerFirst) == layers_.groupWriteLayer[context_.writeGroup];
   }
   return state;
 }
@@ -98,8 +98,9 @@ CommandState CJwDoc::UpdateLayerCommand(int commandId) const {
 void CJwDoc::RefreshGroupBar() {
   if (!isLoaded_) return;
   for (int g = 0; g < 16; ++g) {
-    const LayerButtonState s = g == context_.writeGroup ? LayerButtonState::Write
-                                                        : ButtonStateOf(layers_.groupVisible[g], layers_.groupEditable[g]);
+    const LayerButtonState s = g == context_.writeGroup
+                                   ? LayerButtonState::Write
+                                   : ButtonStateOf(layers_.groupVisible[g], layers_.groupEditable[g]);
     env_.frame->SetLayerGroupButtonState(g, s);
   }
 }

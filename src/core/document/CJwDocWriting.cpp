@@ -2,11 +2,11 @@
 // byte plus the display state) and the plain JWC form.
 #include <cstring>
 
-#include "document/CJwDoc.h"
-#include "document/DocumentServerClassId.h"
-#include "document/LittleEndian.h"
-#include "document/ShiftJis.h"
-#include "render/DisplayState.h"
+#include "core/document/CJwDoc.h"
+#include "core/document/DocumentServerClassId.h"
+#include "core/model/LittleEndian.h"
+#include "core/model/ShiftJis.h"
+#include "core/render/DisplayState.h"
 
 namespace tarvo {
 
@@ -33,7 +33,8 @@ std::vector<std::uint8_t> CJwDoc::ContainerStreamBytes() const {
   const std::string_view kept = CutShiftJis(path, jwc::kContainerPathLength - 1);
   std::memcpy(bytes.data() + jwc::kContainerPathOffset, kept.data(), kept.size());
   StoreLE<std::int32_t>(bytes.data() + jwc::kContainerHeaderLengthOffset, static_cast<std::int32_t>(jwcHeaderLength_));
-  StoreLE<std::int32_t>(bytes.data() + jwc::kContainerEntityLengthOffset, static_cast<std::int32_t>(entityArea_.size()));
+  StoreLE<std::int32_t>(bytes.data() + jwc::kContainerEntityLengthOffset,
+                        static_cast<std::int32_t>(entityArea_.size()));
   StoreLE<std::int32_t>(bytes.data() + jwc::kContainerStateLengthOffset,
                         static_cast<std::int32_t>(jwc::kDisplayStateLength));
   const std::vector<std::uint8_t> jwcBytes = PlainJwcBytes();

@@ -1,8 +1,8 @@
-#include "document/DerivedValues.h"
+#include "core/document/DerivedValues.h"
 
 #include <cmath>
 
-#include "document/PaperSizes.h"
+#include "core/document/PaperSizes.h"
 
 namespace tarvo {
 
@@ -50,10 +50,10 @@ DrawingWindow SymbolFrame(const SymbolHeaderFields& f) {
   return {(-a - 20.0) / c, (96.0 - b) / c, (116.0 - a) / c, -b / c};
 }
 
-std::int32_t WriteGroupFromCode(std::int32_t writeLayerCode) {
-  return SanitizeWriteGroup(writeLayerCode >> 4);
-}
+std::int32_t WriteGroupFromCode(std::int32_t writeLayerCode) { return SanitizeWriteGroup(writeLayerCode >> 4); }
 
-std::int32_t SanitizeWriteGroup(std::int32_t writeGroup) { return writeGroup >= 0 && writeGroup <= 15 ? writeGroup : 0; }
+std::int32_t SanitizeWriteGroup(std::int32_t writeGroup) {
+  return writeGroup >= 0 && writeGroup <= 15 ? writeGroup : 0;
+}
 
 }  // namespace tarvo

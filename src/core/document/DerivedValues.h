@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "document/JwcHeader.h"
-#include "render/DrawingWindow.h"
+#include "core/document/JwcHeader.h"
+#include "core/model/DrawingWindow.h"
 
 namespace tarvo {
 

@@ -2,7 +2,7 @@
 // The class id of the drawing document server: set as the root class id of
 // every container written, and registered for the document server. It never
 // changes between builds or releases.
-#include "platform/CompoundFile.h"
+#include "core/platform/CompoundFile.h"
 
 namespace tarvo {
 

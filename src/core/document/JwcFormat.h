@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/model/JwRecords.h"
+
 namespace tarvo::jwc {
 
 inline constexpr std::string_view kDrawingSignature = "jw_cad(c)data.......";
@@ -44,11 +46,7 @@ inline constexpr LayerArrayOffsets LayerOffsets(bool extended) {
   return {1829 + shift, 1845 + shift, 2101 + shift, 2117 + shift, 2373 + shift};
 }
 
-// Entity records.
-inline constexpr std::size_t kLineRecordSize = 22;
-inline constexpr std::size_t kArcRecordSize = 32;
-inline constexpr std::size_t kTextRecordSize = 24;
-inline constexpr std::size_t kPointRecordSize = 12;
+// Layer and group names.
 inline constexpr std::size_t kLayerNameSize = 8;
 inline constexpr std::size_t kLayerNamesLength = 256 * kLayerNameSize;
 inline constexpr std::size_t kGroupNameSize = 16;

@@ -1,8 +1,8 @@
-#include "document/JwcHeader.h"
+#include "core/document/JwcHeader.h"
 
-#include "document/JwcFormat.h"
-#include "document/LittleEndian.h"
-#include "document/NumericList.h"
+#include "core/document/JwcFormat.h"
+#include "core/document/NumericList.h"
+#include "core/model/LittleEndian.h"
 
 namespace tarvo {
 namespace {
@@ -44,8 +44,8 @@ DrawingHeaderFields ParseDrawingHeader(std::span<const std::uint8_t> header, boo
   f.textKindHeight = ReadInt16Table(header, jwc::kTextKindHeightOffset);
   for (std::size_t g = 0; g < 16; ++g) {
     const std::uint8_t* p = header.data() + jwc::kGroupScaleOffset;
-    f.groupScale[g] = extended ? static_cast<double>(LoadLE<float>(p + 4 * g))
-                               : static_cast<double>(LoadLE<std::int16_t>(p + 2 * g));
+    f.groupScale[g] =
+        extended ? static_cast<double>(LoadLE<float>(p + 4 * g)) : static_cast<double>(LoadLE<std::int16_t>(p + 2 * g));
   }
   return f;
 }

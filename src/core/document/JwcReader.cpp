@@ -1,10 +1,10 @@
-#include "document/JwcReader.h"
+#include "core/document/JwcReader.h"
 
 #include <algorithm>
 #include <cstring>
 #include <new>
 
-#include "document/LittleEndian.h"
+#include "core/model/LittleEndian.h"
 
 namespace tarvo {
 namespace {

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "document/ByteSource.h"
-#include "document/JwcFormat.h"
-#include "document/JwcHeader.h"
-#include "document/UninitializedVector.h"
+#include "core/document/ByteSource.h"
+#include "core/document/JwcFormat.h"
+#include "core/document/JwcHeader.h"
+#include "core/model/UninitializedVector.h"
 
 namespace tarvo {
 

@@ -1,4 +1,4 @@
-#include "document/LayerStates.h"
+#include "core/document/LayerStates.h"
 
 namespace tarvo {
 

@@ -4,7 +4,7 @@
 // the hidden → display-only → editable → hidden cycle.
 #include <cstdint>
 
-#include "platform/FrameServices.h"
+#include "core/platform/FrameServices.h"
 
 namespace tarvo {
 

@@ -1,4 +1,4 @@
-#include "document/LineOrderSort.h"
+#include "core/document/LineOrderSort.h"
 
 #include <cmath>
 #include <new>

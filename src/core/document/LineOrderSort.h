@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "document/JwRecords.h"
-#include "document/UninitializedVector.h"
+#include "core/model/JwRecords.h"
+#include "core/model/UninitializedVector.h"
 
 namespace tarvo {
 

@@ -1,4 +1,4 @@
-#include "document/NumericList.h"
+#include "core/document/NumericList.h"
 
 #include <charconv>
 #include <cmath>

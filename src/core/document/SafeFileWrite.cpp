@@ -1,8 +1,8 @@
-#include "document/SafeFileWrite.h"
+#include "core/document/SafeFileWrite.h"
 
-#include <random>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <system_error>
 
 namespace tarvo {

@@ -1,11 +1,11 @@
-#include "document/StatusPanes.h"
+#include "core/document/StatusPanes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 
-#include "document/PaperSizes.h"
+#include "core/document/PaperSizes.h"
 
 namespace tarvo {
 namespace {

@@ -1,6 +1,6 @@
-#include "drawprops/ColourSwatches.h"
+#include "core/drawprops/ColourSwatches.h"
 
-#include "drawprops/DrawPropsCommands.h"
+#include "core/drawprops/DrawPropsCommands.h"
 
 namespace tarvo {
 namespace {

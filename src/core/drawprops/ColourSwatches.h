@@ -3,7 +3,7 @@
 // each swatch shows, and when it is painted and opens the colour dialog.
 #include <optional>
 
-#include "drawprops/DrawPropertySet.h"
+#include "core/drawprops/DrawPropertySet.h"
 
 namespace tarvo {
 

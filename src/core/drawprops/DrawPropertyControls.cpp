@@ -1,12 +1,12 @@
-#include "drawprops/DrawPropertyControls.h"
+#include "core/drawprops/DrawPropertyControls.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <functional>
 
-#include "drawprops/DrawPropsCommands.h"
-#include "drawprops/DrawPropsMessages.h"
+#include "core/drawprops/DrawPropsCommands.h"
+#include "core/drawprops/DrawPropsMessages.h"
 
 namespace tarvo {
 namespace {

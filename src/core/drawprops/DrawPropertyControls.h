@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "drawprops/DrawPropertySet.h"
+#include "core/drawprops/DrawPropertySet.h"
 
 namespace tarvo {
 

@@ -1,8 +1,8 @@
-#include "drawprops/DrawPropertyEditor.h"
+#include "core/drawprops/DrawPropertyEditor.h"
 
-#include "document/ShiftJis.h"
-#include "drawprops/DrawPropsCommands.h"
-#include "drawprops/DrawPropsMessages.h"
+#include "core/drawprops/DrawPropsCommands.h"
+#include "core/drawprops/DrawPropsMessages.h"
+#include "core/model/ShiftJis.h"
 
 namespace tarvo {
 namespace {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "drawprops/ColourSwatches.h"
-#include "drawprops/DrawPropertyControls.h"
-#include "drawprops/DrawPropertySet.h"
-#include "drawprops/PropertySetStore.h"
-#include "platform/Prompts.h"
+#include "core/drawprops/ColourSwatches.h"
+#include "core/drawprops/DrawPropertyControls.h"
+#include "core/drawprops/DrawPropertySet.h"
+#include "core/drawprops/PropertySetStore.h"
+#include "core/platform/Prompts.h"
 
 namespace tarvo {
 

@@ -1,8 +1,8 @@
 // The draw property dialog's actions on the sets in the settings.
 #include <algorithm>
 
-#include "drawprops/DrawPropertyEditor.h"
-#include "drawprops/DrawPropsMessages.h"
+#include "core/drawprops/DrawPropertyEditor.h"
+#include "core/drawprops/DrawPropsMessages.h"
 
 namespace tarvo {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "render/Colour.h"
-#include "render/RenderContext.h"
+#include "core/model/Colour.h"
+#include "core/render/RenderContext.h"
 
 namespace tarvo {
 

@@ -1,11 +1,11 @@
-#include "drawprops/PropertySetApply.h"
+#include "core/drawprops/PropertySetApply.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "document/ShiftJis.h"
-#include "drawprops/DrawPropsCommands.h"
-#include "drawprops/DrawPropsMessages.h"
+#include "core/drawprops/DrawPropsCommands.h"
+#include "core/drawprops/DrawPropsMessages.h"
+#include "core/model/ShiftJis.h"
 
 namespace tarvo {
 namespace {

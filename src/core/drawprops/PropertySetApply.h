@@ -4,10 +4,10 @@
 // lookup by title that Automation and the command line use.
 #include <string_view>
 
-#include "document/CJwDoc.h"
-#include "drawprops/DrawPropertySet.h"
-#include "drawprops/PropertySetStore.h"
-#include "platform/Prompts.h"
+#include "core/document/CJwDoc.h"
+#include "core/drawprops/DrawPropertySet.h"
+#include "core/drawprops/PropertySetStore.h"
+#include "core/platform/Prompts.h"
 
 namespace tarvo {
 

@@ -1,6 +1,6 @@
-#include "drawprops/PropertySetExtensions.h"
+#include "core/drawprops/PropertySetExtensions.h"
 
-#include "drawprops/PropertySetApply.h"
+#include "core/drawprops/PropertySetApply.h"
 
 namespace tarvo {
 

@@ -1,8 +1,8 @@
 #pragma once
 // What the property sets add to every new drawing document: the start-up
 // default set, read from the settings at the moment the document is made.
-#include "document/DocumentExtensions.h"
-#include "drawprops/PropertySetStore.h"
+#include "core/document/DocumentExtensions.h"
+#include "core/drawprops/PropertySetStore.h"
 
 namespace tarvo {
 

@@ -1,8 +1,8 @@
-#include "drawprops/PropertySetStore.h"
+#include "core/drawprops/PropertySetStore.h"
 
 #include <span>
 
-#include "drawprops/PropertyValueFormat.h"
+#include "core/drawprops/PropertyValueFormat.h"
 
 namespace tarvo {
 namespace {

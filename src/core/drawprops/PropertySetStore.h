@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "drawprops/DrawPropertySet.h"
-#include "platform/SettingsStore.h"
-#include "platform/TextCodec.h"
+#include "core/drawprops/DrawPropertySet.h"
+#include "core/platform/SettingsStore.h"
+#include "core/platform/TextCodec.h"
 
 namespace tarvo {
 

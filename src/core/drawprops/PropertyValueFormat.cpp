@@ -1,4 +1,4 @@
-#include "drawprops/PropertyValueFormat.h"
+#include "core/drawprops/PropertyValueFormat.h"
 
 #include <charconv>
 #include <limits>

@@ -6,7 +6,7 @@
 namespace tarvo {
 
 enum DocumentChange : std::uint32_t {
-  kChangeRedraw = 1u << 0,               // the picture must be drawn again
+  kChangeRedraw = 1u << 0,                // the picture must be drawn again
   kChangeEmbeddedPresentation = 1u << 1,  // copies held by an embedding program
   kChangeTitle = 1u << 2,
 };

@@ -1,4 +1,4 @@
-#include "platform/MappingTransform.h"
+#include "core/platform/MappingTransform.h"
 
 #include <cmath>
 

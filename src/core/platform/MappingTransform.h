@@ -2,7 +2,7 @@
 // The affine transform from logical to device units that a Mapping describes,
 // with the rules of a GDI device context: device = (logical - windowOrg) x
 // viewportExt / windowExt + viewportOrg on each axis.
-#include "platform/Surface.h"
+#include "core/platform/Surface.h"
 
 namespace tarvo {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "render/Colour.h"
+#include "core/model/Colour.h"
 
 namespace tarvo {
 
@@ -52,8 +52,14 @@ struct FontSpec {
 using FontId = std::int32_t;  // 0 is no font
 
 // Text alignment bits as GDI numbers them.
-enum TextAlign : std::uint32_t { kAlignLeft = 0, kAlignTop = 0, kAlignRight = 2, kAlignCenter = 6, kAlignBottom = 8,
-                                 kAlignBaseline = 24 };
+enum TextAlign : std::uint32_t {
+  kAlignLeft = 0,
+  kAlignTop = 0,
+  kAlignRight = 2,
+  kAlignCenter = 6,
+  kAlignBottom = 8,
+  kAlignBaseline = 24
+};
 
 // How logical units map to device units. Isotropic keeps x and y scales equal
 // (the viewport extent shrinks on one axis as GDI does); LoMetric is 0.1 mm

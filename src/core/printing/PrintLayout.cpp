@@ -1,8 +1,8 @@
-#include "printing/PrintLayout.h"
+#include "core/printing/PrintLayout.h"
 
 #include <cmath>
 
-#include "render/LogicalUnits.h"
+#include "core/render/LogicalUnits.h"
 
 namespace tarvo {
 
@@ -18,8 +18,8 @@ DrawingWindow PrintWindowAround(const DrawingWindow& range, PrintableSize printa
   return {range.xmin - ox, range.ymax + oy, range.xmax + ox, range.ymin - oy};
 }
 
-DrawingWindow SheetWindow(const DrawingWindow& printWindow, PrintableSize printable, double unitsPerMm,
-                          double outZoom, int column, int row) {
+DrawingWindow SheetWindow(const DrawingWindow& printWindow, PrintableSize printable, double unitsPerMm, double outZoom,
+                          int column, int row) {
   const double zoom = UsableOutZoom(outZoom);
   const double sw = printable.widthMm * unitsPerMm / zoom;
   const double sh = printable.heightMm * unitsPerMm / zoom;

@@ -5,8 +5,8 @@
 // puts a sheet's upper left corner on the printable area's.
 #include <cstdint>
 
-#include "platform/Surface.h"
-#include "render/DrawingWindow.h"
+#include "core/model/DrawingWindow.h"
+#include "core/platform/Surface.h"
 
 namespace tarvo {
 
@@ -25,8 +25,8 @@ DrawingWindow PrintWindowAround(const DrawingWindow& range, PrintableSize printa
 
 // The part of printWindow that sheet (column, row) prints; sheets run across
 // first, then down.
-DrawingWindow SheetWindow(const DrawingWindow& printWindow, PrintableSize printable, double unitsPerMm,
-                          double outZoom, int column, int row);
+DrawingWindow SheetWindow(const DrawingWindow& printWindow, PrintableSize printable, double unitsPerMm, double outZoom,
+                          int column, int row);
 
 struct PrinterMapping {
   double scale = 0;  // logical units per drawing unit

@@ -2,10 +2,10 @@
 // Prints one sheet of a drawing: selects the sheet's window, sets the printer
 // mapping and clip window, runs a printer pass and gives the screen its
 // window back.
-#include "platform/Prompts.h"
-#include "platform/Surface.h"
-#include "printing/PrintLayout.h"
-#include "render/RenderContext.h"
+#include "core/platform/Prompts.h"
+#include "core/platform/Surface.h"
+#include "core/printing/PrintLayout.h"
+#include "core/render/RenderContext.h"
 
 namespace tarvo {
 

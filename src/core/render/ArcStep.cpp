@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <utility>
 
-#include "render/ArcAngles.h"
-#include "render/EntityBytes.h"
-#include "render/LogicalUnits.h"
-#include "render/PassInterruption.h"
-#include "render/RenderContext.h"
+#include "core/render/ArcAngles.h"
+#include "core/render/EntityBytes.h"
+#include "core/render/LogicalUnits.h"
+#include "core/render/PassInterruption.h"
+#include "core/render/RenderContext.h"
 
 namespace tarvo {
 namespace {

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <cstdint>
 
-#include "render/ArcAngles.h"
-#include "render/DashPatterns.h"
-#include "render/LineStyleDrawer.h"
-#include "render/LogicalUnits.h"
-#include "render/SegmentClip.h"
+#include "core/render/ArcAngles.h"
+#include "core/render/DashPatterns.h"
+#include "core/render/LineStyleDrawer.h"
+#include "core/render/LogicalUnits.h"
+#include "core/render/SegmentClip.h"
 
 namespace tarvo {
 namespace {

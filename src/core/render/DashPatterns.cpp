@@ -1,4 +1,4 @@
-#include "render/DashPatterns.h"
+#include "core/render/DashPatterns.h"
 
 namespace tarvo {
 namespace {

@@ -1,9 +1,9 @@
-#include "render/DisplayState.h"
+#include "core/render/DisplayState.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "document/LittleEndian.h"
+#include "core/model/LittleEndian.h"
 
 namespace tarvo {
 namespace {
@@ -41,19 +41,19 @@ void Walk(Context& c, Byte* block) {
   fields(c.PenWidth);          // 88
   field(c.PenZoom);
   field(c.StrFutosaAll);
-  field(c.StrZoomAll);   // 112
-  fields(c.WPenColor);   // 144
-  fields(c.PPenColor);   // 176
+  field(c.StrZoomAll);  // 112
+  fields(c.WPenColor);  // 144
+  fields(c.PPenColor);  // 176
   field(c.WColorBK);
   field(c.writeGroup);
   field(c.LPT_Black);
   field(c.WViewWidthFlag);  // 192
   window(c.viewWindow);     // 224
   field(c.hozyo7Flag);
-  gap(4);                     // 232
-  field(c.TenWidth);          // 240
-  fields(c.WPenColorWOnly);   // 272
-  field(c.reserved);          // 276
+  gap(4);                    // 232
+  field(c.TenWidth);         // 240
+  fields(c.WPenColorWOnly);  // 272
+  field(c.reserved);         // 276
   for (auto& face : c.FontName) {
     if constexpr (Encode) {
       std::memcpy(block + at, face.data(), kFontNameLength);
@@ -62,8 +62,8 @@ void Walk(Context& c, Byte* block) {
       face[kFontNameLength - 1] = 0;  // a face always ends within its field
     }
     at += kFontNameLength;
-  }             // 596
-  gap(4);       // 600
+  }                     // 596
+  gap(4);               // 600
   fields(c.StrZoom);    // 680
   fields(c.StrItalic);  // 720
   fields(c.StrFutosa);  // 760

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <span>
 
-#include "document/JwcFormat.h"
-#include "render/RenderContext.h"
+#include "core/document/JwcFormat.h"
+#include "core/render/RenderContext.h"
 
 namespace tarvo {
 

@@ -1,9 +1,9 @@
-#include "render/Extents.h"
+#include "core/render/Extents.h"
 
 #include <cmath>
 
-#include "render/EntityBytes.h"
-#include "render/TextKinds.h"
+#include "core/render/EntityBytes.h"
+#include "core/render/TextKinds.h"
 
 namespace tarvo {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // The box around the visible entities of a drawing that the automatic print
 // range starts from.
-#include "render/DrawingWindow.h"
-#include "render/RenderContext.h"
+#include "core/model/DrawingWindow.h"
+#include "core/render/RenderContext.h"
 
 namespace tarvo {
 

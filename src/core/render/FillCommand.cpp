@@ -1,13 +1,13 @@
 // The fill command: its brush and colour, and the flood fill it asks of the
 // surface at the midpoint of its baseline.
-#include "render/FillCommand.h"
+#include "core/render/FillCommand.h"
 
 #include <cstdint>
 
-#include "render/EntityBytes.h"
-#include "render/LogicalUnits.h"
-#include "render/RenderContext.h"
-#include "render/TextKinds.h"
+#include "core/render/EntityBytes.h"
+#include "core/render/LogicalUnits.h"
+#include "core/render/RenderContext.h"
+#include "core/render/TextKinds.h"
 
 namespace tarvo {
 namespace {
@@ -86,14 +86,14 @@ void RenderContext::Fill(std::string_view command, const JwTextRecord& text, Sur
 
   std::optional<Colour> region = WColorBK;
   if (mode != RenderMode::Screen) {
-    region = surface.IsPrinter() ? kPaperColour
-                                 : surface.GetPixel(ToLogical(text.x1 * scale), ToLogical(text.y1 * scale));
+    region =
+        surface.IsPrinter() ? kPaperColour : surface.GetPixel(ToLogical(text.x1 * scale), ToLogical(text.y1 * scale));
   }
   if (!region) return;  // the start point lies off the surface: nothing to flood
 
   const BrushSpec previous = surface.SelectBrush(FillBrushOf(command, *colour));
-  surface.ExtFloodFillSurface(ToLogical((text.x2 + text.x1) * scale * 0.5), ToLogical((text.y2 + text.y1) * scale * 0.5),
-                              *region);
+  surface.ExtFloodFillSurface(ToLogical((text.x2 + text.x1) * scale * 0.5),
+                              ToLogical((text.y2 + text.y1) * scale * 0.5), *region);
   surface.SelectBrush(previous);
 }
 

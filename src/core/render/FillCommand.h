@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/Surface.h"
-#include "render/Colour.h"
+#include "core/model/Colour.h"
+#include "core/platform/Surface.h"
 
 namespace tarvo {
 

@@ -1,8 +1,8 @@
-#include "render/FontSlots.h"
+#include "core/render/FontSlots.h"
 
 #include <algorithm>
 
-#include "document/ShiftJis.h"
+#include "core/model/ShiftJis.h"
 
 namespace tarvo {
 namespace {

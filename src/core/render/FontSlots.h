@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/Surface.h"
+#include "core/platform/Surface.h"
 
 namespace tarvo {
 

@@ -1,11 +1,11 @@
 // The lines step of the render pass: the line table in its drawing order,
 // each line clipped in drawing units, solid lines as one surface line and the
 // other types through the dashed walk, with pens reselected only on change.
-#include "render/EntityBytes.h"
-#include "render/LogicalUnits.h"
-#include "render/PassInterruption.h"
-#include "render/RenderContext.h"
-#include "render/SegmentClip.h"
+#include "core/render/EntityBytes.h"
+#include "core/render/LogicalUnits.h"
+#include "core/render/PassInterruption.h"
+#include "core/render/RenderContext.h"
+#include "core/render/SegmentClip.h"
 
 namespace tarvo {
 namespace {
@@ -13,8 +13,7 @@ namespace {
 constexpr int kLinesPerInputTest = 1024;
 
 bool IsUsable(const JwLineRecord& l) {
-  return IsUsableCoordinate(l.x1) && IsUsableCoordinate(l.y1) && IsUsableCoordinate(l.x2) &&
-         IsUsableCoordinate(l.y2);
+  return IsUsableCoordinate(l.x1) && IsUsableCoordinate(l.y1) && IsUsableCoordinate(l.x2) && IsUsableCoordinate(l.y2);
 }
 
 }  // namespace

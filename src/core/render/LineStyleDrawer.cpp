@@ -1,11 +1,11 @@
-#include "render/LineStyleDrawer.h"
+#include "core/render/LineStyleDrawer.h"
 
 #include <cmath>
 #include <utility>
 
-#include "render/DashPatterns.h"
-#include "render/EntityBytes.h"
-#include "render/LogicalUnits.h"
+#include "core/render/DashPatterns.h"
+#include "core/render/EntityBytes.h"
+#include "core/render/LogicalUnits.h"
 
 namespace tarvo {
 

@@ -5,9 +5,9 @@
 // the auxiliary line type 9.
 #include <cstdint>
 
-#include "platform/Surface.h"
-#include "render/Colour.h"
-#include "render/DrawingWindow.h"
+#include "core/model/Colour.h"
+#include "core/model/DrawingWindow.h"
+#include "core/platform/Surface.h"
 
 namespace tarvo {
 

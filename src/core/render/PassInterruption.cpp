@@ -1,12 +1,12 @@
-#include "render/PassInterruption.h"
+#include "core/render/PassInterruption.h"
 
 namespace tarvo {
 
 bool InputInterrupts(InterruptTest& input, bool firstPaintDone) {
   const bool buttonDown =
       input.IsPending(PendingInput::LeftButtonDown) || input.IsPending(PendingInput::RightButtonDown);
-  const bool anyButton = buttonDown || input.IsPending(PendingInput::LeftButtonUp) ||
-                         input.IsPending(PendingInput::LeftButtonDoubleClick);
+  const bool anyButton =
+      buttonDown || input.IsPending(PendingInput::LeftButtonUp) || input.IsPending(PendingInput::LeftButtonDoubleClick);
   if (anyButton) return firstPaintDone || buttonDown;
   return input.IsPending(PendingInput::KeyDown);
 }

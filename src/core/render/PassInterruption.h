@@ -1,6 +1,6 @@
 #pragma once
 // When a screen pass stops for waiting input, and how often it looks.
-#include "render/InterruptTest.h"
+#include "core/render/InterruptTest.h"
 
 namespace tarvo {
 

@@ -1,8 +1,8 @@
 // The points step of the render pass: each point in the window as a filled
 // circle of the point diameter, or one pixel when that radius is 0.
-#include "render/EntityBytes.h"
-#include "render/LogicalUnits.h"
-#include "render/RenderContext.h"
+#include "core/render/EntityBytes.h"
+#include "core/render/LogicalUnits.h"
+#include "core/render/RenderContext.h"
 
 namespace tarvo {
 namespace {

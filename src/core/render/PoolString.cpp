@@ -1,4 +1,4 @@
-#include "render/PoolString.h"
+#include "core/render/PoolString.h"
 
 #include <cstring>
 
@@ -10,7 +10,8 @@ std::optional<std::string_view> PoolString(const RenderContext& c, const JwTextR
   const auto* begin = reinterpret_cast<const char*>(c.stringPool + position);
   const auto available = static_cast<std::size_t>(c.stringPoolLength - position);
   const void* nul = std::memchr(begin, 0, available);
-  const std::size_t length = nul == nullptr ? available : static_cast<std::size_t>(static_cast<const char*>(nul) - begin);
+  const std::size_t length =
+      nul == nullptr ? available : static_cast<std::size_t>(static_cast<const char*>(nul) - begin);
   return std::string_view(begin, length);
 }
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "document/JwRecords.h"
-#include "render/RenderContext.h"
+#include "core/model/JwRecords.h"
+#include "core/render/RenderContext.h"
 
 namespace tarvo {
 

@@ -1,4 +1,4 @@
-#include "render/RenderContext.h"
+#include "core/render/RenderContext.h"
 
 #include <cstring>
 

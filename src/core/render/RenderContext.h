@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <string_view>
 
-#include "document/JwRecords.h"
-#include "platform/Surface.h"
-#include "render/Colour.h"
-#include "render/DrawingWindow.h"
-#include "render/InterruptTest.h"
-#include "render/LineStyleDrawer.h"
+#include "core/model/Colour.h"
+#include "core/model/DrawingWindow.h"
+#include "core/model/JwRecords.h"
+#include "core/platform/Surface.h"
+#include "core/render/InterruptTest.h"
+#include "core/render/LineStyleDrawer.h"
 
 namespace tarvo {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "render/LogicalUnits.h"
-#include "render/PassInterruption.h"
-#include "render/RenderContext.h"
+#include "core/render/LogicalUnits.h"
+#include "core/render/PassInterruption.h"
+#include "core/render/RenderContext.h"
 
 namespace tarvo {
 namespace {

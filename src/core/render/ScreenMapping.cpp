@@ -1,9 +1,9 @@
-#include "render/ScreenMapping.h"
+#include "core/render/ScreenMapping.h"
 
 #include <cmath>
 
-#include "platform/MappingTransform.h"
-#include "render/LogicalUnits.h"
+#include "core/platform/MappingTransform.h"
+#include "core/render/LogicalUnits.h"
 
 namespace tarvo {
 namespace {

@@ -6,9 +6,9 @@
 // logical units. The desktop view and the command-line renderer share it.
 #include <cstdint>
 
-#include "platform/Surface.h"
-#include "render/DrawingWindow.h"
-#include "render/RenderContext.h"
+#include "core/model/DrawingWindow.h"
+#include "core/platform/Surface.h"
+#include "core/render/RenderContext.h"
 
 namespace tarvo {
 

@@ -1,4 +1,4 @@
-#include "render/SegmentClip.h"
+#include "core/render/SegmentClip.h"
 
 #include <algorithm>
 #include <cmath>

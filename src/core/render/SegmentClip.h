@@ -1,7 +1,7 @@
 #pragma once
 // Clipping of a segment to a window, the same in drawing units (lines) and in
 // logical units (chords of the arc walker).
-#include "render/DrawingWindow.h"
+#include "core/model/DrawingWindow.h"
 
 namespace tarvo {
 

@@ -1,8 +1,8 @@
-#include "render/TextDirection.h"
+#include "core/render/TextDirection.h"
 
 #include <cmath>
 
-#include "render/LogicalUnits.h"
+#include "core/render/LogicalUnits.h"
 
 namespace tarvo {
 namespace {
@@ -19,9 +19,7 @@ std::int32_t EscapementOf(double t) {
   return e;
 }
 
-double BaselineAngle(const JwTextRecord& t) {
-  return std::atan2(double{t.y1} - t.y2, double{t.x2} - t.x1);
-}
+double BaselineAngle(const JwTextRecord& t) { return std::atan2(double{t.y1} - t.y2, double{t.x2} - t.x1); }
 
 // The quadrant the baseline runs into: A right, B down, C left, D up (with
 // the angle measured clockwise from +x).

@@ -3,9 +3,9 @@
 // the escapement and the height and width vectors of its run on the surface.
 #include <cstdint>
 
-#include "document/JwRecords.h"
-#include "render/DrawingWindow.h"
-#include "render/TextRun.h"
+#include "core/model/DrawingWindow.h"
+#include "core/model/JwRecords.h"
+#include "core/render/TextRun.h"
 
 namespace tarvo {
 

@@ -1,6 +1,6 @@
-#include "render/TextKinds.h"
+#include "core/render/TextKinds.h"
 
-#include "render/LogicalUnits.h"
+#include "core/render/LogicalUnits.h"
 
 namespace tarvo {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "render/RenderContext.h"
+#include "core/render/RenderContext.h"
 
 namespace tarvo {
 

@@ -1,8 +1,8 @@
-#include "render/TextMeasure.h"
+#include "core/render/TextMeasure.h"
 
 #include <algorithm>
 
-#include "document/ShiftJis.h"
+#include "core/model/ShiftJis.h"
 
 namespace tarvo {
 namespace {

@@ -1,7 +1,7 @@
-#include "render/TextRun.h"
+#include "core/render/TextRun.h"
 
-#include "document/ShiftJis.h"
-#include "render/LogicalUnits.h"
+#include "core/model/ShiftJis.h"
+#include "core/render/LogicalUnits.h"
 
 namespace tarvo {
 

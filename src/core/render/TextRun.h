@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/Surface.h"
-#include "render/FontSlots.h"
-#include "render/TextMeasure.h"
+#include "core/platform/Surface.h"
+#include "core/render/FontSlots.h"
+#include "core/render/TextMeasure.h"
 
 namespace tarvo {
 

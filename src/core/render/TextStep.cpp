@@ -3,17 +3,17 @@
 // when too small to read; "$Paint" texts are fill commands instead.
 #include <algorithm>
 
-#include "platform/Prompts.h"
-#include "render/EntityBytes.h"
-#include "render/FontSlots.h"
-#include "render/LogicalUnits.h"
-#include "render/PassInterruption.h"
-#include "render/PoolString.h"
-#include "render/RenderContext.h"
-#include "render/RenderMessages.h"
-#include "render/TextDirection.h"
-#include "render/TextKinds.h"
-#include "render/TextRun.h"
+#include "core/platform/Prompts.h"
+#include "core/render/EntityBytes.h"
+#include "core/render/FontSlots.h"
+#include "core/render/LogicalUnits.h"
+#include "core/render/PassInterruption.h"
+#include "core/render/PoolString.h"
+#include "core/render/RenderContext.h"
+#include "core/render/RenderMessages.h"
+#include "core/render/TextDirection.h"
+#include "core/render/TextKinds.h"
+#include "core/render/TextRun.h"
 
 namespace tarvo {
 namespace {
@@ -22,8 +22,7 @@ constexpr int kTextsPerInputTest = 16;
 constexpr int kAuxiliaryPen = 7;
 
 bool IsUsable(const JwTextRecord& t) {
-  return IsUsableCoordinate(t.x1) && IsUsableCoordinate(t.y1) && IsUsableCoordinate(t.x2) &&
-         IsUsableCoordinate(t.y2);
+  return IsUsableCoordinate(t.x1) && IsUsableCoordinate(t.y1) && IsUsableCoordinate(t.x2) && IsUsableCoordinate(t.y2);
 }
 
 bool IsFillCommand(std::string_view s) { return s.substr(0, 6) == "$Paint"; }

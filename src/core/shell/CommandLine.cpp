@@ -1,4 +1,4 @@
-#include "shell/CommandLine.h"
+#include "core/shell/CommandLine.h"
 
 namespace tarvo {
 namespace {
@@ -29,7 +29,8 @@ CommandLineRequest ParseCommandLine(const std::vector<std::string>& arguments) {
   if (arguments.empty()) return request;
   const std::string& first = arguments[0];
   if (first == kEmbedding) {
-    if (arguments.size() != 2 || IsSwitch(arguments[1])) return Usage("--embedding にはファイルを一つ指定してください。");
+    if (arguments.size() != 2 || IsSwitch(arguments[1]))
+      return Usage("--embedding にはファイルを一つ指定してください。");
     if (!EndsWithTvo(arguments[1])) return Usage("--embedding に指定できるのは .tvo ファイルだけです: " + arguments[1]);
     request.kind = CommandLineRequest::Kind::Embedding;
     request.paths = {arguments[1]};

@@ -10,7 +10,7 @@ namespace tarvo {
 struct CommandLineRequest {
   enum class Kind { NewBrowseWindow, OpenFile, Embedding, Automation, UsageError } kind = Kind::NewBrowseWindow;
   std::vector<std::string> paths;  // the files, with OpenFile; the one container, with Embedding
-  std::string problem;  // with UsageError: what was wrong, for the message
+  std::string problem;             // with UsageError: what was wrong, for the message
   bool RunsEmbedded() const { return kind == Kind::Embedding; }
   bool RunsAutomated() const { return kind == Kind::Automation; }
   // Embedded and automated starts show no splash and restore no placement.

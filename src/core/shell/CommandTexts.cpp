@@ -1,10 +1,10 @@
-#include "shell/CommandTexts.h"
+#include "core/shell/CommandTexts.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "document/CommandIds.h"
-#include "shell/ShellCommandIds.h"
+#include "core/document/CommandIds.h"
+#include "core/shell/ShellCommandIds.h"
 
 namespace tarvo {
 namespace {
@@ -35,7 +35,8 @@ std::vector<CommandText> FixedTexts() {
       {kToggleLayerBar, "ﾚｲﾔｰ", "レイヤーバーの表示/非表示を切り替えます\nﾚｲﾔｰ", ""},
       {kToggleLayerGroupBar, "ﾚｲﾔｰｸﾞﾙｰﾌﾟ", "レイヤーグループバーの表示/非表示を切り替えます\nﾚｲﾔｰｸﾞﾙｰﾌﾟ", ""},
       {kToggleWorkspaceBar, "ﾜｰｸｽﾍﾟｰｽ", "ワークスペースの表示/非表示を切り替えます\nﾜｰｸｽﾍﾟｰｽ", ""},
-      {kRefresh, "最新の情報に更新(&R)", "現在のフォルダーのコンテンツを最新の状態に更新します。\n最新の情報に更新", "F5"},
+      {kRefresh, "最新の情報に更新(&R)", "現在のフォルダーのコンテンツを最新の状態に更新します。\n最新の情報に更新",
+       "F5"},
       {32772, "全て(&A)", "フォルダ内の全てのファイルを表示します\n全ファイル表示", ""},
       {32777, "TV&O", "フォルダ内で 拡張子が TVO のファイルを表示します\nTVOファイル表示", ""},
       {32773, "JW&C", "フォルダ内で 拡張子が JWC のファイルを表示します\nJWCファイル表示", ""},
@@ -55,12 +56,16 @@ std::vector<CommandText> FixedTexts() {
       {kWindowTile, "並べて表示(&T)", "ウィンドウを並べて表示します\n並べて表示", ""},
       {kNextWindow, "次のウィンドウ(&N)", "次のウインドウを最大表示します\n次のウインドウ", ""},
       {kSingleExpand, "シングル拡張(&S)", "現在選択されている階層のみ展開します\n選択階層のみ展開", ""},
-      {kAddFavouriteFolder, "お気に入りフォルダに追加(&A)...", "現在のフォルダをお気に入りに追加します\nお気に入りに追加", ""},
-      {kOrganiseFavouriteFolders, "お気に入りフォルダの整理(&O)...", "お気に入りフォルダを整理します\nお気に入りの整理", ""},
+      {kAddFavouriteFolder, "お気に入りフォルダに追加(&A)...",
+       "現在のフォルダをお気に入りに追加します\nお気に入りに追加", ""},
+      {kOrganiseFavouriteFolders, "お気に入りフォルダの整理(&O)...", "お気に入りフォルダを整理します\nお気に入りの整理",
+       ""},
       {kPageWizard, "ﾍﾟｰｼﾞｳｨｻﾞｰﾄﾞ(&P)...", "レイヤーの組み合わせからページを作ります\nページウィザード", ""},
       {kDeleteAllPages, "全ページ削除(&D)", "全てのページを削除します\n全ページ削除", ""},
-      {kAddFavouritePages, "お気に入りページに追加(&A)...", "現在の全ページを名前付きで登録します\nお気に入りページに追加", ""},
-      {kOrganiseFavouritePages, "お気に入りページの整理(&O)...", "お気に入りページを整理します\nお気に入りページの整理", ""},
+      {kAddFavouritePages, "お気に入りページに追加(&A)...",
+       "現在の全ページを名前付きで登録します\nお気に入りページに追加", ""},
+      {kOrganiseFavouritePages, "お気に入りページの整理(&O)...", "お気に入りページを整理します\nお気に入りページの整理",
+       ""},
       {kHomePage, "最新版ダウンロード(&N)", "TARVO のホームページを開きます\n最新版ダウンロード", ""},
       {kAppAbout, "TARVO のﾊﾞｰｼﾞｮﾝ情報(&A)...", "プログラム情報、バージョン、著作権を表示します\nバージョン情報", ""},
       {kContextHelp, "ヘルプ(&H)", "ボタン、メニュー、ウィンドウのヘルプを表示します\nヘルプ", "Shift+F1"},

@@ -1,9 +1,8 @@
-#include "shell/DocumentTemplate.h"
+#include "core/shell/DocumentTemplate.h"
 
 namespace tarvo {
 
-const char kDrawingTemplateString[] =
-    "\n新規図面\nJWC\nTARVO図面ファイル (*.tvo)\n.tvo\nTARVO.Document\nTARVO図面";
+const char kDrawingTemplateString[] = "\n新規図面\nJWC\nTARVO図面ファイル (*.tvo)\n.tvo\nTARVO.Document\nTARVO図面";
 
 DocumentTemplateStrings ParseDocumentTemplateString(const std::string& documentString) {
   std::vector<std::string> fields;

@@ -12,8 +12,7 @@ namespace tarvo {
 extern const char kDrawingTemplateString[];
 
 struct DocumentTemplateStrings {
-  std::string windowTitle, documentName, fileNewName, filterName, filterExtension, registeredType,
-      registeredTypeName;
+  std::string windowTitle, documentName, fileNewName, filterName, filterExtension, registeredType, registeredTypeName;
 };
 
 DocumentTemplateStrings ParseDocumentTemplateString(const std::string& documentString);

@@ -23,7 +23,6 @@ struct FrameContextAreas {
 
 // fromKeyboard: the menu key, not a click; the menu then opens 5 pixels in
 // from the client area's top-left corner. Nothing when no menu is shown.
-std::optional<ScreenPoint> FrameContextMenuPoint(const FrameContextAreas& areas, ScreenPoint click,
-                                                 bool fromKeyboard);
+std::optional<ScreenPoint> FrameContextMenuPoint(const FrameContextAreas& areas, ScreenPoint click, bool fromKeyboard);
 
 }  // namespace tarvo

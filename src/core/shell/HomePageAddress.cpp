@@ -1,9 +1,9 @@
-#include "shell/HomePageAddress.h"
+#include "core/shell/HomePageAddress.h"
 
 #include <algorithm>
 
-#include "shell/SettingsLayout.h"
-#include "shell/ShellTexts.h"
+#include "core/shell/SettingsLayout.h"
+#include "core/shell/ShellTexts.h"
 
 namespace tarvo {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/SettingsStore.h"
+#include "core/platform/SettingsStore.h"
 
 namespace tarvo {
 

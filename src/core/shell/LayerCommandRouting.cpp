@@ -1,6 +1,6 @@
-#include "shell/LayerCommandRouting.h"
+#include "core/shell/LayerCommandRouting.h"
 
-#include "document/CommandIds.h"
+#include "core/document/CommandIds.h"
 
 namespace tarvo {
 

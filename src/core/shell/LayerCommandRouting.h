@@ -1,7 +1,7 @@
 #pragma once
 // The layer-group and layer commands (the two layer bars' buttons) as every
 // window that carries the bars routes them: to the document the window shows.
-#include "document/CJwDoc.h"
+#include "core/document/CJwDoc.h"
 
 namespace tarvo {
 

@@ -1,9 +1,9 @@
-#include "shell/MenuLayout.h"
+#include "core/shell/MenuLayout.h"
 
 #include <array>
 #include <stdexcept>
 
-#include "shell/ShellCommandIds.h"
+#include "core/shell/ShellCommandIds.h"
 
 namespace tarvo {
 namespace {
@@ -18,19 +18,19 @@ MenuEntry Popup(std::string text, std::vector<MenuEntry> children) {
 }
 
 MenuEntry ExtensionFilterPopup() {
-  return Popup("拡張子ﾌｨﾙﾀｰ(&F)", {Command(32772), Command(32777), Command(32773), Command(32774), Command(32775),
-                                      Command(32776)});
+  return Popup("拡張子ﾌｨﾙﾀｰ(&F)",
+               {Command(32772), Command(32777), Command(32773), Command(32774), Command(32775), Command(32776)});
 }
 
 MenuEntry BrowseModePopup() {
   return Popup("ﾌﾞﾗｳｽﾞﾓｰﾄﾞ(&B)", {Command(kEditMode), Command(kSingleBrowse), Command(32779), Command(32780),
-                                       Command(32781), Command(32782), Command(32783)});
+                                  Command(32781), Command(32782), Command(32783)});
 }
 
 MenuEntry ToolBarPopup() {
-  return Popup("ﾂｰﾙﾊﾞｰ", {Command(kViewStandardBar), Command(kToggleMultiWindowBar), Command(kViewStatusBar),
-                             Separator(), Command(kToggleLayerBar), Command(kToggleLayerGroupBar), Separator(),
-                             Command(kToggleWorkspaceBar)});
+  return Popup("ﾂｰﾙﾊﾞｰ",
+               {Command(kViewStandardBar), Command(kToggleMultiWindowBar), Command(kViewStatusBar), Separator(),
+                Command(kToggleLayerBar), Command(kToggleLayerGroupBar), Separator(), Command(kToggleWorkspaceBar)});
 }
 
 MenuEntry FileMenu(MainMenu menu) {
@@ -62,24 +62,24 @@ std::vector<MenuEntry> BuildMainMenu(MainMenu menu) {
   std::vector<MenuEntry> bar{FileMenu(menu)};
   if (menu == MainMenu::Document) {
     MenuEntry sets{MenuEntry::Kind::PropertySets, 0, "ドロープロパティの選択(&L)", {}};
-    bar.push_back(Popup("編集(&E)", {Command(kEditCopy), Command(kEditPaste), Separator(), Command(kDrawProperties),
-                                     std::move(sets)}));
+    bar.push_back(Popup(
+        "編集(&E)", {Command(kEditCopy), Command(kEditPaste), Separator(), Command(kDrawProperties), std::move(sets)}));
   }
   bar.push_back(ViewMenu());
-  bar.push_back(Popup("お気に入り(&A)", {Command(kAddFavouriteFolder), Command(kOrganiseFavouriteFolders),
-                                            Separator(), Command(kOrganiseFavouritePages)}));
-  bar.push_back(Popup("ｳｨﾝﾄﾞｳ(&W)", {BrowseModePopup(), Separator(), Command(kWindowCascade),
-                                          Command(kWindowTile), Command(kNextWindow)}));
+  bar.push_back(Popup("お気に入り(&A)", {Command(kAddFavouriteFolder), Command(kOrganiseFavouriteFolders), Separator(),
+                                         Command(kOrganiseFavouritePages)}));
+  bar.push_back(Popup("ｳｨﾝﾄﾞｳ(&W)", {BrowseModePopup(), Separator(), Command(kWindowCascade), Command(kWindowTile),
+                                     Command(kNextWindow)}));
   bar.push_back(Popup("ﾍﾙﾌﾟ(&H)", {Command(kHomePage), Separator(), Command(kAppAbout)}));
   return bar;
 }
 
 std::array<MenuEntry, 5> BuildContextPopups() {
   return {Popup("ﾌｫﾙﾀﾞｺﾝﾃｷｽﾄ", {Command(kRefresh), ExtensionFilterPopup(), Command(kAddFavouriteFolder),
-                                     Command(kOrganiseFavouriteFolders)}),
+                                Command(kOrganiseFavouriteFolders)}),
           Popup("ﾌﾟﾛｼﾞｪｸﾄｺﾝﾃｷｽﾄ", {Command(kSingleExpand)}),
           Popup("ﾍﾟｰｼﾞｺﾝﾃｷｽﾄ", {Command(kPageWizard), Command(kDeleteAllPages), Command(kAddFavouritePages),
-                                     Command(kOrganiseFavouritePages)}),
+                                Command(kOrganiseFavouritePages)}),
           BrowseModePopup(), ToolBarPopup()};
 }
 

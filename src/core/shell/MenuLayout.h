@@ -10,8 +10,8 @@ namespace tarvo {
 struct MenuEntry {
   // RecentFiles and PropertySets stand for lists the frame fills when the menu opens.
   enum class Kind { Command, Separator, Popup, RecentFiles, PropertySets } kind = Kind::Command;
-  int id = 0;            // Command
-  std::string text;      // Popup; a Command takes its text from CommandTexts
+  int id = 0;        // Command
+  std::string text;  // Popup; a Command takes its text from CommandTexts
   std::vector<MenuEntry> children;
 };
 

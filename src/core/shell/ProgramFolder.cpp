@@ -1,6 +1,6 @@
-#include "shell/ProgramFolder.h"
+#include "core/shell/ProgramFolder.h"
 
-#include "shell/SettingsLayout.h"
+#include "core/shell/SettingsLayout.h"
 
 namespace tarvo {
 

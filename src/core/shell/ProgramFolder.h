@@ -2,7 +2,7 @@
 // The program folder recorded at the first start after installation.
 #include <string>
 
-#include "platform/SettingsStore.h"
+#include "core/platform/SettingsStore.h"
 
 namespace tarvo {
 

@@ -1,8 +1,8 @@
-#include "shell/RecentFileList.h"
+#include "core/shell/RecentFileList.h"
 
 #include <algorithm>
 
-#include "shell/SettingsLayout.h"
+#include "core/shell/SettingsLayout.h"
 
 namespace tarvo {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/SettingsStore.h"
+#include "core/platform/SettingsStore.h"
 
 namespace tarvo {
 

@@ -1,4 +1,4 @@
-#include "shell/StartupMarkers.h"
+#include "core/shell/StartupMarkers.h"
 
 namespace tarvo {
 

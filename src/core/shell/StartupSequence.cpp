@@ -1,8 +1,8 @@
-#include "shell/StartupSequence.h"
+#include "core/shell/StartupSequence.h"
 
-#include "shell/ProgramFolder.h"
-#include "shell/ShellTexts.h"
-#include "shell/WindowPlacement.h"
+#include "core/shell/ProgramFolder.h"
+#include "core/shell/ShellTexts.h"
+#include "core/shell/WindowPlacement.h"
 
 namespace tarvo {
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Prompts.h"
-#include "platform/SettingsStore.h"
-#include "shell/ApplicationState.h"
-#include "shell/CommandLine.h"
-#include "shell/StartupMarkers.h"
+#include "core/platform/Prompts.h"
+#include "core/platform/SettingsStore.h"
+#include "core/shell/ApplicationState.h"
+#include "core/shell/CommandLine.h"
+#include "core/shell/StartupMarkers.h"
 
 namespace tarvo {
 
@@ -37,7 +37,7 @@ struct StartupServices {
 };
 
 struct StartupResult {
-  bool run = false;   // false: the program ends with exitCode
+  bool run = false;  // false: the program ends with exitCode
   int exitCode = 0;
 };
 

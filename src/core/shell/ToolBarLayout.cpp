@@ -1,25 +1,24 @@
-#include "shell/ToolBarLayout.h"
+#include "core/shell/ToolBarLayout.h"
 
 #include <array>
 
-#include "document/CommandIds.h"
-#include "shell/ShellCommandIds.h"
+#include "core/document/CommandIds.h"
+#include "core/shell/ShellCommandIds.h"
 
 namespace tarvo {
 
 using namespace commands;
 
 std::span<const int> StandardToolBarButtons() {
-  static constexpr std::array<int, 15> buttons{kFileNew,  kFileOpen,       kFileSave,  kSeparator, kPrint,
-                                               kFilePrintPreview, kDrawProperties, kSeparator, kEditCut,
-                                               kEditCopy, kEditPaste, kSeparator, kAppAbout, kHomePage,
-                                               kContextHelp};
+  static constexpr std::array<int, 15> buttons{
+      kFileNew, kFileOpen, kFileSave,  kSeparator, kPrint,    kFilePrintPreview, kDrawProperties, kSeparator,
+      kEditCut, kEditCopy, kEditPaste, kSeparator, kAppAbout, kHomePage,         kContextHelp};
   return buttons;
 }
 
 std::span<const int> MultiWindowToolBarButtons() {
-  static constexpr std::array<int, 8> buttons{kEditMode,   kSingleBrowse, kSeparator,        kWindowTile,
-                                              kWindowCascade, kSeparator,  kPreviousDocument, kNextDocument};
+  static constexpr std::array<int, 8> buttons{kEditMode,      kSingleBrowse, kSeparator,        kWindowTile,
+                                              kWindowCascade, kSeparator,    kPreviousDocument, kNextDocument};
   return buttons;
 }
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "platform/FrameServices.h"
+#include "core/platform/FrameServices.h"
 
 namespace tarvo {
 

@@ -1,4 +1,4 @@
-#include "views/CaptionBanner.h"
+#include "core/views/CaptionBanner.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #pragma once
 // The caption banner of a browse document: the caption in a small fixed-pitch
 // Gothic face, black on white, at the top-left corner of the client area.
+#include <cstdint>
 #include <string>
 
-#include "platform/Surface.h"
-#include "platform/TextCodec.h"
-#include <cstdint>
+#include "core/platform/Surface.h"
+#include "core/platform/TextCodec.h"
 
 namespace tarvo {
 

@@ -1,4 +1,4 @@
-#include "views/Crosshair.h"
+#include "core/views/Crosshair.h"
 
 namespace tarvo {
 

@@ -4,8 +4,8 @@
 // This keeps what is on the screen and says what a show or hide changes.
 #include <optional>
 
-#include "render/Colour.h"
-#include "views/DevicePoints.h"
+#include "core/model/Colour.h"
+#include "core/views/DevicePoints.h"
 
 namespace tarvo {
 

@@ -1,9 +1,9 @@
-#include "views/DevicePoints.h"
+#include "core/views/DevicePoints.h"
 
 #include <cmath>
 
-#include "platform/MappingTransform.h"
-#include "render/LogicalUnits.h"
+#include "core/platform/MappingTransform.h"
+#include "core/render/LogicalUnits.h"
 
 namespace tarvo {
 namespace {
@@ -23,8 +23,8 @@ DrawingPoint DeviceToDrawing(const ScreenMapping& mapping, DevicePoint device) {
   return {logical.x / mapping.scale, logical.y / mapping.scale};
 }
 
-DrawingWindow DeviceRectToDrawing(const ScreenMapping& mapping, std::int32_t left, std::int32_t top,
-                                  std::int32_t right, std::int32_t bottom) {
+DrawingWindow DeviceRectToDrawing(const ScreenMapping& mapping, std::int32_t left, std::int32_t top, std::int32_t right,
+                                  std::int32_t bottom) {
   const DrawingPoint a = DeviceToDrawing(mapping, {left, top});
   const DrawingPoint b = DeviceToDrawing(mapping, {right, bottom});
   return {a.x, a.y, b.x, b.y};

@@ -3,9 +3,9 @@
 // the view's screen mapping.
 #include <cstdint>
 
-#include "platform/Surface.h"
-#include "render/DrawingWindow.h"
-#include "render/ScreenMapping.h"
+#include "core/model/DrawingWindow.h"
+#include "core/platform/Surface.h"
+#include "core/render/ScreenMapping.h"
 
 namespace tarvo {
 
@@ -26,7 +26,7 @@ DrawingPoint DeviceToDrawing(const ScreenMapping& mapping, DevicePoint device);
 
 // A device rectangle in drawing units: xmin from left, ymax from top, xmax
 // from right, ymin from bottom.
-DrawingWindow DeviceRectToDrawing(const ScreenMapping& mapping, std::int32_t left, std::int32_t top,
-                                  std::int32_t right, std::int32_t bottom);
+DrawingWindow DeviceRectToDrawing(const ScreenMapping& mapping, std::int32_t left, std::int32_t top, std::int32_t right,
+                                  std::int32_t bottom);
 
 }  // namespace tarvo

@@ -1,9 +1,9 @@
-#include "views/EmbeddedItem.h"
+#include "core/views/EmbeddedItem.h"
 
 #include <algorithm>
 
-#include "document/CJwDoc.h"
-#include "render/LogicalUnits.h"
+#include "core/document/CJwDoc.h"
+#include "core/render/LogicalUnits.h"
 
 namespace tarvo {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "views/DevicePoints.h"
+#include "core/views/DevicePoints.h"
 
 namespace tarvo {
 

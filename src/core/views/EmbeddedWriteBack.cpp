@@ -1,4 +1,4 @@
-#include "views/EmbeddedWriteBack.h"
+#include "core/views/EmbeddedWriteBack.h"
 
 namespace tarvo {
 

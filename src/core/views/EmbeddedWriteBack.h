@@ -3,8 +3,8 @@
 // drawing goes back into the container's file before the window may close.
 #include <string>
 
-#include "document/CJwDoc.h"
-#include "platform/Prompts.h"
+#include "core/document/CJwDoc.h"
+#include "core/platform/Prompts.h"
 
 namespace tarvo {
 

@@ -1,6 +1,6 @@
-#include "views/GestureAction.h"
+#include "core/views/GestureAction.h"
 
-#include "views/GestureTracker.h"
+#include "core/views/GestureTracker.h"
 
 namespace tarvo {
 

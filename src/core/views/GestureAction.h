@@ -1,7 +1,7 @@
 #pragma once
 // What a finished both-button gesture does to the view window.
-#include "render/RenderContext.h"
-#include "views/DevicePoints.h"
+#include "core/render/RenderContext.h"
+#include "core/views/DevicePoints.h"
 
 namespace tarvo {
 

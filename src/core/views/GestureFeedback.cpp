@@ -1,4 +1,4 @@
-#include "views/GestureFeedback.h"
+#include "core/views/GestureFeedback.h"
 
 namespace tarvo {
 namespace {

@@ -2,8 +2,8 @@
 // The figure a drawing view shows while both buttons are held: a rubber band
 // for a zoom rectangle, a crossed box for the whole paper, a small box for
 // the previous window. Drawn with a not-xor pen, so drawing it twice erases.
-#include "render/Colour.h"
-#include "views/GestureTracker.h"
+#include "core/model/Colour.h"
+#include "core/views/GestureTracker.h"
 
 namespace tarvo {
 

@@ -1,4 +1,4 @@
-#include "views/GestureTracker.h"
+#include "core/views/GestureTracker.h"
 
 #include <cstdlib>
 
@@ -54,7 +54,7 @@ GestureStepResult MouseGestureTracker::Step(std::uint32_t heldButtons, DevicePoi
 
 void MouseGestureTracker::Classify(bool released) {
   direction_ = ClassifyDirection(current_.x - start_.x, current_.y - start_.y);
-  const int held = buttonsUsed_ == gesture::kLeftButton ? gesture::kHeldLeft
+  const int held = buttonsUsed_ == gesture::kLeftButton    ? gesture::kHeldLeft
                    : buttonsUsed_ == gesture::kRightButton ? gesture::kHeldRight
                                                            : gesture::kHeldBoth;
   mode_ = released ? held * 4 : held;

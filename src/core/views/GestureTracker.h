@@ -4,7 +4,7 @@
 // the movement from the start point into a direction code and a mode.
 #include <cstdint>
 
-#include "views/DevicePoints.h"
+#include "core/views/DevicePoints.h"
 
 namespace tarvo {
 

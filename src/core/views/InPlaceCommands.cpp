@@ -1,7 +1,7 @@
-#include "views/InPlaceCommands.h"
+#include "core/views/InPlaceCommands.h"
 
-#include "shell/LayerCommandRouting.h"
-#include "shell/ShellCommandIds.h"
+#include "core/shell/LayerCommandRouting.h"
+#include "core/shell/ShellCommandIds.h"
 
 namespace tarvo {
 

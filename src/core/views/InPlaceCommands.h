@@ -1,7 +1,7 @@
 #pragma once
 // The update rule of the in-place frame's buttons: its standard bar (cut,
 // copy, paste, about, help) and its two layer bars.
-#include "document/CJwDoc.h"
+#include "core/document/CJwDoc.h"
 
 namespace tarvo {
 

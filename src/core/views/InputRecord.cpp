@@ -1,4 +1,4 @@
-#include "views/InputRecord.h"
+#include "core/views/InputRecord.h"
 
 namespace tarvo {
 

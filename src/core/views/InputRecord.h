@@ -6,7 +6,7 @@
 #include <atomic>
 #include <cstdint>
 
-#include "render/InterruptTest.h"
+#include "core/render/InterruptTest.h"
 
 namespace tarvo {
 

@@ -1,4 +1,4 @@
-#include "views/ViewMenus.h"
+#include "core/views/ViewMenus.h"
 
 #include <cmath>
 #include <cstdio>

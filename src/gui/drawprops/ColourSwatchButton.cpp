@@ -1,4 +1,4 @@
-#include "drawprops/ColourSwatchButton.h"
+#include "gui/drawprops/ColourSwatchButton.h"
 
 #include <QPainter>
 

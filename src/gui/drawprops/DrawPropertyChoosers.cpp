@@ -1,8 +1,8 @@
-#include "drawprops/DrawPropertyChoosers.h"
+#include "gui/drawprops/DrawPropertyChoosers.h"
 
 #include <QColorDialog>
 
-#include "drawprops/RegisterTitleDialog.h"
+#include "gui/drawprops/RegisterTitleDialog.h"
 
 namespace tarvo {
 

@@ -6,8 +6,8 @@
 #include <QString>
 #include <optional>
 
-#include "drawprops/FontChoiceDialog.h"
-#include "drawprops/PropertySetStore.h"
+#include "core/drawprops/PropertySetStore.h"
+#include "gui/drawprops/FontChoiceDialog.h"
 
 class QWidget;
 

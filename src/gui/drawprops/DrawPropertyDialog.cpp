@@ -1,14 +1,14 @@
-#include "drawprops/DrawPropertyDialog.h"
+#include "gui/drawprops/DrawPropertyDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabBar>
 
-#include "drawprops/ColourSwatchButton.h"
-#include "drawprops/DrawPropsCommands.h"
-#include "drawprops/DrawPropsMessages.h"
-#include "drawprops/TitleComboBox.h"
+#include "core/drawprops/DrawPropsCommands.h"
+#include "core/drawprops/DrawPropsMessages.h"
+#include "gui/drawprops/ColourSwatchButton.h"
+#include "gui/drawprops/TitleComboBox.h"
 #include "platform/QtColour.h"
 
 namespace tarvo {

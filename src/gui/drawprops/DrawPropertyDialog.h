@@ -6,12 +6,12 @@
 #include <QDialog>
 #include <map>
 
-#include "drawprops/DrawPropertyChoosers.h"
-#include "drawprops/DrawPropertyEditor.h"
-#include "drawprops/PropertySetStore.h"
-#include "platform/Prompts.h"
-#include "platform/SettingsStore.h"
-#include "platform/TextCodec.h"
+#include "core/drawprops/DrawPropertyEditor.h"
+#include "core/drawprops/PropertySetStore.h"
+#include "core/platform/Prompts.h"
+#include "core/platform/SettingsStore.h"
+#include "core/platform/TextCodec.h"
+#include "gui/drawprops/DrawPropertyChoosers.h"
 
 class QCheckBox;
 class QComboBox;

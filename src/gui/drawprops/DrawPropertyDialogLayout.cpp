@@ -12,10 +12,10 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "drawprops/ColourSwatchButton.h"
-#include "drawprops/DrawPropertyDialog.h"
-#include "drawprops/DrawPropsCommands.h"
-#include "drawprops/TitleComboBox.h"
+#include "core/drawprops/DrawPropsCommands.h"
+#include "gui/drawprops/ColourSwatchButton.h"
+#include "gui/drawprops/DrawPropertyDialog.h"
+#include "gui/drawprops/TitleComboBox.h"
 
 namespace tarvo {
 namespace {

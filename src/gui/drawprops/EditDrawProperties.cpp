@@ -1,7 +1,7 @@
-#include "drawprops/EditDrawProperties.h"
+#include "gui/drawprops/EditDrawProperties.h"
 
-#include "drawprops/DrawPropertyDialog.h"
-#include "drawprops/PropertySetApply.h"
+#include "core/drawprops/PropertySetApply.h"
+#include "gui/drawprops/DrawPropertyDialog.h"
 
 namespace tarvo {
 

@@ -2,11 +2,11 @@
 // Command 32771 on a drawing document: the draw property dialog over the
 // document's values; OK applies the edited set and redraws, Cancel applies
 // nothing (set actions taken in the dialog stay in the settings).
-#include "document/CJwDoc.h"
-#include "drawprops/DrawPropertyChoosers.h"
-#include "platform/Prompts.h"
-#include "platform/SettingsStore.h"
-#include "platform/TextCodec.h"
+#include "core/document/CJwDoc.h"
+#include "core/platform/Prompts.h"
+#include "core/platform/SettingsStore.h"
+#include "core/platform/TextCodec.h"
+#include "gui/drawprops/DrawPropertyChoosers.h"
 
 class QWidget;
 

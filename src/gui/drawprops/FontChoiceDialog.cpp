@@ -1,4 +1,4 @@
-#include "drawprops/FontChoiceDialog.h"
+#include "gui/drawprops/FontChoiceDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

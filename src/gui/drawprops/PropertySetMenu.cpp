@@ -1,9 +1,9 @@
-#include "drawprops/PropertySetMenu.h"
+#include "gui/drawprops/PropertySetMenu.h"
 
 #include <QAction>
 #include <QMenu>
 
-#include "drawprops/DrawPropsCommands.h"
+#include "core/drawprops/DrawPropsCommands.h"
 
 namespace tarvo {
 

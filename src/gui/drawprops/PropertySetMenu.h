@@ -3,7 +3,7 @@
 // drop-down of tool button 32771 list the titles in slot order; the action
 // of slot i carries the command id 32800 + i as its data. Choosing one is
 // the command ApplySlot(document, store, SlotOfCommand(id)) handles.
-#include "drawprops/PropertySetStore.h"
+#include "core/drawprops/PropertySetStore.h"
 
 class QMenu;
 

@@ -1,4 +1,4 @@
-#include "drawprops/RegisterTitleDialog.h"
+#include "gui/drawprops/RegisterTitleDialog.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "drawprops/DrawPropsCommands.h"
-#include "drawprops/DrawPropsMessages.h"
-#include "drawprops/TitleComboBox.h"
+#include "core/drawprops/DrawPropsCommands.h"
+#include "core/drawprops/DrawPropsMessages.h"
+#include "gui/drawprops/TitleComboBox.h"
 
 namespace tarvo {
 

@@ -3,7 +3,7 @@
 // editable box lists the registered titles, sorted, read when it opens.
 #include <QDialog>
 
-#include "drawprops/PropertySetStore.h"
+#include "core/drawprops/PropertySetStore.h"
 
 namespace tarvo {
 

@@ -1,4 +1,4 @@
-#include "drawprops/TitleComboBox.h"
+#include "gui/drawprops/TitleComboBox.h"
 
 namespace tarvo {
 

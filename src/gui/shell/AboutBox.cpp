@@ -1,9 +1,9 @@
-#include "shell/AboutBox.h"
+#include "gui/shell/AboutBox.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "shell/Artwork.h"
+#include "gui/shell/Artwork.h"
 
 namespace tarvo {
 

@@ -1,4 +1,4 @@
-#include "shell/Artwork.h"
+#include "gui/shell/Artwork.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -47,7 +47,8 @@ QPixmap TitleArtwork() {
   p.drawText(QRect(36, 140, 420, 30), Qt::AlignLeft, QStringLiteral("JW_CAD 図面ビューア・ブラウザ・プリンタ"));
   p.setFont(Face(13, false));
   p.setPen(QColor(220, 230, 240));
-  p.drawText(QRect(36, 240, 420, 20), Qt::AlignLeft, QStringLiteral("バージョン %1").arg(QStringLiteral(TARVO_VERSION)));
+  p.drawText(QRect(36, 240, 420, 20), Qt::AlignLeft,
+             QStringLiteral("バージョン %1").arg(QStringLiteral(TARVO_VERSION)));
   p.drawText(QRect(36, 262, 420, 20), Qt::AlignLeft, QStringLiteral("© Quorvik TARVO"));
   return pixmap;
 }

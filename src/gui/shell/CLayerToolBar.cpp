@@ -1,12 +1,12 @@
-#include "shell/CLayerToolBar.h"
+#include "gui/shell/CLayerToolBar.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QToolButton>
 
-#include "shell/CommandActions.h"
-#include "shell/CommandTexts.h"
-#include "shell/LayerBarImages.h"
+#include "core/shell/CommandTexts.h"
+#include "gui/shell/CommandActions.h"
+#include "gui/shell/LayerBarImages.h"
 
 namespace tarvo {
 
@@ -69,7 +69,7 @@ bool CLayerToolBar::eventFilter(QObject* watched, QEvent* event) {
   QApplication::sendEvent(button, &leftPress);
   rewritingPress_ = false;
   QApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
-                                                   Qt::NoButton, press->modifiers()));
+                                                  Qt::NoButton, press->modifiers()));
   return true;
 }
 

@@ -6,8 +6,8 @@
 #include <QVector>
 #include <functional>
 
-#include "document/CJwDoc.h"
-#include "shell/ToolBarLayout.h"
+#include "core/document/CJwDoc.h"
+#include "core/shell/ToolBarLayout.h"
 
 namespace tarvo {
 

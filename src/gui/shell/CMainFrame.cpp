@@ -1,19 +1,19 @@
-#include "shell/CMainFrame.h"
+#include "gui/shell/CMainFrame.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDockWidget>
-#include <QMenuBar>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
 
-#include "shell/CTARVOApp.h"
-#include "shell/FrameContextMenu.h"
-#include "shell/SettingsLayout.h"
-#include "shell/ShellTexts.h"
-#include "shell/WindowPlacement.h"
-#include "views/DrawingWindowFactory.h"
+#include "core/shell/FrameContextMenu.h"
+#include "core/shell/SettingsLayout.h"
+#include "core/shell/ShellTexts.h"
+#include "core/shell/WindowPlacement.h"
+#include "gui/shell/CTARVOApp.h"
+#include "gui/views/DrawingWindowFactory.h"
 
 namespace tarvo {
 namespace {
@@ -31,7 +31,8 @@ CMainFrame::CMainFrame(CTARVOApp& app, bool restoreWindowState)
     : app_(app), actions_(new CommandActions(this)), showCommand_(kShowNormal) {
   setObjectName(QStringLiteral("CMainFrame"));
   setWindowTitle(QString::fromUtf8(shelltexts::kFrameTitle));
-  app_.State().extensionFilter = static_cast<unsigned>(app_.Settings().ReadInt(settings::kExtensionFilterSection, settings::kExtensionFilter, 1));
+  app_.State().extensionFilter =
+      static_cast<unsigned>(app_.Settings().ReadInt(settings::kExtensionFilterSection, settings::kExtensionFilter, 1));
   mdi_ = new QMdiArea(this);
   mdi_->setObjectName(QStringLiteral("MdiClient"));
   mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -59,7 +60,8 @@ CMainFrame::~CMainFrame() {
   // The documents ask the frame on their way out; close their windows first.
   disconnect(mdi_, nullptr, this, nullptr);
   for (QMdiSubWindow* window : mdi_->subWindowList()) delete window;
-  app_.Settings().WriteInt(settings::kExtensionFilterSection, settings::kExtensionFilter, static_cast<int>(app_.State().extensionFilter));
+  app_.Settings().WriteInt(settings::kExtensionFilterSection, settings::kExtensionFilter,
+                           static_cast<int>(app_.State().extensionFilter));
   app_.Settings().Flush();
 }
 
@@ -124,8 +126,8 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 void CMainFrame::contextMenuEvent(QContextMenuEvent* event) {
   // The client area lies below the menu bar.
   const int top = menuBar()->isVisible() ? menuBar()->height() : 0;
-  const FrameContextAreas areas{RectOf(QRect(0, top, width(), height() - top)), FrameRectOf(mdi_), FrameRectOf(groupBar_),
-                                FrameRectOf(layerBar_)};
+  const FrameContextAreas areas{RectOf(QRect(0, top, width(), height() - top)), FrameRectOf(mdi_),
+                                FrameRectOf(groupBar_), FrameRectOf(layerBar_)};
   const bool fromKeyboard = event->reason() == QContextMenuEvent::Keyboard;
   const auto point = FrameContextMenuPoint(areas, {event->pos().x(), event->pos().y()}, fromKeyboard);
   event->accept();

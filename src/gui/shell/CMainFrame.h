@@ -10,10 +10,10 @@
 #include <QTimer>
 #include <optional>
 
-#include "document/CJwDoc.h"
-#include "platform/FrameServices.h"
-#include "shell/CLayerToolBar.h"
-#include "shell/CommandActions.h"
+#include "core/document/CJwDoc.h"
+#include "core/platform/FrameServices.h"
+#include "gui/shell/CLayerToolBar.h"
+#include "gui/shell/CommandActions.h"
 
 class QDockWidget;
 class QMdiSubWindow;

@@ -1,4 +1,4 @@
-#include "shell/CTARVOApp.h"
+#include "gui/shell/CTARVOApp.h"
 
 #include <QApplication>
 #include <QDir>
@@ -9,13 +9,13 @@
 #include <QPrinterInfo>
 #include <cstdio>
 
-#include "shell/AboutBox.h"
-#include "shell/CMainFrame.h"
-#include "shell/ProgramFolder.h"
-#include "shell/ShellTexts.h"
-#include "shell/SplashWindow.h"
-#include "views/CJwInPlaceFrame.h"
-#include "views/DrawingWindowFactory.h"
+#include "core/shell/ProgramFolder.h"
+#include "core/shell/ShellTexts.h"
+#include "gui/shell/AboutBox.h"
+#include "gui/shell/CMainFrame.h"
+#include "gui/shell/SplashWindow.h"
+#include "gui/views/CJwInPlaceFrame.h"
+#include "gui/views/DrawingWindowFactory.h"
 
 namespace tarvo {
 
@@ -159,8 +159,8 @@ void CTARVOApp::OpenRecentFile(int index) {
 void CTARVOApp::OnFileOpen() {
   QStringList filters;
   for (const std::string& filter : FileOpenFilters(DrawingTemplate())) filters << QString::fromStdString(filter);
-  const QString path = QFileDialog::getOpenFileName(frame_.get(), QStringLiteral("開く"), QString(),
-                                                    filters.join(QStringLiteral(";;")));
+  const QString path =
+      QFileDialog::getOpenFileName(frame_.get(), QStringLiteral("開く"), QString(), filters.join(QStringLiteral(";;")));
   if (!path.isEmpty()) OpenOrdinaryDocument(path);
 }
 

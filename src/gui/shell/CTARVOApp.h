@@ -9,14 +9,14 @@
 #include <optional>
 #include <vector>
 
-#include "document/CJwDoc.h"
-#include "drawprops/PropertySetExtensions.h"
-#include "platform/SettingsStore.h"
-#include "shell/ApplicationState.h"
-#include "shell/DocumentTemplate.h"
-#include "shell/RecentFileList.h"
-#include "shell/SplashWindow.h"
-#include "shell/StartupSequence.h"
+#include "core/document/CJwDoc.h"
+#include "core/drawprops/PropertySetExtensions.h"
+#include "core/platform/SettingsStore.h"
+#include "core/shell/ApplicationState.h"
+#include "core/shell/DocumentTemplate.h"
+#include "core/shell/RecentFileList.h"
+#include "core/shell/StartupSequence.h"
+#include "gui/shell/SplashWindow.h"
 
 class QPrinter;
 

@@ -1,10 +1,10 @@
-#include "shell/CommandActions.h"
+#include "gui/shell/CommandActions.h"
 
 #include <QToolButton>
 
-#include "shell/CommandTexts.h"
-#include "shell/ToolBarIcons.h"
-#include "shell/ToolBarLayout.h"
+#include "core/shell/CommandTexts.h"
+#include "core/shell/ToolBarLayout.h"
+#include "gui/shell/ToolBarIcons.h"
 
 namespace tarvo {
 

@@ -8,8 +8,8 @@
 #include <QToolBar>
 #include <span>
 
-#include "document/CJwDoc.h"
-#include "shell/MenuLayout.h"
+#include "core/document/CJwDoc.h"
+#include "core/shell/MenuLayout.h"
 
 namespace tarvo {
 

@@ -5,7 +5,7 @@
 // target's update rule. A command no one handles is disabled.
 #include <optional>
 
-#include "document/CJwDoc.h"
+#include "core/document/CJwDoc.h"
 
 namespace tarvo {
 

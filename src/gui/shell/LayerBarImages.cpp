@@ -1,4 +1,4 @@
-#include "shell/LayerBarImages.h"
+#include "gui/shell/LayerBarImages.h"
 
 #include <QPainter>
 

@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <QVector>
 
-#include "shell/ToolBarLayout.h"
+#include "core/shell/ToolBarLayout.h"
 
 namespace tarvo {
 

@@ -4,12 +4,12 @@
 #include <QStatusBar>
 #include <QToolButton>
 
-#include "shell/CMainFrame.h"
-#include "shell/CTARVOApp.h"
-#include "drawprops/PropertySetMenu.h"
-#include "shell/ShellCommandIds.h"
-#include "shell/ShellTexts.h"
-#include "shell/ToolBarLayout.h"
+#include "core/shell/ShellCommandIds.h"
+#include "core/shell/ShellTexts.h"
+#include "core/shell/ToolBarLayout.h"
+#include "gui/drawprops/PropertySetMenu.h"
+#include "gui/shell/CMainFrame.h"
+#include "gui/shell/CTARVOApp.h"
 
 namespace tarvo {
 
@@ -49,9 +49,9 @@ void CMainFrame::CreateStatusBar() {
   QStatusBar* bar = statusBar();
   bar->setObjectName(QString::number(kViewStatusBar));
   const std::pair<int, const char*> panes[] = {
-      {59143, shelltexts::kScalePaneText}, {59144, shelltexts::kOutputZoomPaneText},
+      {59143, shelltexts::kScalePaneText},    {59144, shelltexts::kOutputZoomPaneText},
       {kKanaPane, shelltexts::kKanaPaneText}, {-1, shelltexts::kCapsPaneText},
-      {-2, shelltexts::kNumPaneText},        {-3, shelltexts::kScrollPaneText}};
+      {-2, shelltexts::kNumPaneText},         {-3, shelltexts::kScrollPaneText}};
   for (const auto& [id, text] : panes) {
     auto* pane = new QLabel(bar);
     const QString initial = QString::fromUtf8(text);
@@ -72,20 +72,24 @@ void CMainFrame::CreateMenus() {
   none->setObjectName(QStringLiteral("RecentFilesEmpty"));
   none->setEnabled(false);
   recentActions_.push_back(none);
-  for (const MenuEntry& popup : MainMenuLayout(MainMenu::Frame)) frameMenus_.push_back(actions_->BuildMenu(popup, this, recentActions_));
-  for (const MenuEntry& popup : MainMenuLayout(MainMenu::Document)) documentMenus_.push_back(actions_->BuildMenu(popup, this, recentActions_));
+  for (const MenuEntry& popup : MainMenuLayout(MainMenu::Frame))
+    frameMenus_.push_back(actions_->BuildMenu(popup, this, recentActions_));
+  for (const MenuEntry& popup : MainMenuLayout(MainMenu::Document))
+    documentMenus_.push_back(actions_->BuildMenu(popup, this, recentActions_));
   for (QMenu* menu : documentMenus_) {
     for (QMenu* sets : menu->findChildren<QMenu*>(QString::fromLatin1(kPropertySetMenuName))) ListPropertySetsIn(sets);
   }
   browseModeMenu_ = actions_->BuildMenu(ContextMenuPopup(kBrowseModePopup), this, {});
   toolBarMenu_ = actions_->BuildMenu(ContextMenuPopup(kToolBarPopup), this, {});
   toolBarMenu_->setObjectName(QStringLiteral("ToolBarMenu"));
-  qobject_cast<QToolButton*>(multiWindowBar_->widgetForAction(actions_->Action(kSingleBrowse)))->setMenu(browseModeMenu_);
+  qobject_cast<QToolButton*>(multiWindowBar_->widgetForAction(actions_->Action(kSingleBrowse)))
+      ->setMenu(browseModeMenu_);
   for (int toggle : {kViewStandardBar, kViewStatusBar, kToggleMultiWindowBar, kToggleLayerBar, kToggleLayerGroupBar,
                      kToggleWorkspaceBar}) {
     actions_->Action(toggle)->setCheckable(true);
   }
-  for (QMenu* menu : frameMenus_ + documentMenus_) connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
+  for (QMenu* menu : frameMenus_ + documentMenus_)
+    connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
   ShowMenuBarFor(false);
   RefreshRecentFiles();
 }

@@ -5,15 +5,15 @@
 #include <QStatusBar>
 #include <QUrl>
 
-#include "document/CommandIds.h"
-#include "shell/CMainFrame.h"
-#include "shell/CTARVOApp.h"
-#include "shell/CommandTarget.h"
-#include "shell/HomePageAddress.h"
-#include "shell/LayerCommandRouting.h"
-#include "shell/ShellCommandIds.h"
-#include "shell/ShellTexts.h"
-#include "views/DrawingWindowFactory.h"
+#include "core/document/CommandIds.h"
+#include "core/shell/HomePageAddress.h"
+#include "core/shell/LayerCommandRouting.h"
+#include "core/shell/ShellCommandIds.h"
+#include "core/shell/ShellTexts.h"
+#include "gui/shell/CMainFrame.h"
+#include "gui/shell/CTARVOApp.h"
+#include "gui/shell/CommandTarget.h"
+#include "gui/views/DrawingWindowFactory.h"
 
 namespace tarvo {
 
@@ -106,9 +106,7 @@ void CMainFrame::UpdatePanes() {
   ApplyPane(panes_.value(kOutputZoomPane), document->UpdateOutputZoomPane());
 }
 
-void CMainFrame::ToggleBar(QWidget* bar) {
-  bar->setVisible(!bar->isVisibleTo(this));
-}
+void CMainFrame::ToggleBar(QWidget* bar) { bar->setVisible(!bar->isVisibleTo(this)); }
 
 void CMainFrame::OpenHomePage() {
   const auto address = HomePageAddress(app_.Settings());
@@ -123,20 +121,48 @@ void CMainFrame::OnCommand(int id) {
   const auto state = FrameCommandState(id);
   if (state && !state->enabled) return;
   switch (id) {
-    case kFileOpen: app_.OnFileOpen(); break;
-    case kCloseAll: app_.CloseAllDocuments(); break;
-    case kAppAbout: app_.ShowAboutBox(); break;
-    case kAppExit: close(); break;
-    case kHomePage: OpenHomePage(); break;
-    case kNextWindow: mdi_->activateNextSubWindow(); break;
-    case kWindowCascade: mdi_->cascadeSubWindows(); break;
-    case kWindowTile: mdi_->tileSubWindows(); break;
-    case kViewStandardBar: ToggleBar(standardBar_); break;
-    case kViewStatusBar: ToggleBar(statusBar()); break;
-    case kToggleMultiWindowBar: ToggleBar(multiWindowBar_); break;
-    case kToggleLayerBar: ToggleBar(layerBar_); break;
-    case kToggleLayerGroupBar: ToggleBar(groupBar_); break;
-    case kToggleWorkspaceBar: ToggleBar(workspaceBar_); break;
+    case kFileOpen:
+      app_.OnFileOpen();
+      break;
+    case kCloseAll:
+      app_.CloseAllDocuments();
+      break;
+    case kAppAbout:
+      app_.ShowAboutBox();
+      break;
+    case kAppExit:
+      close();
+      break;
+    case kHomePage:
+      OpenHomePage();
+      break;
+    case kNextWindow:
+      mdi_->activateNextSubWindow();
+      break;
+    case kWindowCascade:
+      mdi_->cascadeSubWindows();
+      break;
+    case kWindowTile:
+      mdi_->tileSubWindows();
+      break;
+    case kViewStandardBar:
+      ToggleBar(standardBar_);
+      break;
+    case kViewStatusBar:
+      ToggleBar(statusBar());
+      break;
+    case kToggleMultiWindowBar:
+      ToggleBar(multiWindowBar_);
+      break;
+    case kToggleLayerBar:
+      ToggleBar(layerBar_);
+      break;
+    case kToggleLayerGroupBar:
+      ToggleBar(groupBar_);
+      break;
+    case kToggleWorkspaceBar:
+      ToggleBar(workspaceBar_);
+      break;
     default:
       if (IsRecentFile(id)) {
         app_.OpenRecentFile(id - kRecentFileFirst);

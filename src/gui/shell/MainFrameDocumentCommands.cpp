@@ -3,12 +3,12 @@
 // property set from the set menus.
 #include <QMdiSubWindow>
 
-#include "drawprops/EditDrawProperties.h"
-#include "drawprops/PropertySetApply.h"
-#include "shell/CMainFrame.h"
-#include "shell/CTARVOApp.h"
-#include "shell/ShellCommandIds.h"
-#include "views/CJwView.h"
+#include "core/drawprops/PropertySetApply.h"
+#include "core/shell/ShellCommandIds.h"
+#include "gui/drawprops/EditDrawProperties.h"
+#include "gui/shell/CMainFrame.h"
+#include "gui/shell/CTARVOApp.h"
+#include "gui/views/CJwView.h"
 
 namespace tarvo {
 
@@ -16,7 +16,9 @@ using namespace commands;
 
 namespace {
 
-bool IsPropertySetCommand(int id) { return id >= kDrawPropertySetFirst && id < kDrawPropertySetFirst + kDrawPropertySetCount; }
+bool IsPropertySetCommand(int id) {
+  return id >= kDrawPropertySetFirst && id < kDrawPropertySetFirst + kDrawPropertySetCount;
+}
 
 CJwView* ViewOf(QMdiSubWindow* window) {
   return window != nullptr ? qobject_cast<CJwView*>(window->widget()) : nullptr;

@@ -1,10 +1,10 @@
 // The main frame's placement and bar layout, saved on close and restored at start.
 #include <QByteArray>
 
-#include "shell/CMainFrame.h"
-#include "shell/CTARVOApp.h"
-#include "shell/SettingsLayout.h"
-#include "shell/WindowPlacement.h"
+#include "core/shell/SettingsLayout.h"
+#include "core/shell/WindowPlacement.h"
+#include "gui/shell/CMainFrame.h"
+#include "gui/shell/CTARVOApp.h"
 
 namespace tarvo {
 

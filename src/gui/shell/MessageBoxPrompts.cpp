@@ -1,8 +1,8 @@
-#include "shell/MessageBoxPrompts.h"
+#include "gui/shell/MessageBoxPrompts.h"
 
 #include <QMessageBox>
 
-#include "shell/ShellTexts.h"
+#include "core/shell/ShellTexts.h"
 
 namespace tarvo {
 namespace {

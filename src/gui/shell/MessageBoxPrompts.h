@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "platform/Prompts.h"
+#include "core/platform/Prompts.h"
 
 namespace tarvo {
 

@@ -1,11 +1,11 @@
-#include "shell/SplashWindow.h"
+#include "gui/shell/SplashWindow.h"
 
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
 
-#include "shell/Artwork.h"
+#include "gui/shell/Artwork.h"
 
 namespace tarvo {
 

@@ -1,10 +1,10 @@
-#include "shell/ToolBarIcons.h"
+#include "gui/shell/ToolBarIcons.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 
-#include "shell/ShellCommandIds.h"
+#include "core/shell/ShellCommandIds.h"
 
 namespace tarvo {
 namespace {
@@ -122,8 +122,8 @@ void Draw(QPainter& p, int id) {
       p.setBrush(QColor(240, 220, 180));
       p.drawEllipse(QRectF(1.5, 2.5, 13, 11));
       p.setPen(Qt::NoPen);
-      for (const auto& [colour, x, y] : {std::tuple{QColor(220, 40, 40), 5.0, 6.0}, {QColor(40, 160, 40), 9.0, 5.5},
-                                         {kBlue, 11.0, 9.0}}) {
+      for (const auto& [colour, x, y] :
+           {std::tuple{QColor(220, 40, 40), 5.0, 6.0}, {QColor(40, 160, 40), 9.0, 5.5}, {kBlue, 11.0, 9.0}}) {
         p.setBrush(colour);
         p.drawEllipse(QPointF(x, y), 1.6, 1.6);
       }

@@ -1,8 +1,8 @@
-#include "views/CJwChildFrame.h"
+#include "gui/views/CJwChildFrame.h"
 
-#include "document/CJwDoc.h"
-#include "shell/DocumentTemplate.h"
-#include "views/CJwView.h"
+#include "core/document/CJwDoc.h"
+#include "core/shell/DocumentTemplate.h"
+#include "gui/views/CJwView.h"
 
 namespace tarvo {
 

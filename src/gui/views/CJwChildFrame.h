@@ -5,7 +5,7 @@
 #include <QMdiSubWindow>
 #include <memory>
 
-#include "views/DrawingWindowFactory.h"
+#include "gui/views/DrawingWindowFactory.h"
 
 namespace tarvo {
 

@@ -1,21 +1,21 @@
-#include "views/CJwInPlaceFrame.h"
+#include "gui/views/CJwInPlaceFrame.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 
-#include "document/CJwDoc.h"
-#include "shell/AboutBox.h"
-#include "shell/CLayerToolBar.h"
-#include "shell/CMainFrame.h"
-#include "shell/CTARVOApp.h"
-#include "shell/CommandActions.h"
-#include "shell/LayerCommandRouting.h"
-#include "shell/ShellCommandIds.h"
-#include "shell/ToolBarLayout.h"
-#include "views/CJwChildFrame.h"
-#include "views/CJwView.h"
-#include "views/EmbeddedWriteBack.h"
-#include "views/InPlaceCommands.h"
+#include "core/document/CJwDoc.h"
+#include "core/shell/LayerCommandRouting.h"
+#include "core/shell/ShellCommandIds.h"
+#include "core/shell/ToolBarLayout.h"
+#include "core/views/EmbeddedWriteBack.h"
+#include "core/views/InPlaceCommands.h"
+#include "gui/shell/AboutBox.h"
+#include "gui/shell/CLayerToolBar.h"
+#include "gui/shell/CMainFrame.h"
+#include "gui/shell/CTARVOApp.h"
+#include "gui/shell/CommandActions.h"
+#include "gui/views/CJwChildFrame.h"
+#include "gui/views/CJwView.h"
 
 namespace tarvo {
 

@@ -1,12 +1,12 @@
-#include "views/CJwSrvrItem.h"
+#include "gui/views/CJwSrvrItem.h"
 
 #include <QBuffer>
 #include <cmath>
 
-#include "document/CJwDoc.h"
+#include "core/document/CJwDoc.h"
+#include "gui/views/ScreenTextCodec.h"
 #include "platform/RasterSurface.h"
 #include "platform/SvgSurface.h"
-#include "views/ScreenTextCodec.h"
 
 namespace tarvo {
 namespace {

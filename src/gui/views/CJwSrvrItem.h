@@ -7,7 +7,7 @@
 #include <QMimeData>
 #include <memory>
 
-#include "views/EmbeddedItem.h"
+#include "core/views/EmbeddedItem.h"
 
 namespace tarvo {
 

@@ -1,18 +1,18 @@
 // The drawing view's input: gestures, crosshair, timer, menus and copy.
-#include "views/CJwView.h"
+#include "gui/views/CJwView.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
 
-#include "document/CJwDoc.h"
-#include "views/CJwSrvrItem.h"
-#include "views/GestureAction.h"
-#include "views/ScreenPassRunner.h"
-#include "views/ScreenTextCodec.h"
-#include "views/ViewMenus.h"
-#include "views/ViewTimer.h"
+#include "core/document/CJwDoc.h"
+#include "core/views/GestureAction.h"
+#include "core/views/ViewMenus.h"
+#include "core/views/ViewTimer.h"
+#include "gui/views/CJwSrvrItem.h"
+#include "gui/views/ScreenPassRunner.h"
+#include "gui/views/ScreenTextCodec.h"
 
 namespace tarvo {
 namespace {

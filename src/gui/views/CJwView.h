@@ -10,11 +10,11 @@
 #include <QWidget>
 #include <optional>
 
-#include "platform/DocumentObserver.h"
-#include "views/Crosshair.h"
-#include "views/GestureFeedback.h"
-#include "views/GestureTracker.h"
-#include "views/DevicePoints.h"
+#include "core/platform/DocumentObserver.h"
+#include "core/views/Crosshair.h"
+#include "core/views/DevicePoints.h"
+#include "core/views/GestureFeedback.h"
+#include "core/views/GestureTracker.h"
 
 namespace tarvo {
 

@@ -3,12 +3,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "document/CJwDoc.h"
+#include "core/document/CJwDoc.h"
+#include "core/views/CaptionBanner.h"
+#include "gui/views/CJwView.h"
+#include "gui/views/ScreenPassRunner.h"
+#include "gui/views/ScreenTextCodec.h"
 #include "platform/RasterSurface.h"
-#include "views/CJwView.h"
-#include "views/CaptionBanner.h"
-#include "views/ScreenPassRunner.h"
-#include "views/ScreenTextCodec.h"
 
 namespace tarvo {
 namespace {

@@ -1,11 +1,11 @@
-#include "views/DrawingWindowFactory.h"
+#include "gui/views/DrawingWindowFactory.h"
 
 #include <QMdiArea>
 #include <QTimer>
 
-#include "document/CJwDoc.h"
-#include "views/CJwChildFrame.h"
-#include "views/CJwInPlaceFrame.h"
+#include "core/document/CJwDoc.h"
+#include "gui/views/CJwChildFrame.h"
+#include "gui/views/CJwInPlaceFrame.h"
 
 namespace tarvo {
 

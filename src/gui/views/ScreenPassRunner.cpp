@@ -1,11 +1,11 @@
-#include "views/ScreenPassRunner.h"
+#include "gui/views/ScreenPassRunner.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimerEvent>
 
-#include "views/CJwView.h"
+#include "gui/views/CJwView.h"
 
 namespace tarvo {
 namespace {

@@ -15,7 +15,7 @@
 #include <functional>
 #include <thread>
 
-#include "views/InputRecord.h"
+#include "core/views/InputRecord.h"
 
 namespace tarvo {
 
@@ -24,9 +24,9 @@ class ScreenPassRunner final : public QObject {
 
  public:
   struct Job {
-    const QObject* owner = nullptr;                // the view the pass draws for
-    std::function<void(InterruptTest&)> draw;      // on the worker thread
-    std::function<void()> finished;                // on the interface thread, after draw
+    const QObject* owner = nullptr;            // the view the pass draws for
+    std::function<void(InterruptTest&)> draw;  // on the worker thread
+    std::function<void()> finished;            // on the interface thread, after draw
   };
 
   static ScreenPassRunner& Instance();

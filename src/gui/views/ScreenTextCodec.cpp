@@ -1,4 +1,4 @@
-#include "views/ScreenTextCodec.h"
+#include "gui/views/ScreenTextCodec.h"
 
 #include "platform/IconvTextCodec.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The code page 932 codec the views draw and convert their texts with.
-#include "platform/TextCodec.h"
+#include "core/platform/TextCodec.h"
 
 namespace tarvo {
 

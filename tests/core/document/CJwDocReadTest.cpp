@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "document/CommandIds.h"
-#include "document/DocumentMessages.h"
+#include "core/document/CommandIds.h"
+#include "core/document/DocumentMessages.h"
+#include "core/render/DisplayState.h"
 #include "fixtures/DocumentHarness.h"
 #include "fixtures/DrawingBuilder.h"
-#include "render/DisplayState.h"
 
 namespace tarvo {
 namespace {
@@ -179,8 +179,8 @@ TEST(CJwDocRead, ContainerWithAnEmptyViewWindowShowsThePaper) {
 
 TEST(CJwDocRead, PartialStateReplacesOnlyItsBytes) {
   RenderContext stored;
-  stored.OutZoom = 0.25;       // offset 16, inside the first 400 bytes
-  stored.PrintRect = 0;        // offset 760, beyond them
+  stored.OutZoom = 0.25;  // offset 16, inside the first 400 bytes
+  stored.PrintRect = 0;   // offset 760, beyond them
   const auto state = EncodeDisplayState(stored);
   fixtures::ContainerSpec c;
   c.displayState = std::vector<std::uint8_t>(state.begin(), state.begin() + 400);

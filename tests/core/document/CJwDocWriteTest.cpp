@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "document/DocumentServerClassId.h"
-#include "document/JwcReader.h"
-#include "document/LittleEndian.h"
+#include "core/document/DocumentServerClassId.h"
+#include "core/document/JwcReader.h"
+#include "core/model/LittleEndian.h"
 #include "fixtures/DocumentHarness.h"
 #include "fixtures/DrawingBuilder.h"
 
@@ -45,7 +45,8 @@ TEST(CJwDocWrite, ContainerHeaderFields) {
   const auto original = Drawing(false);
   ASSERT_TRUE(h.Load(original, "src.jwc"));
   const auto stream = h.doc->ContainerStreamBytes();
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(stream.data()), 31), std::string("TARVO(c)_KeyCode1998..........\0", 31));
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(stream.data()), 31),
+            std::string("TARVO(c)_KeyCode1998..........\0", 31));
   EXPECT_EQ(LoadLE<std::int32_t>(stream.data() + 32), 7);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(stream.data() + 36)), h.doc->SourcePath());
   EXPECT_EQ(LoadLE<std::int32_t>(stream.data() + 296), 2389);

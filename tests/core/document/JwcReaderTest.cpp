@@ -1,10 +1,9 @@
-#include "document/JwcReader.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "document/JwRecords.h"
+#include "core/document/JwcReader.h"
+#include "core/model/JwRecords.h"
 #include "fixtures/DrawingBuilder.h"
 
 namespace tarvo {
@@ -155,37 +154,45 @@ TEST_P(JwcReaderBadInput, IsRefusedSafely) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, JwcReaderBadInput,
-    ::testing::Values(
-        BadInput{"short", std::vector<std::uint8_t>(399, 0), JwcReadStatus::Unreadable},
-        BadInput{"no signature", std::vector<std::uint8_t>(3000, 'x'), JwcReadStatus::Unreadable},
-        BadInput{"compound file", [] {
-                   std::vector<std::uint8_t> b(4096, 0);
-                   const std::uint8_t sig[] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
-                   std::copy(std::begin(sig), std::end(sig), b.begin());
-                   return b;
-                 }(), JwcReadStatus::Unreadable},
-        BadInput{"truncated entity area", [] {
-                   DrawingSpec s = SmallDrawing();
-                   s.truncateBy = 1;
-                   return BuildDrawing(s);
-                 }(), JwcReadStatus::Damaged},
-        BadInput{"negative count", WithNumericList("-1,0,0,0"), JwcReadStatus::Damaged},
-        BadInput{"counts beyond the file", WithNumericList("2000000000,2000000000,2000000000,2000000000"),
-                 JwcReadStatus::Damaged},
-        BadInput{"pool end below base", WithPoolBounds("100,0,10,0"), JwcReadStatus::Damaged},
-        BadInput{"lists without NUL", ListWithoutNul(), JwcReadStatus::Damaged},
-        BadInput{"negative symbol pool", [] {
-                   SymbolSpec s;
-                   s.numericList = "0,0,0,0,0,0,1,-5,1";
-                   return BuildSymbol(s);
-                 }(), JwcReadStatus::Damaged},
-        BadInput{"negative state length", ContainerWithStateLength(-1), JwcReadStatus::Damaged},
-        BadInput{"state length beyond the stream", ContainerWithStateLength(1 << 30), JwcReadStatus::Damaged},
-        BadInput{"short drawing header", [] {
-                   auto b = BuildDrawing(DrawingSpec{});
-                   b.resize(1000);
-                   return b;
-                 }(), JwcReadStatus::Damaged}),
+    ::testing::Values(BadInput{"short", std::vector<std::uint8_t>(399, 0), JwcReadStatus::Unreadable},
+                      BadInput{"no signature", std::vector<std::uint8_t>(3000, 'x'), JwcReadStatus::Unreadable},
+                      BadInput{"compound file",
+                               [] {
+                                 std::vector<std::uint8_t> b(4096, 0);
+                                 const std::uint8_t sig[] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+                                 std::copy(std::begin(sig), std::end(sig), b.begin());
+                                 return b;
+                               }(),
+                               JwcReadStatus::Unreadable},
+                      BadInput{"truncated entity area",
+                               [] {
+                                 DrawingSpec s = SmallDrawing();
+                                 s.truncateBy = 1;
+                                 return BuildDrawing(s);
+                               }(),
+                               JwcReadStatus::Damaged},
+                      BadInput{"negative count", WithNumericList("-1,0,0,0"), JwcReadStatus::Damaged},
+                      BadInput{"counts beyond the file", WithNumericList("2000000000,2000000000,2000000000,2000000000"),
+                               JwcReadStatus::Damaged},
+                      BadInput{"pool end below base", WithPoolBounds("100,0,10,0"), JwcReadStatus::Damaged},
+                      BadInput{"lists without NUL", ListWithoutNul(), JwcReadStatus::Damaged},
+                      BadInput{"negative symbol pool",
+                               [] {
+                                 SymbolSpec s;
+                                 s.numericList = "0,0,0,0,0,0,1,-5,1";
+                                 return BuildSymbol(s);
+                               }(),
+                               JwcReadStatus::Damaged},
+                      BadInput{"negative state length", ContainerWithStateLength(-1), JwcReadStatus::Damaged},
+                      BadInput{"state length beyond the stream", ContainerWithStateLength(1 << 30),
+                               JwcReadStatus::Damaged},
+                      BadInput{"short drawing header",
+                               [] {
+                                 auto b = BuildDrawing(DrawingSpec{});
+                                 b.resize(1000);
+                                 return b;
+                               }(),
+                               JwcReadStatus::Damaged}),
     [](const ::testing::TestParamInfo<BadInput>& info) {
       std::string name = info.param.name;
       std::replace(name.begin(), name.end(), ' ', '_');

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "document/CommandIds.h"
+#include "core/document/CommandIds.h"
 #include "fixtures/DocumentHarness.h"
 #include "fixtures/DrawingBuilder.h"
 
@@ -60,7 +60,7 @@ TEST(LayerCommands, RightPressMakesAHiddenGroupTheWriteGroup) {
   EXPECT_EQ(h.L().groupEditable[4], 1);
   EXPECT_EQ(h.frame.groupButtons[4], S::Write);
   EXPECT_EQ(h.frame.groupButtons[0], S::Editable);  // the former write group keeps its flags
-  EXPECT_EQ(h.frame.layerButtons[0], S::Write);      // the layer bar now shows group 4 (write layer 0x40)
+  EXPECT_EQ(h.frame.layerButtons[0], S::Write);     // the layer bar now shows group 4 (write layer 0x40)
   EXPECT_EQ(h.extensions.pageStores, 0);
   // Layer buttons now address group 4: button 5 is LayerAddress 0x45.
   h.doc->OnLayerCommand(Layer(5));

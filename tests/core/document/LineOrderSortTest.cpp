@@ -1,10 +1,9 @@
-#include "document/LineOrderSort.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
 
+#include "core/document/LineOrderSort.h"
 #include "fixtures/DocumentHarness.h"
 #include "fixtures/DrawingBuilder.h"
 

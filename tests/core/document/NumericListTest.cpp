@@ -1,8 +1,8 @@
-#include "document/NumericList.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "core/document/NumericList.h"
 
 namespace tarvo {
 namespace {

@@ -1,6 +1,6 @@
-#include "document/ShiftJis.h"
-
 #include <gtest/gtest.h>
+
+#include "core/model/ShiftJis.h"
 
 namespace tarvo {
 namespace {

@@ -1,8 +1,8 @@
-#include "document/StatusPanes.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "core/document/StatusPanes.h"
 
 namespace tarvo {
 namespace {
@@ -14,9 +14,9 @@ TEST(StatusPanes, ScaleTexts) {
     double scale;
     const char* text;
   };
-  for (const Case& c : {Case{100, "A3 , S = 1/100  "}, Case{0.5, "A3 , S =    2/1"}, Case{0, "A3 , S = -----"},
-                        Case{1, "A3 , S = 1/1    "}, Case{1e30, "A3 , S = 1/2147483647"},
-                        Case{std::nan(""), "A3 , S = -----"}}) {
+  for (const Case& c :
+       {Case{100, "A3 , S = 1/100  "}, Case{0.5, "A3 , S =    2/1"}, Case{0, "A3 , S = -----"},
+        Case{1, "A3 , S = 1/1    "}, Case{1e30, "A3 , S = 1/2147483647"}, Case{std::nan(""), "A3 , S = -----"}}) {
     EXPECT_EQ(ScalePaneText(true, 3, false, c.scale), (PaneUpdate{A::Set, c.text})) << c.scale;
   }
   EXPECT_EQ(ScalePaneText(true, 3, true, 100).text, " S = 1/100  ");

@@ -1,8 +1,8 @@
 // The draw property editor's work on the sets in the settings.
 #include <gtest/gtest.h>
 
+#include "core/drawprops/DrawPropsMessages.h"
 #include "core/drawprops/EditorTestSupport.h"
-#include "drawprops/DrawPropsMessages.h"
 
 namespace tarvo {
 namespace {

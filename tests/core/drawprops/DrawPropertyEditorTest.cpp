@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/drawprops/DrawPropertyEditor.h"
+#include "core/drawprops/DrawPropsMessages.h"
 #include "core/drawprops/EditorTestSupport.h"
-#include "drawprops/DrawPropertyEditor.h"
-#include "drawprops/DrawPropsMessages.h"
 
 namespace tarvo {
 namespace {

@@ -4,9 +4,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "drawprops/PropertySetStore.h"
+#include "core/drawprops/PropertySetStore.h"
+#include "core/platform/TextCodec.h"
 #include "fixtures/MemorySettingsStore.h"
-#include "platform/TextCodec.h"
 
 namespace tarvo::drawprops_testing {
 

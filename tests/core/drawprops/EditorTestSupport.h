@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/drawprops/DrawPropertyEditor.h"
 #include "core/drawprops/DrawPropsTestSupport.h"
-#include "drawprops/DrawPropertyEditor.h"
 #include "fixtures/AsciiCodec.h"
 #include "fixtures/ScriptedPrompts.h"
 

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "core/drawprops/DrawPropsTestSupport.h"
-#include "drawprops/PropertySetApply.h"
+#include "core/drawprops/PropertySetApply.h"
 #include "fixtures/DocumentHarness.h"
 
 namespace tarvo {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/drawprops/DrawPropsTestSupport.h"
-#include "drawprops/PropertySetStore.h"
+#include "core/drawprops/PropertySetStore.h"
 #include "fixtures/AsciiCodec.h"
 
 namespace tarvo {

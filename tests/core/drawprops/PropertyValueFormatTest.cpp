@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "drawprops/PropertyValueFormat.h"
+#include "core/drawprops/PropertyValueFormat.h"
 
 namespace tarvo {
 namespace {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/render/LineStyleDrawer.h"
 #include "core/render/RenderFixture.h"
-#include "render/LineStyleDrawer.h"
 
 namespace tarvo {
 namespace {

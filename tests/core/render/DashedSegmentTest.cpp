@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
+#include "core/render/LineStyleDrawer.h"
 #include "core/render/RenderFixture.h"
-#include "render/LineStyleDrawer.h"
 
 namespace tarvo {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/render/Extents.h"
 #include "core/render/RenderFixture.h"
-#include "render/Extents.h"
 
 namespace tarvo {
 namespace {
@@ -34,13 +34,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {.lines = {{10, 10, 20, 20, 9}}, .arcs = {{100, 100, 30, 10000, 0, 0, 0, 9}}},
                     kEmpty},
         ExtentsCase{"an arc by its radius", {.arcs = {{100, 100, 30, 5000, 0, 0, 1000}}}, {70, 130, 130, 70}},
-        ExtentsCase{"a text with its height above the baseline",
-                    {.texts = {{100, 100, 120, 100, "A"}}},
-                    {100, 102, 120, 100}},
-        ExtentsCase{"a text running left has its top below", {.texts = {{120, 100, 100, 100, "A"}}},
-                    {100, 100, 120, 98}},
-        ExtentsCase{"a text running up has its top to the left", {.texts = {{100, 100, 100, 120, "A"}}},
-                    {98, 120, 100, 100}},
+        ExtentsCase{
+            "a text with its height above the baseline", {.texts = {{100, 100, 120, 100, "A"}}}, {100, 102, 120, 100}},
+        ExtentsCase{
+            "a text running left has its top below", {.texts = {{120, 100, 100, 100, "A"}}}, {100, 100, 120, 98}},
+        ExtentsCase{
+            "a text running up has its top to the left", {.texts = {{100, 100, 100, 120, "A"}}}, {98, 120, 100, 100}},
         ExtentsCase{"a point", {.points = {{30, 40}}}, {30, 40, 30, 40}}));
 
 TEST(Extents, HiddenEntitiesAndTextsOfPenSevenWithoutTheFlagDoNotCount) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/render/FillCommand.h"
 #include "core/render/RenderFixture.h"
-#include "render/FillCommand.h"
 
 namespace tarvo {
 namespace {

@@ -9,8 +9,8 @@ namespace {
 
 using fixtures::EntitySpecs;
 using fixtures::LineSpec;
-using testing::RenderFixture;
 using testing::Calls;
+using testing::RenderFixture;
 
 std::string Pixel(int x, int y, Colour c) {
   return "SetPixelV " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(c);
@@ -55,7 +55,9 @@ TEST(LineStep, OutOfRangeBytesAreClamped) {
 TEST(LineStep, PensAreReselectedOnlyWhenPenOrVariantChanges) {
   fixtures::DrawingSpec described;
   described.layerEditable[0x01] = 0;  // layer 1 of group 0 is display-only
-  RenderFixture f({.lines = {{0, 0, 10, 0, 1, 1, 0}, {0, 5, 10, 5, 1, 1, 0}, {0, 9, 10, 9, 1, 1, 0x01},
+  RenderFixture f({.lines = {{0, 0, 10, 0, 1, 1, 0},
+                             {0, 5, 10, 5, 1, 1, 0},
+                             {0, 9, 10, 9, 1, 1, 0x01},
                              {0, 12, 10, 12, 1, 3, 0x01}}},
                   described);
   f.PreparePass(RenderMode::Screen);

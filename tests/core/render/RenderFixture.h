@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "core/render/InterruptTest.h"
+#include "core/render/RenderContext.h"
 #include "fixtures/DocumentHarness.h"
 #include "fixtures/DrawingBuilder.h"
 #include "fixtures/RecordingSurface.h"
-#include "render/InterruptTest.h"
-#include "render/RenderContext.h"
 
 namespace tarvo::testing {
 

@@ -2,8 +2,8 @@
 
 #include <limits>
 
+#include "core/render/PassInterruption.h"
 #include "core/render/RenderFixture.h"
-#include "render/PassInterruption.h"
 
 namespace tarvo {
 namespace {
@@ -97,7 +97,8 @@ TEST(RenderPass, SymbolGetsItsAxesAndPrintingNoOrientationAid) {
   symbol.context().clientRect = {-50, 40, 60, -30};
   symbol.Render();
   const Calls drawn = symbol.surface.Drawn();
-  EXPECT_EQ(Calls(drawn.begin(), drawn.begin() + 4), (Calls{"MoveTo -50 0", "LineTo 60 0", "MoveTo 0 -30", "LineTo 0 40"}));
+  EXPECT_EQ(Calls(drawn.begin(), drawn.begin() + 4),
+            (Calls{"MoveTo -50 0", "LineTo 60 0", "MoveTo 0 -30", "LineTo 0 40"}));
 
   RenderFixture printed({.lines = {{10, 10, 20, 10}}});
   printed.context().mode = RenderMode::Printer;
@@ -106,8 +107,8 @@ TEST(RenderPass, SymbolGetsItsAxesAndPrintingNoOrientationAid) {
 }
 
 TEST(RenderPass, ScaleThatMapsNothingDrawsNothing) {
-  for (const double scale : {0.0, -1.0, std::numeric_limits<double>::quiet_NaN(),
-                             std::numeric_limits<double>::infinity()}) {
+  for (const double scale :
+       {0.0, -1.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
     RenderFixture f({.lines = {{10, 10, 20, 10}}, .points = {{5, 5}}});
     f.context().scale = scale;
     f.Render();

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "render/LogicalUnits.h"
-#include "render/ScreenMapping.h"
+#include "core/render/LogicalUnits.h"
+#include "core/render/ScreenMapping.h"
 
 namespace tarvo {
 namespace {
@@ -32,20 +32,36 @@ TEST_P(ScreenMappingCases, FitsCentresAndWidens) {
 
 using Mode = Mapping::Mode;
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ScreenMappingCases,
-    ::testing::Values(
-        // Twice as wide as high in a square client: the width fits and the
-        // clip window grows by half the extra height up and down.
-        MappingCase{"wide view, square client", {0, 50, 100, 0}, 200, 200, 2, {0, 75, 100, -25},
-                    Mapping{Mode::Isotropic, 0, -50, 200, -100, 0, 200, 200, 200}, ClientRect{0, 150, 200, -50}},
-        MappingCase{"tall view, wide client", {10, 40, 30, 0}, 300, 200, 5, {-10, 40, 50, 0},
-                    Mapping{Mode::Isotropic, -50, 0, 100, -200, 0, 200, 300, 200}, ClientRect{-50, 200, 250, 0}},
-        MappingCase{"the A3 frame in the default window", {0, 368, 518, 0}, 1600, 1131, 1131.0 / 368,
-                    {-(1600 / (1131.0 / 368) - 518) / 2, 368, 518 + (1600 / (1131.0 / 368) - 518) / 2, 0},
-                    Mapping{Mode::Isotropic, -(static_cast<std::int32_t>(1600 - 1592 * 1.0) / 2), 0, 1592, -1131, 0,
-                            1131, 1600, 1131},
-                    ClientRect{-4, 1131, 1596, 0}}));
+INSTANTIATE_TEST_SUITE_P(Cases, ScreenMappingCases,
+                         ::testing::Values(
+                             // Twice as wide as high in a square client: the width fits and the
+                             // clip window grows by half the extra height up and down.
+                             MappingCase{"wide view, square client",
+                                         {0, 50, 100, 0},
+                                         200,
+                                         200,
+                                         2,
+                                         {0, 75, 100, -25},
+                                         Mapping{Mode::Isotropic, 0, -50, 200, -100, 0, 200, 200, 200},
+                                         ClientRect{0, 150, 200, -50}},
+                             MappingCase{"tall view, wide client",
+                                         {10, 40, 30, 0},
+                                         300,
+                                         200,
+                                         5,
+                                         {-10, 40, 50, 0},
+                                         Mapping{Mode::Isotropic, -50, 0, 100, -200, 0, 200, 300, 200},
+                                         ClientRect{-50, 200, 250, 0}},
+                             MappingCase{
+                                 "the A3 frame in the default window",
+                                 {0, 368, 518, 0},
+                                 1600,
+                                 1131,
+                                 1131.0 / 368,
+                                 {-(1600 / (1131.0 / 368) - 518) / 2, 368, 518 + (1600 / (1131.0 / 368) - 518) / 2, 0},
+                                 Mapping{Mode::Isotropic, -(static_cast<std::int32_t>(1600 - 1592 * 1.0) / 2), 0, 1592,
+                                         -1131, 0, 1131, 1600, 1131},
+                                 ClientRect{-4, 1131, 1596, 0}}));
 
 TEST(ScreenMapping, NothingToShowIsNotDrawable) {
   const double nan = std::numeric_limits<double>::quiet_NaN();

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "render/TextMeasure.h"
+#include "core/render/TextMeasure.h"
 
 namespace tarvo {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/render/RenderFixture.h"
-#include "render/RenderMessages.h"
-#include "render/TextRun.h"
+#include "core/render/RenderMessages.h"
+#include "core/render/TextRun.h"
 
 namespace tarvo {
 namespace {
@@ -131,7 +131,7 @@ TEST(TextStep, KindsWithPenSevenArePrintedOnlyWithTheFlag) {
 
 TEST(TextStep, TextColourComesFromTheKindsPenWhateverItsValue) {
   DrawingSpec described;
-  described.textKindPen[1] = -5;  // a signed header field: drawn with pen 0
+  described.textKindPen[1] = -5;   // a signed header field: drawn with pen 0
   described.textKindPen[2] = 300;  // drawn with pen 7
   described.layerEditable[0x11] = 0;
   TextPass p({{10, 10, 30, 10, "A", 1}, {10, 20, 30, 20, "B", 2}, {10, 30, 30, 30, "C", 2, 0x11}}, described);
@@ -145,9 +145,9 @@ TEST(TextStep, TextColourComesFromTheKindsPenWhateverItsValue) {
 TEST(TextStep, OtherKindsCulledAndAddresslessTextsAreNotDrawn) {
   TextPass p({{10, 10, 30, 10, "A", 0},
               {10, 10, 30, 10, "B", 11},
-              {-40, 10, -20, 10, "C"},                 // left of the window
-              {10, 400, 30, 400, "D"},                 // above it
-              {10, 10, 30, 10, "E", 1, 0, 0, 0x0FFFFu}, // string address outside the pool
+              {-40, 10, -20, 10, "C"},                   // left of the window
+              {10, 400, 30, 400, "D"},                   // above it
+              {10, 10, 30, 10, "E", 1, 0, 0, 0x0FFFFu},  // string address outside the pool
               {10, 10, 30, 10, "F"}});
   EXPECT_EQ(p.TextOuts(), (Calls{"TextOut 100 100 \"F\""}));
 }

@@ -1,6 +1,6 @@
-#include "shell/CommandLine.h"
-
 #include <gtest/gtest.h>
+
+#include "core/shell/CommandLine.h"
 
 namespace tarvo {
 namespace {
@@ -35,8 +35,15 @@ TEST(CommandLine, RecognisesEveryForm) {
 
 TEST(CommandLine, RejectsWhatItCannotCarryOut) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--print", "a.jwc"}, {"-x"},        {"--embedding"}, {"--embedding", "a.jwc"}, {"--embedding", "--automation"},
-      {"--automation", "a.jwc"}, {"a.jwc", "-q"}, {"--"}, {"--embedding", "a.tvo", "b.tvo"},
+      {"--print", "a.jwc"},
+      {"-x"},
+      {"--embedding"},
+      {"--embedding", "a.jwc"},
+      {"--embedding", "--automation"},
+      {"--automation", "a.jwc"},
+      {"a.jwc", "-q"},
+      {"--"},
+      {"--embedding", "a.tvo", "b.tvo"},
   };
   for (const auto& arguments : cases) {
     const CommandLineRequest request = ParseCommandLine(arguments);

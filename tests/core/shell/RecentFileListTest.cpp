@@ -1,7 +1,6 @@
-#include "shell/RecentFileList.h"
-
 #include <gtest/gtest.h>
 
+#include "core/shell/RecentFileList.h"
 #include "fixtures/MemorySettingsStore.h"
 
 namespace tarvo {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/shell/DocumentTemplate.h"
+#include "core/shell/FrameContextMenu.h"
+#include "core/shell/HomePageAddress.h"
 #include "fixtures/MemorySettingsStore.h"
-#include "shell/DocumentTemplate.h"
-#include "shell/FrameContextMenu.h"
-#include "shell/HomePageAddress.h"
 
 namespace tarvo {
 namespace {
@@ -11,10 +11,14 @@ namespace {
 TEST(HomePageAddress, OnlyWebAddressesAreOpened) {
   fixtures::MemorySettingsStore store;
   EXPECT_EQ(HomePageAddress(store), "https://tarvo.quorvik.jp/") << "the built-in address while none is set";
-  const std::vector<std::pair<std::string, bool>> cases = {
-      {"https://example.org/tarvo", true}, {"HTTP://example.org/", true}, {"file:///etc/passwd", false},
-      {"/usr/bin/xterm", false},           {"javascript:alert(1)", false}, {"https://", false},
-      {"https://a b", false},              {"", false}};
+  const std::vector<std::pair<std::string, bool>> cases = {{"https://example.org/tarvo", true},
+                                                           {"HTTP://example.org/", true},
+                                                           {"file:///etc/passwd", false},
+                                                           {"/usr/bin/xterm", false},
+                                                           {"javascript:alert(1)", false},
+                                                           {"https://", false},
+                                                           {"https://a b", false},
+                                                           {"", false}};
   for (const auto& [address, accepted] : cases) {
     store.WriteString("Settings", "HomePage", address);
     EXPECT_EQ(HomePageAddress(store).has_value(), accepted) << address;

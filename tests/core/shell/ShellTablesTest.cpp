@@ -2,11 +2,11 @@
 
 #include <set>
 
-#include "document/CommandIds.h"
-#include "shell/CommandTexts.h"
-#include "shell/MenuLayout.h"
-#include "shell/ShellCommandIds.h"
-#include "shell/ToolBarLayout.h"
+#include "core/document/CommandIds.h"
+#include "core/shell/CommandTexts.h"
+#include "core/shell/MenuLayout.h"
+#include "core/shell/ShellCommandIds.h"
+#include "core/shell/ToolBarLayout.h"
 
 namespace tarvo {
 namespace {
@@ -29,11 +29,22 @@ TEST(CommandTexts, PromptSplitsIntoStatusTextAndToolTip) {
 }
 
 TEST(CommandTexts, TheSystemsOwnTextsStandAsGiven) {
-  const std::vector<std::pair<int, std::string>> menuTexts = {
-      {57600, "新規作成(&N)"}, {57602, "閉じる(&C)"}, {57603, "上書き保存(&S)"}, {57601, "開く(&O)..."},
-      {32784, "全て閉じる(&O)"}, {57664, "TARVO のﾊﾞｰｼﾞｮﾝ情報(&A)..."}, {33017, "最新版ダウンロード(&N)"},
-      {32798, "ﾚｲﾔｰ"}, {32799, "ﾚｲﾔｰｸﾞﾙｰﾌﾟ"}, {32840, "ﾜｰｸｽﾍﾟｰｽ"}, {33052, "ﾏﾙﾁｳｨﾝﾄﾞｳ"}, {59392, "標準"},
-      {59393, "ｽﾃｰﾀｽ"}, {32783, "ﾏﾙﾁﾌﾞﾗｳｽﾞ &5x5"}, {33202, "ｴﾃﾞｨｯﾄﾓｰﾄﾞ(&E)"}, {32770, "最新の情報に更新(&R)"}};
+  const std::vector<std::pair<int, std::string>> menuTexts = {{57600, "新規作成(&N)"},
+                                                              {57602, "閉じる(&C)"},
+                                                              {57603, "上書き保存(&S)"},
+                                                              {57601, "開く(&O)..."},
+                                                              {32784, "全て閉じる(&O)"},
+                                                              {57664, "TARVO のﾊﾞｰｼﾞｮﾝ情報(&A)..."},
+                                                              {33017, "最新版ダウンロード(&N)"},
+                                                              {32798, "ﾚｲﾔｰ"},
+                                                              {32799, "ﾚｲﾔｰｸﾞﾙｰﾌﾟ"},
+                                                              {32840, "ﾜｰｸｽﾍﾟｰｽ"},
+                                                              {33052, "ﾏﾙﾁｳｨﾝﾄﾞｳ"},
+                                                              {59392, "標準"},
+                                                              {59393, "ｽﾃｰﾀｽ"},
+                                                              {32783, "ﾏﾙﾁﾌﾞﾗｳｽﾞ &5x5"},
+                                                              {33202, "ｴﾃﾞｨｯﾄﾓｰﾄﾞ(&E)"},
+                                                              {32770, "最新の情報に更新(&R)"}};
   for (const auto& [id, text] : menuTexts) {
     ASSERT_NE(FindCommandText(id), nullptr) << id;
     EXPECT_EQ(FindCommandText(id)->menuText, text) << id;
@@ -54,7 +65,8 @@ TEST(MenuLayout, EveryCommandOfEveryMenuAndBarHasItsTexts) {
     const auto some = Ids(ContextMenuPopup(i));
     ids.insert(ids.end(), some.begin(), some.end());
   }
-  for (auto buttons : {StandardToolBarButtons(), MultiWindowToolBarButtons()}) ids.insert(ids.end(), buttons.begin(), buttons.end());
+  for (auto buttons : {StandardToolBarButtons(), MultiWindowToolBarButtons()})
+    ids.insert(ids.end(), buttons.begin(), buttons.end());
   for (int id : ids) {
     if (id == kSeparator) continue;
     const CommandText* text = FindCommandText(id);
@@ -74,7 +86,8 @@ TEST(MenuLayout, ContextPopupsHoldTheirCommandsInOrder) {
   EXPECT_EQ(ContextMenuPopup(kBrowseModePopup).text, "ﾌﾞﾗｳｽﾞﾓｰﾄﾞ(&B)");
   EXPECT_EQ(Ids(ContextMenuPopup(kBrowseModePopup)),
             (std::vector<int>{33202, 32778, 32779, 32780, 32781, 32782, 32783}));
-  EXPECT_EQ(Ids(ContextMenuPopup(0)), (std::vector<int>{32770, 32772, 32777, 32773, 32774, 32775, 32776, 33080, 33081}));
+  EXPECT_EQ(Ids(ContextMenuPopup(0)),
+            (std::vector<int>{32770, 32772, 32777, 32773, 32774, 32775, 32776, 33080, 33081}));
   EXPECT_THROW(ContextMenuPopup(5), std::out_of_range);
 }
 
@@ -97,9 +110,9 @@ TEST(MenuLayout, OnlyTheDocumentMenuCarriesCloseSaveAndPrinting) {
 
 TEST(ToolBarLayout, StandardAndMultiWindowButtonsInOrder) {
   const auto standard = StandardToolBarButtons();
-  EXPECT_EQ(std::vector<int>(standard.begin(), standard.end()),
-            (std::vector<int>{57600, 57601, 57603, 0, 33053, 57609, 32771, 0, 57635, 57634, 57637, 0, 57664, 33017,
-                              57669}));
+  EXPECT_EQ(
+      std::vector<int>(standard.begin(), standard.end()),
+      (std::vector<int>{57600, 57601, 57603, 0, 33053, 57609, 32771, 0, 57635, 57634, 57637, 0, 57664, 33017, 57669}));
   const auto multi = MultiWindowToolBarButtons();
   EXPECT_EQ(std::vector<int>(multi.begin(), multi.end()),
             (std::vector<int>{33202, 32778, 0, 57651, 57650, 0, 32793, 32794}));

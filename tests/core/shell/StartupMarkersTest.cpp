@@ -1,11 +1,10 @@
-#include "shell/StartupMarkers.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <random>
 
-#include "shell/ProgramFolder.h"
+#include "core/shell/ProgramFolder.h"
+#include "core/shell/StartupMarkers.h"
 #include "fixtures/MemorySettingsStore.h"
 
 namespace tarvo {
@@ -15,7 +14,8 @@ namespace fs = std::filesystem;
 
 class StartupMarkersTest : public ::testing::Test {
  protected:
-  StartupMarkersTest() : folder(fs::temp_directory_path() / ("tarvo-markers-" + std::to_string(std::random_device{}()))) {
+  StartupMarkersTest()
+      : folder(fs::temp_directory_path() / ("tarvo-markers-" + std::to_string(std::random_device{}()))) {
     fs::create_directories(folder / "~tarvosetup");
   }
   ~StartupMarkersTest() override { fs::remove_all(folder); }

@@ -1,9 +1,8 @@
-#include "shell/StartupSequence.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "core/shell/StartupSequence.h"
 #include "fixtures/MemorySettingsStore.h"
 #include "fixtures/ScriptedPrompts.h"
 

@@ -1,6 +1,6 @@
-#include "shell/WindowPlacement.h"
-
 #include <gtest/gtest.h>
+
+#include "core/shell/WindowPlacement.h"
 
 namespace tarvo {
 namespace {
@@ -14,8 +14,8 @@ TEST(WindowPlacement, FormatsTenNumbersInOrderAndReadsThemBack) {
 
 TEST(WindowPlacement, AnythingButExactlyTenNumbersIsIgnored) {
   for (const char* text : {"", "0:1:-1:-1:-1:-1:0:0:800", "0:1:-1:-1:-1:-1:0:0:800:600:5", "0:1:-1:-1:-1:-1:0:0:800:x",
-                           "0:1:-1:-1:-1:-1:0:0:800:600:", "0;1;-1;-1;-1;-1;0;0;800;600", " 0:1:-1:-1:-1:-1:0:0:800:600",
-                           "0:1:-1:-1:-1:-1:0:0:800:99999999999"}) {
+                           "0:1:-1:-1:-1:-1:0:0:800:600:", "0;1;-1;-1;-1;-1;0;0;800;600",
+                           " 0:1:-1:-1:-1:-1:0:0:800:600", "0:1:-1:-1:-1:-1:0:0:800:99999999999"}) {
     EXPECT_EQ(ParseWindowPlacement(text), std::nullopt) << '"' << text << '"';
   }
 }

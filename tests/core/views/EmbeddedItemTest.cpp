@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/views/EmbeddedItem.h"
 #include "fixtures/DocumentHarness.h"
 #include "fixtures/DrawingBuilder.h"
 #include "fixtures/RecordingSurface.h"
-#include "views/EmbeddedItem.h"
 
 namespace tarvo {
 namespace {

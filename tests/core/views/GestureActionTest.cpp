@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "views/GestureAction.h"
-#include "views/GestureTracker.h"
+#include "core/views/GestureAction.h"
+#include "core/views/GestureTracker.h"
 
 namespace tarvo {
 namespace {

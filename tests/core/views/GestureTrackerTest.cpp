@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "views/GestureTracker.h"
+#include "core/views/GestureTracker.h"
 
 namespace tarvo {
 namespace {
@@ -18,22 +18,21 @@ TEST_P(Direction, FromTheMovement) {
   EXPECT_EQ(ClassifyDirection(c.dx, c.dy), c.code) << c.dx << ", " << c.dy;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Moves, Direction,
-    ::testing::Values(
-        // The dead zone of 5 pixels, its edges included.
-        DirectionCase{0, 0, kNone}, DirectionCase{5, -5, kNone}, DirectionCase{-5, 5, kNone},
-        // Straight moves: one axis beyond the dead zone.
-        DirectionCase{0, -6, kUp}, DirectionCase{5, -100, kUp}, DirectionCase{0, 6, kDown},
-        DirectionCase{-3, 100, kDown}, DirectionCase{-6, 0, kLeft}, DirectionCase{-100, 5, kLeft},
-        DirectionCase{6, 0, kRight}, DirectionCase{100, 3, kRight},
-        // Diagonals and their tie-breaks.
-        DirectionCase{20, -10, kUpRightFlat}, DirectionCase{10, -20, kUpRightSteep}, DirectionCase{10, -10, kUpRightSteep},
-        DirectionCase{20, 10, kDownRightFlat}, DirectionCase{10, 20, kDownRightSteep},
-        DirectionCase{10, 10, kDownRightSteep}, DirectionCase{-20, -10, kUpLeftFlat},
-        DirectionCase{-10, -20, kUpLeftSteep}, DirectionCase{-10, -10, kUpLeftSteep},
-        DirectionCase{-20, 10, kDownLeftFlat}, DirectionCase{-10, 20, kDownLeftSteep},
-        DirectionCase{-10, 10, kDownLeftSteep}));
+INSTANTIATE_TEST_SUITE_P(Moves, Direction,
+                         ::testing::Values(
+                             // The dead zone of 5 pixels, its edges included.
+                             DirectionCase{0, 0, kNone}, DirectionCase{5, -5, kNone}, DirectionCase{-5, 5, kNone},
+                             // Straight moves: one axis beyond the dead zone.
+                             DirectionCase{0, -6, kUp}, DirectionCase{5, -100, kUp}, DirectionCase{0, 6, kDown},
+                             DirectionCase{-3, 100, kDown}, DirectionCase{-6, 0, kLeft}, DirectionCase{-100, 5, kLeft},
+                             DirectionCase{6, 0, kRight}, DirectionCase{100, 3, kRight},
+                             // Diagonals and their tie-breaks.
+                             DirectionCase{20, -10, kUpRightFlat}, DirectionCase{10, -20, kUpRightSteep},
+                             DirectionCase{10, -10, kUpRightSteep}, DirectionCase{20, 10, kDownRightFlat},
+                             DirectionCase{10, 20, kDownRightSteep}, DirectionCase{10, 10, kDownRightSteep},
+                             DirectionCase{-20, -10, kUpLeftFlat}, DirectionCase{-10, -20, kUpLeftSteep},
+                             DirectionCase{-10, -10, kUpLeftSteep}, DirectionCase{-20, 10, kDownLeftFlat},
+                             DirectionCase{-10, 20, kDownLeftSteep}, DirectionCase{-10, 10, kDownLeftSteep}));
 
 TEST(Direction, DeadZoneIsAParameter) {
   EXPECT_EQ(ClassifyDirection(8, 0, 10), kNone);

@@ -2,14 +2,14 @@
 // write-back of a changed container when it closes.
 #include <gtest/gtest.h>
 
-#include "document/CommandIds.h"
-#include "document/DocumentServerClassId.h"
+#include "core/document/CommandIds.h"
+#include "core/document/DocumentServerClassId.h"
+#include "core/shell/ShellCommandIds.h"
+#include "core/shell/ToolBarLayout.h"
+#include "core/views/EmbeddedWriteBack.h"
+#include "core/views/InPlaceCommands.h"
 #include "fixtures/DocumentHarness.h"
 #include "fixtures/DrawingBuilder.h"
-#include "shell/ShellCommandIds.h"
-#include "shell/ToolBarLayout.h"
-#include "views/EmbeddedWriteBack.h"
-#include "views/InPlaceCommands.h"
 
 namespace tarvo {
 namespace {
@@ -33,11 +33,16 @@ TEST(InPlaceFrameRules, UpdateRuleOfTheBarsButtons) {
   fixtures::DocumentHarness loaded;
   ASSERT_TRUE(loaded.Load(fixtures::BuildDrawing({})));
   const StateCase cases[] = {
-      {kEditCopy, true, {true, false}},       {kEditCopy, false, {false, false}},
-      {kAppAbout, false, {true, false}},      {kEditCut, true, {false, false}},
-      {kEditPaste, true, {false, false}},     {kContextHelp, true, {false, false}},
-      {kFileOpen, true, {false, false}},      {kLayerGroupFirst, true, {true, true}},
-      {kLayerGroupFirst + 1, true, {true, false}}, {kAllLayers, true, {true, false}},
+      {kEditCopy, true, {true, false}},
+      {kEditCopy, false, {false, false}},
+      {kAppAbout, false, {true, false}},
+      {kEditCut, true, {false, false}},
+      {kEditPaste, true, {false, false}},
+      {kContextHelp, true, {false, false}},
+      {kFileOpen, true, {false, false}},
+      {kLayerGroupFirst, true, {true, true}},
+      {kLayerGroupFirst + 1, true, {true, false}},
+      {kAllLayers, true, {true, false}},
   };
   for (const StateCase& c : cases) {
     const CJwDoc& document = c.loaded ? *loaded.doc : *empty.doc;

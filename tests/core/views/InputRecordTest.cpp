@@ -2,8 +2,8 @@
 
 #include <thread>
 
-#include "render/PassInterruption.h"
-#include "views/InputRecord.h"
+#include "core/render/PassInterruption.h"
+#include "core/views/InputRecord.h"
 
 namespace tarvo {
 namespace {
@@ -28,16 +28,15 @@ TEST_P(InputRecordInterrupts, AsThePassRuleSays) {
   EXPECT_FALSE(InputInterrupts(record, c.firstPaintDone));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Inputs, InputRecordInterrupts,
-    ::testing::Values(InterruptCase{PendingInput::LeftButtonDown, false, true},
-                      InterruptCase{PendingInput::RightButtonDown, false, true},
-                      InterruptCase{PendingInput::LeftButtonUp, false, false},
-                      InterruptCase{PendingInput::LeftButtonDoubleClick, false, false},
-                      InterruptCase{PendingInput::KeyDown, false, true},
-                      InterruptCase{PendingInput::LeftButtonUp, true, true},
-                      InterruptCase{PendingInput::LeftButtonDoubleClick, true, true},
-                      InterruptCase{PendingInput::KeyDown, true, true}));
+INSTANTIATE_TEST_SUITE_P(Inputs, InputRecordInterrupts,
+                         ::testing::Values(InterruptCase{PendingInput::LeftButtonDown, false, true},
+                                           InterruptCase{PendingInput::RightButtonDown, false, true},
+                                           InterruptCase{PendingInput::LeftButtonUp, false, false},
+                                           InterruptCase{PendingInput::LeftButtonDoubleClick, false, false},
+                                           InterruptCase{PendingInput::KeyDown, false, true},
+                                           InterruptCase{PendingInput::LeftButtonUp, true, true},
+                                           InterruptCase{PendingInput::LeftButtonDoubleClick, true, true},
+                                           InterruptCase{PendingInput::KeyDown, true, true}));
 
 TEST(InputRecord, DiscardDropsButtonsButKeepsKeys) {
   InputRecord record;

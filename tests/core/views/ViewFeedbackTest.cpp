@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "views/Crosshair.h"
-#include "views/GestureFeedback.h"
-#include "views/ViewTimer.h"
+#include "core/views/Crosshair.h"
+#include "core/views/GestureFeedback.h"
+#include "core/views/ViewTimer.h"
 
 namespace tarvo {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "platform/MappingTransform.h"
-#include "views/DevicePoints.h"
+#include "core/platform/MappingTransform.h"
+#include "core/views/DevicePoints.h"
 
 namespace tarvo {
 namespace {
@@ -65,8 +65,8 @@ TEST_P(ViewMappingFit, ShowsTheWindowCentredAndWhole) {
   EXPECT_NEAR(top, c.height - bottom, 2.0);
   EXPECT_TRUE(std::abs(right - left - c.width) <= 2.0 || std::abs(bottom - top - c.height) <= 2.0);
 
-  const DrawingPoint back = DeviceToDrawing(m, {static_cast<std::int32_t>(std::lround(left)),
-                                               static_cast<std::int32_t>(std::lround(top))});
+  const DrawingPoint back =
+      DeviceToDrawing(m, {static_cast<std::int32_t>(std::lround(left)), static_cast<std::int32_t>(std::lround(top))});
   EXPECT_NEAR(back.x, c.view.xmin, 2.0 / m.scale);
   EXPECT_NEAR(back.y, c.view.ymax, 2.0 / m.scale);
 }

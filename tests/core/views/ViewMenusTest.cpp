@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "views/ViewMenus.h"
+#include "core/views/ViewMenus.h"
 
 namespace tarvo {
 namespace {

@@ -4,10 +4,16 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "document/JwcFormat.h"
-#include "document/LittleEndian.h"
+#include "core/model/LittleEndian.h"
 
 namespace tarvo {
+
+namespace jwc {
+inline constexpr std::size_t kLineRecordSize = 22;
+inline constexpr std::size_t kArcRecordSize = 32;
+inline constexpr std::size_t kTextRecordSize = 24;
+inline constexpr std::size_t kPointRecordSize = 12;
+}  // namespace jwc
 
 struct JwLineRecord {
   float x1, y1, x2, y2;
@@ -39,19 +45,31 @@ inline JwLineRecord DecodeLine(const std::uint8_t* p) {
 }
 
 inline JwArcRecord DecodeArc(const std::uint8_t* p) {
-  return {LoadLE<float>(p),         LoadLE<float>(p + 4),         LoadLE<float>(p + 8),
-          LoadLE<std::uint16_t>(p + 12), LoadLE<std::int32_t>(p + 14), LoadLE<std::int32_t>(p + 18),
-          LoadLE<std::int32_t>(p + 22),  p[26], p[27], p[28]};
+  return {LoadLE<float>(p),
+          LoadLE<float>(p + 4),
+          LoadLE<float>(p + 8),
+          LoadLE<std::uint16_t>(p + 12),
+          LoadLE<std::int32_t>(p + 14),
+          LoadLE<std::int32_t>(p + 18),
+          LoadLE<std::int32_t>(p + 22),
+          p[26],
+          p[27],
+          p[28]};
 }
 
 inline JwTextRecord DecodeText(const std::uint8_t* p) {
-  return {LoadLE<float>(p), LoadLE<float>(p + 4), LoadLE<float>(p + 8), LoadLE<float>(p + 12),
-          LoadLE<std::uint16_t>(p + 16), LoadLE<std::uint16_t>(p + 18), p[20], p[21], p[22]};
+  return {LoadLE<float>(p),
+          LoadLE<float>(p + 4),
+          LoadLE<float>(p + 8),
+          LoadLE<float>(p + 12),
+          LoadLE<std::uint16_t>(p + 16),
+          LoadLE<std::uint16_t>(p + 18),
+          p[20],
+          p[21],
+          p[22]};
 }
 
-inline JwPointRecord DecodePoint(const std::uint8_t* p) {
-  return {LoadLE<float>(p), LoadLE<float>(p + 4), p[8], p[9]};
-}
+inline JwPointRecord DecodePoint(const std::uint8_t* p) { return {LoadLE<float>(p), LoadLE<float>(p + 4), p[8], p[9]}; }
 
 // A table of records inside the entity area: a pointer, a count and a decoder.
 template <typename Record, std::size_t Size, Record (*Decode)(const std::uint8_t*)>

@@ -1,4 +1,4 @@
-#include "document/ShiftJis.h"
+#include "core/model/ShiftJis.h"
 
 #include <vector>
 
