@@ -2,7 +2,7 @@
 
 # The repository's root, whatever folder a script is started from.
 TARVO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-JOBS=$(nproc)
+JOBS=${JOBS:-$(nproc)}  # a caller may ask for fewer
 
 # Configures and builds build/: gcc, Ninja, RelWithDebInfo, the whole project.
 # Both scripts pass the same settings so that neither makes the other start afresh.
