@@ -8,6 +8,6 @@ JOBS=${JOBS:-$(nproc)}  # a caller may ask for fewer
 # Both scripts pass the same settings so that neither makes the other start afresh.
 build_main() {
   cmake -S "$TARVO_ROOT" -B "$TARVO_ROOT/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=g++ &&
+    -DCMAKE_CXX_COMPILER=g++ -DTARVO_WERROR=ON &&
     cmake --build "$TARVO_ROOT/build" -j"$JOBS"
 }

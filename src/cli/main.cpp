@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "cli/Commands.h"
+#include "cli/QtNoticeFilter.h"
 
 namespace tarvo::cli {
 
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
       qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    InstallQtNoticeFilter();
     gui = std::make_unique<QGuiApplication>(argc, argv);
   }
   return command->second(Arguments(argv + 2, argv + argc));

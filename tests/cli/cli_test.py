@@ -161,6 +161,16 @@ class RenderTest(unittest.TestCase):
                         # Texts stay texts (one element a character), in the drawing's own characters.
                         self.assertTrue(">居<" in data.decode("utf-8"), "no text element for 居 in " + out)
 
+    def test_output_stays_clean_without_a_runtime_folder(self):
+        # A cron job or a container often has no XDG_RUNTIME_DIR: nothing but the tool's own words.
+        with tempfile.TemporaryDirectory() as tmp:
+            env = dict(os.environ, XDG_CONFIG_HOME=CONFIG, QT_QPA_PLATFORM="offscreen")
+            env.pop("XDG_RUNTIME_DIR", None)
+            result = subprocess.run([CLI, "render", self.plan, "-o", os.path.join(tmp, "p.png")],
+                                    capture_output=True, text=True, env=env)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertEqual((result.stdout, result.stderr), ("", ""))
+
     def test_metafile_picture_is_the_view_window_at_the_output_magnification(self):
         with tempfile.TemporaryDirectory() as tmp:
             out = os.path.join(tmp, "item.png")
