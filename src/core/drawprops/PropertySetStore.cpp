@@ -118,6 +118,8 @@ std::string PropertySetStore::TitleOf(int slot) const {
 }
 
 int PropertySetStore::FindSlotByTitle(std::string_view title) const {
+  // An unused slot has an empty title, so an empty title would "find" one.
+  if (title.empty()) return -1;
   for (int slot = 0; slot < kPropertySetSlotCount; ++slot)
     if (TitleOf(slot) == title) return slot;
   return -1;

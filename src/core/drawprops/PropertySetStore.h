@@ -46,7 +46,8 @@ class PropertySetStore {
 
   // The title of the slot, empty for a free slot.
   std::string TitleOf(int slot) const;
-  // The lowest slot whose title equals title byte for byte, or -1.
+  // The lowest slot whose title equals title byte for byte, or -1 (always for
+  // an empty title, which names no set).
   int FindSlotByTitle(std::string_view title) const;
   // The non-empty titles in slot order.
   std::vector<SlotTitle> Titles() const;

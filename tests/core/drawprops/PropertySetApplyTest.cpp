@@ -186,6 +186,14 @@ TEST_F(ApplyTest, ApplyByTitleWithAnUnknownTitleTellsAndAppliesNothing) {
   EXPECT_EQ(observer.redraws, 0);
 }
 
+TEST_F(ApplyTest, AnEmptyTitleAppliesNoUnusedSlot) {
+  Save(4, "known", 200);
+  EXPECT_FALSE(ApplyByTitle(*h.doc, store, h.prompts, ""));
+  EXPECT_EQ(h.prompts.shown.size(), 1u);
+  EXPECT_EQ(h.doc->Context().OutZoom, 0.7);
+  EXPECT_EQ(observer.redraws, 0);
+}
+
 TEST_F(ApplyTest, DefaultSetTakesTheLowestSlotWithoutARedraw) {
   Save(30, "start", 300);
   Save(8, "start", 120);

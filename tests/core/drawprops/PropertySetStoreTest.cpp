@@ -127,6 +127,8 @@ TEST_F(StoreTest, FindSlotByTitleTakesTheLowestSlotAndComparesBytes) {
   EXPECT_EQ(store.FindSlotByTitle("a"), 20);
   EXPECT_EQ(store.FindSlotByTitle("A "), 21);
   EXPECT_EQ(store.FindSlotByTitle("B"), -1);
+  // Unused slots have empty titles; an empty title names none of them.
+  EXPECT_EQ(store.FindSlotByTitle(""), -1);
 }
 
 TEST_F(StoreTest, TitlesAreTheNonEmptyOnesInSlotOrderReadAfresh) {
