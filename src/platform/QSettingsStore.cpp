@@ -1,5 +1,7 @@
 #include "platform/QSettingsStore.h"
 
+#include "platform/IniFileText.h"
+
 namespace tarvo {
 namespace {
 
@@ -18,8 +20,14 @@ QSettingsStore::QSettingsStore(const QString& iniPath)
     : settings_(std::make_unique<QSettings>(iniPath, QSettings::IniFormat)) {}
 
 std::optional<std::string> QSettingsStore::ReadString(const std::string& section, const std::string& name) const {
-  const QVariant value = settings_->value(KeyOf(section, name));
+  const QString key = KeyOf(section, name);
+  const QVariant value = settings_->value(key);
   if (!value.isValid()) return std::nullopt;
+  if (value.typeId() == QMetaType::QStringList) {
+    // Only a hand-edited file holds a list (the store writes texts, quoted where needed).
+    if (const auto text = IniFileText(settings_->fileName(), key)) return text->toStdString();
+    return value.toStringList().join(QLatin1String(", ")).toStdString();
+  }
   return value.toString().toStdString();
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "platform/QSettingsStore.h"
@@ -29,6 +30,26 @@ TEST_F(QSettingsStoreTest, ValuesSurviveANewStoreOverTheSameFile) {
   EXPECT_EQ(again.ReadString("Setup", "Path"), "") << "an empty value is still a value";
   EXPECT_EQ(again.ReadString("Setup", "Missing"), std::nullopt);
   EXPECT_EQ(again.ReadString("Nowhere", "Path"), std::nullopt);
+}
+
+// A value edited by hand with an unquoted comma is a list to QSettings; the
+// store gives back the text as it stands in the file.
+TEST_F(QSettingsStoreTest, AHandEditedValueWithACommaReadsAsItsText) {
+  {
+    QFile file(Path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "[DlgLinClrData3]\nTitle=Plan, Big\nFont=a,b ,  c\n"
+        "[Recent%20File%20List]\nFile1=/home/u/plans, old/a.jwc\n"
+        "[ControlBars]\nState\\Bar=x, y\n"
+        "[DlgLinClrData4]\nTitle=\xe5\x9b\xb3\xe9\x9d\xa2, \xe5\xa4\xa7\n");
+  }
+  const QSettingsStore store(Path());
+  EXPECT_EQ(store.ReadString("DlgLinClrData3", "Title"), "Plan, Big");
+  EXPECT_EQ(store.ReadString("DlgLinClrData3", "Font"), "a,b ,  c");
+  EXPECT_EQ(store.ReadString("Recent File List", "File1"), "/home/u/plans, old/a.jwc");
+  EXPECT_EQ(store.ReadString("ControlBars\\State", "Bar"), "x, y");
+  EXPECT_EQ(store.ReadString("DlgLinClrData4", "Title"), "図面, 大");
 }
 
 TEST_F(QSettingsStoreTest, NestedSectionIsApartFromItsParentAndSiblings) {
