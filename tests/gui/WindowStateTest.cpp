@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "GuiHarness.h"
 #include "core/shell/WindowPlacement.h"
 
@@ -60,6 +63,26 @@ TEST_F(WindowStateTest, ShiftOrAMalformedValueLeavesTheDefaultPlacement) {
     h.settings.WriteString("Settings", "WindowPos", text);
     ASSERT_TRUE(h.Start({}, shift).run);
     EXPECT_EQ(h.Frame().size(), QSize(1024, 768)) << text;
+  }
+}
+
+TEST_F(WindowStateTest, APlacementOffTheScreenComesBackOnItAndOneWithoutAreaGivesTheFirstRunSize) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  struct Case {
+    const char* stored;
+    QSize size;
+  };
+  for (const auto& [stored, size] : {Case{"0:1:-1:-1:-1:-1:5000:4000:5700:4500", QSize(700, 500)},
+                                     Case{"0:1:-1:-1:-1:-1:630:540:30:40", QSize(1024, 768)},
+                                     Case{"0:1:-1:-1:-1:-1:30:40:30:40", QSize(1024, 768)}}) {
+    QTemporaryDir own;
+    GuiHarness h(own.path());
+    h.settings.WriteString("Settings", "WindowPos", stored);
+    ASSERT_TRUE(h.Start({}).run);
+    EXPECT_EQ(h.Frame().size(), size) << stored;
+    if (size == QSize(700, 500)) {
+      EXPECT_TRUE(area.contains(h.Frame().geometry())) << stored;
+    }
   }
 }
 

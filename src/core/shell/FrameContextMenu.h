@@ -3,17 +3,9 @@
 // window area and outside the two layer bars.
 #include <optional>
 
+#include "core/shell/ScreenGeometry.h"
+
 namespace tarvo {
-
-struct ScreenPoint {
-  int x = 0, y = 0;
-  friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
-};
-
-struct ScreenRect {
-  int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom exclusive
-  bool Contains(ScreenPoint p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
-};
 
 struct FrameContextAreas {
   ScreenRect clientArea;  // the frame's whole client area

@@ -1,5 +1,6 @@
 #include "core/shell/WindowPlacement.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -46,6 +47,19 @@ bool ShouldRestoreWindowState(bool embeddedOrAutomated, bool shiftDown, bool fir
 int RestoredShowCommand(const WindowPlacement& stored, int startShowCommand) {
   if (startShowCommand == kShowNormal && (stored.flags & kRestoreToMaximised) != 0) return kShowMaximised;
   return startShowCommand;
+}
+
+std::optional<ScreenRect> PlacementOnScreen(const WindowPlacement& stored, const ScreenRect& available) {
+  // 64 bits: the numbers come from a file and may be anything an int holds.
+  using Wide = long long;
+  const Wide width = Wide{stored.right} - stored.left, height = Wide{stored.bottom} - stored.top;
+  const Wide areaWidth = Wide{available.right} - available.left, areaHeight = Wide{available.bottom} - available.top;
+  if (width <= 0 || height <= 0 || areaWidth <= 0 || areaHeight <= 0) return std::nullopt;
+  const Wide fittedWidth = std::min(width, areaWidth), fittedHeight = std::min(height, areaHeight);
+  const Wide left = std::clamp<Wide>(stored.left, available.left, available.right - fittedWidth);
+  const Wide top = std::clamp<Wide>(stored.top, available.top, available.bottom - fittedHeight);
+  return ScreenRect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(left + fittedWidth),
+                    static_cast<int>(top + fittedHeight)};
 }
 
 }  // namespace tarvo

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "core/shell/ScreenGeometry.h"
+
 namespace tarvo {
 
 enum ShowCommand : int { kShowHidden = 0, kShowNormal = 1, kShowMinimised = 2, kShowMaximised = 3 };
@@ -33,5 +35,11 @@ bool ShouldRestoreWindowState(bool embeddedOrAutomated, bool shiftDown, bool fir
 // The stored show command gives way to the one the program was started with;
 // a frame closed maximised (or minimised from maximised) comes back maximised.
 int RestoredShowCommand(const WindowPlacement& stored, int startShowCommand);
+
+// The stored normal rectangle brought onto the available area of the screen
+// (a monitor it was on may be gone): shrunk to the area where it is larger,
+// then moved inside it. Nothing when the stored rectangle or the area has no
+// width or height, so that the first-run size serves instead.
+std::optional<ScreenRect> PlacementOnScreen(const WindowPlacement& stored, const ScreenRect& available);
 
 }  // namespace tarvo

@@ -1,5 +1,7 @@
 // The main frame's placement and bar layout, saved on close and restored at start.
 #include <QByteArray>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "core/shell/SettingsLayout.h"
 #include "core/shell/WindowPlacement.h"
@@ -7,13 +9,27 @@
 #include "gui/shell/CTARVOApp.h"
 
 namespace tarvo {
+namespace {
+
+// The available area of the screen the stored rectangle's centre is on, or of
+// the primary screen when no screen holds it any more.
+ScreenRect AvailableArea(const WindowPlacement& placement) {
+  const QPoint centre((placement.left / 2) + (placement.right / 2), (placement.top / 2) + (placement.bottom / 2));
+  const QScreen* screen = QGuiApplication::screenAt(centre);
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return {};
+  const QRect area = screen->availableGeometry();
+  return {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
+}
+
+}  // namespace
 
 void CMainFrame::RestoreWindowState() {
   SettingsStore& store = app_.Settings();
   const auto text = store.ReadString(settings::kSettingsSection, settings::kWindowPos);
   if (const auto placement = text ? ParseWindowPlacement(*text) : std::nullopt) {
-    setGeometry(placement->left, placement->top, placement->right - placement->left,
-                placement->bottom - placement->top);
+    if (const auto rect = PlacementOnScreen(*placement, AvailableArea(*placement)))
+      setGeometry(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top);
     showCommand_ = RestoredShowCommand(*placement, kShowNormal);
   }
   const auto bars = store.ReadString(settings::kBarStateSection, settings::kBarStateValue);

@@ -44,5 +44,27 @@ TEST(WindowPlacement, RestoredOnlyOnAnOrdinaryStartWithoutShift) {
   EXPECT_FALSE(ShouldRestoreWindowState(false, false, true));
 }
 
+TEST(WindowPlacement, AStoredRectangleIsBroughtOntoTheAvailableArea) {
+  const ScreenRect area{0, 30, 1920, 1080};
+  struct Case {
+    ScreenRect stored;
+    std::optional<ScreenRect> placed;
+  };
+  for (const auto& [stored, placed] : std::initializer_list<Case>{
+           {{100, 100, 900, 700}, ScreenRect{100, 100, 900, 700}},      // on the screen: kept
+           {{2500, 200, 3300, 800}, ScreenRect{1120, 200, 1920, 800}},  // on a monitor that is gone
+           {{-900, -700, -100, -100}, ScreenRect{0, 30, 800, 630}},     // left of and above the area
+           {{0, 0, 4000, 3000}, ScreenRect{0, 30, 1920, 1080}},         // larger than the area
+           {{900, 700, 100, 100}, std::nullopt},                        // inverted
+           {{100, 100, 100, 600}, std::nullopt},                        // no width
+           {{-2147483647, 0, 2147483647, 500}, ScreenRect{0, 30, 1920, 530}},
+       }) {
+    const WindowPlacement placement{0,  kShowNormal, -1,         -1,           -1,
+                                    -1, stored.left, stored.top, stored.right, stored.bottom};
+    EXPECT_EQ(PlacementOnScreen(placement, area), placed) << stored.left << "," << stored.top;
+  }
+  EXPECT_EQ(PlacementOnScreen(WindowPlacement{0, 1, -1, -1, -1, -1, 0, 0, 800, 600}, ScreenRect{}), std::nullopt);
+}
+
 }  // namespace
 }  // namespace tarvo
