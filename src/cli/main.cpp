@@ -6,6 +6,7 @@
 
 #include "cli/Commands.h"
 #include "cli/QtNoticeFilter.h"
+#include "core/ProductVersion.h"
 
 namespace tarvo::cli {
 
@@ -34,7 +35,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (name == "--version") {
-    std::cout << "tarvo-cli 0.1.0\n";
+    std::cout << "tarvo-cli " << tarvo::kProductVersion << "\n";
     return 0;
   }
   const auto command = commands.find(name);

@@ -2,7 +2,9 @@
 // markers made real, then the application object's start-up.
 #include <QApplication>
 #include <QDir>
+#include <cstdio>
 
+#include "core/shell/CommandLine.h"
 #include "core/shell/SettingsLayout.h"
 #include "gui/shell/CMainFrame.h"
 #include "gui/shell/CTARVOApp.h"
@@ -13,6 +15,13 @@
 #include "platform/QSettingsStore.h"
 
 int main(int argc, char** argv) {
+  // --help and --version answer without a display, before the application
+  // object would need one.
+  if (const auto text =
+          tarvo::PrintOnlyText(tarvo::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc)))) {
+    std::fputs(text->c_str(), stdout);
+    return 0;
+  }
   QApplication application(argc, argv);
   QApplication::setOrganizationName(tarvo::settings::kOrganisation);
   QApplication::setApplicationName(tarvo::settings::kApplication);

@@ -7,6 +7,8 @@ import tempfile
 import unittest
 
 CLI = os.environ.get("TARVO_CLI", "tarvo-cli")
+GUI = os.environ.get("TARVO_GUI", "tarvo")
+VERSION = os.environ.get("TARVO_VERSION")
 MAKE_SAMPLES = os.environ.get("TARVO_MAKE_SAMPLES", "tarvo-make-samples")
 SAMPLES = os.environ.get("TARVO_SAMPLES", "samples")
 
@@ -17,11 +19,11 @@ CONFIG = tempfile.mkdtemp(prefix="tarvo-cli-config-")
 SETTINGS = os.path.join(CONFIG, "Quorvik TARVO", "TARVO.ini")
 
 
-def run(*args):
+def run(*args, program=CLI):
     env = dict(os.environ, XDG_CONFIG_HOME=CONFIG)
     env.pop("DISPLAY", None)
     env.pop("WAYLAND_DISPLAY", None)
-    return subprocess.run([CLI, *args], capture_output=True, text=True, env=env)
+    return subprocess.run([program, *args], capture_output=True, text=True, env=env)
 
 
 def pixel(path, x, y):
@@ -246,6 +248,26 @@ class RenderTest(unittest.TestCase):
             self.assertEqual(self.render(os.path.join(tmp, "x.bmp")).returncode, 2)
             self.assertEqual(run("render", self.plan).returncode, 2)
             self.assertFalse(os.path.exists(out))
+
+
+class VersionAndHelpTest(unittest.TestCase):
+    """Both programs answer --version with the project's version and --help with
+    their usage on standard output, exit 0, and need no display for it."""
+
+    def test_both_programs_print_the_project_version(self):
+        self.assertTrue(VERSION, "CTest passes the project's version")
+        for program, name in ((CLI, "tarvo-cli"), (GUI, "tarvo")):
+            result = run("--version", program=program)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertEqual(result.stdout, "%s %s\n" % (name, VERSION))
+            self.assertEqual(result.stderr, "")
+
+    def test_help_goes_to_standard_output(self):
+        for program, form in ((CLI, "tarvo-cli render"), (GUI, "tarvo --embedding FILE.tvo")):
+            result = run("--help", program=program)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertIn(form, result.stdout)
+            self.assertEqual(result.stderr, "")
 
 
 GOLDEN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "golden-renders.txt")

@@ -1,10 +1,21 @@
 #include "core/shell/CommandLine.h"
 
+#include "core/ProductVersion.h"
+
 namespace tarvo {
 namespace {
 
 constexpr char kEmbedding[] = "--embedding";
 constexpr char kAutomation[] = "--automation";
+
+constexpr char kUsage[] =
+    "使い方:\n"
+    "  tarvo                        図面を閲覧するブラウズウィンドウを開きます\n"
+    "  tarvo [--] 図面ファイル...   図面を開きます\n"
+    "  tarvo --embedding FILE.tvo   他のプログラムのために TVO ファイルを編集します\n"
+    "  tarvo --automation           オートメーション用に起動します\n"
+    "  tarvo --help                 この説明を表示します\n"
+    "  tarvo --version              バージョンを表示します\n";
 
 CommandLineRequest Usage(std::string problem) {
   CommandLineRequest request;
@@ -28,6 +39,14 @@ CommandLineRequest ParseCommandLine(const std::vector<std::string>& arguments) {
   CommandLineRequest request;
   if (arguments.empty()) return request;
   const std::string& first = arguments[0];
+  if (first == "--help" || first == "-h") {
+    request.kind = CommandLineRequest::Kind::Help;
+    return request;
+  }
+  if (first == "--version") {
+    request.kind = CommandLineRequest::Kind::Version;
+    return request;
+  }
   if (first == kEmbedding) {
     if (arguments.size() != 2 || IsSwitch(arguments[1]))
       return Usage("--embedding にはファイルを一つ指定してください。");
@@ -58,13 +77,14 @@ CommandLineRequest ParseCommandLine(const std::vector<std::string>& arguments) {
   return request;
 }
 
-std::string UsageMessage(const CommandLineRequest& request) {
-  return request.problem +
-         "\n\n使い方:\n"
-         "  tarvo                     図面を閲覧するブラウズウィンドウを開きます\n"
-         "  tarvo [--] 図面ファイル...  図面を開きます\n"
-         "  tarvo --embedding FILE.tvo  他のプログラムのために TVO ファイルを編集します\n"
-         "  tarvo --automation        オートメーション用に起動します\n";
+std::string UsageMessage(const CommandLineRequest& request) { return request.problem + "\n\n" + kUsage; }
+
+std::optional<std::string> PrintOnlyText(const CommandLineRequest& request) {
+  if (request.kind == CommandLineRequest::Kind::Help) {
+    return std::string("TARVO: JW_CAD 図面 (JWC, JWK, TVO) の表示・閲覧・印刷\n\n") + kUsage;
+  }
+  if (request.kind == CommandLineRequest::Kind::Version) return std::string("tarvo ") + kProductVersion + "\n";
+  return std::nullopt;
 }
 
 }  // namespace tarvo

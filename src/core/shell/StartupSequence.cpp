@@ -32,6 +32,13 @@ bool ProcessShellCommand(const CommandLineRequest& request, StartupHost& host) {
 StartupResult RunStartup(const std::vector<std::string>& arguments, bool shiftDown, ApplicationState& state,
                          const StartupServices& services) {
   StartupHost& host = *services.host;
+  const CommandLineRequest request = ParseCommandLine(arguments);
+  // Asking how to call the program or its version touches no marker: it must
+  // not start the installer from a distribution folder.
+  if (const std::optional<std::string> text = PrintOnlyText(request)) {
+    host.PrintToStandardOutput(*text);
+    return {false, 0};
+  }
   const StartupMarker marker = ConsumeStartupMarker(*services.markers);
   if (marker == StartupMarker::RunInstaller) return {false, host.RunInstaller()};
   if (marker == StartupMarker::FirstRunAfterInstall) {
@@ -40,7 +47,6 @@ StartupResult RunStartup(const std::vector<std::string>& arguments, bool shiftDo
     state.firstRunAfterInstall = true;
   }
 
-  const CommandLineRequest request = ParseCommandLine(arguments);
   if (request.kind == CommandLineRequest::Kind::UsageError) {
     host.ReportUsage(UsageMessage(request));
     return {false, kUsageExitCode};

@@ -1,7 +1,8 @@
 #pragma once
-// The application's start-up, in order: the installation markers, the command
-// line, the program folder, the main frame and what the command line asks
-// for. The desktop carries out each step through StartupHost.
+// The application's start-up, in order: --help and --version (which only
+// print), the installation markers, the rest of the command line, the program
+// folder, the main frame and what the command line asks for. The desktop
+// carries out each step through StartupHost.
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ class StartupHost {
   // The installer runs instead of the application; its result is the exit code.
   virtual int RunInstaller() = 0;
   virtual void ReportUsage(const std::string& message) = 0;
+  // --help and --version: the text goes to standard output, no window opens.
+  virtual void PrintToStandardOutput(const std::string& text) = 0;
   virtual void LoadRecentFiles() = 0;
   virtual bool CreateMainFrame(bool allowSplash, bool restoreWindowState) = 0;
   virtual bool OpenNewBrowseWindow() = 0;

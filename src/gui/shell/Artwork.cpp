@@ -3,6 +3,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include "core/ProductVersion.h"
+
 namespace tarvo {
 namespace {
 
@@ -28,7 +30,7 @@ void PlanSketch(QPainter& p, const QRect& area) {
 }  // namespace
 
 QString ProductVersionTitle() {
-  return QStringLiteral("TARVO for Linux (Debian 12 / Qt 6)  バージョン %1").arg(QStringLiteral(TARVO_VERSION));
+  return QStringLiteral("TARVO for Linux (Debian 12 / Qt 6)  バージョン %1").arg(QString::fromLatin1(kProductVersion));
 }
 
 QPixmap TitleArtwork() {
@@ -48,7 +50,7 @@ QPixmap TitleArtwork() {
   p.setFont(Face(13, false));
   p.setPen(QColor(220, 230, 240));
   p.drawText(QRect(36, 240, 420, 20), Qt::AlignLeft,
-             QStringLiteral("バージョン %1").arg(QStringLiteral(TARVO_VERSION)));
+             QStringLiteral("バージョン %1").arg(QString::fromLatin1(kProductVersion)));
   p.drawText(QRect(36, 262, 420, 20), Qt::AlignLeft, QStringLiteral("© Quorvik TARVO"));
   return pixmap;
 }

@@ -53,6 +53,11 @@ void CTARVOApp::ReportUsage(const std::string& message) {
   services_.prompts->Show(message, PromptButtons::Ok, PromptIcon::Error);
 }
 
+void CTARVOApp::PrintToStandardOutput(const std::string& text) {
+  std::fputs(text.c_str(), stdout);
+  std::fflush(stdout);
+}
+
 void CTARVOApp::LoadRecentFiles() { recentFiles_.Load(*services_.settings); }
 
 bool CTARVOApp::CreateMainFrame(bool allowSplash, bool restoreWindowState) {

@@ -81,6 +81,7 @@ class CTARVOApp : public QObject, private StartupHost {
   // StartupHost
   int RunInstaller() override;
   void ReportUsage(const std::string& message) override;
+  void PrintToStandardOutput(const std::string& text) override;
   void LoadRecentFiles() override;
   bool CreateMainFrame(bool allowSplash, bool restoreWindowState) override;
   bool OpenNewBrowseWindow() override;

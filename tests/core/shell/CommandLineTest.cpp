@@ -25,6 +25,10 @@ TEST(CommandLine, RecognisesEveryForm) {
       {{"--embedding", "/tmp/ITEM.TVO"}, Kind::Embedding, {"/tmp/ITEM.TVO"}},
       {{"--automation"}, Kind::Automation, {}},
       {{"-"}, Kind::OpenFile, {"-"}},
+      {{"--help"}, Kind::Help, {}},
+      {{"-h"}, Kind::Help, {}},
+      {{"--version"}, Kind::Version, {}},
+      {{"--", "--version"}, Kind::OpenFile, {"--version"}},
   };
   for (const Case& c : cases) {
     const CommandLineRequest request = ParseCommandLine(c.arguments);

@@ -19,6 +19,7 @@ class RecordingHost : public StartupHost {
  public:
   int RunInstaller() override { return Step("installer"), 0; }
   void ReportUsage(const std::string& message) override { usage = message, Step("usage"); }
+  void PrintToStandardOutput(const std::string& text) override { printed += text, Step("print"); }
   void LoadRecentFiles() override { Step("recent"); }
   bool CreateMainFrame(bool allowSplash, bool restoreWindowState) override {
     splash = allowSplash;
@@ -36,7 +37,7 @@ class RecordingHost : public StartupHost {
   std::string ProgramPath() const override { return "/opt/tarvo/bin/tarvo"; }
 
   void Step(const std::string& step) { steps += (steps.empty() ? "" : ", ") + step; }
-  std::string steps, usage;
+  std::string steps, usage, printed;
   bool splash = false, restore = false, embeddedWhenFrameMade = false;
   bool frameOk = true, openOk = true;
   std::string failingPath;
@@ -89,6 +90,21 @@ TEST(StartupSequence, AnUnknownSwitchEndsWithTheUsageBeforeAnyWindow) {
   EXPECT_EQ(result.exitCode, kUsageExitCode);
   EXPECT_EQ(startup.host.steps, "usage");
   EXPECT_NE(startup.host.usage.find("--frobnicate"), std::string::npos);
+}
+
+TEST(StartupSequence, HelpAndVersionOnlyPrintAndLeaveTheMarkersAlone) {
+  for (const char* argument : {"--help", "-h", "--version"}) {
+    Startup startup;
+    startup.markers.present = {"~tarvosetup/tarvosf.txt", "tarvodf.txt"};
+    const StartupResult result = startup.Run({argument});
+    EXPECT_FALSE(result.run);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(startup.host.steps, "print") << argument;
+    EXPECT_TRUE(startup.prompts.shown.empty()) << "no message box";
+    EXPECT_EQ(startup.markers.present.size(), 2u) << "the installer does not run for " << argument;
+    const std::string expected = std::string(argument) == "--version" ? "tarvo " : "tarvo --embedding FILE.tvo";
+    EXPECT_NE(startup.host.printed.find(expected), std::string::npos) << startup.host.printed;
+  }
 }
 
 TEST(StartupSequence, FirstRunAfterInstallationAnnouncesItselfOnceAndRecordsTheFolder) {
