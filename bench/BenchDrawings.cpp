@@ -30,12 +30,17 @@ std::vector<std::uint8_t> LoaderDrawing() {
   return tarvo::fixtures::BuildDrawing(s);
 }
 
-std::vector<std::uint8_t> RenderDrawing() {
-  std::mt19937 random(11);
+namespace {
+
+// Short lines (one in ten dashed), circles, arcs and tilted ellipses, texts and
+// points spread over the A3 paper.
+std::vector<std::uint8_t> ScatteredDrawing(unsigned seed, std::size_t lines, std::size_t arcs, std::size_t texts,
+                                           std::size_t points) {
+  std::mt19937 random(seed);
   std::uniform_real_distribution<float> x(0, 518), y(0, 368), d(-20, 20), r(0.5f, 30);
   tarvo::fixtures::DrawingSpec s;
   auto& e = s.entities;
-  e.lines.resize(300'000);
+  e.lines.resize(lines);
   for (std::size_t i = 0; i < e.lines.size(); ++i) {
     const float x1 = x(random), y1 = y(random);
     const auto type = static_cast<std::uint8_t>(i % 10 == 0 ? 2 + i % 7 : 1);  // one line in ten dashed
@@ -47,7 +52,7 @@ std::vector<std::uint8_t> RenderDrawing() {
                   static_cast<std::uint8_t>(i % 8),
                   static_cast<std::uint8_t>(i % 64)};
   }
-  e.arcs.resize(30'000);
+  e.arcs.resize(arcs);
   for (std::size_t i = 0; i < e.arcs.size(); ++i) {
     const bool partial = i % 3 == 0;
     e.arcs[i] = {x(random),
@@ -60,14 +65,20 @@ std::vector<std::uint8_t> RenderDrawing() {
                  1,
                  static_cast<std::uint8_t>(i % 8)};
   }
-  e.texts.resize(3'000);
+  e.texts.resize(texts);
   for (std::size_t i = 0; i < e.texts.size(); ++i) {
     const float x1 = x(random), y1 = y(random);
     e.texts[i] = {x1, y1, x1 + 20, y1, "TARVO 123", static_cast<std::uint8_t>(1 + i % 5)};
   }
-  e.points.resize(3'000);
+  e.points.resize(points);
   for (auto& p : e.points) p = {x(random), y(random)};
   return tarvo::fixtures::BuildDrawing(s);
 }
+
+}  // namespace
+
+std::vector<std::uint8_t> RenderDrawing() { return ScatteredDrawing(11, 300'000, 30'000, 3'000, 3'000); }
+
+std::vector<std::uint8_t> TypicalDrawing() { return ScatteredDrawing(12, 20'000, 2'000, 1'000, 500); }
 
 }  // namespace tarvo::bench

@@ -15,4 +15,8 @@ std::vector<std::uint8_t> LoaderDrawing();
 // render pass and view benchmarks.
 std::vector<std::uint8_t> RenderDrawing();
 
+// An A3 drawing of the size a working plan has: 20,000 short lines (one in ten
+// dashed), 2,000 arcs, 1,000 texts and 500 points; the thumbnail's typical drawing.
+std::vector<std::uint8_t> TypicalDrawing();
+
 }  // namespace tarvo::bench

@@ -12,6 +12,7 @@ int RunInfo(const Arguments& args);
 int RunSaveTvo(const Arguments& args);
 int RunExportJwc(const Arguments& args);
 int RunRender(const Arguments& args);
+int RunThumbnail(const Arguments& args);
 
 // Usage text shared by --help and argument errors.
 extern const char kUsage[];

@@ -1,26 +1,20 @@
 // tarvo-cli save-tvo IN OUT.tvo and tarvo-cli export-jwc IN OUT.jwc.
-#include <filesystem>
 #include <iostream>
 
 #include "cli/CliServices.h"
 #include "cli/Commands.h"
+#include "cli/InputGuard.h"
 #include "core/document/SafeFileWrite.h"
 
 namespace tarvo::cli {
 namespace {
-
-// True when out names the file in already is (so writing would replace it).
-bool SameFile(const std::string& in, const std::string& out) {
-  std::error_code ec;
-  return std::filesystem::exists(out, ec) && std::filesystem::equivalent(in, out, ec);
-}
 
 bool CheckInOut(const char* command, const Arguments& args) {
   if (args.size() != 2) {
     std::cerr << "tarvo-cli " << command << ": expects IN and OUT\n" << kUsage;
     return false;
   }
-  if (SameFile(args[0], args[1])) {
+  if (IsSameFile(args[0], args[1])) {
     std::cerr << "tarvo-cli " << command << ": " << args[1] << " is the input file; it is not overwritten\n";
     return false;
   }

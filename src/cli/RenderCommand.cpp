@@ -10,10 +10,10 @@
 
 #include "cli/CliServices.h"
 #include "cli/Commands.h"
+#include "cli/PrintedSheet.h"
 #include "cli/RenderTarget.h"
 #include "core/document/PaperSizes.h"
 #include "core/drawprops/PropertySetApply.h"
-#include "core/printing/PrintSheet.h"
 #include "core/render/ScreenMapping.h"
 #include "core/views/EmbeddedItem.h"
 
@@ -98,15 +98,6 @@ std::optional<RenderOptions> ParseOptions(const Arguments& args) {
   return o;
 }
 
-// The paper of the drawing in millimetres, landscape; a drawing without a
-// paper size (a symbol, or codes that name none) gets its frame at 1 unit per mm.
-PrintableSize PaperOf(const CJwDoc& doc) {
-  const DrawingWindow& f = doc.FrameRect();
-  const double wide = (f.xmax - f.xmin) / doc.UnitsPerMm();
-  const double high = (f.ymax - f.ymin) / doc.UnitsPerMm();
-  return {wide, high};
-}
-
 }  // namespace
 
 int RunRender(const Arguments& args) {
@@ -142,12 +133,8 @@ int RunRender(const Arguments& args) {
     DrawEmbeddedItem(*doc, target->Surface());
   } else if (options->mode == RenderOptions::Mode::Print) {
     const PrintableSize paper = PaperOf(*doc);
-    context.sheetsAcross = context.sheetsDown = 1;
-    context.sheetColumn = context.sheetRow = 0;
-    context.twipsPrecision = 0;
-    context.printWindow = PrintWindowAround(doc->FrameRect(), paper, doc->UnitsPerMm(), context.OutZoom, 1, 1);
     target = MakePaperTarget(*format, paper.widthMm, paper.heightMm, services.Codec());
-    PrintSheet(context, target->Surface(), {paper, doc->TenthMmPerUnit(), doc->UnitsPerMm()}, &services.Messages());
+    DrawPrintedSheet(*doc, target->Surface(), paper, &services.Messages());
   } else {
     const DrawingWindow window = options->window.value_or(context.viewWindow);
     const ScreenMapping screen = ComputeScreenMapping(window, options->width, options->height);

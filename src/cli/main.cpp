@@ -17,14 +17,18 @@ const char kUsage[] =
     "       tarvo-cli render FILE -o OUT.png|OUT.svg|OUT.pdf [--width W] [--height H]\n"
     "                        [--window XMIN,YMAX,XMAX,YMIN] [--mode screen|print|metafile]\n"
     "                        [--property-set TITLE]\n"
+    "       tarvo-cli thumbnail [-s SIZE] IN OUT.png\n"
     "       tarvo-cli --help | --version\n";
 
 }  // namespace tarvo::cli
 
 int main(int argc, char** argv) {
   using namespace tarvo::cli;
-  const std::map<std::string, int (*)(const Arguments&)> commands = {
-      {"info", RunInfo}, {"save-tvo", RunSaveTvo}, {"export-jwc", RunExportJwc}, {"render", RunRender}};
+  const std::map<std::string, int (*)(const Arguments&)> commands = {{"info", RunInfo},
+                                                                     {"save-tvo", RunSaveTvo},
+                                                                     {"export-jwc", RunExportJwc},
+                                                                     {"render", RunRender},
+                                                                     {"thumbnail", RunThumbnail}};
   if (argc < 2) {
     std::cerr << kUsage;
     return 2;
@@ -46,7 +50,7 @@ int main(int argc, char** argv) {
   // Pictures need fonts and images, which need a GUI application object; it
   // needs no display.
   std::unique_ptr<QGuiApplication> gui;
-  if (name == "render") {
+  if (name == "render" || name == "thumbnail") {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
       qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -250,6 +250,84 @@ class RenderTest(unittest.TestCase):
             self.assertFalse(os.path.exists(out))
 
 
+def png_header(path):
+    """Width, height, bit depth, colour type and interlace method of a PNG."""
+    import struct
+    with open(path, "rb") as f:
+        data = f.read(33)
+    assert data[:8] == b"\x89PNG\r\n\x1a\n" and data[12:16] == b"IHDR", path
+    width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", data[16:29])
+    return width, height, depth, colour, interlace
+
+
+class ThumbnailTest(unittest.TestCase):
+    def test_paper_fitted_into_the_asked_size_as_an_rgba_png(self):
+        # A3 and A4 landscape drawings, and a symbol whose paper is its frame.
+        cases = (("plan-a3.jwc", 128, 420 / 297), ("plan-a3.tvo", 256, 420 / 297),
+                 ("detail-a4-extended.jwc", 48, 297 / 210), ("door-symbol.jwk", 300, None))
+        with tempfile.TemporaryDirectory() as tmp:
+            for name, size, aspect in cases:
+                out = os.path.join(tmp, name + ".png")
+                result = run("thumbnail", "-s", str(size), os.path.join(SAMPLES, name), out)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                width, height, depth, colour, interlace = png_header(out)
+                self.assertEqual(max(width, height), size, name)
+                if aspect:
+                    self.assertAlmostEqual(width / height, aspect, delta=2.0 / height, msg=name)
+                self.assertEqual((depth, colour, interlace), (8, 6, 0), "8-bit RGBA, not interlaced: " + name)
+
+    def test_drawn_as_it_prints_dark_lines_on_white_paper(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            out = os.path.join(tmp, "plan.png")
+            self.assertEqual(run("thumbnail", "-s", "256", os.path.join(SAMPLES, "plan-a3.jwc"), out).returncode, 0)
+            self.assertEqual(pixel(out, 2, 2), "srgba(255,255,255,1)")  # the paper's margin, opaque
+            histogram = subprocess.run(["convert", out, "-alpha", "off", "-format", "%c", "histogram:info:"],
+                                       capture_output=True, text=True, check=True).stdout
+            counts = {}
+            for line in histogram.splitlines():
+                count, colour = line.split(":")[0].strip(), line.split("#")[1][:6]
+                counts[colour] = int(count)
+            self.assertGreater(counts.get("FFFFFF", 0), 256 * 181 // 2, "mostly white paper")
+            dark = sum(n for c, n in counts.items() if max(int(c[i:i + 2], 16) for i in (0, 2, 4)) < 64)
+            self.assertGreater(dark, 500, "the walls and grid lines are drawn dark")
+
+    def test_default_size_is_the_normal_thumbnail(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            out = os.path.join(tmp, "plan.png")
+            self.assertEqual(run("thumbnail", os.path.join(SAMPLES, "plan-a3.jwc"), out).returncode, 0)
+            self.assertEqual(png_header(out)[:2], (128, 91))
+
+    def test_a_damaged_or_foreign_file_fails_and_leaves_no_output(self):
+        with open(os.path.join(SAMPLES, "plan-a3.jwc"), "rb") as f:
+            plan = f.read()
+        with tempfile.TemporaryDirectory() as tmp:
+            inputs = {"cut.jwc": plan[:len(plan) // 2], "short.jwc": plan[:300], "foreign.jwc": b"%PDF-1.4\n" * 100,
+                      "empty.jwc": b""}
+            for name, data in inputs.items():
+                path = os.path.join(tmp, name)
+                with open(path, "wb") as f:
+                    f.write(data)
+                out = os.path.join(tmp, name + ".png")
+                result = run("thumbnail", "-s", "128", path, out)
+                self.assertNotEqual(result.returncode, 0, name)
+                self.assertTrue(result.stderr, "says why: " + name)
+                self.assertFalse(os.path.exists(out), name)
+            self.assertEqual(sorted(os.listdir(tmp)), sorted(inputs), "no temporary file left either")
+
+    def test_bad_arguments_and_the_input_as_output(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            copy = os.path.join(tmp, "plan.jwc")
+            with open(os.path.join(SAMPLES, "plan-a3.jwc"), "rb") as f, open(copy, "wb") as g:
+                g.write(f.read())
+            for args in (("-s", "0", copy, "x.png"), ("-s", "1025", copy, "x.png"), ("-s", "12a", copy, "x.png"),
+                         ("-s",), (copy,), ("--bogus", copy, "x.png"), (copy, "a.png", "b.png")):
+                self.assertEqual(run("thumbnail", *args).returncode, 2, args)
+            before = os.path.getsize(copy)
+            result = run("thumbnail", copy, os.path.join(tmp, ".", "plan.jwc"))
+            self.assertEqual(result.returncode, 2)
+            self.assertEqual(os.path.getsize(copy), before, "the drawing is not overwritten")
+
+
 class VersionAndHelpTest(unittest.TestCase):
     """Both programs answer --version with the project's version and --help with
     their usage on standard output, exit 0, and need no display for it."""
