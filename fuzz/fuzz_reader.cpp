@@ -3,14 +3,11 @@
 // signature) and behind a container header, so that any bytes reach both
 // paths. Every successful read must keep the promises checked below. What a
 // document loads from them is then drawn in screen, printer and metafile
-// passes onto a small surface that does nothing.
+// passes onto a small surface that draws nothing.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <span>
-#include <string_view>
-#include <utility>
 #include <vector>
 
 #include "core/document/ByteSource.h"
@@ -18,6 +15,7 @@
 #include "core/document/JwcFormat.h"
 #include "core/document/JwcReader.h"
 #include "core/model/LittleEndian.h"
+#include "core/render/NullSurface.h"
 #include "core/render/RenderContext.h"
 #include "core/render/ScreenMapping.h"
 #include "fixtures/DocumentHarness.h"
@@ -64,44 +62,6 @@ std::vector<std::uint8_t> InContainer(std::span<const std::uint8_t> jwc) {
   return stream;
 }
 
-// A surface that draws nothing; it makes fonts and answers pixels so that
-// every branch of the render pass runs.
-class NullSurface final : public tarvo::Surface {
- public:
-  explicit NullSurface(bool printer) : printer_(printer) {}
-  bool IsPrinter() const override { return printer_; }
-  void SetMapping(const tarvo::Mapping& m) override { mapping_ = m; }
-  tarvo::Mapping GetMapping() const override { return mapping_; }
-  void SetBkMode(tarvo::BackgroundMode) override {}
-  void SetBkColor(tarvo::Colour) override {}
-  void SetROP2(tarvo::RasterOp) override {}
-  tarvo::PenSpec SelectPen(const tarvo::PenSpec& pen) override { return std::exchange(pen_, pen); }
-  tarvo::BrushSpec SelectBrush(const tarvo::BrushSpec& brush) override { return std::exchange(brush_, brush); }
-  void MoveTo(std::int32_t, std::int32_t) override {}
-  void LineTo(std::int32_t, std::int32_t) override {}
-  void Rectangle(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-  void Ellipse(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-  void Arc(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-           std::int32_t) override {}
-  void SetPixelV(std::int32_t, std::int32_t, tarvo::Colour) override {}
-  tarvo::Colour SetPixel(std::int32_t, std::int32_t, tarvo::Colour c) override { return c; }
-  std::optional<tarvo::Colour> GetPixel(std::int32_t, std::int32_t) override { return tarvo::Rgb(255, 255, 255); }
-  bool ExtFloodFillSurface(std::int32_t, std::int32_t, tarvo::Colour) override { return true; }
-  tarvo::FontId CreateFont(const tarvo::FontSpec&) override { return ++fonts_; }
-  tarvo::FontId SelectFont(tarvo::FontId font) override { return std::exchange(font_, font); }
-  void DeleteFont(tarvo::FontId) override {}
-  void SetTextAlign(std::uint32_t) override {}
-  void SetTextColor(tarvo::Colour) override {}
-  void TextOut(std::int32_t, std::int32_t, std::string_view) override {}
-
- private:
-  bool printer_;
-  tarvo::Mapping mapping_;
-  tarvo::PenSpec pen_;
-  tarvo::BrushSpec brush_;
-  tarvo::FontId font_ = 0, fonts_ = 0;
-};
-
 // Input for the screen pass: nothing ever waits, so every entity is drawn.
 class NoInput final : public tarvo::InterruptTest {
  public:
@@ -118,7 +78,7 @@ void Draw(std::span<const std::uint8_t> bytes) {
   tarvo::fixtures::MemoryCompoundFile files;
   tarvo::fixtures::AsciiCodec codec;
   tarvo::fixtures::RecordingExtensions extensions;
-  tarvo::CJwDoc doc({&frame, &prompts, &files, &codec, &extensions}, true, false);
+  tarvo::CJwDoc doc(tarvo::fixtures::FakeEnvironment(frame, prompts, files, codec, extensions), true, false);
   tarvo::MemoryByteSource source(bytes);
   if (!doc.ReadDrawing(source, "fuzz.jwc")) return;
   tarvo::RenderContext& context = doc.Context();
@@ -127,10 +87,10 @@ void Draw(std::span<const std::uint8_t> bytes) {
   if (!mapping.drawable) return;
 
   tarvo::UseScreenMapping(context, mapping);
-  NullSurface screen(false);
+  tarvo::NullSurface screen(false);
   NoInput input;
   context.Render(screen, &input, &prompts);
-  NullSurface printer(true);
+  tarvo::NullSurface printer(true);
   context.mode = tarvo::RenderMode::Printer;
   context.Render(printer, nullptr, &prompts);
   context.mode = tarvo::RenderMode::Metafile;

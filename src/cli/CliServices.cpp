@@ -30,7 +30,8 @@ CliServices::~CliServices() = default;
 std::unique_ptr<CJwDoc> CliServices::Open(const std::string& path) {
   prompts_.SetSubject(path);
   auto doc = std::make_unique<CJwDoc>(
-      DocumentEnvironment{&frame_, &prompts_, compoundFiles_.get(), codec_.get(), &extensions_},
+      DocumentEnvironment{
+          &frame_, &frame_, &frame_, &frame_, &prompts_, compoundFiles_.get(), codec_.get(), {&extensions_}},
       /*browseDocument=*/false, /*shiftKeyDown=*/false);
   const int before = prompts_.MessagesShown();
   if (doc->OnOpenDocument(path)) return doc;

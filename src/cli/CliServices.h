@@ -14,7 +14,11 @@
 
 namespace tarvo::cli {
 
-class HeadlessFrame final : public FrameServices {
+// No main window, no project tree, no layer bars, never embedded.
+class HeadlessFrame final : public MainWindowCommands,
+                            public ProjectTree,
+                            public LayerBarDisplay,
+                            public EmbeddingState {
  public:
   void SendCommand(int) override {}
   ProjectTreeItem AddDrawingToProjectTree(const std::string&, std::span<const std::uint8_t>,
@@ -22,8 +26,6 @@ class HeadlessFrame final : public FrameServices {
     return 0;
   }
   void RemoveDrawingFromProjectTree(ProjectTreeItem) override {}
-  MouseButton LastLayerGroupBarButton() override { return MouseButton::Left; }
-  MouseButton LastLayerBarButton() override { return MouseButton::Left; }
   void SetLayerGroupButtonState(int, LayerButtonState) override {}
   void SetLayerButtonState(int, LayerButtonState) override {}
   bool IsRunningEmbedded() const override { return false; }

@@ -11,6 +11,7 @@
 #include "core/drawprops/DrawPropsMessages.h"
 #include "core/drawprops/PropertySetApply.h"
 #include "drawprops/DialogTestSupport.h"
+#include "fixtures/ChangeLog.h"
 #include "fixtures/DocumentHarness.h"
 #include "gui/drawprops/EditDrawProperties.h"
 #include "gui/drawprops/RegisterTitleDialog.h"
@@ -146,11 +147,6 @@ TEST_F(FlowsTest, SetAsDefaultWritesTheStartUpSelection) {
   EXPECT_EQ(settings.sections["DlgLinClrData"]["DefaultSelection"], "plan");
 }
 
-struct CountingObserver : DocumentObserver {
-  void DocumentChanged(std::uint32_t changes) override { redraws += (changes & kChangeRedraw) ? 1 : 0; }
-  int redraws = 0;
-};
-
 // Runs the command on a document; act plays the user inside the modal dialog.
 struct CommandTest : FlowsTest {
   bool Run(const std::function<void(QDialog&)>& act) {
@@ -183,7 +179,7 @@ struct CommandTest : FlowsTest {
   }
 
   fixtures::DocumentHarness h;
-  CountingObserver observer;
+  fixtures::ChangeLog observer;
 };
 
 TEST_F(CommandTest, CancelAfterChoosingASetAppliesNothingButKeepsARegistration) {
@@ -197,7 +193,7 @@ TEST_F(CommandTest, CancelAfterChoosingASetAppliesNothingButKeepsARegistration) 
   EXPECT_FALSE(accepted);
   EXPECT_EQ(h.doc->Context().OutZoom, 0.7);
   EXPECT_EQ(h.doc->DefaultPropertySetName(), "");
-  EXPECT_EQ(observer.redraws, 0);
+  EXPECT_EQ(observer.Redraws(), 0);
   EXPECT_TRUE(prompts.shown.empty());
   EXPECT_EQ(Value(39, "Title"), "kept");
   EXPECT_EQ(Value(39, "OutZoom"), "300.000000");
@@ -212,7 +208,7 @@ TEST_F(CommandTest, OkAppliesTheSetWithItsNameAndRedraws) {
   EXPECT_TRUE(accepted);
   EXPECT_EQ(h.doc->Context().OutZoom, 3);
   EXPECT_EQ(h.doc->DefaultPropertySetName(), "other");
-  EXPECT_EQ(observer.redraws, 1);
+  EXPECT_EQ(observer.Redraws(), 1);
 }
 
 TEST_F(CommandTest, TheDialogOpensWithTheDocumentsValues) {

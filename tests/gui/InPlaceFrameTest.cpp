@@ -86,7 +86,7 @@ QByteArray BytesOf(const QString& path) {
 // The container as a new document reads it.
 struct Reopened {
   explicit Reopened(const QString& path) {
-    doc = std::make_unique<CJwDoc>(DocumentEnvironment{&frame, &prompts, &files, &codec, &extensions}, false, true);
+    doc = std::make_unique<CJwDoc>(fixtures::FakeEnvironment(frame, prompts, files, codec, extensions), false, true);
     loaded = doc->OnOpenDocument(path.toStdString());
   }
   fixtures::FakeFrame frame;

@@ -51,7 +51,7 @@ TEST_F(LayerBarTest, ARightPressMakesTheWriteGroupALeftPressCycles) {
   EXPECT_TRUE(groups.ButtonAction(2)->isChecked());
 
   Press(groups, 7, Qt::RightButton);
-  EXPECT_EQ(h.Frame().LastLayerGroupBarButton(), MouseButton::Right);
+  EXPECT_EQ(h.Frame().LayerGroupBar().LastPress(), MouseButton::Right);
   EXPECT_EQ(document->WriteGroup(), 5);
   EXPECT_EQ(Image(groups, 5), 32 + 5);
   EXPECT_EQ(Image(groups, 0), 16) << "the former write group shows as editable";
@@ -59,7 +59,7 @@ TEST_F(LayerBarTest, ARightPressMakesTheWriteGroupALeftPressCycles) {
   EXPECT_FALSE(groups.ButtonAction(2)->isChecked());
 
   Press(groups, 2 + 3, Qt::LeftButton);  // editable -> hidden
-  EXPECT_EQ(h.Frame().LastLayerGroupBarButton(), MouseButton::Left);
+  EXPECT_EQ(h.Frame().LayerGroupBar().LastPress(), MouseButton::Left);
   EXPECT_EQ(document->LayerStates().groupVisible[3], 0);
   EXPECT_EQ(Image(groups, 3), kHiddenImage);
   Press(groups, 2 + 3, Qt::LeftButton);  // hidden -> display-only
@@ -72,7 +72,7 @@ TEST_F(LayerBarTest, LayerPressesActOnTheWriteGroupsLayers) {
   Press(h.Frame().LayerGroupBar(), 2 + 3, Qt::RightButton);
   CLayerToolBar& layers = h.Frame().LayerBar();
   Press(layers, 2 + 5, Qt::RightButton);
-  EXPECT_EQ(h.Frame().LastLayerBarButton(), MouseButton::Right);
+  EXPECT_EQ(h.Frame().LayerBar().LastPress(), MouseButton::Right);
   EXPECT_EQ(document->LayerStates().groupWriteLayer[3], 0x35);
   EXPECT_EQ(Image(layers, 5), 32 + 5);
   Press(layers, 0, Qt::LeftButton);  // ALL: the reference layer 0x30 is editable, so all but 0x35 hide

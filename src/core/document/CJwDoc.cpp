@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/document/CommandIds.h"
 #include "core/document/DerivedValues.h"
 #include "core/document/DocumentMessages.h"
+#include "core/model/CommandIds.h"
 #include "core/model/ShiftJis.h"
 #include "core/render/DisplayState.h"
 
@@ -18,7 +18,7 @@ CJwDoc::CJwDoc(const DocumentEnvironment& environment, bool browseDocument, bool
   tenthMmPerUnit_ = paper.tenthMmPerUnit;
   PointLayerStatesInto({symbolGroupVisible_.data(), symbolLayerVisible_.data(), symbolGroupEditable_.data(),
                         symbolLayerEditable_.data(), symbolGroupWriteLayer_.data()});
-  if (!shiftKeyDown) env_.extensions->ApplyDefaultPropertySet(*this);
+  if (!shiftKeyDown) ForEachExtension([this](DocumentExtensions& e) { e.ApplyDefaultPropertySet(*this); });
 }
 
 CJwDoc::~CJwDoc() { ClearDrawing(false); }
@@ -34,7 +34,7 @@ void CJwDoc::Notify(std::uint32_t changes) {
 void CJwDoc::ClearDrawing(bool /*keepArchive*/) {
   // Reading from a framework archive ends with the read itself here, so only
   // an open plain file has to be dropped.
-  if (projectItem_ != 0) env_.frame->RemoveDrawingFromProjectTree(projectItem_);
+  if (projectItem_ != 0) env_.projectTree->RemoveDrawingFromProjectTree(projectItem_);
   projectItem_ = 0;
   openFile_.Close();
   isLoaded_ = false;
@@ -53,7 +53,7 @@ bool CJwDoc::LoadFile(const std::string& path) {
   RefreshGroupBar();
   RefreshLayerBar();
   openFile_.Close();
-  Notify(kChangeRedraw | kChangeEmbeddedPresentation);
+  Notify(kChangeRedraw | kChangeEmbeddedPresentation | kChangeLayerStates | kChangeTitle);
   return isLoaded_;
 }
 
@@ -77,12 +77,12 @@ bool CJwDoc::OnOpenDocument(const std::string& path) {
   }
   RefreshGroupBar();
   RefreshLayerBar();
-  Notify(kChangeRedraw | kChangeEmbeddedPresentation);
+  Notify(kChangeRedraw | kChangeEmbeddedPresentation | kChangeLayerStates | kChangeTitle);
   return isLoaded_;
 }
 
 bool CJwDoc::ReadDrawing(ByteSource& source, const std::string& pathBeingRead) {
-  env_.frame->SendCommand(commands::kReleaseCommandBar);
+  env_.commands->SendCommand(commands::kReleaseCommandBar);
   JwcReadResult read = ReadJwcStream(source);
   if (read.status == JwcReadStatus::Unreadable) {
     fileKind_ = jwc::kKindUnreadable;
@@ -122,7 +122,7 @@ bool CJwDoc::ReadDrawing(ByteSource& source, const std::string& pathBeingRead) {
   context_.lineOrder = ordered ? lineSort_.Order().data() : nullptr;
   if (ordered) SortLineOrderStep(LineOrderSort::kArmed);
   context_.firstPaintDone = 0;
-  env_.extensions->RunTextCommands(*this);
+  ForEachExtension([this](DocumentExtensions& e) { e.RunTextCommands(*this); });
   return true;
 }
 
@@ -208,14 +208,14 @@ void CJwDoc::AdoptDrawing(JwcReadResult& read, const std::string& pathBeingRead)
   if (!browseDocument_) {
     const std::uint8_t* area = entityArea_.data();
     projectItem_ =
-        env_.frame->AddDrawingToProjectTree(pathBeingRead, {area + layout_.groupNames, jwc::kGroupNamesLength},
-                                            {area + layout_.layerNames, jwc::kLayerNamesLength});
+        env_.projectTree->AddDrawingToProjectTree(pathBeingRead, {area + layout_.groupNames, jwc::kGroupNamesLength},
+                                                  {area + layout_.layerNames, jwc::kLayerNamesLength});
   }
 }
 
-void CJwDoc::RefreshViews() {
-  if (env_.frame->IsRunningEmbedded()) modified_ = true;
-  Notify(kChangeRedraw | kChangeEmbeddedPresentation);
+void CJwDoc::RefreshViews(std::uint32_t alsoChanged) {
+  if (env_.embedding->IsRunningEmbedded()) modified_ = true;
+  Notify(kChangeRedraw | kChangeEmbeddedPresentation | alsoChanged);
 }
 
 std::string CJwDoc::GetCaption() {

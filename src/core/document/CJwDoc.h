@@ -25,13 +25,16 @@
 namespace tarvo {
 
 // The services a document works through; all are required and must outlive
-// the document.
+// the document. The extensions act in their order.
 struct DocumentEnvironment {
-  FrameServices* frame = nullptr;
+  MainWindowCommands* commands = nullptr;
+  ProjectTree* projectTree = nullptr;
+  LayerBarDisplay* layerBars = nullptr;
+  const EmbeddingState* embedding = nullptr;
   Prompts* prompts = nullptr;
   CompoundFile* compoundFiles = nullptr;
   const TextCodec* codec = nullptr;
-  DocumentExtensions* extensions = nullptr;
+  std::vector<DocumentExtensions*> extensions;
 };
 
 struct CommandState {
@@ -68,15 +71,19 @@ class CJwDoc {
   // --- views ---
   void AddObserver(DocumentObserver* observer);
   void RemoveObserver(DocumentObserver* observer);
-  void RefreshViews();
+  // Redraws the views and the embedded presentations; alsoChanged adds the
+  // flags of what else the caller changed.
+  void RefreshViews(std::uint32_t alsoChanged = 0);
   // "file (title)" or "file", UTF-8; also becomes the document title.
   std::string GetCaption();
   int SortLineOrderStep(int command);
   bool IsBrowseDocument() const { return browseDocument_; }
 
   // --- layer commands and their bars ---
-  void OnLayerGroupCommand(int commandId);
-  void OnLayerCommand(int commandId);
+  // pressed: the mouse button that pressed the bar button (right makes the
+  // group or layer the write one).
+  void OnLayerGroupCommand(int commandId, MouseButton pressed);
+  void OnLayerCommand(int commandId, MouseButton pressed);
   void OnAllLayerGroupsCommand();
   void OnAllLayersCommand();
   CommandState UpdateLayerCommand(int commandId) const;
@@ -128,6 +135,10 @@ class CJwDoc {
   void PointLayerStatesInto(LayerStateArrays arrays);
   void Notify(std::uint32_t changes);
   void FinishLayerCommand();
+  template <typename Hook>
+  void ForEachExtension(Hook hook) {
+    for (DocumentExtensions* extension : env_.extensions) hook(*extension);
+  }
   std::string StoredContainerPath() const;
 
   DocumentEnvironment env_;

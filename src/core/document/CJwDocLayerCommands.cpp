@@ -1,54 +1,46 @@
 // The layer group and layer commands of a drawing document, their update
 // rules, the two bars' button states and the status panes.
 #include "core/document/CJwDoc.h"
-#include "core/document/CommandIds.h"
+#include "core/model/CommandIds.h"
 
 namespace tarvo {
-namespace {
 
-bool IsRightPress(MouseButton button) { return button == MouseButton::Right; }
+void CJwDoc::FinishLayerCommand() { RefreshViews(kChangeLayerStates); }
 
-}  // namespace
-
-void CJwDoc::FinishLayerCommand() {
-  if (env_.frame->IsRunningEmbedded()) modified_ = true;
-  Notify(kChangeRedraw | kChangeEmbeddedPresentation);
-}
-
-void CJwDoc::OnLayerGroupCommand(int commandId) {
+void CJwDoc::OnLayerGroupCommand(int commandId, MouseButton pressed) {
   if (!isLoaded_ || commandId < commands::kLayerGroupFirst || commandId > commands::kLayerGroupLast) return;
   const int g = commandId - commands::kLayerGroupFirst;
   const int writeGroup = context_.writeGroup;
-  if (IsRightPress(env_.frame->LastLayerGroupBarButton()) && g != writeGroup) {
-    env_.frame->SetLayerGroupButtonState(writeGroup, LayerButtonState::Editable);
+  if (pressed == MouseButton::Right && g != writeGroup) {
+    env_.layerBars->SetLayerGroupButtonState(writeGroup, LayerButtonState::Editable);
     layers_.groupEditable[g] = 1;
     layers_.groupVisible[g] = 1;
     context_.writeGroup = g;
-    env_.frame->SetLayerGroupButtonState(g, LayerButtonState::Write);
+    env_.layerBars->SetLayerGroupButtonState(g, LayerButtonState::Write);
     RefreshLayerBar();
   } else {
     if (g == writeGroup) return;
-    env_.frame->SetLayerGroupButtonState(g, CycleFlags(layers_.groupVisible[g], layers_.groupEditable[g]));
-    env_.extensions->StoreIntoCurrentPage(*this);
+    env_.layerBars->SetLayerGroupButtonState(g, CycleFlags(layers_.groupVisible[g], layers_.groupEditable[g]));
+    ForEachExtension([this](DocumentExtensions& e) { e.StoreIntoCurrentPage(*this); });
   }
   FinishLayerCommand();
 }
 
-void CJwDoc::OnLayerCommand(int commandId) {
+void CJwDoc::OnLayerCommand(int commandId, MouseButton pressed) {
   if (!isLoaded_ || commandId < commands::kLayerFirst || commandId > commands::kLayerLast) return;
   const int l = commandId - commands::kLayerFirst;
   const int a = context_.writeGroup * 16 + l;
   std::uint8_t& writeLayer = layers_.groupWriteLayer[context_.writeGroup];
-  if (IsRightPress(env_.frame->LastLayerBarButton()) && a != writeLayer) {
-    env_.frame->SetLayerButtonState(writeLayer % 16, LayerButtonState::Editable);
+  if (pressed == MouseButton::Right && a != writeLayer) {
+    env_.layerBars->SetLayerButtonState(writeLayer % 16, LayerButtonState::Editable);
     writeLayer = static_cast<std::uint8_t>(a);
     layers_.layerEditable[a] = 1;
     layers_.layerVisible[a] = 1;
-    env_.frame->SetLayerButtonState(l, LayerButtonState::Write);
+    env_.layerBars->SetLayerButtonState(l, LayerButtonState::Write);
   } else {
     if (a == writeLayer) return;
-    env_.frame->SetLayerButtonState(l, CycleFlags(layers_.layerVisible[a], layers_.layerEditable[a]));
-    env_.extensions->StoreIntoCurrentPage(*this);
+    env_.layerBars->SetLayerButtonState(l, CycleFlags(layers_.layerVisible[a], layers_.layerEditable[a]));
+    ForEachExtension([this](DocumentExtensions& e) { e.StoreIntoCurrentPage(*this); });
   }
   FinishLayerCommand();
 }
@@ -61,9 +53,9 @@ void CJwDoc::OnAllLayerGroupsCommand() {
   for (int g = 0; g < 16; ++g) {
     if (g == writeGroup) continue;
     SetFlagsForState(s, layers_.groupVisible[g], layers_.groupEditable[g]);
-    env_.frame->SetLayerGroupButtonState(g, s);
+    env_.layerBars->SetLayerGroupButtonState(g, s);
   }
-  env_.extensions->StoreIntoCurrentPage(*this);
+  ForEachExtension([this](DocumentExtensions& e) { e.StoreIntoCurrentPage(*this); });
   FinishLayerCommand();
 }
 
@@ -77,9 +69,9 @@ void CJwDoc::OnAllLayersCommand() {
     const int a = base + l;
     if (a == writeLayer) continue;
     SetFlagsForState(s, layers_.layerVisible[a], layers_.layerEditable[a]);
-    env_.frame->SetLayerButtonState(l, s);
+    env_.layerBars->SetLayerButtonState(l, s);
   }
-  env_.extensions->StoreIntoCurrentPage(*this);
+  ForEachExtension([this](DocumentExtensions& e) { e.StoreIntoCurrentPage(*this); });
   FinishLayerCommand();
 }
 
@@ -101,7 +93,7 @@ void CJwDoc::RefreshGroupBar() {
     const LayerButtonState s = g == context_.writeGroup
                                    ? LayerButtonState::Write
                                    : ButtonStateOf(layers_.groupVisible[g], layers_.groupEditable[g]);
-    env_.frame->SetLayerGroupButtonState(g, s);
+    env_.layerBars->SetLayerGroupButtonState(g, s);
   }
 }
 
@@ -113,7 +105,7 @@ void CJwDoc::RefreshLayerBar() {
     const int a = base + l;
     const LayerButtonState s =
         a == writeLayer ? LayerButtonState::Write : ButtonStateOf(layers_.layerVisible[a], layers_.layerEditable[a]);
-    env_.frame->SetLayerButtonState(l, s);
+    env_.layerBars->SetLayerButtonState(l, s);
   }
 }
 

@@ -4,7 +4,7 @@
 // the hidden → display-only → editable → hidden cycle.
 #include <cstdint>
 
-#include "core/platform/FrameServices.h"
+#include "core/model/LayerButtons.h"
 
 namespace tarvo {
 

@@ -1,6 +1,6 @@
 #include "core/drawprops/ColourSwatches.h"
 
-#include "core/drawprops/DrawPropsCommands.h"
+#include "core/drawprops/DrawPropsControls.h"
 
 namespace tarvo {
 namespace {

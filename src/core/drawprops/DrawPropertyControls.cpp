@@ -5,7 +5,7 @@
 #include <cmath>
 #include <functional>
 
-#include "core/drawprops/DrawPropsCommands.h"
+#include "core/drawprops/DrawPropsControls.h"
 #include "core/drawprops/DrawPropsMessages.h"
 
 namespace tarvo {

@@ -1,6 +1,6 @@
 #include "core/drawprops/DrawPropertyEditor.h"
 
-#include "core/drawprops/DrawPropsCommands.h"
+#include "core/drawprops/DrawPropsControls.h"
 #include "core/drawprops/DrawPropsMessages.h"
 #include "core/model/ShiftJis.h"
 

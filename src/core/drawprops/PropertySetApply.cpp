@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/drawprops/DrawPropsCommands.h"
 #include "core/drawprops/DrawPropsMessages.h"
+#include "core/model/CommandIds.h"
 #include "core/model/ShiftJis.h"
 
 namespace tarvo {
@@ -82,14 +82,14 @@ void SelectDefaultPropertySet(CJwDoc& doc, const PropertySetStore& store) {
 }
 
 int SlotOfCommand(int commandId) {
-  if (commandId < commands::kPropertySetFirst || commandId > commands::kPropertySetLast) return -1;
-  return commandId - commands::kPropertySetFirst;
+  if (commandId < commands::kDrawPropertySetFirst || commandId > commands::kDrawPropertySetLast) return -1;
+  return commandId - commands::kDrawPropertySetFirst;
 }
 
 bool ApplySlot(CJwDoc& doc, const PropertySetStore& store, int slot) {
   if (!PropertySetStore::IsSlot(slot)) return false;
   LoadFreshAndApply(doc, store, slot);
-  doc.RefreshViews();
+  doc.RefreshViews(kChangePrintSettings);
   return true;
 }
 

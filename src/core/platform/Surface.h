@@ -78,48 +78,53 @@ class Surface {
  public:
   virtual ~Surface() = default;
 
+  // Every operation has a default that draws nothing, so that a surface
+  // implements only what its device does (NullSurface implements nothing).
+
   // Printers and vector pages answer true: the render pass then never asks
   // for pending input and reads no pixels for fills.
-  virtual bool IsPrinter() const = 0;
+  virtual bool IsPrinter() const { return false; }
 
-  virtual void SetMapping(const Mapping& mapping) = 0;
-  virtual Mapping GetMapping() const = 0;
+  virtual void SetMapping(const Mapping& /*mapping*/) {}
+  virtual Mapping GetMapping() const { return {}; }
 
-  virtual void SetBkMode(BackgroundMode mode) = 0;
-  virtual void SetBkColor(Colour colour) = 0;
-  virtual void SetROP2(RasterOp op) = 0;
+  virtual void SetBkMode(BackgroundMode /*mode*/) {}
+  virtual void SetBkColor(Colour /*colour*/) {}
+  virtual void SetROP2(RasterOp /*op*/) {}
 
   // Pens and brushes are values; selecting one returns the one selected before.
-  virtual PenSpec SelectPen(const PenSpec& pen) = 0;
-  virtual BrushSpec SelectBrush(const BrushSpec& brush) = 0;
+  virtual PenSpec SelectPen(const PenSpec& /*pen*/) { return {}; }
+  virtual BrushSpec SelectBrush(const BrushSpec& /*brush*/) { return {}; }
 
-  virtual void MoveTo(std::int32_t x, std::int32_t y) = 0;
+  virtual void MoveTo(std::int32_t /*x*/, std::int32_t /*y*/) {}
   // Draws from the current position to (x, y), without the last pixel.
-  virtual void LineTo(std::int32_t x, std::int32_t y) = 0;
-  virtual void Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) = 0;
-  virtual void Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) = 0;
+  virtual void LineTo(std::int32_t /*x*/, std::int32_t /*y*/) {}
+  virtual void Rectangle(std::int32_t /*left*/, std::int32_t /*top*/, std::int32_t /*right*/, std::int32_t /*bottom*/) {
+  }
+  virtual void Ellipse(std::int32_t /*left*/, std::int32_t /*top*/, std::int32_t /*right*/, std::int32_t /*bottom*/) {}
   // Counter-clockwise (as seen with y up) from the ray through the start
   // point to the ray through the end point.
-  virtual void Arc(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, std::int32_t xStart,
-                   std::int32_t yStart, std::int32_t xEnd, std::int32_t yEnd) = 0;
+  virtual void Arc(std::int32_t /*left*/, std::int32_t /*top*/, std::int32_t /*right*/, std::int32_t /*bottom*/,
+                   std::int32_t /*xStart*/, std::int32_t /*yStart*/, std::int32_t /*xEnd*/, std::int32_t /*yEnd*/) {}
 
-  virtual void SetPixelV(std::int32_t x, std::int32_t y, Colour colour) = 0;
+  virtual void SetPixelV(std::int32_t /*x*/, std::int32_t /*y*/, Colour /*colour*/) {}
   // Returns the colour actually set.
-  virtual Colour SetPixel(std::int32_t x, std::int32_t y, Colour colour) = 0;
+  virtual Colour SetPixel(std::int32_t /*x*/, std::int32_t /*y*/, Colour colour) { return colour; }
   // Nothing where the point lies outside the surface or it holds no pixels.
-  virtual std::optional<Colour> GetPixel(std::int32_t x, std::int32_t y) = 0;
+  virtual std::optional<Colour> GetPixel(std::int32_t /*x*/, std::int32_t /*y*/) { return std::nullopt; }
   // Surface mode: every pixel connected to (x, y) that has colour is painted
   // with the selected brush. Returns false when nothing could be filled.
-  virtual bool ExtFloodFillSurface(std::int32_t x, std::int32_t y, Colour colour) = 0;
+  virtual bool ExtFloodFillSurface(std::int32_t /*x*/, std::int32_t /*y*/, Colour /*colour*/) { return false; }
 
-  virtual FontId CreateFont(const FontSpec& font) = 0;
+  // 0 when the font cannot be made.
+  virtual FontId CreateFont(const FontSpec& /*font*/) { return 0; }
   // Returns the font selected before (0 for the surface's own).
-  virtual FontId SelectFont(FontId font) = 0;
-  virtual void DeleteFont(FontId font) = 0;
-  virtual void SetTextAlign(std::uint32_t align) = 0;
-  virtual void SetTextColor(Colour colour) = 0;
+  virtual FontId SelectFont(FontId /*font*/) { return 0; }
+  virtual void DeleteFont(FontId /*font*/) {}
+  virtual void SetTextAlign(std::uint32_t /*align*/) {}
+  virtual void SetTextColor(Colour /*colour*/) {}
   // text is Shift-JIS bytes.
-  virtual void TextOut(std::int32_t x, std::int32_t y, std::string_view text) = 0;
+  virtual void TextOut(std::int32_t /*x*/, std::int32_t /*y*/, std::string_view /*text*/) {}
 
   // The render pass brackets its lines step with these. Between them a
   // surface may hold one-pixel lines back and draw them together, leaving

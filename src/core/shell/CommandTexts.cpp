@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/document/CommandIds.h"
-#include "core/shell/ShellCommandIds.h"
+#include "core/model/CommandIds.h"
 
 namespace tarvo {
 namespace {

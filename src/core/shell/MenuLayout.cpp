@@ -3,7 +3,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "core/shell/ShellCommandIds.h"
+#include "core/model/CommandIds.h"
 
 namespace tarvo {
 namespace {

@@ -2,8 +2,7 @@
 
 #include <array>
 
-#include "core/document/CommandIds.h"
-#include "core/shell/ShellCommandIds.h"
+#include "core/model/CommandIds.h"
 
 namespace tarvo {
 

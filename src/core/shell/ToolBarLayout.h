@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "core/platform/FrameServices.h"
+#include "core/model/LayerButtons.h"
 
 namespace tarvo {
 

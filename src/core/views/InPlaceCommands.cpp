@@ -1,7 +1,7 @@
 #include "core/views/InPlaceCommands.h"
 
-#include "core/shell/LayerCommandRouting.h"
-#include "core/shell/ShellCommandIds.h"
+#include "core/document/LayerCommandRouting.h"
+#include "core/model/CommandIds.h"
 
 namespace tarvo {
 

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/model/CommandIds.h"
+
 namespace tarvo {
 
 std::vector<ViewMenuItem> BrowseContextMenu() {
-  using namespace viewcommands;
+  using namespace commands;
   return {
       {kOpenInEditMode, "編集モードで開く", false, false},
       {kOpenWithAssociated, "拡張子関連付けアプリケーションで開く", false, false},
@@ -16,7 +18,7 @@ std::vector<ViewMenuItem> BrowseContextMenu() {
 }
 
 std::vector<ViewMenuItem> ZoomPopupMenu(double outZoom) {
-  using namespace viewcommands;
+  using namespace commands;
   char current[64];
   std::snprintf(current, sizeof current, "現在 %.2f%%", outZoom * 100);
   std::vector<ViewMenuItem> items{
@@ -35,7 +37,7 @@ std::vector<ViewMenuItem> ZoomPopupMenu(double outZoom) {
 }
 
 std::optional<double> ZoomChoiceFactor(int id) {
-  if (id < viewcommands::kZoomFirst || id > viewcommands::kZoomLast) return std::nullopt;
+  if (id < commands::kZoomFirst || id > commands::kZoomLast) return std::nullopt;
   return (id * 10 - 329990) * 0.01;
 }
 

@@ -7,21 +7,6 @@
 
 namespace tarvo {
 
-namespace viewcommands {
-inline constexpr int kDrawProperties = 32771;
-inline constexpr int kZoomCurrent = 33000;
-inline constexpr int kZoomFirst = 33001;  // 20 %
-inline constexpr int kZoomLast = 33016;   // 170 %
-inline constexpr int kOpenInEditMode = 33200;
-inline constexpr int kOpenWithAssociated = 33201;
-inline constexpr int kOpenPageInEditMode = 33205;
-inline constexpr int kCopy = 57634;
-inline constexpr int kPaste = 57637;
-inline constexpr int kEscape = 32768;
-inline constexpr int kEscapeInPlace = 32769;
-inline constexpr int kBrowseContextMenu = 172;
-}  // namespace viewcommands
-
 struct ViewMenuItem {
   int id = 0;  // 0 is a separator
   std::string text;

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 
-#include "core/drawprops/DrawPropsCommands.h"
+#include "core/drawprops/DrawPropsControls.h"
 #include "core/drawprops/DrawPropsMessages.h"
 #include "gui/drawprops/ColourSwatchButton.h"
 #include "gui/drawprops/TitleComboBox.h"

@@ -12,7 +12,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "core/drawprops/DrawPropsCommands.h"
+#include "core/drawprops/DrawPropsControls.h"
 #include "gui/drawprops/ColourSwatchButton.h"
 #include "gui/drawprops/DrawPropertyDialog.h"
 #include "gui/drawprops/TitleComboBox.h"

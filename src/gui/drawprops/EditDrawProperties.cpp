@@ -18,7 +18,7 @@ bool EditDrawProperties(CJwDoc& doc, SettingsStore& settings, const TextCodec& c
 void FinishDrawPropertyDialog(CJwDoc& doc, const DrawPropertyDialog& dialog, bool accepted) {
   if (!accepted) return;
   ApplyPropertySet(doc, dialog.Result());
-  doc.RefreshViews();
+  doc.RefreshViews(kChangePrintSettings);
 }
 
 }  // namespace tarvo

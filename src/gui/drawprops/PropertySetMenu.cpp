@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
-#include "core/drawprops/DrawPropsCommands.h"
+#include "core/model/CommandIds.h"
 
 namespace tarvo {
 
@@ -11,7 +11,7 @@ void FillPropertySetMenu(QMenu& menu, const PropertySetStore& store) {
   menu.clear();
   for (const SlotTitle& t : store.Titles()) {
     QAction* action = menu.addAction(QString::fromStdString(store.Codec().ToUtf8(t.title)));
-    action->setData(commands::kPropertySetFirst + t.slot);
+    action->setData(commands::kDrawPropertySetFirst + t.slot);
   }
 }
 

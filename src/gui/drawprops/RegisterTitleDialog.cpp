@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/drawprops/DrawPropsCommands.h"
+#include "core/drawprops/DrawPropsControls.h"
 #include "core/drawprops/DrawPropsMessages.h"
 #include "gui/drawprops/TitleComboBox.h"
 

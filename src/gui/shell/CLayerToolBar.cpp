@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QToolButton>
 
+#include "core/model/CommandIds.h"
 #include "core/shell/CommandTexts.h"
 #include "gui/shell/CommandActions.h"
 #include "gui/shell/LayerBarImages.h"
@@ -71,6 +72,11 @@ bool CLayerToolBar::eventFilter(QObject* watched, QEvent* event) {
   QApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
                                                   Qt::NoButton, press->modifiers()));
   return true;
+}
+
+MouseButton LastPressOfBarFor(int commandId, const CLayerToolBar& groupBar, const CLayerToolBar& layerBar) {
+  const bool group = commandId >= commands::kLayerGroupFirst && commandId <= commands::kAllLayerGroups;
+  return (group ? groupBar : layerBar).LastPress();
 }
 
 }  // namespace tarvo

@@ -19,6 +19,7 @@ class CLayerToolBar : public QToolBar {
   LayerBarKind Kind() const { return kind_; }
   // 513 (left) or 516 (right): the last press the bar received.
   int LastButtonMessage() const { return lastButtonMessage_; }
+  MouseButton LastPress() const { return RecordedButton(lastButtonMessage_); }
   // n = 0..15: button 2 + n shows the image of its state.
   void SetButtonState(int n, LayerButtonState state);
   // The action of button 0 (ALL) or 2 + n; null for the separator.
@@ -43,5 +44,9 @@ class CLayerToolBar : public QToolBar {
   int lastButtonMessage_ = kLeftButtonDown;
   bool rewritingPress_ = false;
 };
+
+// The mouse button of the last press on the bar that carries a layer command:
+// the group bar for the group commands, the layer bar for the layer commands.
+MouseButton LastPressOfBarFor(int commandId, const CLayerToolBar& groupBar, const CLayerToolBar& layerBar);
 
 }  // namespace tarvo

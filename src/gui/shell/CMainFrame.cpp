@@ -84,7 +84,7 @@ void CMainFrame::OnWindowActivated(QMdiSubWindow* window) {
   UpdateCommandUI();
 }
 
-// --- frame services ---
+// --- what documents ask of the main window ---
 
 void CMainFrame::SendCommand(int commandId) { OnCommand(commandId); }
 
@@ -97,20 +97,6 @@ ProjectTreeItem CMainFrame::AddDrawingToProjectTree(const std::string& path, std
 
 void CMainFrame::RemoveDrawingFromProjectTree(ProjectTreeItem item) {
   if (!IsRunningEmbedded()) projectItems_.remove(item);
-}
-
-MouseButton CMainFrame::LastLayerGroupBarButton() {
-  return RecordedButton(app_.CurrentLayerGroupBar()->LastButtonMessage());
-}
-
-MouseButton CMainFrame::LastLayerBarButton() { return RecordedButton(app_.CurrentLayerBar()->LastButtonMessage()); }
-
-void CMainFrame::SetLayerGroupButtonState(int n, LayerButtonState state) {
-  app_.CurrentLayerGroupBar()->SetButtonState(n, state);
-}
-
-void CMainFrame::SetLayerButtonState(int n, LayerButtonState state) {
-  app_.CurrentLayerBar()->SetButtonState(n, state);
 }
 
 bool CMainFrame::IsRunningEmbedded() const { return app_.State().runEmbedded; }

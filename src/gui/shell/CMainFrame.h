@@ -1,7 +1,7 @@
 #pragma once
 // The application's main window: the MDI area with the drawing windows, the
-// six control bars, the menus, the saved window state, and the frame
-// services the documents ask of it.
+// six control bars, the menus, the saved window state, and the two roles the
+// documents ask of it: taking commands and keeping the project tree.
 #include <QHash>
 #include <QLabel>
 #include <QMainWindow>
@@ -24,7 +24,7 @@ namespace tarvo {
 class CTARVOApp;
 class CommandTarget;
 
-class CMainFrame : public QMainWindow, public FrameServices {
+class CMainFrame : public QMainWindow, public MainWindowCommands, public ProjectTree {
   Q_OBJECT
  public:
   CMainFrame(CTARVOApp& app, bool restoreWindowState);
@@ -54,16 +54,12 @@ class CMainFrame : public QMainWindow, public FrameServices {
   QMenu* ToolBarMenu() const { return toolBarMenu_; }
   const QHash<ProjectTreeItem, QString>& ProjectTreeItems() const { return projectItems_; }
 
-  // FrameServices
+  // MainWindowCommands
   void SendCommand(int commandId) override;
+  // ProjectTree
   ProjectTreeItem AddDrawingToProjectTree(const std::string& path, std::span<const std::uint8_t> groupNames,
                                           std::span<const std::uint8_t> layerNames) override;
   void RemoveDrawingFromProjectTree(ProjectTreeItem item) override;
-  MouseButton LastLayerGroupBarButton() override;
-  MouseButton LastLayerBarButton() override;
-  void SetLayerGroupButtonState(int n, LayerButtonState state) override;
-  void SetLayerButtonState(int n, LayerButtonState state) override;
-  bool IsRunningEmbedded() const override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -89,6 +85,7 @@ class CMainFrame : public QMainWindow, public FrameServices {
   // Lists the property set titles in menu each time it opens; choosing one applies it.
   void ListPropertySetsIn(QMenu* menu);
   void OnWindowActivated(QMdiSubWindow* window);
+  bool IsRunningEmbedded() const;
 
   CTARVOApp& app_;
   QMdiArea* mdi_ = nullptr;

@@ -44,6 +44,26 @@ void CTARVOApp::SetCurrentLayerBars(CLayerToolBar* groupBar, CLayerToolBar* laye
   layerBar_ = layerBar;
 }
 
+void CTARVOApp::SetLayerGroupButtonState(int n, LayerButtonState state) {
+  if (groupBar_) groupBar_->SetButtonState(n, state);
+}
+
+void CTARVOApp::SetLayerButtonState(int n, LayerButtonState state) {
+  if (layerBar_) layerBar_->SetButtonState(n, state);
+}
+
+void CTARVOApp::UseLayerBars(CLayerToolBar& groupBar, CLayerToolBar& layerBar) {
+  SetCurrentLayerBars(&groupBar, &layerBar);
+}
+
+void CTARVOApp::ReleaseLayerBars() {
+  if (frame_) {
+    SetCurrentLayerBars(&frame_->LayerGroupBar(), &frame_->LayerBar());
+  } else {
+    SetCurrentLayerBars(nullptr, nullptr);
+  }
+}
+
 // --- start-up steps ---
 
 int CTARVOApp::RunInstaller() { return 0; }
@@ -100,8 +120,9 @@ void CTARVOApp::SetUpPrinter() {
 // --- documents ---
 
 std::unique_ptr<CJwDoc> CTARVOApp::NewDocument() {
-  const DocumentEnvironment environment{frame_.get(), services_.prompts, services_.compoundFiles, services_.codec,
-                                        &extensions_};
+  const DocumentEnvironment environment{
+      frame_.get(),    frame_.get(),  this, this, services_.prompts, services_.compoundFiles,
+      services_.codec, {&extensions_}};
   const bool shift = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
   return std::make_unique<CJwDoc>(environment, state_.creatingBrowseWindow, shift);
 }
@@ -171,8 +192,10 @@ void CTARVOApp::OnFileOpen() {
 
 void CTARVOApp::CloseAllDocuments() { frame_->MdiArea().closeAllSubWindows(); }
 
-void CTARVOApp::ShowAboutBox() {
-  AboutBox box(frame_.get());
+void CTARVOApp::ShowAboutBox() { ShowAboutBox(frame_.get()); }
+
+void CTARVOApp::ShowAboutBox(QWidget* parent) {
+  AboutBox box(parent);
   box.exec();
 }
 

@@ -11,12 +11,14 @@
 
 #include "core/document/CJwDoc.h"
 #include "core/drawprops/PropertySetExtensions.h"
+#include "core/platform/FrameServices.h"
 #include "core/platform/SettingsStore.h"
 #include "core/shell/ApplicationState.h"
 #include "core/shell/DocumentTemplate.h"
 #include "core/shell/RecentFileList.h"
 #include "core/shell/StartupSequence.h"
 #include "gui/shell/SplashWindow.h"
+#include "gui/views/InPlaceHost.h"
 
 class QPrinter;
 
@@ -34,7 +36,14 @@ struct ApplicationServices {
   const TextCodec* codec = nullptr;
 };
 
-class CTARVOApp : public QObject, private StartupHost {
+// Besides the start-up steps, the application plays two roles for its
+// documents (the current layer bars, whether it runs embedded) and hosts the
+// in-place frame of an embedded start.
+class CTARVOApp : public QObject,
+                  private StartupHost,
+                  public LayerBarDisplay,
+                  public EmbeddingState,
+                  public InPlaceHost {
   Q_OBJECT
  public:
   explicit CTARVOApp(const ApplicationServices& services);
@@ -45,7 +54,7 @@ class CTARVOApp : public QObject, private StartupHost {
 
   ApplicationState& State() { return state_; }
   SettingsStore& Settings() { return *services_.settings; }
-  Prompts& Messages() { return *services_.prompts; }
+  Prompts& Messages() override { return *services_.prompts; }
   const TextCodec& Codec() const { return *services_.codec; }
   CMainFrame* MainFrame() const { return frame_.get(); }
   // The window of an embedded start until it closes; null otherwise.
@@ -71,6 +80,16 @@ class CTARVOApp : public QObject, private StartupHost {
   void OnFileOpen();
   void CloseAllDocuments();
   void ShowAboutBox();
+  void ShowAboutBox(QWidget* parent) override;
+
+  // LayerBarDisplay: the current bars.
+  void SetLayerGroupButtonState(int n, LayerButtonState state) override;
+  void SetLayerButtonState(int n, LayerButtonState state) override;
+  // EmbeddingState
+  bool IsRunningEmbedded() const override { return state_.runEmbedded; }
+  // InPlaceHost
+  void UseLayerBars(CLayerToolBar& groupBar, CLayerToolBar& layerBar) override;
+  void ReleaseLayerBars() override;
   std::string GetProgramFolder() const;
 
  protected:

@@ -4,7 +4,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 
-#include "core/shell/ShellCommandIds.h"
+#include "core/model/CommandIds.h"
 #include "core/shell/ShellTexts.h"
 #include "core/shell/ToolBarLayout.h"
 #include "gui/drawprops/PropertySetMenu.h"

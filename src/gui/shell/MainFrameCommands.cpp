@@ -5,10 +5,9 @@
 #include <QStatusBar>
 #include <QUrl>
 
-#include "core/document/CommandIds.h"
+#include "core/document/LayerCommandRouting.h"
+#include "core/model/CommandIds.h"
 #include "core/shell/HomePageAddress.h"
-#include "core/shell/LayerCommandRouting.h"
-#include "core/shell/ShellCommandIds.h"
 #include "core/shell/ShellTexts.h"
 #include "gui/shell/CMainFrame.h"
 #include "gui/shell/CTARVOApp.h"
@@ -167,7 +166,9 @@ void CMainFrame::OnCommand(int id) {
       if (IsRecentFile(id)) {
         app_.OpenRecentFile(id - kRecentFileFirst);
       } else if (IsLayerCommand(id)) {
-        if (CJwDoc* document = ActiveDocument()) RunLayerCommand(*document, id);
+        if (CJwDoc* document = ActiveDocument()) {
+          RunLayerCommand(*document, id, LastPressOfBarFor(id, *groupBar_, *layerBar_));
+        }
       } else if (RunDocumentCommand(id)) {
       } else if (CommandTarget* target = ActiveTarget(); target != nullptr && target->UpdateCommand(id)) {
         target->RunCommand(id);

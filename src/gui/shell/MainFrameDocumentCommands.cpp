@@ -4,7 +4,7 @@
 #include <QMdiSubWindow>
 
 #include "core/drawprops/PropertySetApply.h"
-#include "core/shell/ShellCommandIds.h"
+#include "core/model/CommandIds.h"
 #include "gui/drawprops/EditDrawProperties.h"
 #include "gui/shell/CMainFrame.h"
 #include "gui/shell/CTARVOApp.h"

@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-#include "core/shell/ShellCommandIds.h"
+#include "core/model/CommandIds.h"
 
 namespace tarvo {
 namespace {

@@ -4,25 +4,23 @@
 #include <QCoreApplication>
 
 #include "core/document/CJwDoc.h"
-#include "core/shell/LayerCommandRouting.h"
-#include "core/shell/ShellCommandIds.h"
+#include "core/document/LayerCommandRouting.h"
+#include "core/model/CommandIds.h"
 #include "core/shell/ToolBarLayout.h"
 #include "core/views/EmbeddedWriteBack.h"
 #include "core/views/InPlaceCommands.h"
-#include "gui/shell/AboutBox.h"
 #include "gui/shell/CLayerToolBar.h"
-#include "gui/shell/CMainFrame.h"
-#include "gui/shell/CTARVOApp.h"
 #include "gui/shell/CommandActions.h"
 #include "gui/views/CJwChildFrame.h"
 #include "gui/views/CJwView.h"
+#include "gui/views/InPlaceHost.h"
 
 namespace tarvo {
 
 using namespace commands;
 
-CJwInPlaceFrame::CJwInPlaceFrame(CTARVOApp& app, std::unique_ptr<CJwDoc> document)
-    : app_(app), document_(std::move(document)), actions_(new CommandActions(this)) {
+CJwInPlaceFrame::CJwInPlaceFrame(InPlaceHost& host, std::unique_ptr<CJwDoc> document)
+    : host_(host), document_(std::move(document)), actions_(new CommandActions(this)) {
   setObjectName(QStringLiteral("CJwInPlaceFrame"));
   setAttribute(Qt::WA_DeleteOnClose);
   connect(actions_, &CommandActions::Triggered, this, &CJwInPlaceFrame::OnCommand);
@@ -35,7 +33,7 @@ CJwInPlaceFrame::CJwInPlaceFrame(CTARVOApp& app, std::unique_ptr<CJwDoc> documen
   resize(960, 720);
 
   // The document was read before these bars existed: show its states on them.
-  app_.SetCurrentLayerBars(groupBar_, layerBar_);
+  host_.UseLayerBars(*groupBar_, *layerBar_);
   document_->RefreshGroupBar();
   document_->RefreshLayerBar();
 
@@ -50,7 +48,7 @@ CJwInPlaceFrame::CJwInPlaceFrame(CTARVOApp& app, std::unique_ptr<CJwDoc> documen
 CJwInPlaceFrame::~CJwInPlaceFrame() {
   delete view_;
   document_.reset();
-  if (CMainFrame* main = app_.MainFrame()) app_.SetCurrentLayerBars(&main->LayerGroupBar(), &main->LayerBar());
+  host_.ReleaseLayerBars();
 }
 
 void CJwInPlaceFrame::CreateBars() {
@@ -74,10 +72,9 @@ void CJwInPlaceFrame::OnCommand(int id) {
   if (id == kEditCopy) {
     view_->CopyToClipboard();
   } else if (id == kAppAbout) {
-    AboutBox box(this);
-    box.exec();
+    host_.ShowAboutBox(this);
   } else {
-    RunLayerCommand(*document_, id);
+    RunLayerCommand(*document_, id, LastPressOfBarFor(id, *groupBar_, *layerBar_));
   }
   UpdateCommandUI();
 }
@@ -90,7 +87,7 @@ void CJwInPlaceFrame::UpdateCommandUI() {
 
 void CJwInPlaceFrame::closeEvent(QCloseEvent* event) {
   view_->FinishPass();  // a pass reads the drawing being written
-  if (!WriteBackOnClose(*document_, app_.Messages())) {
+  if (!WriteBackOnClose(*document_, host_.Messages())) {
     event->ignore();
     return;
   }

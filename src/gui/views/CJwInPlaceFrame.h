@@ -5,6 +5,7 @@
 // application's layer commands show their states on while the window
 // exists, and the drawing view. It owns the document; closing writes a
 // changed drawing back into the container's file and ends the application.
+// What it needs of the application goes through its host.
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
@@ -16,14 +17,14 @@ namespace tarvo {
 class CJwDoc;
 class CJwView;
 class CLayerToolBar;
-class CTARVOApp;
 class CommandActions;
+class InPlaceHost;
 
 class CJwInPlaceFrame final : public QMainWindow {
   Q_OBJECT
 
  public:
-  CJwInPlaceFrame(CTARVOApp& app, std::unique_ptr<CJwDoc> document);
+  CJwInPlaceFrame(InPlaceHost& host, std::unique_ptr<CJwDoc> document);
   ~CJwInPlaceFrame() override;
 
   CJwDoc& Document() const { return *document_; }
@@ -44,7 +45,7 @@ class CJwInPlaceFrame final : public QMainWindow {
   void CreateBars();
   void ShowTitle();
 
-  CTARVOApp& app_;
+  InPlaceHost& host_;
   std::unique_ptr<CJwDoc> document_;
   CJwView* view_ = nullptr;
   CommandActions* actions_ = nullptr;

@@ -155,7 +155,7 @@ void CJwView::ShowZoomPopup(const QPoint& at) {
   connect(menu, &QMenu::triggered, this, [this](QAction* action) {
     if (const auto factor = ZoomChoiceFactor(action->data().toInt())) {
       document_.Context().OutZoom = *factor;
-      document_.RefreshViews();
+      document_.RefreshViews(kChangePrintSettings);
     }
   });
   menu->popup(at);

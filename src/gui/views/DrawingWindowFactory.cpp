@@ -35,8 +35,8 @@ CJwDoc* DocumentOfWindow(const QMdiSubWindow* window) {
   return frame != nullptr ? &frame->Document() : nullptr;
 }
 
-CJwInPlaceFrame* CreateInPlaceFrame(CTARVOApp& app, std::unique_ptr<CJwDoc> document) {
-  auto* frame = new CJwInPlaceFrame(app, std::move(document));
+CJwInPlaceFrame* CreateInPlaceFrame(InPlaceHost& host, std::unique_ptr<CJwDoc> document) {
+  auto* frame = new CJwInPlaceFrame(host, std::move(document));
   frame->show();
   return frame;
 }

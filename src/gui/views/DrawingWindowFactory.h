@@ -12,7 +12,7 @@ namespace tarvo {
 
 class CJwDoc;
 class CJwInPlaceFrame;
-class CTARVOApp;
+class InPlaceHost;
 
 struct DrawingWindowOptions {
   bool browseWindow = false;  // a browse window (single or grid browse)
@@ -30,6 +30,6 @@ CJwDoc* DocumentOfWindow(const QMdiSubWindow* window);
 // Creates and shows the in-place frame of an embedded container; it deletes
 // itself (and the document) when it closes. The application keeps it as its
 // InPlaceFrame().
-CJwInPlaceFrame* CreateInPlaceFrame(CTARVOApp& app, std::unique_ptr<CJwDoc> document);
+CJwInPlaceFrame* CreateInPlaceFrame(InPlaceHost& host, std::unique_ptr<CJwDoc> document);
 
 }  // namespace tarvo

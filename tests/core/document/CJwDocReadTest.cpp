@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/document/CommandIds.h"
 #include "core/document/DocumentMessages.h"
+#include "core/model/CommandIds.h"
 #include "core/render/DisplayState.h"
+#include "fixtures/ChangeLog.h"
 #include "fixtures/DocumentHarness.h"
 #include "fixtures/DrawingBuilder.h"
 
@@ -222,6 +223,39 @@ TEST(CJwDocRead, ShiftAtCreationSkipsTheDefaultPropertySet) {
   DocumentHarness shifted(false, /*shift=*/true);
   EXPECT_EQ(plain.extensions.defaultSetApplied, 1);
   EXPECT_EQ(shifted.extensions.defaultSetApplied, 0);
+}
+
+// Each subsystem that joins a document (property sets, pages, text commands)
+// is one extension in the list; every one of them acts, in its order.
+TEST(CJwDocRead, EveryExtensionActsInItsOrder) {
+  struct Logged : DocumentExtensions {
+    Logged(std::string& log, char name) : log(log), name(name) {}
+    void ApplyDefaultPropertySet(CJwDoc&) override { log += std::string("default ") + name + ";"; }
+    void RunTextCommands(CJwDoc&) override { log += std::string("texts ") + name + ";"; }
+    void StoreIntoCurrentPage(CJwDoc&) override { log += std::string("page ") + name + ";"; }
+    std::string& log;
+    char name;
+  };
+  std::string log;
+  Logged a(log, 'a'), b(log, 'b');
+  DocumentHarness h;
+  DocumentEnvironment env = fixtures::FakeEnvironment(h.frame, h.prompts, h.compoundFiles, h.codec, a);
+  env.extensions.push_back(&b);
+  CJwDoc doc(env, false, false);
+  ASSERT_TRUE(doc.LoadFile(h.File("plan.jwc", BuildDrawing(PlanDrawing()))));
+  doc.OnAllLayerGroupsCommand();
+  EXPECT_EQ(log, "default a;default b;texts a;texts b;page a;page b;");
+}
+
+// A read tells the observers that the picture, the layer states and the
+// caption are new.
+TEST(CJwDocRead, AReadReportsWhatItReplaced) {
+  DocumentHarness h;
+  fixtures::ChangeLog log;
+  h.doc->AddObserver(&log);
+  ASSERT_TRUE(h.Load(BuildDrawing(PlanDrawing())));
+  EXPECT_EQ(log.Count(kChangeRedraw | kChangeLayerStates | kChangeTitle | kChangeEmbeddedPresentation), 1);
+  h.doc->RemoveObserver(&log);
 }
 
 }  // namespace

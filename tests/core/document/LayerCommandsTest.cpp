@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/document/CommandIds.h"
+#include "core/model/CommandIds.h"
+#include "fixtures/ChangeLog.h"
 #include "fixtures/DocumentHarness.h"
 #include "fixtures/DrawingBuilder.h"
 
@@ -31,7 +32,7 @@ TEST(LayerCommands, ThreeLeftPressesCycleAHiddenGroupBackToHidden) {
   LayerHarness h;
   std::vector<S> shown;
   for (int i = 0; i < 3; ++i) {
-    h.doc->OnLayerGroupCommand(Group(4));
+    h.doc->OnLayerGroupCommand(Group(4), MouseButton::Left);
     shown.push_back(h.frame.groupButtons[4]);
   }
   EXPECT_EQ(shown, (std::vector<S>{S::DisplayOnly, S::Editable, S::Hidden}));
@@ -43,9 +44,8 @@ TEST(LayerCommands, ThreeLeftPressesCycleAHiddenGroupBackToHidden) {
 TEST(LayerCommands, PressesOnTheWriteGroupDoNothing) {
   LayerHarness h;
   for (MouseButton b : {MouseButton::Left, MouseButton::Right}) {
-    h.frame.groupBarButton = b;
     const int calls = h.frame.buttonCalls;
-    h.doc->OnLayerGroupCommand(Group(0));
+    h.doc->OnLayerGroupCommand(Group(0), b);
     EXPECT_EQ(h.frame.buttonCalls, calls);
   }
   EXPECT_EQ(h.extensions.pageStores, 0);
@@ -53,8 +53,7 @@ TEST(LayerCommands, PressesOnTheWriteGroupDoNothing) {
 
 TEST(LayerCommands, RightPressMakesAHiddenGroupTheWriteGroup) {
   LayerHarness h;
-  h.frame.groupBarButton = MouseButton::Right;
-  h.doc->OnLayerGroupCommand(Group(4));
+  h.doc->OnLayerGroupCommand(Group(4), MouseButton::Right);
   EXPECT_EQ(h.doc->WriteGroup(), 4);
   EXPECT_EQ(h.L().groupVisible[4], 1);
   EXPECT_EQ(h.L().groupEditable[4], 1);
@@ -63,7 +62,7 @@ TEST(LayerCommands, RightPressMakesAHiddenGroupTheWriteGroup) {
   EXPECT_EQ(h.frame.layerButtons[0], S::Write);     // the layer bar now shows group 4 (write layer 0x40)
   EXPECT_EQ(h.extensions.pageStores, 0);
   // Layer buttons now address group 4: button 5 is LayerAddress 0x45.
-  h.doc->OnLayerCommand(Layer(5));
+  h.doc->OnLayerCommand(Layer(5), MouseButton::Left);
   EXPECT_EQ(h.L().layerVisible[0x45], 0);
   EXPECT_EQ(h.L().layerVisible[0x05], 1);
 }
@@ -93,8 +92,7 @@ TEST(LayerCommands, AllLayersSkipsTheWriteLayerAndUsesTheNextReference) {
 
 TEST(LayerCommands, RightPressOnALayerMakesItTheWriteLayer) {
   LayerHarness h;
-  h.frame.layerBarButton = MouseButton::Right;
-  h.doc->OnLayerCommand(Layer(3));
+  h.doc->OnLayerCommand(Layer(3), MouseButton::Right);
   EXPECT_EQ(h.L().groupWriteLayer[0], 0x03);
   EXPECT_EQ(h.L().layerVisible[0x03], 1);
   EXPECT_EQ(h.frame.layerButtons[3], S::Write);
@@ -105,7 +103,7 @@ TEST(LayerCommands, RightPressOnALayerMakesItTheWriteLayer) {
 
 TEST(LayerCommands, StatesLiveInTheHeaderBytesThatAreSaved) {
   LayerHarness h;
-  h.doc->OnLayerGroupCommand(Group(4));  // hidden → display-only
+  h.doc->OnLayerGroupCommand(Group(4), MouseButton::Left);  // hidden → display-only
   const auto saved = h.doc->PlainJwcBytes();
   EXPECT_EQ(saved[jwc::LayerOffsets(false).groupVisible + 4], 1);
   EXPECT_EQ(saved[jwc::LayerOffsets(false).groupEditable + 4], 0);
@@ -113,7 +111,7 @@ TEST(LayerCommands, StatesLiveInTheHeaderBytesThatAreSaved) {
 
 TEST(LayerCommands, NothingHappensWithoutADrawing) {
   DocumentHarness h;
-  h.doc->OnLayerGroupCommand(Group(3));
+  h.doc->OnLayerGroupCommand(Group(3), MouseButton::Left);
   h.doc->OnAllLayersCommand();
   EXPECT_EQ(h.frame.buttonCalls, 0);
   EXPECT_EQ(h.doc->UpdateLayerCommand(Group(3)), (CommandState{false, false}));
@@ -123,8 +121,25 @@ TEST(LayerCommands, NothingHappensWithoutADrawing) {
 TEST(LayerCommands, EmbeddedDocumentIsMarkedModified) {
   LayerHarness h;
   h.frame.embedded = true;
-  h.doc->OnLayerGroupCommand(Group(4));
+  h.doc->OnLayerGroupCommand(Group(4), MouseButton::Left);
   EXPECT_TRUE(h.doc->IsModified());
+}
+
+// Observers learn that the layer states changed (the page list and the bars
+// pull them); a press that changes nothing reports nothing.
+TEST(LayerCommands, ChangesAreReportedToTheObservers) {
+  LayerHarness h;
+  fixtures::ChangeLog log;
+  h.doc->AddObserver(&log);
+  h.doc->OnLayerGroupCommand(Group(0), MouseButton::Left);  // the write group
+  EXPECT_TRUE(log.reports.empty());
+  h.doc->OnLayerGroupCommand(Group(4), MouseButton::Left);
+  h.doc->OnLayerCommand(Layer(3), MouseButton::Right);
+  h.doc->OnAllLayerGroupsCommand();
+  h.doc->OnAllLayersCommand();
+  EXPECT_EQ(log.Count(kChangeRedraw | kChangeEmbeddedPresentation | kChangeLayerStates), 4);
+  EXPECT_EQ(log.reports.size(), 4u);
+  h.doc->RemoveObserver(&log);
 }
 
 TEST(LayerCommands, RefreshShowsEveryButtonState) {

@@ -6,6 +6,7 @@
 
 #include "core/drawprops/DrawPropsTestSupport.h"
 #include "core/drawprops/PropertySetApply.h"
+#include "fixtures/ChangeLog.h"
 #include "fixtures/DocumentHarness.h"
 
 namespace tarvo {
@@ -13,13 +14,6 @@ namespace {
 
 using drawprops_testing::PutTitle;
 using drawprops_testing::SampleSet;
-
-struct CountingObserver : DocumentObserver {
-  void DocumentChanged(std::uint32_t changes) override {
-    if (changes & kChangeRedraw) ++redraws;
-  }
-  int redraws = 0;
-};
 
 struct ApplyTest : ::testing::Test {
   ApplyTest() { h.doc->AddObserver(&observer); }
@@ -35,7 +29,7 @@ struct ApplyTest : ::testing::Test {
   fixtures::DocumentHarness h;
   fixtures::MemorySettingsStore settings;
   PropertySetStore store{settings, h.codec};
-  CountingObserver observer;
+  fixtures::ChangeLog observer;
 };
 
 std::string Face(const RenderContext& c, int k) { return c.FontName[k].data(); }
@@ -66,7 +60,7 @@ TEST_F(ApplyTest, ApplyCopiesTheSetIntoTheContext) {
   EXPECT_EQ(c.StrFutosa, set.StrFutosa);
   EXPECT_EQ(c.StrItalic, set.StrItalic);
   EXPECT_EQ(h.doc->DefaultPropertySetName(), "chosen");
-  EXPECT_EQ(observer.redraws, 0);  // the caller redraws
+  EXPECT_EQ(observer.Redraws(), 0);  // the caller redraws
 }
 
 TEST_F(ApplyTest, ReadIsTheReverseOfApply) {
@@ -149,7 +143,8 @@ TEST_F(ApplyTest, ApplySlotLoadsAFreshSetAndRedraws) {
   EXPECT_EQ(Face(c, 0), "ＭＳ ゴシック");
   EXPECT_EQ(c.StrFutosa[9], 400);
   EXPECT_EQ(h.doc->DefaultPropertySetName(), "");
-  EXPECT_EQ(observer.redraws, 1);
+  // The magnification and the pens on paper come with the set.
+  EXPECT_EQ(observer.Count(kChangeRedraw | kChangePrintSettings), 1);
 }
 
 TEST_F(ApplyTest, ApplySlotRefusesNumbersOutsideTheSlots) {
@@ -157,7 +152,7 @@ TEST_F(ApplyTest, ApplySlotRefusesNumbersOutsideTheSlots) {
   EXPECT_FALSE(ApplySlot(*h.doc, store, 40));
   EXPECT_FALSE(ApplySlot(*h.doc, store, -1));
   EXPECT_EQ(h.doc->Context().OutZoom, 0.7);
-  EXPECT_EQ(observer.redraws, 0);
+  EXPECT_EQ(observer.Redraws(), 0);
 }
 
 TEST(PropertySetCommands, SlotOfCommand) {
@@ -174,7 +169,7 @@ TEST_F(ApplyTest, ApplyByTitleTakesTheLowestSlotOfTheTitle) {
   EXPECT_TRUE(ApplyByTitle(*h.doc, store, h.prompts, "twice"));
   EXPECT_EQ(h.doc->Context().OutZoom, 2);
   EXPECT_TRUE(h.prompts.shown.empty());
-  EXPECT_EQ(observer.redraws, 1);
+  EXPECT_EQ(observer.Redraws(), 1);
 }
 
 TEST_F(ApplyTest, ApplyByTitleWithAnUnknownTitleTellsAndAppliesNothing) {
@@ -183,7 +178,7 @@ TEST_F(ApplyTest, ApplyByTitleWithAnUnknownTitleTellsAndAppliesNothing) {
   EXPECT_EQ(h.prompts.shown,
             std::vector<std::string>{"ドロープロパティ: unknown\nは見つかりませんでした。設定は無視されます。"});
   EXPECT_EQ(h.doc->Context().OutZoom, 0.7);
-  EXPECT_EQ(observer.redraws, 0);
+  EXPECT_EQ(observer.Redraws(), 0);
 }
 
 TEST_F(ApplyTest, AnEmptyTitleAppliesNoUnusedSlot) {
@@ -202,7 +197,7 @@ TEST_F(ApplyTest, DefaultSetTakesTheLowestSlotWithoutARedraw) {
   EXPECT_EQ(h.doc->Context().OutZoom, 1.2);
   // The set record applied at creation carries no name.
   EXPECT_EQ(h.doc->DefaultPropertySetName(), "");
-  EXPECT_EQ(observer.redraws, 0);
+  EXPECT_EQ(observer.Redraws(), 0);
 }
 
 TEST_F(ApplyTest, ADefaultNamingADeletedSetAppliesNothingAndShowsNothing) {
@@ -234,7 +229,7 @@ TEST_F(ApplyTest, ShiftAtCreationKeepsTheInitialRenderContext) {
   settings.sections["DlgLinClrData1"]["LPT_Black"] = "0";
   store.SetDefaultSelection("start");
   DefaultSetExtensions extensions(store);
-  const DocumentEnvironment env{&h.frame, &h.prompts, &h.compoundFiles, &h.codec, &extensions};
+  const DocumentEnvironment env = fixtures::FakeEnvironment(h.frame, h.prompts, h.compoundFiles, h.codec, extensions);
 
   const CJwDoc withShift(env, false, true);
   const RenderContext initial;

@@ -2,10 +2,9 @@
 
 #include <set>
 
-#include "core/document/CommandIds.h"
+#include "core/model/CommandIds.h"
 #include "core/shell/CommandTexts.h"
 #include "core/shell/MenuLayout.h"
-#include "core/shell/ShellCommandIds.h"
 #include "core/shell/ToolBarLayout.h"
 
 namespace tarvo {

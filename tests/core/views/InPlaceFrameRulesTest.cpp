@@ -2,9 +2,8 @@
 // write-back of a changed container when it closes.
 #include <gtest/gtest.h>
 
-#include "core/document/CommandIds.h"
 #include "core/document/DocumentServerClassId.h"
-#include "core/shell/ShellCommandIds.h"
+#include "core/model/CommandIds.h"
 #include "core/shell/ToolBarLayout.h"
 #include "core/views/EmbeddedWriteBack.h"
 #include "core/views/InPlaceCommands.h"
@@ -73,7 +72,7 @@ TEST_F(WriteBack, AnUnmodifiedDocumentClosesWithoutWriting) {
 }
 
 TEST_F(WriteBack, AModifiedDocumentGoesBackToItsFileUnderTheServersClassId) {
-  h.doc->OnLayerGroupCommand(kLayerGroupFirst + 4);
+  h.doc->OnLayerGroupCommand(kLayerGroupFirst + 4, MouseButton::Left);
   ASSERT_TRUE(h.doc->IsModified()) << "a layer command marks an embedded document";
   EXPECT_TRUE(WriteBackOnClose(*h.doc, h.prompts));
   ASSERT_EQ(h.compoundFiles.files.count(path), 1u);

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "core/model/CommandIds.h"
 #include "core/views/ViewMenus.h"
 
 namespace tarvo {
 namespace {
 
-using namespace viewcommands;
+using namespace commands;
 
 TEST(ViewMenus, BrowseContextMenuWaitsForTheHandOff) {
   const auto items = BrowseContextMenu();

@@ -6,8 +6,9 @@
 namespace tarvo {
 
 bool IsLayerCommand(int commandId);
-// Runs a layer command on the document; false when id is no layer command.
-bool RunLayerCommand(CJwDoc& document, int commandId);
+// Runs a layer command on the document, pressed by the given mouse button;
+// false when id is no layer command.
+bool RunLayerCommand(CJwDoc& document, int commandId, MouseButton pressed);
 // The button's update rule; disabled without a document.
 CommandState LayerCommandState(const CJwDoc* document, int commandId);
 

@@ -1,6 +1,7 @@
 #pragma once
-// Command identifiers of the application object and the main frame: the
-// framework's standard ones (57600 and up) and the browser shell's own.
+// The command identifiers of the application, one name each: the framework's
+// standard ones (57600 and up) and the application's own (32768 and up),
+// shared by menus, tool bars, accelerators and the handlers.
 
 namespace tarvo::commands {
 
@@ -22,11 +23,19 @@ inline constexpr int kAppExit = 57665;
 inline constexpr int kContextHelp = 57669;
 inline constexpr int kViewStandardBar = 59392;  // also the standard tool bar's id
 inline constexpr int kViewStatusBar = 59393;    // also the status bar's id
+
+// Status bar panes.
 inline constexpr int kKanaPane = 59142;
+inline constexpr int kScalePane = 59143;
+inline constexpr int kOutputZoomPane = 59144;
+
+// Esc in a drawing view, and Esc while the drawing is edited in place.
+inline constexpr int kEscape = 32768;
+inline constexpr int kEscapeInPlace = 32769;
 
 // The browser shell's own.
 inline constexpr int kRefresh = 32770;
-inline constexpr int kDrawProperties = 32771;
+inline constexpr int kDrawProperties = 32771;        // the draw property dialog (also tool button 32771)
 inline constexpr int kExtensionFilterFirst = 32772;  // .. 32777
 inline constexpr int kExtensionFilterLast = 32777;
 inline constexpr int kSingleBrowse = 32778;  // 32779 .. 32783: multi browse 1x1 .. 5x5
@@ -41,23 +50,48 @@ inline constexpr int kSingleExpand = 32796;
 inline constexpr int kToggleLayerBar = 32798;
 inline constexpr int kToggleLayerGroupBar = 32799;
 inline constexpr int kDrawPropertySetFirst = 32800;  // .. 32839, one per property set slot
+inline constexpr int kDrawPropertySetLast = 32839;
 inline constexpr int kDrawPropertySetCount = 40;
 inline constexpr int kToggleWorkspaceBar = 32840;
 inline constexpr int kContinuousPrint = 32900;
+
+// The zoom popup of an embedded view: the current factor, then 20 % .. 170 %.
+inline constexpr int kZoomCurrent = 33000;
+inline constexpr int kZoomFirst = 33001;
+inline constexpr int kZoomLast = 33016;
+
 inline constexpr int kHomePage = 33017;
-inline constexpr int kPrint = 33053;
+
+// The layer bars' buttons.
+inline constexpr int kLayerGroupFirst = 33018;  // group 0 .. 33033 group F
+inline constexpr int kLayerGroupLast = 33033;
+inline constexpr int kAllLayerGroups = 33034;
+inline constexpr int kLayerFirst = 33035;  // layer 0 .. 33050 layer F
+inline constexpr int kLayerLast = 33050;
+inline constexpr int kAllLayers = 33051;
+
 inline constexpr int kToggleMultiWindowBar = 33052;
+inline constexpr int kPrint = 33053;
+// Sent to the main window before a drawing is replaced: the active view
+// closes its print command bar.
+inline constexpr int kReleaseCommandBar = 33056;
 inline constexpr int kPrinterSetup = 33057;
 inline constexpr int kAddFavouriteFolder = 33080;
 inline constexpr int kOrganiseFavouriteFolders = 33081;
 inline constexpr int kAddFavouritePages = 33120;
 inline constexpr int kOrganiseFavouritePages = 33121;
+
+// The browse context menu of a drawing view (menu resource 172).
+inline constexpr int kBrowseContextMenu = 172;
+inline constexpr int kOpenInEditMode = 33200;
+inline constexpr int kOpenWithAssociated = 33201;
 inline constexpr int kEditMode = 33202;
+inline constexpr int kOpenPageInEditMode = 33205;
 
 // Control bar ids.
+inline constexpr int kWorkspaceBarId = 105;
 inline constexpr int kMultiWindowBarId = 131;
 inline constexpr int kLayerGroupBarId = 138;
 inline constexpr int kLayerBarId = 139;
-inline constexpr int kWorkspaceBarId = 105;
 
 }  // namespace tarvo::commands

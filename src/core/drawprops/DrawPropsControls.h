@@ -1,15 +1,5 @@
 #pragma once
-// Command and control identifiers of the draw properties.
-
-namespace tarvo::commands {
-
-// The draw property dialog, a document command (also tool button 32771).
-inline constexpr int kEditDrawProperties = 32771;
-// The set menu: item of slot i carries kPropertySetFirst + i.
-inline constexpr int kPropertySetFirst = 32800;
-inline constexpr int kPropertySetLast = 32839;
-
-}  // namespace tarvo::commands
+// The control identifiers of the draw property dialog.
 
 namespace tarvo::drawprops_controls {
 

@@ -1,6 +1,6 @@
-#include "core/shell/LayerCommandRouting.h"
+#include "core/document/LayerCommandRouting.h"
 
-#include "core/document/CommandIds.h"
+#include "core/model/CommandIds.h"
 
 namespace tarvo {
 
@@ -8,16 +8,16 @@ using namespace commands;
 
 bool IsLayerCommand(int commandId) { return commandId >= kLayerGroupFirst && commandId <= kAllLayers; }
 
-bool RunLayerCommand(CJwDoc& document, int commandId) {
+bool RunLayerCommand(CJwDoc& document, int commandId, MouseButton pressed) {
   if (!IsLayerCommand(commandId)) return false;
   if (commandId == kAllLayerGroups) {
     document.OnAllLayerGroupsCommand();
   } else if (commandId == kAllLayers) {
     document.OnAllLayersCommand();
   } else if (commandId <= kLayerGroupLast) {
-    document.OnLayerGroupCommand(commandId);
+    document.OnLayerGroupCommand(commandId, pressed);
   } else {
-    document.OnLayerCommand(commandId);
+    document.OnLayerCommand(commandId, pressed);
   }
   return true;
 }
