@@ -186,7 +186,7 @@ TEST_F(ApplyTest, AnEmptyTitleAppliesNoUnusedSlot) {
   EXPECT_FALSE(ApplyByTitle(*h.doc, store, h.prompts, ""));
   EXPECT_EQ(h.prompts.shown.size(), 1u);
   EXPECT_EQ(h.doc->Context().OutZoom, 0.7);
-  EXPECT_EQ(observer.redraws, 0);
+  EXPECT_EQ(observer.Redraws(), 0);
 }
 
 TEST_F(ApplyTest, DefaultSetTakesTheLowestSlotWithoutARedraw) {
