@@ -15,6 +15,7 @@
 #include "core/document/LayerStates.h"
 #include "core/document/LineOrderSort.h"
 #include "core/document/StatusPanes.h"
+#include "core/pages/PageList.h"
 #include "core/platform/CompoundFile.h"
 #include "core/platform/DocumentObserver.h"
 #include "core/platform/FrameServices.h"
@@ -128,6 +129,12 @@ class CJwDoc {
   const std::string& DefaultPropertySetName() const { return defaultPropertySetName_; }
   void SetDefaultPropertySetName(std::string name) { defaultPropertySetName_ = std::move(name); }
 
+  // --- pages (they belong to the document, not to the drawing file) ---
+  PageList& Pages() { return pages_; }
+  const PageList& Pages() const { return pages_; }
+  // Tells the observers that the page list changed, so that it is shown again.
+  void PagesChanged() { Notify(kChangePages); }
+
  private:
   void AdoptDrawing(JwcReadResult& read, const std::string& pathBeingRead);
   void AdoptSymbol(JwcReadResult& read);
@@ -172,6 +179,7 @@ class CJwDoc {
   FileByteSource openFile_;
   ProjectTreeItem projectItem_ = 0;
   std::string defaultPropertySetName_;
+  PageList pages_;
   std::vector<DocumentObserver*> observers_;
 };
 

@@ -43,10 +43,13 @@ inline constexpr int kMultiBrowseLast = 32783;
 inline constexpr int kCloseAll = 32784;
 inline constexpr int kPageWizard = 32787;
 inline constexpr int kDeleteAllPages = 32789;
+inline constexpr int kDeleteSelectedPages = 32790;
+inline constexpr int kRenamePage = 32791;
 inline constexpr int kPreviousDocument = 32793;
 inline constexpr int kNextDocument = 32794;
 inline constexpr int kNextWindow = 32795;
 inline constexpr int kSingleExpand = 32796;
+inline constexpr int kCopyPages = 32797;
 inline constexpr int kToggleLayerBar = 32798;
 inline constexpr int kToggleLayerGroupBar = 32799;
 inline constexpr int kDrawPropertySetFirst = 32800;  // .. 32839, one per property set slot
@@ -78,6 +81,8 @@ inline constexpr int kReleaseCommandBar = 33056;
 inline constexpr int kPrinterSetup = 33057;
 inline constexpr int kAddFavouriteFolder = 33080;
 inline constexpr int kOrganiseFavouriteFolders = 33081;
+inline constexpr int kFavouritePageSetFirst = 33100;  // .. 33119, the first 20 favourite page sets
+inline constexpr int kFavouritePageSetCount = 20;
 inline constexpr int kAddFavouritePages = 33120;
 inline constexpr int kOrganiseFavouritePages = 33121;
 
@@ -93,5 +98,8 @@ inline constexpr int kWorkspaceBarId = 105;
 inline constexpr int kMultiWindowBarId = 131;
 inline constexpr int kLayerGroupBarId = 138;
 inline constexpr int kLayerBarId = 139;
+
+// Menu resources.
+inline constexpr int kPageListContextMenu = 155;
 
 }  // namespace tarvo::commands

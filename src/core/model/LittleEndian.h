@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace tarvo {
 
@@ -19,6 +20,14 @@ template <typename T>
 inline void StoreLE(std::uint8_t* p, T value) {
   static_assert(std::endian::native == std::endian::little, "little-endian host expected");
   std::memcpy(p, &value, sizeof(T));
+}
+
+// Appends value to out in little-endian order.
+template <typename T>
+inline void AppendLE(std::vector<std::uint8_t>& out, T value) {
+  std::uint8_t bytes[sizeof(T)];
+  StoreLE<T>(bytes, value);
+  out.insert(out.end(), bytes, bytes + sizeof(T));
 }
 
 }  // namespace tarvo

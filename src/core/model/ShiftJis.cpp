@@ -42,6 +42,19 @@ std::string TrimShiftJis(std::string_view text) {
   return seenInk ? std::string(text.substr(begin, end - begin)) : std::string();
 }
 
+std::string UpperSingleByteLetters(std::string_view text) {
+  std::string upper(text);
+  for (std::size_t i = 0; i < upper.size(); ++i) {
+    const auto c = static_cast<std::uint8_t>(upper[i]);
+    if (IsShiftJisLeadByte(c)) {
+      ++i;
+    } else if (c >= 'a' && c <= 'z') {
+      upper[i] = static_cast<char>(c - 'a' + 'A');
+    }
+  }
+  return upper;
+}
+
 std::string_view FieldText(const std::uint8_t* field, std::size_t size) {
   std::size_t n = 0;
   while (n < size && field[n] != 0) ++n;

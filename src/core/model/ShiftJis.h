@@ -17,6 +17,10 @@ std::string_view CutShiftJis(std::string_view text, std::size_t maxBytes);
 // characters and the double-byte space (0x81 0x40).
 std::string TrimShiftJis(std::string_view text);
 
+// text with its single-byte letters a-z in upper case; the trail bytes of
+// double-byte characters are left alone.
+std::string UpperSingleByteLetters(std::string_view text);
+
 // The bytes of a fixed-size field up to its first NUL (all of it when it has none).
 std::string_view FieldText(const std::uint8_t* field, std::size_t size);
 
