@@ -1,6 +1,7 @@
-// Writes the seed corpus of the reader fuzz targets into the folder named on
-// the command line: small drawings, extended drawings, symbols, containers
-// and a few damaged files, each a file of its own.
+// Writes the seed corpus of a fuzz target into the folder named on the
+// command line, each seed a file of its own. For fuzz_reader (the default):
+// small drawings, extended drawings, symbols, containers and a few damaged
+// files; for fuzz_page_sets: page set files and order files, whole and damaged.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -8,6 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/model/LittleEndian.h"
+#include "core/pages/PageSetFile.h"
+#include "core/shell/CHintOrderList.h"
 #include "fixtures/DrawingBuilder.h"
 
 namespace {
@@ -88,17 +92,58 @@ std::vector<Seed> Seeds() {
   };
 }
 
+tarvo::Page SeedPage(std::string name, std::uint8_t state, std::uint8_t writeGroup) {
+  tarvo::Page page;
+  page.name = std::move(name);
+  page.groupStates.fill(state);
+  page.layerStates.fill(state);
+  page.writeGroup = writeGroup;
+  for (int g = 0; g < 16; ++g) page.groupWriteLayer[g] = static_cast<std::uint8_t>(g * 16);
+  return page;
+}
+
+std::vector<Seed> PageSetSeeds() {
+  const tarvo::Page base = SeedPage(" (base)", 3, 0);
+  const std::vector<tarvo::Page> pages{base, SeedPage("P-0)  walls", 3, 0), SeedPage("P-1)  ", 1, 1),
+                                       SeedPage(std::string(300, 'n'), 0, 15), SeedPage("group 200", 3, 200)};
+  const std::vector<std::uint8_t> set = tarvo::WritePageSet(pages);
+  std::vector<std::uint8_t> negative = tarvo::WritePageSet(pages);
+  tarvo::StoreLE<std::int32_t>(negative.data() + 4, -3);
+  // A wide-string mark before the first name's prefix.
+  std::vector<std::uint8_t> wide(set.begin(), set.begin() + 8);
+  wide.insert(wide.end(), {0xFF, 0xFE, 0xFF});
+  wide.insert(wide.end(), set.begin() + 8, set.end());
+  const std::vector<std::string> names{"A", "C", std::string(300, 'L'), "plan"};
+  const std::vector<std::uint8_t> order = tarvo::WriteOrderFile(names);
+  return {
+      {"set-empty.bpd", tarvo::WritePageSet(std::vector<tarvo::Page>{base})},
+      {"set.bpd", set},
+      {"set-negative-count.bpd", negative},
+      {"set-wide-mark.bpd", wide},
+      {"set-truncated.bpd", std::vector<std::uint8_t>(set.begin(), set.end() - 40)},
+      {"order.sys", order},
+      {"order-truncated.sys", std::vector<std::uint8_t>(order.begin(), order.end() - 2)},
+  };
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: %s FOLDER [fuzz_reader|fuzz_page_sets]\n", argv[0]);
+    return 2;
+  }
+  const std::string target = argc == 3 ? argv[2] : "fuzz_reader";
+  if (target != "fuzz_reader" && target != "fuzz_page_sets") {
+    std::fprintf(stderr, "make_seeds: no seeds for %s\n", target.c_str());
     return 2;
   }
   try {
     const std::filesystem::path folder(argv[1]);
     std::filesystem::create_directories(folder);
-    for (const auto& [name, bytes] : Seeds()) WriteBytes((folder / name).string(), bytes);
+    for (const auto& [name, bytes] : target == "fuzz_reader" ? Seeds() : PageSetSeeds()) {
+      WriteBytes((folder / name).string(), bytes);
+    }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "make_seeds: %s\n", e.what());
     return 1;

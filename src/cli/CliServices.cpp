@@ -4,6 +4,7 @@
 
 #include "platform/GsfCompoundFile.h"
 #include "platform/IconvTextCodec.h"
+#include "platform/LocalFileFolder.h"
 #include "platform/QSettingsStore.h"
 
 namespace tarvo::cli {
@@ -23,6 +24,8 @@ CliServices::CliServices()
     : codec_(std::make_unique<IconvTextCodec>()),
       compoundFiles_(std::make_unique<GsfCompoundFile>()),
       settings_(std::make_unique<QSettingsStore>()),
+      files_(std::make_unique<LocalFileFolder>()),
+      pageSets_(std::make_unique<FavouritePageStore>(FavouritePageFolder(), *files_, *codec_)),
       extensions_(*settings_, *codec_) {}
 
 CliServices::~CliServices() = default;

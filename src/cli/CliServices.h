@@ -6,6 +6,7 @@
 
 #include "core/document/CJwDoc.h"
 #include "core/drawprops/PropertySetExtensions.h"
+#include "core/pages/FavouritePageStore.h"
 #include "core/platform/CompoundFile.h"
 #include "core/platform/FrameServices.h"
 #include "core/platform/Prompts.h"
@@ -60,6 +61,8 @@ class CliServices {
   // Where messages of documents and render passes go: standard error.
   Prompts& Messages() { return prompts_; }
   CompoundFile& CompoundFiles() { return *compoundFiles_; }
+  // The favourite page sets of the desktop application.
+  FavouritePageStore& PageSets() { return *pageSets_; }
 
  private:
   HeadlessFrame frame_;
@@ -67,6 +70,8 @@ class CliServices {
   std::unique_ptr<TextCodec> codec_;
   std::unique_ptr<CompoundFile> compoundFiles_;
   std::unique_ptr<SettingsStore> settings_;
+  std::unique_ptr<FileFolder> files_;
+  std::unique_ptr<FavouritePageStore> pageSets_;
   PropertySetExtensions extensions_;
 };
 

@@ -13,6 +13,7 @@ int RunSaveTvo(const Arguments& args);
 int RunExportJwc(const Arguments& args);
 int RunRender(const Arguments& args);
 int RunThumbnail(const Arguments& args);
+int RunPages(const Arguments& args);
 
 // Usage text shared by --help and argument errors.
 extern const char kUsage[];

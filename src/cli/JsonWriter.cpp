@@ -104,6 +104,12 @@ JsonObject& JsonObject::AddStrings(std::string_view key, const std::vector<std::
   return *this;
 }
 
-void JsonObject::WriteTo(std::ostream& out) const { out << '{' << body_ << "}\n"; }
+JsonObject& JsonObject::AddObjects(std::string_view key, const std::vector<JsonObject>& values) {
+  Key(key);
+  body_ += Array(values, [](const JsonObject& v) { return v.Text(); });
+  return *this;
+}
+
+void JsonObject::WriteTo(std::ostream& out) const { out << Text() << '\n'; }
 
 }  // namespace tarvo::cli

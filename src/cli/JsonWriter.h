@@ -19,6 +19,9 @@ class JsonObject {
   JsonObject& AddIntegers(std::string_view key, const std::vector<long long>& values);
   JsonObject& AddBools(std::string_view key, const std::vector<bool>& values);
   JsonObject& AddStrings(std::string_view key, const std::vector<std::string>& values);
+  JsonObject& AddObjects(std::string_view key, const std::vector<JsonObject>& values);
+  // The object's text without a line break.
+  std::string Text() const { return '{' + body_ + '}'; }
   void WriteTo(std::ostream& out) const;
 
  private:

@@ -18,17 +18,16 @@ const char kUsage[] =
     "                        [--window XMIN,YMAX,XMAX,YMIN] [--mode screen|print|metafile]\n"
     "                        [--property-set TITLE]\n"
     "       tarvo-cli thumbnail [-s SIZE] IN OUT.png\n"
+    "       tarvo-cli pages FILE [--wizard groups|layers] [--set FILE.BPD] [--json]\n"
     "       tarvo-cli --help | --version\n";
 
 }  // namespace tarvo::cli
 
 int main(int argc, char** argv) {
   using namespace tarvo::cli;
-  const std::map<std::string, int (*)(const Arguments&)> commands = {{"info", RunInfo},
-                                                                     {"save-tvo", RunSaveTvo},
-                                                                     {"export-jwc", RunExportJwc},
-                                                                     {"render", RunRender},
-                                                                     {"thumbnail", RunThumbnail}};
+  const std::map<std::string, int (*)(const Arguments&)> commands = {
+      {"info", RunInfo},     {"save-tvo", RunSaveTvo},    {"export-jwc", RunExportJwc},
+      {"render", RunRender}, {"thumbnail", RunThumbnail}, {"pages", RunPages}};
   if (argc < 2) {
     std::cerr << kUsage;
     return 2;

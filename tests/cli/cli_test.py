@@ -13,14 +13,17 @@ MAKE_SAMPLES = os.environ.get("TARVO_MAKE_SAMPLES", "tarvo-make-samples")
 SAMPLES = os.environ.get("TARVO_SAMPLES", "samples")
 
 
-# Every run gets a settings folder of its own, so that no user's property
-# sets take part and tests can store sets of their own.
+# Every run gets a settings folder and a data folder of its own, so that no
+# user's property sets or favourite page sets take part and tests can store
+# sets of their own.
 CONFIG = tempfile.mkdtemp(prefix="tarvo-cli-config-")
 SETTINGS = os.path.join(CONFIG, "Quorvik TARVO", "TARVO.ini")
+DATA = tempfile.mkdtemp(prefix="tarvo-cli-data-")
+PAGE_SETS = os.path.join(DATA, "Quorvik TARVO", "TARVO", "SysData", "BestPage")
 
 
 def run(*args, program=CLI):
-    env = dict(os.environ, XDG_CONFIG_HOME=CONFIG)
+    env = dict(os.environ, XDG_CONFIG_HOME=CONFIG, XDG_DATA_HOME=DATA)
     env.pop("DISPLAY", None)
     env.pop("WAYLAND_DISPLAY", None)
     return subprocess.run([program, *args], capture_output=True, text=True, env=env)
@@ -346,6 +349,83 @@ class VersionAndHelpTest(unittest.TestCase):
             self.assertEqual(result.returncode, 0, result.stderr)
             self.assertIn(form, result.stdout)
             self.assertEqual(result.stderr, "")
+
+
+def page_set(*pages):
+    """The bytes of a .BPD file holding pages (name, state of every group and
+    layer, write group) after the base page."""
+    import struct
+    out = struct.pack("<Ii", 0, len(pages))
+    for name, state, write_group in pages:
+        encoded = name.encode("cp932")
+        out += bytes([len(encoded)]) + encoded
+        out += bytes([state] * 16) + bytes([state] * 256) + bytes([write_group])
+        out += bytes(g * 16 for g in range(16))
+    return out
+
+
+class PagesTest(unittest.TestCase):
+    plan = os.path.join(SAMPLES, "plan-a3.jwc")
+
+    def pages(self, *extra):
+        result = run("pages", self.plan, "--json", *extra)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return json.loads(result.stdout)["pages"]
+
+    def test_wizard_per_group_and_per_layer(self):
+        groups = self.pages("--wizard", "groups")
+        self.assertEqual(len(groups), 17)
+        self.assertEqual(groups[0]["name"], " (基本ページ)")
+        self.assertEqual(groups[2]["name"], "P-1)  壁")
+        self.assertEqual(groups[2]["writeGroup"], 1)
+        # Group 4 is display only in the plan and stays so on the other pages.
+        self.assertEqual(groups[2]["groups"][:5], ["hidden", "editable", "hidden", "hidden", "display-only"])
+        self.assertEqual(groups[5]["groups"][4], "editable")
+
+        layers = self.pages("--wizard", "layers")
+        self.assertEqual(len(layers), 257)
+        page = layers[1 + 0x31]
+        self.assertEqual(page["name"], "P-31)  寸法")
+        self.assertEqual(page["writeGroup"], 3)
+        self.assertEqual(page["groupWriteLayer"][3], 0x31)
+        self.assertEqual([i for i, s in enumerate(page["layers"]) if s != "hidden"], [0x31])
+        self.assertEqual([i for i, s in enumerate(page["groups"]) if s != "hidden"], [3])
+
+    def test_a_set_file_gives_the_pages_after_the_base_page(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            path = os.path.join(tmp, "plans.BPD")
+            with open(path, "wb") as f:
+                f.write(page_set(("壁だけ", 1, 1), ("全部", 3, 0)))
+            pages = self.pages("--set", path)
+            text = run("pages", self.plan, "--set", path)
+        self.assertEqual([p["name"] for p in pages], [" (基本ページ)", "壁だけ", "全部"])
+        self.assertEqual(pages[1]["groups"], ["display-only"] * 16)
+        self.assertEqual(text.returncode, 0, text.stderr)
+        self.assertIn("3 pages", text.stdout)
+        self.assertIn("  page 1: 壁だけ\n    write group 1, write layers 00 10 20", text.stdout)
+        self.assertIn("    groups  DDDDDDDDDDDDDDDD\n    layers  0 DDDDDDDDDDDDDDDD", text.stdout)
+
+    def test_without_a_source_a_drawing_has_no_pages(self):
+        self.assertEqual(self.pages(), [])
+
+    def test_a_damaged_or_missing_set_file(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            damaged = os.path.join(tmp, "cut.BPD")
+            with open(damaged, "wb") as f:
+                f.write(page_set(("kept", 3, 0), ("cut", 3, 0))[:-30])
+            result = run("pages", self.plan, "--json", "--set", damaged)
+            missing = run("pages", self.plan, "--set", os.path.join(tmp, "none.BPD"))
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual([p["name"] for p in json.loads(result.stdout)["pages"]], [" (基本ページ)", "kept"])
+        self.assertIn("cut.BPD", result.stderr)
+        self.assertEqual(missing.returncode, 1)
+        self.assertIn("none.BPD: the page set could not be read", missing.stderr)
+
+    def test_bad_arguments(self):
+        for extra in (["--wizard"], ["--wizard", "sheets"], ["--wizard", "groups", "--set", "x.BPD"],
+                      ["--set", "a", "--set", "b"], ["--bogus"], ["second.jwc"]):
+            self.assertEqual(run("pages", self.plan, *extra).returncode, 2, extra)
+        self.assertEqual(run("pages").returncode, 2)
 
 
 GOLDEN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "golden-renders.txt")
