@@ -26,16 +26,22 @@ CliServices::CliServices()
       settings_(std::make_unique<QSettingsStore>()),
       files_(std::make_unique<LocalFileFolder>()),
       pageSets_(std::make_unique<FavouritePageStore>(FavouritePageFolder(), *files_, *codec_)),
-      extensions_(*settings_, *codec_) {}
+      extensions_(*settings_, *codec_),
+      pagesExtension_(*pageSets_, *settings_, *codec_, prompts_) {}
 
 CliServices::~CliServices() = default;
 
 std::unique_ptr<CJwDoc> CliServices::Open(const std::string& path) {
   prompts_.SetSubject(path);
-  auto doc = std::make_unique<CJwDoc>(
-      DocumentEnvironment{
-          &frame_, &frame_, &frame_, &frame_, &prompts_, compoundFiles_.get(), codec_.get(), {&extensions_}},
-      /*browseDocument=*/false, /*shiftKeyDown=*/false);
+  auto doc = std::make_unique<CJwDoc>(DocumentEnvironment{&frame_,
+                                                          &frame_,
+                                                          &frame_,
+                                                          &frame_,
+                                                          &prompts_,
+                                                          compoundFiles_.get(),
+                                                          codec_.get(),
+                                                          {&extensions_, &pagesExtension_}},
+                                      /*browseDocument=*/false, /*shiftKeyDown=*/false);
   const int before = prompts_.MessagesShown();
   if (doc->OnOpenDocument(path)) return doc;
   if (prompts_.MessagesShown() == before) {

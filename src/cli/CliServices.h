@@ -7,6 +7,7 @@
 #include "core/document/CJwDoc.h"
 #include "core/drawprops/PropertySetExtensions.h"
 #include "core/pages/FavouritePageStore.h"
+#include "core/pages/PagesExtension.h"
 #include "core/platform/CompoundFile.h"
 #include "core/platform/FrameServices.h"
 #include "core/platform/Prompts.h"
@@ -73,6 +74,7 @@ class CliServices {
   std::unique_ptr<FileFolder> files_;
   std::unique_ptr<FavouritePageStore> pageSets_;
   PropertySetExtensions extensions_;
+  PagesExtension pagesExtension_;
 };
 
 }  // namespace tarvo::cli

@@ -405,6 +405,26 @@ class PagesTest(unittest.TestCase):
         self.assertIn("  page 1: 壁だけ\n    write group 1, write layers 00 10 20", text.stdout)
         self.assertIn("    groups  DDDDDDDDDDDDDDDD\n    layers  0 DDDDDDDDDDDDDDDD", text.stdout)
 
+    def test_a_drawing_naming_a_set_brings_its_pages(self):
+        # The plan's title text made into a "$$BestPage" text of the same length.
+        with open(self.plan, "rb") as f:
+            data = f.read()
+        title = "TARVO 見本図面  S=1/100".encode("cp932")
+        command = "$$BestPage = 1F plans".encode("cp932").ljust(len(title))
+        self.assertEqual(data.count(title), 1)
+        os.makedirs(PAGE_SETS, exist_ok=True)
+        with open(os.path.join(PAGE_SETS, "1F plans.BPD"), "wb") as f:
+            f.write(page_set(("1F walls", 1, 1)))
+        with tempfile.TemporaryDirectory() as tmp:
+            drawing = os.path.join(tmp, "named.jwc")
+            with open(drawing, "wb") as f:
+                f.write(data.replace(title, command))
+            named = run("pages", drawing, "--json")
+            rebuilt = run("pages", drawing, "--json", "--wizard", "groups")
+        self.assertEqual(named.returncode, 0, named.stderr)
+        self.assertEqual([p["name"] for p in json.loads(named.stdout)["pages"]], [" (基本ページ)", "1F walls"])
+        self.assertEqual(len(json.loads(rebuilt.stdout)["pages"]), 17)
+
     def test_without_a_source_a_drawing_has_no_pages(self):
         self.assertEqual(self.pages(), [])
 
