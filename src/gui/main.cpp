@@ -4,8 +4,10 @@
 #include <QDir>
 #include <cstdio>
 
+#include "core/install/DesktopIdentity.h"
 #include "core/shell/CommandLine.h"
 #include "core/shell/SettingsLayout.h"
+#include "gui/install/ProgramIcons.h"
 #include "gui/shell/CMainFrame.h"
 #include "gui/shell/CTARVOApp.h"
 #include "gui/shell/MessageBoxPrompts.h"
@@ -25,6 +27,8 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setOrganizationName(tarvo::settings::kOrganisation);
   QApplication::setApplicationName(tarvo::settings::kApplication);
+  QGuiApplication::setDesktopFileName(tarvo::desktop::kApplicationId);
+  QApplication::setWindowIcon(QIcon::fromTheme(tarvo::desktop::kApplicationId, tarvo::ProgramIconSet(0)));
 
   tarvo::QSettingsStore settings;
   tarvo::MessageBoxPrompts prompts;

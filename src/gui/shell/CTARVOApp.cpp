@@ -9,8 +9,10 @@
 #include <QPrinterInfo>
 #include <cstdio>
 
+#include "core/install/Installer.h"
 #include "core/shell/ProgramFolder.h"
 #include "core/shell/ShellTexts.h"
+#include "gui/install/DesktopInstallerServices.h"
 #include "gui/shell/AboutBox.h"
 #include "gui/shell/CMainFrame.h"
 #include "gui/shell/SplashWindow.h"
@@ -66,7 +68,10 @@ void CTARVOApp::ReleaseLayerBars() {
 
 // --- start-up steps ---
 
-int CTARVOApp::RunInstaller() { return 0; }
+int CTARVOApp::RunInstaller() {
+  DesktopInstallerServices installer;
+  return tarvo::RunInstaller(installer, *services_.prompts);
+}
 
 void CTARVOApp::ReportUsage(const std::string& message) {
   std::fputs((message + "\n").c_str(), stderr);

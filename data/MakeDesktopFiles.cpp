@@ -1,0 +1,57 @@
+// tarvo-make-desktop-files SHARE-FOLDER
+// Writes the files by which the desktop knows TARVO into a share/ tree: the
+// desktop entry, the file type package, the thumbnailer entry and the icons of
+// the program and of the drawing types in every hicolor size, drawn by the
+// program. The build runs it; the install copies its output.
+#include <QGuiApplication>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "core/document/SafeFileWrite.h"
+#include "core/install/DesktopEntry.h"
+#include "core/install/DesktopIdentity.h"
+#include "core/install/DrawingMimeTypes.h"
+#include "gui/install/ProgramIcons.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace tarvo::desktop;
+
+bool Write(const fs::path& path, const std::string& text) {
+  std::error_code ec;
+  fs::create_directories(path.parent_path(), ec);
+  const auto* data = reinterpret_cast<const std::uint8_t*>(text.data());
+  if (tarvo::WriteFileSafely(path.string(), {data, text.size()})) return true;
+  std::cerr << path.string() << ": could not be written\n";
+  return false;
+}
+
+bool WriteIcon(const fs::path& share, int size, const char* context, const std::string& name, const QImage& image) {
+  const std::string square = std::to_string(size) + "x" + std::to_string(size);
+  const QByteArray png = tarvo::PngOf(image);
+  return Write(share / "icons" / "hicolor" / square / context / (name + ".png"), png.toStdString());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: tarvo-make-desktop-files SHARE-FOLDER\n";
+    return 2;
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  const fs::path share(argv[1]);
+  bool ok = Write(share / "applications" / kDesktopEntryFile, ApplicationEntryText({kProgramName, true, false}));
+  ok = Write(share / "mime" / "packages" / kMimePackageFile, MimePackageXml()) && ok;
+  ok = Write(share / "thumbnailers" / kThumbnailerFile, ThumbnailerEntryText(kCliName)) && ok;
+  for (const int size : kIconSizes) {
+    ok = WriteIcon(share, size, "apps", kApplicationId, tarvo::ProgramIcon(0, size)) && ok;
+    for (const DrawingMimeType& type : DrawingMimeTypes()) {
+      ok = WriteIcon(share, size, "mimetypes", type.icon, tarvo::DocumentIcon(type.picture, size)) && ok;
+    }
+  }
+  return ok ? 0 : 1;
+}

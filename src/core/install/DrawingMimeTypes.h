@@ -1,0 +1,31 @@
+#pragma once
+// The three file types TARVO opens, as the desktop's shared MIME database
+// knows them: their names, file name patterns, content signatures, comments
+// and icons.
+#include <span>
+#include <string>
+
+namespace tarvo::desktop {
+
+enum class DocumentIcon { Drawing, Symbol, Container };
+
+struct DrawingMimeType {
+  const char* name;        // the MIME type
+  const char* glob;        // matched in any case
+  const char* magic;       // the text the file begins with; null when the parent type's signature serves
+  const char* subClassOf;  // the parent type, or null
+  const char* commentEn;
+  const char* commentJa;
+  const char* icon;  // the icon's name in the theme
+  DocumentIcon picture;
+};
+
+std::span<const DrawingMimeType> DrawingMimeTypes();
+
+// "type;type;type;" as the MimeType keys of desktop entries list them.
+std::string MimeTypeList();
+
+// The shared-mime-info package that declares the three types.
+std::string MimePackageXml();
+
+}  // namespace tarvo::desktop

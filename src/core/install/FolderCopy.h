@@ -1,0 +1,27 @@
+#pragma once
+// Copies a folder with everything below it into another, replacing files of
+// the same name without asking; each file is written through a temporary file
+// and keeps its permissions (programs stay executable).
+#include <cstdint>
+#include <string>
+
+namespace tarvo {
+
+class CopyProgress {
+ public:
+  virtual ~CopyProgress() = default;
+  virtual void Begin(std::uintmax_t totalBytes) = 0;
+  // Before each file (its path below the source folder), and once more with
+  // an empty name when all is copied; false stops the copy.
+  virtual bool Advance(const std::string& file, std::uintmax_t bytesDone) = 0;
+};
+
+struct CopyOutcome {
+  enum class Result { Copied, Failed, Interrupted } result = Result::Copied;
+  std::string failedPath;  // the file or folder that could not be copied or made
+  std::string reason;
+};
+
+CopyOutcome CopyFolderTree(const std::string& source, const std::string& destination, CopyProgress& progress);
+
+}  // namespace tarvo

@@ -1,0 +1,31 @@
+#pragma once
+// What the installer dialog asks, its starting values and the rules that
+// turn a chosen folder into the installation folder and the program's path.
+#include <string>
+
+namespace tarvo {
+
+// The program's own icons, offered in the dialog in this order.
+inline constexpr int kInstallerIconCount = 14;
+
+struct InstallerChoice {
+  bool desktop = true;    // an entry on the desktop
+  bool startMenu = true;  // an entry in the application menu
+  bool sendTo = true;     // the drawing types open with TARVO from the file manager
+  int iconIndex = 0;      // 0 to kInstallerIconCount - 1
+  std::string folder;     // the installation folder
+};
+
+// A folder of the user's own, the place of programs for a user without root.
+std::string DefaultInstallFolder(const std::string& homeFolder);
+
+// A folder chosen with the folder button: unless its name, in capitals,
+// contains "TVO", the program gets a folder "TARVO" of its own below it.
+std::string FolderWithProgramName(const std::string& chosen);
+
+// The installed program: the folder, a separator unless it ends in one, "tarvo".
+std::string InstalledProgramPath(const std::string& folder);
+// The installed command-line tool beside it.
+std::string InstalledCliPath(const std::string& folder);
+
+}  // namespace tarvo

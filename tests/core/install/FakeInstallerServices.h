@@ -1,0 +1,83 @@
+#pragma once
+// The installer's desktop in memory: files in a map, and every step it is
+// asked for written to a log in order.
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/platform/InstallerServices.h"
+
+namespace tarvo::testing {
+
+class FakeInstallerServices : public InstallerServices {
+ public:
+  std::optional<InstallerChoice> AskChoice(const InstallerChoice& initial) override {
+    offered = initial;
+    Log("ask");
+    return answer;
+  }
+  std::string HomeFolder() const override { return "/home/u"; }
+  std::string DataHome() const override { return "/home/u/.local/share"; }
+  std::optional<std::string> DesktopFolder() const override { return desktopFolder; }
+  std::string ProgramPath() const override { return "/media/dist/TARVO/tarvo"; }
+
+  std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path) override {
+    const auto found = files.find(path);
+    if (found == files.end()) return std::nullopt;
+    return found->second;
+  }
+  bool WriteFile(const std::string& path, std::span<const std::uint8_t> bytes, bool executable) override {
+    if (unwritable.count(path) != 0) return false;
+    files[path] = {bytes.begin(), bytes.end()};
+    if (executable) executables.insert(path);
+    Log("write " + path);
+    return true;
+  }
+  void RemoveFile(const std::string& path) override {
+    files.erase(path);
+    Log("remove " + path);
+  }
+  void MarkTrusted(const std::string& path) override { Log("trust " + path); }
+  void RunDatabaseTool(const std::string& tool, const std::string& folder) override { Log(tool + " " + folder); }
+  std::vector<std::uint8_t> ProgramIconPng(int index, int size) override {
+    return {static_cast<std::uint8_t>(index), static_cast<std::uint8_t>(size)};
+  }
+  std::vector<std::uint8_t> DocumentIconPng(desktop::DocumentIcon icon, int size) override {
+    return {static_cast<std::uint8_t>(100 + static_cast<int>(icon)), static_cast<std::uint8_t>(size)};
+  }
+  CopyOutcome CopyFolder(const std::string& source, const std::string& destination) override {
+    Log("copy " + source + " -> " + destination);
+    return copyOutcome;
+  }
+  bool StartDetached(const std::string& program, const std::string& folder) override {
+    Log("start " + program + " in " + folder);
+    return startOk;
+  }
+
+  std::string Text(const std::string& path) const {
+    const auto found = files.find(path);
+    return found == files.end() ? std::string() : std::string(found->second.begin(), found->second.end());
+  }
+  // The log without the icons' files, which are many.
+  std::vector<std::string> Steps() const {
+    std::vector<std::string> steps;
+    for (const std::string& step : log) {
+      if (step.find("/icons/hicolor/") == std::string::npos) steps.push_back(step);
+    }
+    return steps;
+  }
+  void Log(const std::string& step) { log.push_back(step); }
+
+  std::optional<InstallerChoice> answer;
+  InstallerChoice offered;
+  std::optional<std::string> desktopFolder = "/home/u/Desktop";
+  CopyOutcome copyOutcome;
+  bool startOk = true;
+  std::map<std::string, std::vector<std::uint8_t>> files;
+  std::set<std::string> executables, unwritable;
+  std::vector<std::string> log;
+};
+
+}  // namespace tarvo::testing

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include "FakeInstallerServices.h"
+#include "core/install/Installer.h"
+#include "fixtures/ScriptedPrompts.h"
+
+namespace tarvo::testing {
+namespace {
+
+constexpr char kApps[] = "/home/u/.local/share/applications/com.quorvik.Tarvo.desktop";
+constexpr char kOnDesktop[] = "/home/u/Desktop/com.quorvik.Tarvo.desktop";
+constexpr char kMimePackage[] = "/home/u/.local/share/mime/packages/com.quorvik.Tarvo.xml";
+constexpr char kThumbnailer[] = "/home/u/.local/share/thumbnailers/com.quorvik.Tarvo.thumbnailer";
+constexpr char kAppIcon48[] = "/home/u/.local/share/icons/hicolor/48x48/apps/com.quorvik.Tarvo.png";
+constexpr char kDrawingIcon48[] = "/home/u/.local/share/icons/hicolor/48x48/mimetypes/com.quorvik.Tarvo-drawing.png";
+
+struct Install {
+  explicit Install(std::optional<InstallerChoice> choice) { services.answer = std::move(choice); }
+  int Run() { return RunInstaller(services, prompts); }
+  FakeInstallerServices services;
+  fixtures::ScriptedPrompts prompts;
+};
+
+InstallerChoice Choice(bool desktop, bool startMenu, bool sendTo, std::string folder = "/home/u/.local/opt/TARVO") {
+  return {desktop, startMenu, sendTo, 0, std::move(folder)};
+}
+
+TEST(Installer, OffersTheUsersOwnFolderAndEveryShortcut) {
+  Install install(Choice(true, true, true));
+  install.Run();
+  const InstallerChoice& offered = install.services.offered;
+  EXPECT_EQ(offered.folder, "/home/u/.local/opt/TARVO");
+  EXPECT_TRUE(offered.desktop && offered.startMenu && offered.sendTo);
+  EXPECT_EQ(offered.iconIndex, 0);
+}
+
+TEST(Installer, ShortcutsFirstThenTheCopyThenTheStart) {
+  Install install(Choice(true, true, true));
+  EXPECT_EQ(install.Run(), 0);
+  const std::vector<std::string> expected = {
+      "ask",
+      std::string("write ") + kApps,
+      "update-desktop-database /home/u/.local/share/applications",
+      std::string("write ") + kOnDesktop,
+      std::string("trust ") + kOnDesktop,
+      std::string("write ") + kMimePackage,
+      std::string("write ") + kThumbnailer,
+      "update-mime-database /home/u/.local/share/mime",
+      "update-desktop-database /home/u/.local/share/applications",
+      "copy /media/dist/TARVO/ -> /home/u/.local/opt/TARVO",
+      "start /home/u/.local/opt/TARVO/tarvo in /home/u/.local/opt/TARVO",
+  };
+  EXPECT_EQ(install.services.Steps(), expected);
+  EXPECT_TRUE(install.prompts.shown.empty());
+  EXPECT_EQ(install.services.executables.count(kOnDesktop), 1u) << "the desktop's copy is executable";
+  const std::string entry = install.services.Text(kApps);
+  EXPECT_NE(entry.find("Exec=/home/u/.local/opt/TARVO/tarvo %F\n"), std::string::npos) << entry;
+  EXPECT_NE(entry.find("MimeType=application/x-jwc-drawing;"), std::string::npos) << entry;
+  EXPECT_EQ(entry.find("NoDisplay"), std::string::npos);
+  EXPECT_EQ(install.services.Text(kOnDesktop), entry);
+  EXPECT_NE(install.services.Text(kThumbnailer).find("Exec=/home/u/.local/opt/TARVO/tarvo-cli thumbnail"),
+            std::string::npos);
+}
+
+TEST(Installer, EachCheckBoxDecidesItsOwnShortcut) {
+  struct Case {
+    bool desktop, startMenu, sendTo;
+    bool appsEntry, desktopEntry, mimePackage, entryHasTypes, entryHidden;
+  };
+  const Case cases[] = {
+      {true, false, false, false, true, false, false, false},
+      {false, true, false, true, false, false, false, false},
+      // Without a menu entry the drawing types still need one for "Open with", kept out of the menu.
+      {false, false, true, true, false, true, true, true},
+      {true, true, false, true, true, false, false, false},
+      {false, false, false, false, false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    Install install(Choice(c.desktop, c.startMenu, c.sendTo));
+    EXPECT_EQ(install.Run(), 0);
+    const auto& files = install.services.files;
+    const std::string label = std::to_string(c.desktop) + std::to_string(c.startMenu) + std::to_string(c.sendTo);
+    EXPECT_EQ(files.count(kApps), c.appsEntry ? 1u : 0u) << label;
+    EXPECT_EQ(files.count(kOnDesktop), c.desktopEntry ? 1u : 0u) << label;
+    EXPECT_EQ(files.count(kMimePackage), c.mimePackage ? 1u : 0u) << label;
+    EXPECT_EQ(files.count(kThumbnailer), c.mimePackage ? 1u : 0u) << label;
+    EXPECT_EQ(files.count(kDrawingIcon48), c.mimePackage ? 1u : 0u) << label;
+    EXPECT_EQ(files.count(kAppIcon48), c.appsEntry || c.desktopEntry ? 1u : 0u) << label;
+    const std::string entry = install.services.Text(c.appsEntry ? kApps : kOnDesktop);
+    if (c.appsEntry || c.desktopEntry) {
+      EXPECT_EQ(entry.find("MimeType=") != std::string::npos, c.entryHasTypes) << label;
+      EXPECT_EQ(entry.find("NoDisplay=true") != std::string::npos, c.entryHidden) << label;
+    }
+    // With every box cleared only the copy and the start remain.
+    const auto& steps = install.services.Steps();
+    EXPECT_EQ(steps.back(), "start /home/u/.local/opt/TARVO/tarvo in /home/u/.local/opt/TARVO") << label;
+  }
+}
+
+TEST(Installer, EveryEntryShowsTheChosenIcon) {
+  InstallerChoice choice = Choice(true, true, true);
+  choice.iconIndex = 5;
+  Install install(choice);
+  install.Run();
+  for (const int size : {16, 32, 48, 256}) {
+    const std::string square = std::to_string(size) + "x" + std::to_string(size);
+    const std::string path = "/home/u/.local/share/icons/hicolor/" + square + "/apps/com.quorvik.Tarvo.png";
+    EXPECT_EQ(install.services.files[path], (std::vector<std::uint8_t>{5, static_cast<std::uint8_t>(size)})) << path;
+  }
+  EXPECT_NE(install.services.Text(kApps).find("Icon=com.quorvik.Tarvo\n"), std::string::npos);
+}
+
+TEST(Installer, AFolderEndingInASeparatorGetsNoDoubledOne) {
+  Install install(Choice(false, true, false, "/home/u/apps/"));
+  install.Run();
+  EXPECT_EQ(install.services.Steps().back(), "start /home/u/apps/tarvo in /home/u/apps/");
+  EXPECT_NE(install.services.Text(kApps).find("Exec=/home/u/apps/tarvo %F"), std::string::npos);
+}
+
+TEST(Installer, CancelSaysSoAndCreatesNothing) {
+  Install install(std::nullopt);
+  EXPECT_EQ(install.Run(), 0);
+  EXPECT_EQ(install.services.log, std::vector<std::string>{"ask"});
+  ASSERT_EQ(install.prompts.shown, std::vector<std::string>{"ユーザー要求によりインストールが中断されました"});
+  EXPECT_EQ(install.prompts.titles, std::vector<std::string>{"TARVOｲﾝｽﾄｰﾙ"});
+  EXPECT_EQ(install.prompts.icons, std::vector<PromptIcon>{PromptIcon::Error});
+}
+
+TEST(Installer, AFailedCopyTakesTheShortcutsBackAndStartsNothing) {
+  Install install(Choice(true, true, true));
+  // An earlier installation's menu entry is put back as it was.
+  const std::string earlier = "[Desktop Entry]\nName=TARVO\nExec=/opt/old/tarvo %F\n";
+  install.services.files[kApps] = {earlier.begin(), earlier.end()};
+  install.services.copyOutcome = {CopyOutcome::Result::Failed, "/home/u/.local/opt/TARVO/tarvo-cli",
+                                  "Permission denied"};
+  EXPECT_EQ(install.Run(), 1);
+  EXPECT_EQ(install.services.files.size(), 1u) << "only the earlier entry is left";
+  EXPECT_EQ(install.services.Text(kApps), earlier);
+  for (const std::string& step : install.services.log) EXPECT_EQ(step.rfind("start ", 0), std::string::npos) << step;
+  const auto& steps = install.services.Steps();
+  EXPECT_EQ(steps[steps.size() - 2], "update-mime-database /home/u/.local/share/mime") << "databases forget the types";
+  EXPECT_EQ(steps.back(), "update-desktop-database /home/u/.local/share/applications");
+  ASSERT_EQ(install.prompts.shown.size(), 1u);
+  const std::string& message = install.prompts.shown[0];
+  EXPECT_NE(message.find("/home/u/.local/opt/TARVO/tarvo-cli"), std::string::npos) << message;
+  EXPECT_NE(message.find("Permission denied"), std::string::npos) << message;
+  EXPECT_EQ(install.prompts.titles[0], "TARVOｲﾝｽﾄｰﾙ");
+}
+
+TEST(Installer, AnInterruptedCopyIsReportedAsSuch) {
+  Install install(Choice(false, true, false));
+  install.services.copyOutcome = {CopyOutcome::Result::Interrupted, {}, {}};
+  EXPECT_EQ(install.Run(), 1);
+  EXPECT_TRUE(install.services.files.empty());
+  EXPECT_EQ(install.prompts.shown, std::vector<std::string>{"コピーが中断されたため、インストールを中止しました。"});
+}
+
+TEST(Installer, AShortcutThatCannotBeMadeIsLeftOutWithoutAMessage) {
+  Install install(Choice(true, true, false));
+  install.services.unwritable = {kOnDesktop};
+  install.services.desktopFolder = "/home/u/Desktop";
+  EXPECT_EQ(install.Run(), 0);
+  EXPECT_EQ(install.services.files.count(kOnDesktop), 0u);
+  EXPECT_EQ(install.services.files.count(kApps), 1u);
+  EXPECT_TRUE(install.prompts.shown.empty());
+
+  Install noDesktop(Choice(true, false, false));
+  noDesktop.services.desktopFolder.reset();
+  EXPECT_EQ(noDesktop.Run(), 0);
+  EXPECT_EQ(noDesktop.services.files.count(kAppIcon48), 0u) << "no entry, so no icon either";
+}
+
+TEST(Installer, AProgramThatDoesNotStartIsReported) {
+  Install install(Choice(false, true, false));
+  install.services.startOk = false;
+  EXPECT_EQ(install.Run(), 1);
+  EXPECT_EQ(install.prompts.shown, std::vector<std::string>{"インストールしたプログラムを起動できませんでした:\n"
+                                                            "/home/u/.local/opt/TARVO/tarvo"});
+  EXPECT_EQ(install.services.files.count(kApps), 1u) << "the installation itself is whole";
+}
+
+}  // namespace
+}  // namespace tarvo::testing
