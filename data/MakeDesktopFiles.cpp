@@ -1,9 +1,13 @@
 // tarvo-make-desktop-files SHARE-FOLDER
+// tarvo-make-desktop-files --icon INDEX SIZE OUT.png
 // Writes the files by which the desktop knows TARVO into a share/ tree: the
 // desktop entry, the file type package, the thumbnailer entry and the icons of
 // the program and of the drawing types in every hicolor size, drawn by the
-// program. The build runs it; the install copies its output.
+// program. The build runs it; the install copies its output. With --icon it
+// draws one of the installer's fourteen icons, as the installer writes it.
 #include <QGuiApplication>
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -37,12 +41,18 @@ bool WriteIcon(const fs::path& share, int size, const char* context, const std::
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: tarvo-make-desktop-files SHARE-FOLDER\n";
+  const bool oneIcon = argc == 5 && std::string(argv[1]) == "--icon";
+  if (argc != 2 && !oneIcon) {
+    std::cerr << "usage: tarvo-make-desktop-files SHARE-FOLDER\n"
+                 "       tarvo-make-desktop-files --icon INDEX SIZE OUT.png\n";
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
+  if (oneIcon) {
+    const QImage icon = tarvo::ProgramIcon(std::atoi(argv[2]), std::clamp(std::atoi(argv[3]), 1, 1024));
+    return Write(argv[4], tarvo::PngOf(icon).toStdString()) ? 0 : 1;
+  }
   const fs::path share(argv[1]);
   bool ok = Write(share / "applications" / kDesktopEntryFile, ApplicationEntryText({kProgramName, true, false}));
   ok = Write(share / "mime" / "packages" / kMimePackageFile, MimePackageXml()) && ok;

@@ -75,7 +75,7 @@ CInstallerDialog::CInstallerDialog(const InstallerChoice& initial, FolderPicker 
     icons_->addItem(new QListWidgetItem(icon, Text(kIconLabels[i])));
   }
   icons_->setCurrentRow(-1, QItemSelectionModel::Clear);  // no item selected at first
-  icons_->setMinimumSize(7 * 76 + 8, 2 * 62 + 8);
+  icons_->setMinimumSize(7 * 76 + 30, 2 * 62 + 12);       // seven icons a row, two rows at least
   // Whichever item the list reports as changed becomes the chosen icon.
   connect(icons_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0) iconIndex_ = row;
