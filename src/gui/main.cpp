@@ -14,6 +14,7 @@
 #include "gui/views/CJwInPlaceFrame.h"
 #include "platform/GsfCompoundFile.h"
 #include "platform/IconvTextCodec.h"
+#include "platform/LocalFileFolder.h"
 #include "platform/QSettingsStore.h"
 
 int main(int argc, char** argv) {
@@ -35,7 +36,8 @@ int main(int argc, char** argv) {
   tarvo::FolderMarkerFiles markers(QDir::currentPath().toStdString());
   tarvo::GsfCompoundFile compoundFiles;
   tarvo::IconvTextCodec codec;
-  tarvo::CTARVOApp app({&settings, &prompts, &markers, &compoundFiles, &codec});
+  tarvo::LocalFileFolder files;
+  tarvo::CTARVOApp app({&settings, &prompts, &markers, &compoundFiles, &codec, &files, tarvo::FavouritePageFolder()});
 
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();

@@ -9,7 +9,8 @@ GuiHarness::GuiHarness(const QString& folder)
     : folder_(folder),
       settings(QDir(folder).filePath("TARVO.ini")),
       markers(folder.toStdString()),
-      app(std::make_unique<CTARVOApp>(ApplicationServices{&settings, &prompts, &markers, &compoundFiles, &codec})) {}
+      app(std::make_unique<CTARVOApp>(ApplicationServices{&settings, &prompts, &markers, &compoundFiles, &codec, &files,
+                                                          QDir(folder).filePath("BestPage").toStdString()})) {}
 
 GuiHarness::~GuiHarness() {
   app.reset();

@@ -10,6 +10,7 @@
 #include "gui/shell/CMainFrame.h"
 #include "gui/shell/CTARVOApp.h"
 #include "platform/IconvTextCodec.h"
+#include "platform/LocalFileFolder.h"
 #include "platform/QSettingsStore.h"
 
 namespace tarvo::testing {
@@ -32,6 +33,7 @@ class GuiHarness {
   FolderMarkerFiles markers;
   fixtures::MemoryCompoundFile compoundFiles;
   IconvTextCodec codec;
+  LocalFileFolder files;
   std::unique_ptr<CTARVOApp> app;
 };
 

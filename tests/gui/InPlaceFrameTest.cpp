@@ -25,6 +25,7 @@
 #include "gui/views/CJwInPlaceFrame.h"
 #include "gui/views/CJwView.h"
 #include "platform/GsfCompoundFile.h"
+#include "platform/LocalFileFolder.h"
 
 namespace tarvo::testing {
 namespace {
@@ -36,7 +37,9 @@ struct EmbeddedApp {
   explicit EmbeddedApp(const QString& folder)
       : settings(QDir(folder).filePath("TARVO.ini")),
         markers(folder.toStdString()),
-        app(std::make_unique<CTARVOApp>(ApplicationServices{&settings, &prompts, &markers, &compoundFiles, &codec})) {}
+        app(std::make_unique<CTARVOApp>(ApplicationServices{&settings, &prompts, &markers, &compoundFiles, &codec,
+                                                            &files, QDir(folder).filePath("BestPage").toStdString()})) {
+  }
   ~EmbeddedApp() {
     app.reset();
     ProcessEvents();
@@ -61,6 +64,7 @@ struct EmbeddedApp {
   FolderMarkerFiles markers;
   GsfCompoundFile compoundFiles;
   IconvTextCodec codec;
+  LocalFileFolder files;
   std::unique_ptr<CTARVOApp> app;
 };
 

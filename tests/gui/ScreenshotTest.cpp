@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 
 #include "GuiHarness.h"
+#include "PostedInput.h"
+#include "core/model/CommandIds.h"
+#include "core/pages/PageDialogTexts.h"
+#include "core/shell/ShellTexts.h"
+#include "gui/pages/PageListBox.h"
 
 namespace tarvo::testing {
 namespace {
@@ -26,6 +32,54 @@ TEST(Screenshot, MainWindowWithTheA3Sample) {
   const QImage picture = h.Frame().grab().toImage();
   ASSERT_FALSE(picture.isNull());
   EXPECT_TRUE(picture.save(TARVO_ARTIFACT_DIR "/main-frame-plan-a3.png"));
+}
+
+// The page list after the wizard ran on the A3 sample and its fourth page
+// was chosen, and the wizard's dialog as it asked.
+TEST(Screenshot, PageListAfterTheWizard) {
+  QTemporaryDir folder;
+  GuiHarness h(folder.path());
+  ASSERT_TRUE(h.Start({}).run);
+  h.Frame().setGeometry(40, 40, 1280, 800);
+  h.Frame().show();
+  ASSERT_NE(h.app->OpenOrdinaryDocument(QStringLiteral(TARVO_SOURCE_DIR "/samples/plan-a3.jwc")), nullptr);
+  h.Frame().MdiArea().activeSubWindow()->resize(900, 600);
+  ProcessEvents();
+  ASSERT_TRUE(QDir().mkpath(TARVO_ARTIFACT_DIR));
+  WithModalDialog(
+      [](QDialog& dialog) {
+        ProcessEvents();
+        EXPECT_TRUE(dialog.grab().save(TARVO_ARTIFACT_DIR "/page-wizard-dialog.png"));
+        PostClickOnButton(dialog, shelltexts::kOkButton);
+      },
+      [&] { h.Frame().OnCommand(commands::kPageWizard); });
+  PageListBox& list = h.Frame().PageList();
+  ASSERT_EQ(list.count(), 17);
+  PostClick(list.viewport(), list.visualItemRect(list.item(3)).center(), Qt::LeftButton);
+  h.Frame().UpdateCommandUI();
+  ProcessEvents();
+  const QImage picture = h.Frame().grab().toImage();
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_TRUE(picture.save(TARVO_ARTIFACT_DIR "/page-list-after-wizard.png"));
+
+  // The sets' dialogs, with two sets saved.
+  for (const char* name : {"1F plans", "平面図"}) {
+    WithModalDialog(
+        [name](QDialog& dialog) {
+          dialog.findChild<QLineEdit*>()->setText(QString::fromUtf8(name));
+          ProcessEvents();
+          dialog.grab().save(TARVO_ARTIFACT_DIR "/add-favourite-pages-dialog.png");
+          PostClickOnButton(dialog, shelltexts::kOkButton);
+        },
+        [&] { h.Frame().OnCommand(commands::kAddFavouritePages); });
+  }
+  WithModalDialog(
+      [](QDialog& dialog) {
+        ProcessEvents();
+        EXPECT_TRUE(dialog.grab().save(TARVO_ARTIFACT_DIR "/organise-favourite-pages-dialog.png"));
+        dialog.reject();
+      },
+      [&] { h.Frame().OnCommand(commands::kOrganiseFavouritePages); });
 }
 
 }  // namespace

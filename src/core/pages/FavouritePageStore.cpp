@@ -30,6 +30,12 @@ void ReplacePages(CJwDoc& doc, std::vector<Page> pages, bool refresh) {
   ApplyPage(doc, 0, refresh);
 }
 
+const char* RenameFavouriteSet(COrderedFileFolder& list, int i, const std::string& newName, const TextCodec& codec) {
+  const FileNameProblem problem = FileNameFor(list.Folder(), newName, list.Extension(), codec).problem;
+  if (problem != FileNameProblem::None) return SetNameMessage(problem);
+  return list.Rename(i, newName) == 0 ? nullptr : pagetexts::kCannotRename;
+}
+
 bool FavouritePageStore::OpenSetList(COrderedFileFolder& list) {
   files_.MakeFolder(folder_);
   return list.Open(folder_, kPageSetExtension);

@@ -25,6 +25,10 @@ inline constexpr char kPageSetExtension[] = ".BPD";
 // pages follow it and the base page is applied.
 void ReplacePages(CJwDoc& doc, std::vector<Page> pages, bool refresh);
 
+// Organising: gives set i of list the new name (Shift-JIS); the message that
+// says why not, or null when the set was renamed.
+const char* RenameFavouriteSet(COrderedFileFolder& list, int i, const std::string& newName, const TextCodec& codec);
+
 class FavouritePageStore {
  public:
   // folder: UTF-8 path of the sets' folder.

@@ -13,6 +13,9 @@ inline constexpr char kNotADrawing[] = "JWC 図面、JWK シンボル、TVO フ�
 inline constexpr char kHomePageAddress[] = "https://tarvo.quorvik.jp/";
 inline constexpr char kCannotOpenHomePage[] = "ホームページのアドレスが正しくありません";
 inline constexpr char kRecentFilesEmpty[] = "最近使ったファイル";
+// The buttons of the small dialogs.
+inline constexpr char kOkButton[] = "OK";
+inline constexpr char kCancelButton[] = "ｷｬﾝｾﾙ";
 
 // Status bar panes after the message pane, with the texts that set their widths.
 inline constexpr char kScalePaneText[] = "10m ,　S = 1/10000";

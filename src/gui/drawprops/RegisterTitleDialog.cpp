@@ -1,6 +1,5 @@
 #include "gui/drawprops/RegisterTitleDialog.h"
 
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +9,7 @@
 #include "core/drawprops/DrawPropsControls.h"
 #include "core/drawprops/DrawPropsMessages.h"
 #include "gui/drawprops/TitleComboBox.h"
+#include "gui/shell/OkCancelButtons.h"
 
 namespace tarvo {
 
@@ -27,15 +27,9 @@ RegisterTitleDialog::RegisterTitleDialog(const PropertySetStore& store, const QS
   row->addWidget(new QLabel(QStringLiteral("登録名:"), this));
   row->addWidget(box_, 1);
 
-  auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-  buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(row);
-  layout->addWidget(buttons);
+  layout->addWidget(AddOkCancelButtons(*this).box);
 }
 
 QString RegisterTitleDialog::Title() const { return box_->currentText(); }

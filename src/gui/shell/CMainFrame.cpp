@@ -77,6 +77,7 @@ void CMainFrame::ShowAsStarted() {
 
 void CMainFrame::OnWindowActivated(QMdiSubWindow* window) {
   ShowMenuBarFor(window != nullptr);
+  FollowPagesOf(window);
   if (CJwDoc* document = DocumentOfWindow(window)) {
     document->RefreshGroupBar();
     document->RefreshLayerBar();

@@ -23,6 +23,7 @@ namespace tarvo {
 
 class CTARVOApp;
 class CommandTarget;
+class PageListBox;
 
 class CMainFrame : public QMainWindow, public MainWindowCommands, public ProjectTree {
   Q_OBJECT
@@ -53,6 +54,13 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   QMenu* BrowseModeDropDown() const { return browseModeMenu_; }
   QMenu* ToolBarMenu() const { return toolBarMenu_; }
   const QHash<ProjectTreeItem, QString>& ProjectTreeItems() const { return projectItems_; }
+  // The page list of the active drawing document.
+  PageListBox& PageList() { return *pageList_; }
+  // Shows the active document's pages again; not while running embedded.
+  void RefillPageList();
+  // Appends the first 20 favourite page sets to menu as the Page tab lists
+  // them; with Shift held, first says where the sets are written.
+  void AppendFavouritePageSets(QMenu& menu, bool shiftHeld);
 
   // MainWindowCommands
   void SendCommand(int commandId) override;
@@ -85,6 +93,11 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   // Lists the property set titles in menu each time it opens; choosing one applies it.
   void ListPropertySetsIn(QMenu* menu);
   void OnWindowActivated(QMdiSubWindow* window);
+  // Pages (MainFramePageCommands.cpp).
+  void CreatePageList();
+  void FollowPagesOf(QMdiSubWindow* window);
+  std::optional<CommandState> PageCommandStateOf(int id) const;
+  bool RunPageCommandOf(int id);
   bool IsRunningEmbedded() const;
 
   CTARVOApp& app_;
@@ -95,6 +108,9 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   CLayerToolBar* groupBar_ = nullptr;
   CLayerToolBar* layerBar_ = nullptr;
   QDockWidget* workspaceBar_ = nullptr;
+  PageListBox* pageList_ = nullptr;
+  QMenu* pageListMenu_ = nullptr;
+  QMetaObject::Connection pagesChanged_;
   QHash<int, QLabel*> panes_;
   QList<QAction*> recentActions_;
   QList<QMenu*> frameMenus_, documentMenus_;

@@ -24,6 +24,9 @@ namespace tarvo {
 CTARVOApp::CTARVOApp(const ApplicationServices& services)
     : services_(services),
       extensions_(*services.settings, *services.codec),
+      pageSets_(services.favouritePageFolder, *services.files, *services.codec),
+      pageDialogs_(*services.codec),
+      pagesExtension_(pageSets_, *services.settings, *services.codec, *services.prompts),
       templates_{ParseDocumentTemplateString(kDrawingTemplateString)} {}
 
 CTARVOApp::~CTARVOApp() {
@@ -93,6 +96,7 @@ bool CTARVOApp::CreateMainFrame(bool allowSplash, bool restoreWindowState) {
     qApp->installEventFilter(this);
     splash_->show();
   }
+  pageDialogs_.SetParentWindow(frame_.get());
   SetUpPrinter();
   return true;
 }
@@ -125,9 +129,14 @@ void CTARVOApp::SetUpPrinter() {
 // --- documents ---
 
 std::unique_ptr<CJwDoc> CTARVOApp::NewDocument() {
-  const DocumentEnvironment environment{
-      frame_.get(),    frame_.get(),  this, this, services_.prompts, services_.compoundFiles,
-      services_.codec, {&extensions_}};
+  const DocumentEnvironment environment{frame_.get(),
+                                        frame_.get(),
+                                        this,
+                                        this,
+                                        services_.prompts,
+                                        services_.compoundFiles,
+                                        services_.codec,
+                                        {&extensions_, &pagesExtension_}};
   const bool shift = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
   return std::make_unique<CJwDoc>(environment, state_.creatingBrowseWindow, shift);
 }

@@ -11,12 +11,16 @@
 
 #include "core/document/CJwDoc.h"
 #include "core/drawprops/PropertySetExtensions.h"
+#include "core/pages/FavouritePageStore.h"
+#include "core/pages/PagesExtension.h"
+#include "core/platform/FileFolder.h"
 #include "core/platform/FrameServices.h"
 #include "core/platform/SettingsStore.h"
 #include "core/shell/ApplicationState.h"
 #include "core/shell/DocumentTemplate.h"
 #include "core/shell/RecentFileList.h"
 #include "core/shell/StartupSequence.h"
+#include "gui/pages/QtPageDialogs.h"
 #include "gui/shell/SplashWindow.h"
 #include "gui/views/InPlaceHost.h"
 
@@ -34,6 +38,8 @@ struct ApplicationServices {
   MarkerFiles* markers = nullptr;
   CompoundFile* compoundFiles = nullptr;
   const TextCodec* codec = nullptr;
+  FileFolder* files = nullptr;
+  std::string favouritePageFolder;  // UTF-8 path of the favourite page sets
 };
 
 // Besides the start-up steps, the application plays two roles for its
@@ -56,6 +62,9 @@ class CTARVOApp : public QObject,
   SettingsStore& Settings() { return *services_.settings; }
   Prompts& Messages() override { return *services_.prompts; }
   const TextCodec& Codec() const { return *services_.codec; }
+  // The favourite page sets, and the dialogs of pages on the main window.
+  FavouritePageStore& PageSets() { return pageSets_; }
+  tarvo::PageDialogs& PageDialogBoxes() { return pageDialogs_; }
   CMainFrame* MainFrame() const { return frame_.get(); }
   // The window of an embedded start until it closes; null otherwise.
   CJwInPlaceFrame* InPlaceFrame() const;
@@ -116,6 +125,9 @@ class CTARVOApp : public QObject,
 
   ApplicationServices services_;
   PropertySetExtensions extensions_;
+  FavouritePageStore pageSets_;
+  QtPageDialogs pageDialogs_;
+  PagesExtension pagesExtension_;
   ApplicationState state_;
   std::vector<DocumentTemplateStrings> templates_;
   RecentFileList recentFiles_;

@@ -8,6 +8,7 @@
 #include "core/shell/ShellTexts.h"
 #include "core/shell/ToolBarLayout.h"
 #include "gui/drawprops/PropertySetMenu.h"
+#include "gui/pages/PageListBox.h"
 #include "gui/shell/CMainFrame.h"
 #include "gui/shell/CTARVOApp.h"
 
@@ -19,7 +20,8 @@ void CMainFrame::CreateBars() {
   workspaceBar_ = new QDockWidget(QStringLiteral("ﾜｰｸｽﾍﾟｰｽ"), this);
   workspaceBar_->setObjectName(QString::number(kWorkspaceBarId));
   workspaceBar_->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-  workspaceBar_->setWidget(new QWidget(workspaceBar_));
+  CreatePageList();
+  workspaceBar_->setWidget(pageList_);
   workspaceBar_->setMinimumWidth(200);
 
   standardBar_ = actions_->BuildToolBar(QStringLiteral("標準"), kViewStandardBar, StandardToolBarButtons(), this);

@@ -80,6 +80,7 @@ std::optional<CommandState> CMainFrame::FrameCommandState(int id) const {
   }
   if (IsRecentFile(id)) return CommandState{true, false};
   if (auto document = DocumentCommandState(id)) return document;
+  if (auto pages = PageCommandStateOf(id)) return pages;
   if (IsLayerCommand(id)) return LayerCommandState(ActiveDocument(), id);
   return std::nullopt;
 }
@@ -169,7 +170,7 @@ void CMainFrame::OnCommand(int id) {
         if (CJwDoc* document = ActiveDocument()) {
           RunLayerCommand(*document, id, LastPressOfBarFor(id, *groupBar_, *layerBar_));
         }
-      } else if (RunDocumentCommand(id)) {
+      } else if (RunDocumentCommand(id) || RunPageCommandOf(id)) {
       } else if (CommandTarget* target = ActiveTarget(); target != nullptr && target->UpdateCommand(id)) {
         target->RunCommand(id);
       }

@@ -68,6 +68,7 @@ CJwView::~CJwView() {
 void CJwView::DocumentChanged(std::uint32_t changes) {
   if (changes & kChangeRedraw) Invalidate();
   if (changes & kChangeTitle) emit TitleChanged();
+  if (changes & kChangePages) emit PagesChanged();
 }
 
 void CJwView::resizeEvent(QResizeEvent* event) {

@@ -52,6 +52,8 @@ class CJwView final : public QWidget, private DocumentObserver {
  signals:
   // The document's title changed (the frame shows it).
   void TitleChanged();
+  // The document's page list changed (the frame shows it).
+  void PagesChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/model/CommandIds.h"
+#include "core/pages/PageMenus.h"
 #include "core/shell/CommandTexts.h"
 #include "core/shell/MenuLayout.h"
 #include "core/shell/ToolBarLayout.h"
@@ -43,7 +44,10 @@ TEST(CommandTexts, TheSystemsOwnTextsStandAsGiven) {
                                                               {59393, "ｽﾃｰﾀｽ"},
                                                               {32783, "ﾏﾙﾁﾌﾞﾗｳｽﾞ &5x5"},
                                                               {33202, "ｴﾃﾞｨｯﾄﾓｰﾄﾞ(&E)"},
-                                                              {32770, "最新の情報に更新(&R)"}};
+                                                              {32770, "最新の情報に更新(&R)"},
+                                                              {32797, "追加(&A)..."},
+                                                              {32790, "削除(&D)"},
+                                                              {32791, "名前の変更(&M)..."}};
   for (const auto& [id, text] : menuTexts) {
     ASSERT_NE(FindCommandText(id), nullptr) << id;
     EXPECT_EQ(FindCommandText(id)->menuText, text) << id;
@@ -64,6 +68,9 @@ TEST(MenuLayout, EveryCommandOfEveryMenuAndBarHasItsTexts) {
     const auto some = Ids(ContextMenuPopup(i));
     ids.insert(ids.end(), some.begin(), some.end());
   }
+  const auto pageList = Ids(PageListContextMenu());
+  EXPECT_EQ(pageList, (std::vector<int>{32797, 32790, 32791}));
+  ids.insert(ids.end(), pageList.begin(), pageList.end());
   for (auto buttons : {StandardToolBarButtons(), MultiWindowToolBarButtons()})
     ids.insert(ids.end(), buttons.begin(), buttons.end());
   for (int id : ids) {

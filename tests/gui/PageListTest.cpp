@@ -1,0 +1,182 @@
+// The page list in the main frame as a user drives it: the wizard through its
+// dialog, choosing pages with the mouse, the right-button rule and the
+// context menu's commands, the list following the active window, and the
+// favourite page sets saved and loaded on another drawing.
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "GuiHarness.h"
+#include "PostedInput.h"
+#include "core/model/CommandIds.h"
+#include "core/pages/PageDialogTexts.h"
+#include "core/pages/PageTexts.h"
+#include "core/shell/ShellTexts.h"
+#include "gui/pages/PageListBox.h"
+#include "gui/views/DrawingWindowFactory.h"
+
+namespace tarvo::testing {
+namespace {
+
+using namespace commands;
+
+class PageListTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(h.Start({}).run);
+    h.Frame().resize(1100, 760);
+    h.Frame().show();
+    plan = h.app->OpenOrdinaryDocument(QStringLiteral(TARVO_SOURCE_DIR "/samples/plan-a3.jwc"));
+    ASSERT_NE(plan, nullptr);
+    ProcessEvents();
+  }
+  PageListBox& List() { return h.Frame().PageList(); }
+  QStringList Entries() {
+    QStringList entries;
+    for (int i = 0; i < List().count(); ++i) entries << List().item(i)->text();
+    return entries;
+  }
+  void RunWizard() {
+    WithModalDialog([](QDialog& dialog) { PostClickOnButton(dialog, shelltexts::kOkButton); },
+                    [this] { h.Frame().OnCommand(kPageWizard); });
+    ProcessEvents();
+  }
+  QPoint EntryAt(int row) { return List().visualItemRect(List().item(row)).center(); }
+
+  QTemporaryDir folder;
+  GuiHarness h{folder.path()};
+  CJwDoc* plan = nullptr;
+};
+
+TEST_F(PageListTest, TheWizardFillsTheListAndChoosingAPageShowsItsLayers) {
+  EXPECT_EQ(List().count(), 0);
+  RunWizard();
+  ASSERT_EQ(List().count(), 17);
+  EXPECT_EQ(List().item(0)->text(), " (基本ページ)");
+  EXPECT_EQ(List().item(2)->text(), "P-1)  壁");
+
+  PostClick(List().viewport(), EntryAt(3), Qt::LeftButton);  // group 2's page
+  EXPECT_EQ(plan->Pages().CurrentIndex(), 3);
+  EXPECT_EQ(plan->WriteGroup(), 2);
+  EXPECT_EQ(plan->LayerStates().groupVisible[1], 0);
+  EXPECT_EQ(h.Frame().LayerGroupBar().ImageOfButton(2 + 2), 32 + 2) << "the bars follow";
+  PostClick(List().viewport(), EntryAt(0), Qt::LeftButton);
+  EXPECT_EQ(plan->LayerStates().groupVisible[1], 1);
+}
+
+TEST_F(PageListTest, ARightClickOnSeveralSelectedKeepsThemAndDeleteRemovesThemButTheBase) {
+  RunWizard();
+  PostClick(List().viewport(), EntryAt(2), Qt::LeftButton);
+  PostClick(List().viewport(), EntryAt(0), Qt::LeftButton, Qt::ControlModifier);
+  PostClick(List().viewport(), EntryAt(5), Qt::LeftButton, Qt::ControlModifier);
+  ASSERT_EQ(List().SelectedIndices(), (std::vector<int>{0, 2, 5}));
+  EXPECT_EQ(plan->Pages().CurrentIndex(), 5) << "the last clicked page is in effect";
+
+  PostClick(List().viewport(), EntryAt(9), Qt::RightButton);
+  auto* menu = h.Frame().findChild<QMenu*>(QStringLiteral("155"));
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->isVisible()) << "the context menu opens";
+  EXPECT_TRUE(h.Frame().Actions().Action(kDeleteSelectedPages)->isEnabled());
+  menu->close();
+  EXPECT_EQ(List().SelectedIndices(), (std::vector<int>{0, 2, 5})) << "the selection stays";
+
+  h.Frame().OnCommand(kDeleteSelectedPages);
+  ProcessEvents();
+  EXPECT_EQ(List().count(), 15);
+  EXPECT_EQ(List().item(0)->text(), " (基本ページ)");
+  EXPECT_EQ(List().item(2)->text(), "P-2)  建具");
+}
+
+TEST_F(PageListTest, ARightClickOnOneSelectedChoosesTheEntryUnderThePointer) {
+  RunWizard();
+  PostClick(List().viewport(), EntryAt(4), Qt::RightButton);
+  h.Frame().findChild<QMenu*>(QStringLiteral("155"))->close();
+  EXPECT_EQ(List().SelectedIndices(), std::vector<int>{4});
+  EXPECT_EQ(plan->Pages().CurrentIndex(), 4);
+  h.Frame().OnCommand(kCopyPages);
+  ProcessEvents();
+  ASSERT_EQ(List().count(), 18);
+  EXPECT_EQ(List().item(17)->text(), "P-3)  文字・寸法 のコピー");
+}
+
+TEST_F(PageListTest, TheListShowsThePagesOfTheActiveWindow) {
+  RunWizard();
+  CJwDoc* other = h.app->OpenOrdinaryDocument(h.WriteDrawing("other.jwc"));
+  ASSERT_NE(other, nullptr);
+  ProcessEvents();
+  EXPECT_EQ(List().count(), 0) << "a document without pages shows an empty list";
+  for (QMdiSubWindow* window : h.Frame().MdiArea().subWindowList()) {
+    if (DocumentOfWindow(window) == plan) h.Frame().MdiArea().setActiveSubWindow(window);
+  }
+  ProcessEvents();
+  EXPECT_EQ(h.Frame().ActiveDocument(), plan);
+  EXPECT_EQ(List().count(), 17);
+}
+
+TEST_F(PageListTest, ASavedSetLoadsOnAnotherDrawing) {
+  RunWizard();
+  WithModalDialog(
+      [](QDialog& dialog) {
+        auto* name = dialog.findChild<QLineEdit*>();
+        ASSERT_NE(name, nullptr);
+        name->setText(QStringLiteral("平面図"));
+        PostClickOnButton(dialog, shelltexts::kOkButton);
+      },
+      [this] { h.Frame().OnCommand(kAddFavouritePages); });
+  EXPECT_TRUE(QFile::exists(h.app->PageSets().Folder().c_str() + QStringLiteral("/平面図.BPD")));
+
+  CJwDoc* other = h.app->OpenOrdinaryDocument(h.WriteDrawing("other.jwc"));
+  ASSERT_NE(other, nullptr);
+  ProcessEvents();
+  QMenu menu;
+  h.Frame().AppendFavouritePageSets(menu, false);
+  QAction* set = menu.findChild<QAction*>(QString::number(kFavouritePageSetFirst));
+  ASSERT_NE(set, nullptr);
+  EXPECT_EQ(set->text(), "平面図");
+  EXPECT_FALSE(set->isChecked());
+  set->trigger();
+  ProcessEvents();
+  EXPECT_EQ(other->Pages().Count(), 17);
+  EXPECT_EQ(List().count(), 17);
+  EXPECT_EQ(h.app->PageSets().CurrentFavouriteName(), "\x95\xBD\x96\xCA\x90\x7D");
+}
+
+TEST_F(PageListTest, OrganisingMovesASetUpAndEscapeKeepsTheNewOrder) {
+  const std::string sets = h.app->PageSets().Folder();
+  ASSERT_TRUE(h.files.MakeFolder(sets));
+  for (const char* name : {"first", "second"}) {
+    ASSERT_TRUE(h.files.WriteFile(sets + "/" + name + ".BPD", std::vector<std::uint8_t>(8, 0)));
+  }
+  WithModalDialog(
+      [](QDialog& dialog) {
+        auto* list = dialog.findChild<QTreeWidget*>(QString::number(pagedialogs::kOrganiseList));
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->topLevelItemCount(), 2);
+        PostClick(list->viewport(), list->visualItemRect(list->topLevelItem(1)).center(), Qt::LeftButton);
+        PostClickOnButton(dialog, pagedialogs::kOrganiseUpText);
+        QCoreApplication::postEvent(&dialog, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+      },
+      [this] { h.Frame().OnCommand(kOrganiseFavouritePages); });
+  QMenu menu;
+  h.Frame().AppendFavouritePageSets(menu, false);
+  const QList<QAction*> items = menu.actions();
+  ASSERT_EQ(items.size(), 3);  // a separator, then the sets
+  EXPECT_EQ(items[1]->text(), "second");
+  EXPECT_EQ(items[2]->text(), "first");
+}
+
+TEST_F(PageListTest, ShiftOnThePageTabSaysWhereTheSetsAreWritten) {
+  QMenu menu;
+  h.Frame().AppendFavouritePageSets(menu, true);
+  ASSERT_EQ(h.prompts.shown.size(), 1u);
+  EXPECT_EQ(h.prompts.shown[0], pagetexts::kSetFolderNotice + h.app->PageSets().Folder());
+  EXPECT_TRUE(menu.actions().isEmpty()) << "no sets yet";
+}
+
+}  // namespace
+}  // namespace tarvo::testing
