@@ -12,11 +12,11 @@
 #include <iostream>
 #include <string>
 
-#include "core/document/SafeFileWrite.h"
 #include "core/install/DesktopEntry.h"
 #include "core/install/DesktopIdentity.h"
 #include "core/install/DrawingMimeTypes.h"
 #include "gui/install/ProgramIcons.h"
+#include "platform/SafeFileWrite.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ bool Write(const fs::path& path, const std::string& text) {
   std::error_code ec;
   fs::create_directories(path.parent_path(), ec);
   const auto* data = reinterpret_cast<const std::uint8_t*>(text.data());
-  if (tarvo::WriteFileSafely(path.string(), {data, text.size()})) return true;
+  if (tarvo::WriteFileSafely(path.string(), {data, text.size()}).Written()) return true;
   std::cerr << path.string() << ": could not be written\n";
   return false;
 }

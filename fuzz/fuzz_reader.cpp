@@ -75,10 +75,12 @@ class NoInput final : public tarvo::InterruptTest {
 void Draw(std::span<const std::uint8_t> bytes) {
   tarvo::fixtures::FakeFrame frame;
   tarvo::fixtures::ScriptedPrompts prompts;
-  tarvo::fixtures::MemoryCompoundFile files;
+  tarvo::fixtures::MemoryCompoundFile compoundFiles;
+  tarvo::fixtures::DiskFiles files;
   tarvo::fixtures::AsciiCodec codec;
   tarvo::fixtures::RecordingExtensions extensions;
-  tarvo::CJwDoc doc(tarvo::fixtures::FakeEnvironment(frame, prompts, files, codec, extensions), true, false);
+  tarvo::CJwDoc doc(tarvo::fixtures::FakeEnvironment(frame, prompts, compoundFiles, codec, files, extensions), true,
+                    false);
   tarvo::MemoryByteSource source(bytes);
   if (!doc.ReadDrawing(source, "fuzz.jwc")) return;
   tarvo::RenderContext& context = doc.Context();

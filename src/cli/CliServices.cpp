@@ -5,12 +5,12 @@
 #include "platform/GsfCompoundFile.h"
 #include "platform/IconvTextCodec.h"
 #include "platform/LocalFileFolder.h"
+#include "platform/PosixFileAccess.h"
 #include "platform/QSettingsStore.h"
 
 namespace tarvo::cli {
 
 PromptAnswer StderrPrompts::Show(const std::string& text, PromptButtons buttons, PromptIcon, const std::string&) {
-  ++shown_;
   std::string oneLine = text;
   while (!oneLine.empty() && oneLine.back() == '\n') oneLine.pop_back();
   for (char& c : oneLine) {
@@ -23,6 +23,7 @@ PromptAnswer StderrPrompts::Show(const std::string& text, PromptButtons buttons,
 CliServices::CliServices()
     : codec_(std::make_unique<IconvTextCodec>()),
       compoundFiles_(std::make_unique<GsfCompoundFile>()),
+      fileAccess_(std::make_unique<PosixFileAccess>()),
       settings_(std::make_unique<QSettingsStore>()),
       files_(std::make_unique<LocalFileFolder>()),
       pageSets_(std::make_unique<FavouritePageStore>(FavouritePageFolder(), *files_, *codec_)),
@@ -40,11 +41,12 @@ std::unique_ptr<CJwDoc> CliServices::Open(const std::string& path) {
                                                           &prompts_,
                                                           compoundFiles_.get(),
                                                           codec_.get(),
+                                                          fileAccess_.get(),
                                                           {&extensions_, &pagesExtension_}},
                                       /*browseDocument=*/false, /*shiftKeyDown=*/false);
-  const int before = prompts_.MessagesShown();
   if (doc->OnOpenDocument(path)) return doc;
-  if (prompts_.MessagesShown() == before) {
+  // The document has said what went wrong in every other case.
+  if (doc->LastReadProblem() == ReadProblem::NotADrawing) {
     std::cerr << path << ": not a JWC drawing, JWC symbol or TVO container\n";
   }
   return nullptr;

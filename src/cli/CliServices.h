@@ -9,6 +9,7 @@
 #include "core/pages/FavouritePageStore.h"
 #include "core/pages/PagesExtension.h"
 #include "core/platform/CompoundFile.h"
+#include "core/platform/FileAccess.h"
 #include "core/platform/FrameServices.h"
 #include "core/platform/Prompts.h"
 #include "core/platform/SettingsStore.h"
@@ -39,11 +40,9 @@ class StderrPrompts final : public Prompts {
  public:
   PromptAnswer Show(const std::string& text, PromptButtons buttons, PromptIcon icon, const std::string& title) override;
   void SetSubject(std::string subject) { subject_ = std::move(subject); }
-  int MessagesShown() const { return shown_; }
 
  private:
   std::string subject_;
-  int shown_ = 0;
 };
 
 // Everything a command needs to open documents.
@@ -64,12 +63,14 @@ class CliServices {
   CompoundFile& CompoundFiles() { return *compoundFiles_; }
   // The favourite page sets of the desktop application.
   FavouritePageStore& PageSets() { return *pageSets_; }
+  FileAccess& Files() { return *fileAccess_; }
 
  private:
   HeadlessFrame frame_;
   StderrPrompts prompts_;
   std::unique_ptr<TextCodec> codec_;
   std::unique_ptr<CompoundFile> compoundFiles_;
+  std::unique_ptr<FileAccess> fileAccess_;
   std::unique_ptr<SettingsStore> settings_;
   std::unique_ptr<FileFolder> files_;
   std::unique_ptr<FavouritePageStore> pageSets_;

@@ -1,50 +1,43 @@
 // tarvo-cli save-tvo IN OUT.tvo and tarvo-cli export-jwc IN OUT.jwc.
 #include <iostream>
+#include <optional>
 
 #include "cli/CliServices.h"
 #include "cli/Commands.h"
-#include "cli/InputGuard.h"
-#include "core/document/SafeFileWrite.h"
+#include "cli/OutputFile.h"
 
 namespace tarvo::cli {
 namespace {
 
-bool CheckInOut(const char* command, const Arguments& args) {
+// IN and OUT, after an optional "--" that lets them begin with a dash.
+std::optional<Arguments> InAndOut(const char* command, Arguments args) {
+  if (!args.empty() && args.front() == "--") args.erase(args.begin());
   if (args.size() != 2) {
     std::cerr << "tarvo-cli " << command << ": expects IN and OUT\n" << kUsage;
-    return false;
+    return std::nullopt;
   }
-  if (IsSameFile(args[0], args[1])) {
-    std::cerr << "tarvo-cli " << command << ": " << args[1] << " is the input file; it is not overwritten\n";
-    return false;
-  }
-  return true;
+  return args;
 }
 
 }  // namespace
 
-int RunSaveTvo(const Arguments& args) {
-  if (!CheckInOut("save-tvo", args)) return 2;
+int RunSaveTvo(const Arguments& arguments) {
+  const auto args = InAndOut("save-tvo", arguments);
+  if (!args) return 2;
   CliServices services;
-  auto doc = services.Open(args[0]);
+  auto doc = services.Open((*args)[0]);
   if (!doc) return 1;
-  if (!doc->OnSaveDocument(args[1])) {
-    std::cerr << args[1] << ": the container could not be written\n";
-    return 1;
-  }
-  return 0;
+  return ReportWrite((*args)[1], "the container", doc->OnSaveDocument((*args)[1], OutputRequest((*args)[0])));
 }
 
-int RunExportJwc(const Arguments& args) {
-  if (!CheckInOut("export-jwc", args)) return 2;
+int RunExportJwc(const Arguments& arguments) {
+  const auto args = InAndOut("export-jwc", arguments);
+  if (!args) return 2;
   CliServices services;
-  auto doc = services.Open(args[0]);
+  auto doc = services.Open((*args)[0]);
   if (!doc) return 1;
-  if (!WriteFileSafely(args[1], doc->PlainJwcBytes())) {
-    std::cerr << args[1] << ": the drawing could not be written\n";
-    return 1;
-  }
-  return 0;
+  return ReportWrite((*args)[1], "the drawing",
+                     services.Files().WriteFile((*args)[1], doc->PlainJwcBytes(), OutputRequest((*args)[0])));
 }
 
 }  // namespace tarvo::cli

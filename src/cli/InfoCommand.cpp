@@ -9,9 +9,14 @@ namespace tarvo::cli {
 
 int RunInfo(const Arguments& args) {
   bool json = false;
+  bool optionsEnded = false;  // after "--" every argument is a file name
   std::vector<std::string> files;
   for (const std::string& a : args) {
-    if (a == "--json") {
+    if (optionsEnded) {
+      files.push_back(a);
+    } else if (a == "--") {
+      optionsEnded = true;
+    } else if (a == "--json") {
       json = true;
     } else if (a.starts_with("-") && a != "-") {
       std::cerr << "tarvo-cli info: unknown option " << a << "\n" << kUsage;

@@ -10,6 +10,7 @@
 
 #include "cli/CliServices.h"
 #include "cli/Commands.h"
+#include "cli/OutputFile.h"
 #include "cli/PrintedSheet.h"
 #include "cli/RenderTarget.h"
 #include "core/document/PaperSizes.h"
@@ -51,6 +52,7 @@ std::optional<int> ParseSize(const std::string& text) {
 
 std::optional<RenderOptions> ParseOptions(const Arguments& args) {
   RenderOptions o;
+  bool optionsEnded = false;  // after "--" every argument is a file name
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const bool hasValue = i + 1 < args.size();
@@ -58,7 +60,13 @@ std::optional<RenderOptions> ParseOptions(const Arguments& args) {
       std::cerr << "tarvo-cli render: " << why << "\n" << kUsage;
       return std::nullopt;
     };
-    if (a == "-o" || a == "--width" || a == "--height" || a == "--window" || a == "--mode" || a == "--property-set") {
+    if (a == "--" && !optionsEnded) {
+      optionsEnded = true;
+    } else if (optionsEnded) {
+      if (!o.input.empty()) return fail("one drawing at a time");
+      o.input = a;
+    } else if (a == "-o" || a == "--width" || a == "--height" || a == "--window" || a == "--mode" ||
+               a == "--property-set") {
       if (!hasValue) return fail(a + " needs a value");
       const std::string& v = args[++i];
       if (a == "-o") {
@@ -113,6 +121,8 @@ int RunRender(const Arguments& args) {
   if (!doc) return 1;
   if (options->propertySet && !ApplyByTitle(*doc, PropertySetStore(services.Settings(), services.Codec()),
                                             services.Messages(), services.Codec().FromUtf8(*options->propertySet))) {
+    // The message says the setting is ignored; the batch job stops instead.
+    std::cerr << "tarvo-cli render: no property set has that title; nothing was rendered or written\n";
     return 1;
   }
   RenderContext& context = doc->Context();
@@ -145,11 +155,7 @@ int RunRender(const Arguments& args) {
       context.Render(target->Surface(), nullptr, &services.Messages());
     }
   }
-  if (!target->Save(options->output)) {
-    std::cerr << options->output << ": the picture could not be written\n";
-    return 1;
-  }
-  return 0;
+  return ReportWrite(options->output, "the picture", target->Save(options->output, OutputRequest(options->input)));
 }
 
 }  // namespace tarvo::cli

@@ -3,12 +3,13 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPageSize>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "platform/PdfSurface.h"
 #include "platform/RasterSurface.h"
+#include "platform/SafeFileWrite.h"
 #include "platform/SvgSurface.h"
 
 namespace tarvo::cli {
@@ -18,11 +19,29 @@ constexpr int kScreenDpi = 96;
 constexpr int kPaperImageDpi = 150;  // a printed sheet as a PNG
 constexpr int kPaperSvgDpi = 254;    // one SVG unit per 0.1 mm
 
-bool WriteSafely(const std::string& path, const QByteArray& bytes) {
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  return file.write(bytes) == bytes.size() && file.commit();
+WriteResult WriteSafely(const std::string& path, const QByteArray& bytes, const WriteRequest& request) {
+  return WriteFileSafely(path, {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())},
+                         request);
 }
+
+// A buffer that remembers a write it could not take: QBuffer reports a
+// failed allocation only to the writer, and the PDF and SVG writers do not
+// pass that on, so a picture could otherwise end truncated without a word.
+class CheckedBuffer final : public QBuffer {
+ public:
+  explicit CheckedBuffer(QByteArray* bytes) : QBuffer(bytes) {}
+  bool Failed() const { return failed_; }
+
+ protected:
+  qint64 writeData(const char* data, qint64 length) override {
+    const qint64 written = QBuffer::writeData(data, length);
+    if (written != length) failed_ = true;
+    return written;
+  }
+
+ private:
+  bool failed_ = false;
+};
 
 int DotsPerMetre(int dpi) { return static_cast<int>(std::lround(dpi / 0.0254)); }
 
@@ -43,15 +62,20 @@ class ImageTarget final : public RenderTarget {
   ImageTarget(int width, int height, int dpi, Colour background, const TextCodec& codec)
       : RenderTarget(width, height), image_(MakeImage(width, height, dpi, background)), surface_(image_, codec) {}
   tarvo::Surface& Surface() override { return surface_; }
-  bool Save(const std::string& path) override {
+  WriteResult Save(const std::string& path, const WriteRequest& request) override {
     QByteArray bytes;
-    QBuffer buffer(&bytes);
-    return buffer.open(QIODevice::WriteOnly) && image_.save(&buffer, "PNG") && WriteSafely(path, bytes);
+    CheckedBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const bool encoded = image_.save(&buffer, "PNG");
+    if (buffer.Failed()) throw std::bad_alloc();
+    if (!encoded) return {FileProblem::Other, "the PNG image could not be encoded"};
+    return WriteSafely(path, bytes, request);
   }
 
  private:
   static QImage MakeImage(int width, int height, int dpi, Colour background) {
     QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull()) throw std::bad_alloc();
     image.setDotsPerMeterX(DotsPerMetre(dpi));
     image.setDotsPerMeterY(DotsPerMetre(dpi));
     image.fill(QColor(RedOf(background), GreenOf(background), BlueOf(background)));
@@ -72,15 +96,18 @@ class VectorTarget final : public RenderTarget {
     surface_ = std::make_unique<VectorSurfaceType>(buffer_, std::forward<Args>(args)...);
   }
   tarvo::Surface& Surface() override { return *surface_; }
-  bool Save(const std::string& path) override {
+  WriteResult Save(const std::string& path, const WriteRequest& request) override {
+    const bool finished = surface_->Finish();
     surface_.reset();
     buffer_.close();
-    return WriteSafely(path, bytes_);
+    if (buffer_.Failed()) throw std::bad_alloc();
+    if (!finished) return {FileProblem::Other, "the picture could not be completed"};
+    return WriteSafely(path, bytes_, request);
   }
 
  private:
   QByteArray bytes_;
-  QBuffer buffer_{&bytes_};
+  CheckedBuffer buffer_{&bytes_};
   std::unique_ptr<VectorSurfaceType> surface_;
 };
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/platform/FileAccess.h"
 #include "core/platform/Surface.h"
 #include "core/platform/TextCodec.h"
 
@@ -22,9 +23,10 @@ class RenderTarget {
   // The size of the picture in device units (pixels, or the vector device's units).
   int DeviceWidth() const { return width_; }
   int DeviceHeight() const { return height_; }
-  // Finishes the picture and writes it through a temporary file; false when
-  // it could not be written.
-  virtual bool Save(const std::string& path) = 0;
+  // Finishes the picture and writes it through the safe write path. A
+  // picture that ran out of memory throws std::bad_alloc, as making the
+  // target does when its image cannot be allocated.
+  virtual WriteResult Save(const std::string& path, const WriteRequest& request) = 0;
 
  protected:
   RenderTarget(int width, int height) : width_(width), height_(height) {}

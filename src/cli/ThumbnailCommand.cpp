@@ -12,10 +12,10 @@
 
 #include "cli/CliServices.h"
 #include "cli/Commands.h"
-#include "cli/InputGuard.h"
+#include "cli/OutputFile.h"
 #include "cli/PrintedSheet.h"
-#include "core/document/SafeFileWrite.h"
 #include "platform/RasterSurface.h"
+#include "platform/SafeFileWrite.h"
 
 namespace tarvo::cli {
 namespace {
@@ -41,8 +41,13 @@ std::optional<int> ParseThumbnailSize(const std::string& text) {
 std::optional<ThumbnailOptions> ParseThumbnailOptions(const Arguments& args) {
   ThumbnailOptions o;
   std::vector<std::string> files;
+  bool optionsEnded = false;  // after "--" every argument is a file name
   for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "-s" || args[i] == "--size") {
+    if (optionsEnded) {
+      files.push_back(args[i]);
+    } else if (args[i] == "--") {
+      optionsEnded = true;
+    } else if (args[i] == "-s" || args[i] == "--size") {
       const auto size = i + 1 < args.size() ? ParseThumbnailSize(args[++i]) : std::nullopt;
       if (!size) {
         std::cerr << "tarvo-cli thumbnail: -s takes a size in pixels from 1 to " << kLargestSize << "\n";
@@ -83,10 +88,6 @@ QImage PaperImage(PrintableSize paper, int size) {
 int RunThumbnail(const Arguments& args) {
   const auto options = ParseThumbnailOptions(args);
   if (!options) return 2;
-  if (IsSameFile(options->input, options->output)) {
-    std::cerr << "tarvo-cli thumbnail: " << options->output << " is the input file; it is not overwritten\n";
-    return 2;
-  }
   CliServices services;
   auto doc = services.Open(options->input);
   if (!doc) return 1;
@@ -107,11 +108,9 @@ int RunThumbnail(const Arguments& args) {
     return 1;
   }
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
-  if (!WriteFileSafely(options->output, {data, static_cast<std::size_t>(bytes.size())})) {
-    std::cerr << options->output << ": the thumbnail could not be written\n";
-    return 1;
-  }
-  return 0;
+  return ReportWrite(
+      options->output, "the thumbnail",
+      WriteFileSafely(options->output, {data, static_cast<std::size_t>(bytes.size())}, OutputRequest(options->input)));
 }
 
 }  // namespace tarvo::cli

@@ -1,8 +1,12 @@
 // tarvo-cli: reports on drawings and converts them, without a window.
 #include <QGuiApplication>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <new>
 
 #include "cli/Commands.h"
 #include "cli/QtNoticeFilter.h"
@@ -19,7 +23,31 @@ const char kUsage[] =
     "                        [--property-set TITLE]\n"
     "       tarvo-cli thumbnail [-s SIZE] IN OUT.png\n"
     "       tarvo-cli pages FILE [--wizard groups|layers] [--set FILE.BPD] [--json]\n"
-    "       tarvo-cli --help | --version\n";
+    "       tarvo-cli --help | --version\n"
+    "A \"--\" ends the options; the arguments after it are file names.\n";
+
+namespace {
+
+// Runs the command; running out of memory anywhere ends it with a message,
+// and so does standard output that could not take the report (a full disk,
+// /dev/full): a command never reports success for output that was lost.
+int RunReported(const std::string& name, int (*command)(const Arguments&), const Arguments& args) {
+  int status = 0;
+  try {
+    status = command(args);
+  } catch (const std::bad_alloc&) {
+    std::cerr << "tarvo-cli " << name << ": out of memory; the command stopped and nothing was written\n";
+    return 1;
+  }
+  std::cout.flush();
+  if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::cerr << "tarvo-cli " << name << ": standard output could not be written: " << std::strerror(errno) << '\n';
+    return status == 0 ? 1 : status;
+  }
+  return status;
+}
+
+}  // namespace
 
 }  // namespace tarvo::cli
 
@@ -57,5 +85,5 @@ int main(int argc, char** argv) {
     InstallQtNoticeFilter();
     gui = std::make_unique<QGuiApplication>(argc, argv);
   }
-  return command->second(Arguments(argv + 2, argv + argc));
+  return RunReported(name, command->second, Arguments(argv + 2, argv + argc));
 }

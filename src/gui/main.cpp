@@ -15,6 +15,7 @@
 #include "platform/GsfCompoundFile.h"
 #include "platform/IconvTextCodec.h"
 #include "platform/LocalFileFolder.h"
+#include "platform/PosixFileAccess.h"
 #include "platform/QSettingsStore.h"
 
 int main(int argc, char** argv) {
@@ -37,7 +38,9 @@ int main(int argc, char** argv) {
   tarvo::GsfCompoundFile compoundFiles;
   tarvo::IconvTextCodec codec;
   tarvo::LocalFileFolder files;
-  tarvo::CTARVOApp app({&settings, &prompts, &markers, &compoundFiles, &codec, &files, tarvo::FavouritePageFolder()});
+  tarvo::PosixFileAccess fileAccess;
+  tarvo::CTARVOApp app(
+      {&settings, &prompts, &markers, &compoundFiles, &codec, &files, tarvo::FavouritePageFolder(), &fileAccess});
 
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();

@@ -7,15 +7,16 @@
 #include <gsf/gsf-outfile.h>
 #include <gsf/gsf-output-memory.h>
 #include <gsf/gsf-utils.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <string_view>
 
-#include "core/document/SafeFileWrite.h"
+#include "platform/RegularFile.h"
+#include "platform/SafeFileWrite.h"
 
 namespace tarvo {
 namespace {
@@ -34,14 +35,36 @@ struct GObjectUnref {
 template <typename T>
 using GsfPtr = std::unique_ptr<T, GObjectUnref>;
 
-GsfPtr<GsfInfile> OpenInfile(const std::string& path) {
+// A compound file opened as every input is: without waiting, and only when
+// it is a regular file.
+struct OpenedInfile {
+  GsfPtr<GsfInfile> infile;  // empty when the file cannot be opened or its structure is broken
+  std::uint64_t fileSize = 0;
+  FileProblem problem = FileProblem::None;  // why it could not be opened
+};
+
+OpenedInfile OpenInfile(const std::string& path) {
+  OpenedInfile opened;
+  RegularFile file = OpenRegularFile(path);
+  opened.problem = file.problem;
+  if (file.problem != FileProblem::None) return opened;
+  opened.fileSize = file.size;
+  std::FILE* stream = ::fdopen(file.fd.Get(), "rb");
+  if (stream == nullptr) {
+    opened.problem = FileProblem::OutOfMemory;
+    return opened;
+  }
+  file.fd.Release();  // the stream owns it now, and libgsf the stream
   GError* error = nullptr;
-  GsfPtr<GsfInput> input(gsf_input_stdio_new(path.c_str(), &error));
+  GsfPtr<GsfInput> input(gsf_input_stdio_new_FILE(path.c_str(), stream, FALSE));
+  if (!input) {
+    std::fclose(stream);
+    opened.problem = FileProblem::Other;
+    return opened;
+  }
+  opened.infile.reset(gsf_infile_msole_new(input.get(), &error));  // takes its own reference
   g_clear_error(&error);
-  if (!input) return nullptr;
-  GsfPtr<GsfInfile> infile(gsf_infile_msole_new(input.get(), &error));  // takes its own reference
-  g_clear_error(&error);
-  return infile;
+  return opened;
 }
 
 bool IsStorage(GsfInput* element) {
@@ -87,46 +110,47 @@ GsfCompoundFile::GsfCompoundFile() {
 }
 
 bool GsfCompoundFile::IsCompoundFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::array<char, kOleSignature.size()> head{};
-  if (!file.read(head.data(), head.size())) return false;
-  return std::equal(head.begin(), head.end(), kOleSignature.begin(),
-                    [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
+  const RegularFile file = OpenRegularFile(path);
+  if (file.problem != FileProblem::None) return false;
+  std::array<std::uint8_t, kOleSignature.size()> head{};
+  return ::pread(file.fd.Get(), head.data(), head.size(), 0) == static_cast<ssize_t>(head.size()) &&
+         head == kOleSignature;
 }
 
-std::optional<std::vector<std::uint8_t>> GsfCompoundFile::ReadStream(const std::string& path,
-                                                                     const std::string& streamName) {
-  const GsfPtr<GsfInfile> infile = OpenInfile(path);
-  if (!infile) return std::nullopt;
-  const GsfPtr<GsfInput> stream(gsf_infile_child_by_name(infile.get(), streamName.c_str()));
-  if (!stream || IsStorage(stream.get())) return std::nullopt;
+StreamRead GsfCompoundFile::ReadStream(const std::string& path, const std::string& streamName) {
+  using Status = StreamRead::Status;
+  const OpenedInfile opened = OpenInfile(path);
+  if (opened.problem != FileProblem::None) return {Status::CannotOpen, opened.problem, {}};
+  if (!opened.infile) return {Status::Damaged, FileProblem::None, {}};
+  const GsfPtr<GsfInput> stream(gsf_infile_child_by_name(opened.infile.get(), streamName.c_str()));
+  if (!stream || IsStorage(stream.get())) return {Status::NoSuchStream, FileProblem::None, {}};
 
   // A damaged directory entry can claim any size: no stream is longer than
   // the file that holds it.
-  std::error_code ec;
-  const std::uintmax_t fileSize = std::filesystem::file_size(path, ec);
   const gsf_off_t size = gsf_input_size(stream.get());
-  if (ec || size < 0 || static_cast<std::uintmax_t>(size) > fileSize) return std::nullopt;
+  if (size < 0 || static_cast<std::uint64_t>(size) > opened.fileSize) return {Status::Damaged, FileProblem::None, {}};
 
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-  if (!bytes.empty() && gsf_input_read(stream.get(), bytes.size(), bytes.data()) == nullptr) return std::nullopt;
-  return bytes;
+  StreamRead read{Status::Ok, FileProblem::None, std::vector<std::uint8_t>(static_cast<std::size_t>(size))};
+  if (!read.bytes.empty() && gsf_input_read(stream.get(), read.bytes.size(), read.bytes.data()) == nullptr) {
+    return {Status::Damaged, FileProblem::None, {}};
+  }
+  return read;
 }
 
-bool GsfCompoundFile::WriteSingleStream(const std::string& path, const std::string& streamName,
-                                        std::span<const std::uint8_t> bytes, const ClassId& rootClassId) {
-  if (!IsValidStreamName(streamName)) return false;
+WriteResult GsfCompoundFile::WriteSingleStream(const std::string& path, const std::string& streamName,
+                                               std::span<const std::uint8_t> bytes, const ClassId& rootClassId,
+                                               const WriteRequest& request) {
+  if (!IsValidStreamName(streamName)) return {FileProblem::Other, "invalid stream name"};
   const auto compoundFile = BuildCompoundFile(streamName, bytes, rootClassId);
-  if (!compoundFile) return false;
-
-  return WriteFileSafely(path, *compoundFile);
+  if (!compoundFile) return {FileProblem::Other, "the compound file could not be built"};
+  return WriteFileSafely(path, *compoundFile, request);
 }
 
 std::optional<ClassId> GsfCompoundFile::ReadRootClassId(const std::string& path) {
-  const GsfPtr<GsfInfile> infile = OpenInfile(path);
-  if (!infile) return std::nullopt;
+  const OpenedInfile opened = OpenInfile(path);
+  if (!opened.infile) return std::nullopt;
   ClassId id{};
-  if (!gsf_infile_msole_get_class_id(GSF_INFILE_MSOLE(infile.get()), id.data())) return std::nullopt;
+  if (!gsf_infile_msole_get_class_id(GSF_INFILE_MSOLE(opened.infile.get()), id.data())) return std::nullopt;
   return id;
 }
 

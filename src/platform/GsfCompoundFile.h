@@ -1,7 +1,7 @@
 #pragma once
 // Compound files (OLE2 structured storage) through libgsf: recognises them,
 // reads one stream of the root storage and writes a file holding one stream
-// under a root class id, through a temporary file and a rename.
+// under a root class id, through the safe write path.
 #include <optional>
 
 #include "core/platform/CompoundFile.h"
@@ -13,9 +13,10 @@ class GsfCompoundFile final : public CompoundFile {
   GsfCompoundFile();
 
   bool IsCompoundFile(const std::string& path) override;
-  std::optional<std::vector<std::uint8_t>> ReadStream(const std::string& path, const std::string& streamName) override;
-  bool WriteSingleStream(const std::string& path, const std::string& streamName, std::span<const std::uint8_t> bytes,
-                         const ClassId& rootClassId) override;
+  StreamRead ReadStream(const std::string& path, const std::string& streamName) override;
+  WriteResult WriteSingleStream(const std::string& path, const std::string& streamName,
+                                std::span<const std::uint8_t> bytes, const ClassId& rootClassId,
+                                const WriteRequest& request = {}) override;
 
   // The class id of the root storage; nothing when the file cannot be read.
   std::optional<ClassId> ReadRootClassId(const std::string& path);

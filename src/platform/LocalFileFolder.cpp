@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/document/ByteSource.h"
-#include "core/document/SafeFileWrite.h"
 #include "core/shell/SettingsLayout.h"
+#include "platform/RegularFile.h"
+#include "platform/SafeFileWrite.h"
 
 namespace tarvo {
 
@@ -39,15 +39,15 @@ bool LocalFileFolder::MakeFolder(const std::string& folder) {
 }
 
 std::optional<std::vector<std::uint8_t>> LocalFileFolder::ReadFile(const std::string& path) {
-  FileByteSource file;
-  if (!file.Open(path)) return std::nullopt;
+  DescriptorByteSource file(OpenRegularFile(path));
+  if (!file.IsOpen()) return std::nullopt;
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file.Remaining()));
   if (file.Read(bytes.data(), bytes.size()) != bytes.size()) return std::nullopt;
   return bytes;
 }
 
 bool LocalFileFolder::WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) {
-  return WriteFileSafely(path, bytes);
+  return WriteFileSafely(path, bytes).Written();
 }
 
 bool LocalFileFolder::DeleteFile(const std::string& path) {

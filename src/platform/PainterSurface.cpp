@@ -44,9 +44,7 @@ void PainterSurface::BeginPainting(QPaintDevice& device) {
   painter_.setBackgroundMode(Qt::TransparentMode);
 }
 
-void PainterSurface::EndPainting() {
-  if (painter_.isActive()) painter_.end();
-}
+bool PainterSurface::EndPainting() { return !painter_.isActive() || painter_.end(); }
 
 void PainterSurface::SetMapping(const Mapping& mapping) {
   mapping_ = mapping;

@@ -58,7 +58,8 @@ class PainterSurface : public Surface {
 
   // The device drawn on; the subclass owns it and ends painting before it goes.
   void BeginPainting(QPaintDevice& device);
-  void EndPainting();
+  // False when the device reported a failure as painting ended.
+  bool EndPainting();
   QPainter& Painter() { return painter_; }
 
   // A logical point on the device, unrounded, and the device pixel GDI puts it on.

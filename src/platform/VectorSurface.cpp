@@ -36,9 +36,9 @@ VectorSurface::VectorSurface(QPaintDevice& device, double dpiX, double dpiY, con
 
 VectorSurface::~VectorSurface() { Finish(); }
 
-void VectorSurface::Finish() {
+bool VectorSurface::Finish() {
   if (Painter().isActive()) DrawPendingLines();
-  EndPainting();
+  return EndPainting();
 }
 
 Surface& VectorSurface::Shadow() { return shadowCurrent_ ? static_cast<Surface&>(*shadow_) : recording_; }

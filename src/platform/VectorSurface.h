@@ -35,6 +35,10 @@ class VectorSurface : public PainterSurface {
   ~VectorSurface() override;
 
   bool IsPrinter() const override { return true; }
+  // Ends painting on the device, which completes a PDF or SVG document;
+  // false when the device reported a failure. The subclass calls it before
+  // its device goes; once painting has ended it does nothing.
+  bool Finish();
   // Ends the page of a paged device (a PDF writer, a printer) and starts a
   // blank one; false on a device without pages.
   bool NewPage();
@@ -66,8 +70,6 @@ class VectorSurface : public PainterSurface {
   void DrawPixelLine(QPointF from, QPointF to) override;
   // Raster operations need the pixels under the pen; the device draws in copy mode.
   bool SupportsRasterOps() const override { return false; }
-  // Ends painting on the device; a subclass calls it before its device goes.
-  void Finish();
 
  private:
   // Where the shadow's calls go now: the recording, or the shadow itself.

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
       described.path = "C:\\TARVO\\samples\\plan-a3.jwc";
       described.displayState = std::vector<std::uint8_t>(block.begin(), block.end());
       const auto stream = tarvo::fixtures::BuildContainerStream(sample.jwc, described);
-      if (!compound.WriteSingleStream(path, "Contents", stream, tarvo::kDocumentServerClassId)) {
+      if (!compound.WriteSingleStream(path, "Contents", stream, tarvo::kDocumentServerClassId).Written()) {
         std::cerr << path << ": cannot write\n";
         return 1;
       }

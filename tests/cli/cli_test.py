@@ -2,6 +2,8 @@
 for the occasion. The paths of the programs come from CTest's environment."""
 import json
 import os
+import resource
+import stat
 import subprocess
 import tempfile
 import unittest
@@ -22,11 +24,14 @@ DATA = tempfile.mkdtemp(prefix="tarvo-cli-data-")
 PAGE_SETS = os.path.join(DATA, "Quorvik TARVO", "TARVO", "SysData", "BestPage")
 
 
-def run(*args, program=CLI):
+def run(*args, program=CLI, **options):
+    """Runs tarvo-cli. No command may wait for ever: one that does fails its
+    test with TimeoutExpired instead of holding up the whole run."""
     env = dict(os.environ, XDG_CONFIG_HOME=CONFIG, XDG_DATA_HOME=DATA)
     env.pop("DISPLAY", None)
     env.pop("WAYLAND_DISPLAY", None)
-    return subprocess.run([program, *args], capture_output=True, text=True, env=env)
+    options.setdefault("timeout", 120)
+    return subprocess.run([program, *args], capture_output=True, text=True, env=env, **options)
 
 
 def pixel(path, x, y):
@@ -138,12 +143,136 @@ class SamplesTest(unittest.TestCase):
                 self.assertIn("not overwritten", result.stderr)
             self.assertEqual(os.path.getsize(copy), before)
 
+    def test_render_refuses_to_overwrite_its_input_under_any_name(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            drawing = os.path.join(tmp, "plan.png")  # a drawing whatever its name
+            with open(os.path.join(SAMPLES, "plan-a3.jwc"), "rb") as f, open(drawing, "wb") as g:
+                g.write(f.read())
+            with open(drawing, "rb") as f:
+                original = f.read()
+            os.symlink("plan.png", os.path.join(tmp, "link.png"))
+            for out in ("plan.png", "./plan.png", "link.png"):
+                result = run("render", drawing, "-o", os.path.join(tmp, out))
+                self.assertEqual(result.returncode, 2, out)
+                self.assertIn("not overwritten", result.stderr)
+            with open(drawing, "rb") as f:
+                self.assertEqual(f.read(), original)
+            self.assertTrue(os.path.islink(os.path.join(tmp, "link.png")))
+
     def test_usage_errors(self):
+        self.assertEqual(run("save-tvo", "only-one").returncode, 2)
         self.assertEqual(run().returncode, 2)
         self.assertEqual(run("frobnicate").returncode, 2)
         self.assertEqual(run("info").returncode, 2)
         self.assertEqual(run("info", "--bogus", "x").returncode, 2)
         self.assertEqual(run("--help").returncode, 0)
+
+
+class OutputFileTest(unittest.TestCase):
+    """What every command's output file gets: the old file's mode, writing
+    through links, no special file replaced, no read-only file replaced, no
+    temporary file left behind, and names as long as the system allows."""
+
+    source = os.path.join(SAMPLES, "plan-a3.jwc")
+
+    def test_mode_is_kept_and_links_are_written_through(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            private = os.path.join(tmp, "private.tvo")
+            with open(private, "wb") as f:
+                f.write(b"old")
+            os.chmod(private, 0o600)
+            os.symlink("private.tvo", os.path.join(tmp, "link.tvo"))
+            for out in ("private.tvo", "link.tvo"):
+                result = run("save-tvo", self.source, os.path.join(tmp, out))
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(os.stat(private).st_mode & 0o7777, 0o600, out)
+            self.assertTrue(os.path.islink(os.path.join(tmp, "link.tvo")))
+            with open(private, "rb") as f:
+                self.assertEqual(f.read(8), bytes.fromhex("D0CF11E0A1B11AE1"))
+            self.assertEqual(sorted(os.listdir(tmp)), ["link.tvo", "private.tvo"])
+
+    def test_read_only_and_special_files_are_not_replaced(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            locked = os.path.join(tmp, "locked.jwc")
+            with open(locked, "wb") as f:
+                f.write(b"old")
+            os.chmod(locked, 0o444)
+            fifo = os.path.join(tmp, "fifo.jwc")
+            os.mkfifo(fifo)
+            cases = ((locked, "read-only"), (fifo, "not a regular file"), (tmp, "not a regular file"))
+            for out, reason in cases:
+                result = run("export-jwc", self.source, out)
+                self.assertEqual(result.returncode, 1, out)
+                self.assertIn(reason, result.stderr)
+                self.assertIn("was not written", result.stderr)
+            with open(locked, "rb") as f:
+                self.assertEqual(f.read(), b"old")
+            self.assertTrue(stat.S_ISFIFO(os.lstat(fifo).st_mode))
+            self.assertEqual(sorted(os.listdir(tmp)), ["fifo.jwc", "locked.jwc"])
+
+    def test_file_size_limit_is_reported_and_leaves_nothing(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            out = os.path.join(tmp, "big.tvo")
+            limit = lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (2048, 2048))
+            result = run("save-tvo", self.source, out, preexec_fn=limit)
+            self.assertEqual(result.returncode, 1, "ended by signal %d" % -result.returncode
+                             if result.returncode < 0 else result.stderr)
+            self.assertIn("file size limit", result.stderr)
+            self.assertEqual(os.listdir(tmp), [])
+
+    def test_longest_names_can_be_written(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            for length in (242, 255):
+                out = os.path.join(tmp, "p" * (length - 4) + ".tvo")
+                for _ in range(2):  # anew, then over the old one
+                    result = run("save-tvo", self.source, out)
+                    self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertEqual(len(os.listdir(tmp)), 2)
+
+    def test_report_that_cannot_be_written_fails(self):
+        with open("/dev/full", "w") as full:
+            result = subprocess.run([CLI, "info", self.source], stdout=full, stderr=subprocess.PIPE,
+                                    text=True, timeout=120)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("standard output could not be written", result.stderr)
+
+
+class InputFileTest(unittest.TestCase):
+    """Inputs that are not regular files are refused at once, with the
+    file's name and the reason."""
+
+    def test_special_files_are_refused_without_waiting(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            fifo = os.path.join(tmp, "drawing.tvo")
+            os.mkfifo(fifo)
+            for path in (fifo, tmp):
+                for command in (["info"], ["save-tvo"], ["render"]):
+                    args = command + [path] + {"info": [], "save-tvo": [os.path.join(tmp, "o.tvo")],
+                                               "render": ["-o", os.path.join(tmp, "o.png")]}[command[0]]
+                    result = run(*args, timeout=30)
+                    self.assertEqual(result.returncode, 1, args)
+                    self.assertIn("ファイルを開けません", result.stderr)
+                    self.assertIn(path, result.stderr)
+                    self.assertIn("通常のファイルではありません", result.stderr)
+            self.assertEqual(os.listdir(tmp), ["drawing.tvo"])
+
+    def test_double_dash_ends_the_options(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            dashed = os.path.join(tmp, "-plan.jwc")
+            with open(os.path.join(SAMPLES, "plan-a3.jwc"), "rb") as f, open(dashed, "wb") as g:
+                g.write(f.read())
+            os.chdir(tmp)
+            try:
+                result, reports = info("--json", "--", "-plan.jwc")
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(reports[0]["path"], "-plan.jwc")
+                self.assertEqual(run("render", "-o", "out.png", "--", "-plan.jwc").returncode, 0)
+                self.assertEqual(run("save-tvo", "--", "-plan.jwc", "-out.tvo").returncode, 0)
+                self.assertEqual(run("export-jwc", "--", "-out.tvo", "-back.jwc").returncode, 0)
+                self.assertEqual(run("thumbnail", "-s", "64", "--", "-back.jwc", "-thumb.png").returncode, 0)
+            finally:
+                os.chdir(os.path.dirname(os.path.abspath(__file__)))
+            self.assertEqual(sorted(os.listdir(tmp)), ["-back.jwc", "-out.tvo", "-plan.jwc", "-thumb.png", "out.png"])
 
 
 class RenderTest(unittest.TestCase):
@@ -214,9 +343,12 @@ class RenderTest(unittest.TestCase):
                 result = self.render(out, "--width", "400", "--height", "300", "--property-set", "白地")
                 self.assertEqual(result.returncode, 0, result.stderr)
                 self.assertEqual(pixel(out, 200, 2), "srgb(255,255,255)")
+                os.remove(out)
                 missing = self.render(out, "--property-set", "無い名前")
                 self.assertEqual(missing.returncode, 1)
-                self.assertNotEqual(missing.stderr.strip(), "")
+                self.assertIn("設定は無視されます", missing.stderr)
+                self.assertIn("nothing was rendered or written", missing.stderr)
+                self.assertFalse(os.path.exists(out))
         finally:
             os.remove(SETTINGS)
 

@@ -10,7 +10,8 @@ GuiHarness::GuiHarness(const QString& folder)
       settings(QDir(folder).filePath("TARVO.ini")),
       markers(folder.toStdString()),
       app(std::make_unique<CTARVOApp>(ApplicationServices{&settings, &prompts, &markers, &compoundFiles, &codec, &files,
-                                                          QDir(folder).filePath("BestPage").toStdString()})) {}
+                                                          QDir(folder).filePath("BestPage").toStdString(),
+                                                          &fileAccess})) {}
 
 GuiHarness::~GuiHarness() {
   app.reset();

@@ -11,6 +11,7 @@
 #include "gui/shell/CTARVOApp.h"
 #include "platform/IconvTextCodec.h"
 #include "platform/LocalFileFolder.h"
+#include "platform/PosixFileAccess.h"
 #include "platform/QSettingsStore.h"
 
 namespace tarvo::testing {
@@ -34,6 +35,7 @@ class GuiHarness {
   fixtures::MemoryCompoundFile compoundFiles;
   IconvTextCodec codec;
   LocalFileFolder files;
+  PosixFileAccess fileAccess;
   std::unique_ptr<CTARVOApp> app;
 };
 

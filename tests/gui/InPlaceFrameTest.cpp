@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <filesystem>
 
 #include "GuiHarness.h"
 #include "core/document/DocumentServerClassId.h"
@@ -26,6 +27,7 @@
 #include "gui/views/CJwView.h"
 #include "platform/GsfCompoundFile.h"
 #include "platform/LocalFileFolder.h"
+#include "platform/PosixFileAccess.h"
 
 namespace tarvo::testing {
 namespace {
@@ -38,8 +40,8 @@ struct EmbeddedApp {
       : settings(QDir(folder).filePath("TARVO.ini")),
         markers(folder.toStdString()),
         app(std::make_unique<CTARVOApp>(ApplicationServices{&settings, &prompts, &markers, &compoundFiles, &codec,
-                                                            &files, QDir(folder).filePath("BestPage").toStdString()})) {
-  }
+                                                            &files, QDir(folder).filePath("BestPage").toStdString(),
+                                                            &fileAccess})) {}
   ~EmbeddedApp() {
     app.reset();
     ProcessEvents();
@@ -65,6 +67,7 @@ struct EmbeddedApp {
   GsfCompoundFile compoundFiles;
   IconvTextCodec codec;
   LocalFileFolder files;
+  PosixFileAccess fileAccess;
   std::unique_ptr<CTARVOApp> app;
 };
 
@@ -90,12 +93,14 @@ QByteArray BytesOf(const QString& path) {
 // The container as a new document reads it.
 struct Reopened {
   explicit Reopened(const QString& path) {
-    doc = std::make_unique<CJwDoc>(fixtures::FakeEnvironment(frame, prompts, files, codec, extensions), false, true);
+    doc = std::make_unique<CJwDoc>(fixtures::FakeEnvironment(frame, prompts, compoundFiles, codec, files, extensions),
+                                   false, true);
     loaded = doc->OnOpenDocument(path.toStdString());
   }
   fixtures::FakeFrame frame;
   fixtures::ScriptedPrompts prompts;
-  GsfCompoundFile files;
+  GsfCompoundFile compoundFiles;
+  PosixFileAccess files;
   IconvTextCodec codec;
   fixtures::RecordingExtensions extensions;
   std::unique_ptr<CJwDoc> doc;
@@ -336,13 +341,14 @@ TEST_F(InPlaceFrameTest, AFailedWriteKeepsTheOldFileAndTheWindowUntilTheFolderTa
 
   LockedFolder lock(QDir(folder.path()).filePath("locked"));
   if (!lock.Holds()) GTEST_SKIP() << "this file system lets the superuser write into any folder";
+  e.prompts.answers = {PromptAnswer::No};  // not closing without writing
   EXPECT_FALSE(e.Frame()->close());
   ProcessEvents();
   ASSERT_NE(e.Frame(), nullptr) << "the window stays";
   EXPECT_TRUE(e.Frame()->isVisible());
   EXPECT_TRUE(e.Frame()->Document().IsModified());
-  EXPECT_EQ(e.prompts.shown,
-            std::vector<std::string>{CannotWriteBackMessage(QFileInfo(path).absoluteFilePath().toStdString())});
+  EXPECT_EQ(e.prompts.shown, std::vector<std::string>{CannotWriteBackMessage(
+                                 QFileInfo(path).absoluteFilePath().toStdString(), {FileProblem::NoPermission, {}})});
   EXPECT_EQ(BytesOf(path), before) << "the old file is whole";
   EXPECT_EQ(QDir(QDir(folder.path()).filePath("locked")).entryList(QDir::Files), QStringList{"item.tvo"})
       << "no temporary file is left behind";
@@ -353,6 +359,62 @@ TEST_F(InPlaceFrameTest, AFailedWriteKeepsTheOldFileAndTheWindowUntilTheFolderTa
   EXPECT_EQ(e.Frame(), nullptr);
   EXPECT_EQ(GsfCompoundFile().ReadRootClassId(path.toStdString()), kDocumentServerClassId);
   Reopened again(path);
+  ASSERT_TRUE(again.loaded);
+  EXPECT_NE(again.doc->LayerStates().groupVisible[3], 0);
+}
+
+TEST_F(InPlaceFrameTest, AfterAFailedWriteTheWindowClosesWithoutWritingWhenTheUserSaysSo) {
+  QDir(folder.path()).mkdir("locked");
+  const QString path = WriteContainer(QDir(folder.path()).filePath("locked/item.tvo"));
+  const QByteArray before = BytesOf(path);
+  EmbeddedApp e(folder.path());
+  ASSERT_TRUE(e.Start(path));
+  Press(e.Frame()->LayerGroupBar(), 2 + 3, Qt::LeftButton);
+  ASSERT_TRUE(e.Frame()->Document().IsModified());
+
+  LockedFolder lock(QDir(folder.path()).filePath("locked"));
+  if (!lock.Holds()) GTEST_SKIP() << "this file system lets the superuser write into any folder";
+  e.prompts.answers = {PromptAnswer::No, PromptAnswer::Yes};
+  EXPECT_FALSE(e.Frame()->close());
+  ProcessEvents();
+  ASSERT_NE(e.Frame(), nullptr);
+  EXPECT_TRUE(e.Frame()->close()) << "the second close, answered Yes, closes without writing";
+  ProcessEvents();
+  EXPECT_EQ(e.Frame(), nullptr);
+  EXPECT_EQ(e.prompts.shown.size(), 2u);
+  EXPECT_EQ(BytesOf(path), before);
+}
+
+// The container behind a link and a read-only one: the link's target gets
+// the drawing and stays a link's target; a read-only file is replaced only
+// after the user agrees, keeping its mode.
+TEST_F(InPlaceFrameTest, WriteBackGoesThroughALinkAndAsksBeforeReplacingAReadOnlyFile) {
+  const QString real = WriteContainer(QDir(folder.path()).filePath("real.tvo"));
+  const QString link = QDir(folder.path()).filePath("link.tvo");
+  ASSERT_TRUE(QFile::link(real, link));
+  ASSERT_TRUE(QFile::setPermissions(real, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+  const QByteArray before = BytesOf(real);
+  EmbeddedApp e(folder.path());
+  ASSERT_TRUE(e.Start(link));
+  Press(e.Frame()->LayerGroupBar(), 2 + 3, Qt::LeftButton);
+
+  e.prompts.answers = {PromptAnswer::No, PromptAnswer::No};  // keep the read-only file; keep the window
+  EXPECT_FALSE(e.Frame()->close());
+  ProcessEvents();
+  ASSERT_NE(e.Frame(), nullptr);
+  EXPECT_EQ(BytesOf(real), before);
+  ASSERT_EQ(e.prompts.shown.size(), 2u);
+  EXPECT_EQ(e.prompts.shown[0], ReplaceReadOnlyQuestion(QFileInfo(link).absoluteFilePath().toStdString()));
+
+  e.prompts.answers = {PromptAnswer::Yes};
+  EXPECT_TRUE(e.Frame()->close());
+  ProcessEvents();
+  EXPECT_EQ(e.Frame(), nullptr);
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+  EXPECT_NE(BytesOf(real), before);
+  EXPECT_EQ(std::filesystem::status(real.toStdString()).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+  Reopened again(link);
   ASSERT_TRUE(again.loaded);
   EXPECT_NE(again.doc->LayerStates().groupVisible[3], 0);
 }

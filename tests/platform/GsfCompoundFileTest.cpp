@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QTemporaryDir>
 #include <algorithm>
@@ -62,6 +63,12 @@ class GsfCompoundFileTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
   std::string PathOf(const std::string& name) const { return fs::path(dir_.path().toStdString()) / name; }
+  // The "Contents" stream when it reads whole.
+  std::optional<std::vector<std::uint8_t>> Contents(const std::string& path) {
+    StreamRead read = compound_.ReadStream(path, kContents);
+    if (read.status != StreamRead::Status::Ok) return std::nullopt;
+    return std::move(read.bytes);
+  }
   std::vector<std::string> FolderEntries() const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir_.path().toStdString())) {
@@ -82,12 +89,12 @@ TEST_P(GsfRoundTripTest, StreamAndClassIdReadBack) {
   const std::vector<std::uint8_t> contents =
       GetParam() == 0 ? std::vector<std::uint8_t>{} : ContainerWithLines(GetParam());
   const std::string path = PathOf("plan.tvo");
-  ASSERT_TRUE(compound_.WriteSingleStream(path, kContents, contents, kClassId));
+  ASSERT_TRUE(compound_.WriteSingleStream(path, kContents, contents, kClassId).Written());
 
   EXPECT_TRUE(compound_.IsCompoundFile(path));
-  EXPECT_EQ(compound_.ReadStream(path, kContents), contents);
+  EXPECT_EQ(Contents(path), contents);
   EXPECT_EQ(compound_.ReadRootClassId(path), kClassId);
-  EXPECT_EQ(compound_.ReadStream(path, "Other"), std::nullopt);
+  EXPECT_EQ(compound_.ReadStream(path, "Other").status, StreamRead::Status::NoSuchStream);
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"plan.tvo"}) << "a temporary file was left behind";
 }
 
@@ -95,26 +102,27 @@ INSTANTIATE_TEST_SUITE_P(StreamSizes, GsfRoundTripTest, ::testing::Values(0, 3, 
 
 TEST_F(GsfCompoundFileTest, RewritingReplacesTheWholeFile) {
   const std::string path = PathOf("plan.tvo");
-  ASSERT_TRUE(compound_.WriteSingleStream(path, kContents, ContainerWithLines(2000), kClassId));
+  ASSERT_TRUE(compound_.WriteSingleStream(path, kContents, ContainerWithLines(2000), kClassId).Written());
   const std::vector<std::uint8_t> smaller = ContainerWithLines(1);
   ClassId otherId = kClassId;
   otherId[0] ^= 0xFF;
-  ASSERT_TRUE(compound_.WriteSingleStream(path, kContents, smaller, otherId));
+  ASSERT_TRUE(compound_.WriteSingleStream(path, kContents, smaller, otherId).Written());
 
-  EXPECT_EQ(compound_.ReadStream(path, kContents), smaller);
+  EXPECT_EQ(Contents(path), smaller);
   EXPECT_EQ(compound_.ReadRootClassId(path), otherId);
   EXPECT_LT(fs::file_size(path), 2000u * 22) << "the old, longer file was not replaced";
 }
 
 TEST_F(GsfCompoundFileTest, RefusedWriteLeavesTheOldFileWhole) {
   const std::string path = PathOf("plan.tvo");
-  ASSERT_TRUE(compound_.WriteSingleStream(path, kContents, ContainerWithLines(3), kClassId));
+  ASSERT_TRUE(compound_.WriteSingleStream(path, kContents, ContainerWithLines(3), kClassId).Written());
   const std::vector<std::uint8_t> before = ReadFile(path);
 
   for (const std::string& badName : std::vector<std::string>{"", "a/b", "x\\y", "n:m", "bang!", std::string(32, 'L')}) {
-    EXPECT_FALSE(compound_.WriteSingleStream(path, badName, ContainerWithLines(1), kClassId)) << badName;
+    EXPECT_FALSE(compound_.WriteSingleStream(path, badName, ContainerWithLines(1), kClassId).Written()) << badName;
   }
-  EXPECT_FALSE(compound_.WriteSingleStream(PathOf("missing-folder/plan.tvo"), kContents, before, kClassId));
+  EXPECT_EQ(compound_.WriteSingleStream(PathOf("missing-folder/plan.tvo"), kContents, before, kClassId).problem,
+            FileProblem::Missing);
 
   EXPECT_EQ(ReadFile(path), before);
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"plan.tvo"});
@@ -126,10 +134,23 @@ TEST_F(GsfCompoundFileTest, PlainFilesAndMissingFilesAreNotCompoundFiles) {
   const std::string signatureOnly = PathOf("head.tvo");
   fixtures::WriteBytes(signatureOnly, {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A});  // one byte short
 
-  for (const std::string& path : {plain, signatureOnly, PathOf("absent.tvo"), dir_.path().toStdString()}) {
-    EXPECT_FALSE(compound_.IsCompoundFile(path)) << path;
-    EXPECT_EQ(compound_.ReadStream(path, kContents), std::nullopt) << path;
-    EXPECT_EQ(compound_.ReadRootClassId(path), std::nullopt) << path;
+  const std::string fifo = PathOf("fifo.tvo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);  // opening it for reading would wait for a writer
+  struct Case {
+    std::string path;
+    StreamRead::Status status;
+    FileProblem problem;
+  };
+  for (const Case& c : {Case{plain, StreamRead::Status::Damaged, FileProblem::None},
+                        Case{signatureOnly, StreamRead::Status::Damaged, FileProblem::None},
+                        Case{PathOf("absent.tvo"), StreamRead::Status::CannotOpen, FileProblem::Missing},
+                        Case{dir_.path().toStdString(), StreamRead::Status::CannotOpen, FileProblem::NotRegularFile},
+                        Case{fifo, StreamRead::Status::CannotOpen, FileProblem::NotRegularFile}}) {
+    EXPECT_FALSE(compound_.IsCompoundFile(c.path)) << c.path;
+    const StreamRead read = compound_.ReadStream(c.path, kContents);
+    EXPECT_EQ(read.status, c.status) << c.path;
+    EXPECT_EQ(read.problem, c.problem) << c.path;
+    EXPECT_EQ(compound_.ReadRootClassId(c.path), std::nullopt) << c.path;
   }
 }
 
@@ -137,6 +158,9 @@ TEST_F(GsfCompoundFileTest, PlainFilesAndMissingFilesAreNotCompoundFiles) {
 struct Damage {
   const char* name;
   std::function<void(std::vector<std::uint8_t>&)> apply;
+  // libgsf drops a directory entry that claims more than the file holds, so
+  // the stream is then missing rather than unreadable.
+  StreamRead::Status read = StreamRead::Status::Damaged;
 };
 
 void Truncate(std::vector<std::uint8_t>& bytes, std::size_t length) { bytes.resize(length); }
@@ -159,13 +183,15 @@ class GsfDamageTest : public GsfCompoundFileTest, public ::testing::WithParamInt
 
 TEST_P(GsfDamageTest, RefusedWithoutCrash) {
   const std::string path = PathOf("damaged.tvo");
-  ASSERT_TRUE(compound_.WriteSingleStream(path, kContents, ContainerWithLines(2000), kClassId));
+  ASSERT_TRUE(compound_.WriteSingleStream(path, kContents, ContainerWithLines(2000), kClassId).Written());
   std::vector<std::uint8_t> bytes = ReadFile(path);
   ASSERT_GT(bytes.size(), 0x8000u);
   GetParam().apply(bytes);
   fixtures::WriteBytes(path, bytes);
 
-  EXPECT_EQ(compound_.ReadStream(path, kContents), std::nullopt);
+  const StreamRead read = compound_.ReadStream(path, kContents);
+  EXPECT_EQ(read.status, GetParam().read);
+  EXPECT_TRUE(read.bytes.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -176,8 +202,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"ImpossibleSectorShift", [](auto& b) { PatchHeader(b, 0x1E, 0x0040); }},
                       Damage{"DirectoryBeyondTheEnd", [](auto& b) { PatchHeader(b, 0x30, 0x7FFFFF); }},
                       Damage{"AllocationTableBeyondTheEnd", [](auto& b) { PatchHeader(b, 0x4C, 0x7FFFFF); }},
-                      Damage{"StreamLongerThanTheFile", [](auto& b) { ClaimStreamSize(b, 0x7FFFFFF0); }},
-                      Damage{"StreamJustBeyondTheFile", [](auto& b) { ClaimStreamSize(b, b.size() + 1); }}),
+                      Damage{"StreamLongerThanTheFile", [](auto& b) { ClaimStreamSize(b, 0x7FFFFFF0); },
+                             StreamRead::Status::NoSuchStream},
+                      Damage{"StreamJustBeyondTheFile", [](auto& b) { ClaimStreamSize(b, b.size() + 1); },
+                             StreamRead::Status::NoSuchStream}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GsfCompoundFileTest, WrittenFileReadsInOlefile) {
@@ -187,7 +215,7 @@ TEST_F(GsfCompoundFileTest, WrittenFileReadsInOlefile) {
   }
   const std::vector<std::uint8_t> contents = ContainerWithLines(200);
   const std::string path = PathOf("plan.tvo");
-  ASSERT_TRUE(compound_.WriteSingleStream(path, kContents, contents, kDocumentServerClassId));
+  ASSERT_TRUE(compound_.WriteSingleStream(path, kContents, contents, kDocumentServerClassId).Written());
   // olefile prints a class id as its registry text without the braces.
   const std::string classIdText(kDocumentServerClassIdText + 1, sizeof kDocumentServerClassIdText - 3);
 

@@ -1,11 +1,10 @@
 #pragma once
-// Where a reader takes its bytes from: a plain file, or a stream already in
-// memory (the "Contents" stream of a container). Both know how many bytes are
-// left, so lengths from a file can be checked before anything is allocated.
+// Where a reader takes its bytes from: a plain file (opened through the
+// platform's file access), or a stream already in memory (the "Contents"
+// stream of a container). Both know how many bytes are left, so lengths from
+// a file can be checked before anything is allocated.
 #include <cstdint>
-#include <cstdio>
 #include <span>
-#include <string>
 
 namespace tarvo {
 
@@ -27,27 +26,6 @@ class MemoryByteSource final : public ByteSource {
  private:
   std::span<const std::uint8_t> bytes_;
   std::size_t pos_ = 0;
-};
-
-class FileByteSource final : public ByteSource {
- public:
-  FileByteSource() = default;
-  ~FileByteSource() override;
-  FileByteSource(const FileByteSource&) = delete;
-  FileByteSource& operator=(const FileByteSource&) = delete;
-
-  // Opens path for reading; false when it cannot be opened (or is a folder).
-  bool Open(const std::string& path);
-  void Close();
-  bool IsOpen() const { return file_ != nullptr; }
-
-  std::size_t Read(std::uint8_t* dst, std::size_t n) override;
-  std::uint64_t Remaining() const override;
-
- private:
-  std::FILE* file_ = nullptr;
-  std::uint64_t size_ = 0;
-  std::uint64_t pos_ = 0;
 };
 
 }  // namespace tarvo

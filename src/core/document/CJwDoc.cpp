@@ -32,27 +32,33 @@ void CJwDoc::Notify(std::uint32_t changes) {
 }
 
 void CJwDoc::ClearDrawing(bool /*keepArchive*/) {
-  // Reading from a framework archive ends with the read itself here, so only
-  // an open plain file has to be dropped.
+  // Reading from a framework archive ends with the read itself here, and a
+  // plain file is open only while it is read.
   if (projectItem_ != 0) env_.projectTree->RemoveDrawingFromProjectTree(projectItem_);
   projectItem_ = 0;
-  openFile_.Close();
+  readProblem_ = ReadProblem::None;
   isLoaded_ = false;
   sourcePath_.clear();
   title_.clear();
 }
 
+void CJwDoc::CannotOpen(const std::string& path, FileProblem problem) {
+  readProblem_ = ReadProblem::CannotOpen;
+  env_.prompts->Show(messages::CannotOpenMessage(path, problem), PromptButtons::Ok, PromptIcon::Warning);
+}
+
 bool CJwDoc::LoadFile(const std::string& path) {
   ClearDrawing(false);
-  if (!openFile_.Open(path)) {
-    env_.prompts->Show(messages::kCannotOpenFile, PromptButtons::Ok, PromptIcon::Warning);
+  OpenedFile opened = env_.files->OpenForReading(path);
+  if (!opened.source) {
+    CannotOpen(path, opened.problem);
     return false;
   }
   sourcePath_ = path;
-  isLoaded_ = ReadDrawing(openFile_, path);
+  isLoaded_ = ReadDrawing(*opened.source, path);
   RefreshGroupBar();
   RefreshLayerBar();
-  openFile_.Close();
+  opened.source.reset();
   Notify(kChangeRedraw | kChangeEmbeddedPresentation | kChangeLayerStates | kChangeTitle);
   return isLoaded_;
 }
@@ -61,19 +67,28 @@ bool CJwDoc::OnOpenDocument(const std::string& path) {
   ClearDrawing(false);
   pathName_ = path;
   if (env_.compoundFiles->IsCompoundFile(path)) {
-    // A stream that cannot be read leaves nothing to recognise: unreadable.
-    const std::vector<std::uint8_t> contents =
-        env_.compoundFiles->ReadStream(path, "Contents").value_or(std::vector<std::uint8_t>{});
-    MemoryByteSource source(contents);
+    const StreamRead contents = env_.compoundFiles->ReadStream(path, "Contents");
+    if (contents.status == StreamRead::Status::CannotOpen) {
+      CannotOpen(path, contents.problem);
+      return false;
+    }
+    if (contents.status == StreamRead::Status::Damaged) {
+      readProblem_ = ReadProblem::Damaged;
+      fileKind_ = jwc::kKindUnreadable;
+      env_.prompts->Show(messages::kDamagedContainer, PromptButtons::Ok, PromptIcon::Warning);
+      return false;
+    }
+    // A compound file without the stream leaves nothing to recognise: unreadable.
+    MemoryByteSource source(contents.bytes);
     isLoaded_ = ReadDrawing(source, path);
   } else {
     // A plain file reads the same as the single stream it would be wrapped in.
-    if (!openFile_.Open(path)) {
-      env_.prompts->Show(messages::kCannotOpenFile, PromptButtons::Ok, PromptIcon::Warning);
+    OpenedFile opened = env_.files->OpenForReading(path);
+    if (!opened.source) {
+      CannotOpen(path, opened.problem);
       return false;
     }
-    isLoaded_ = ReadDrawing(openFile_, path);
-    openFile_.Close();
+    isLoaded_ = ReadDrawing(*opened.source, path);
   }
   RefreshGroupBar();
   RefreshLayerBar();
@@ -82,9 +97,11 @@ bool CJwDoc::OnOpenDocument(const std::string& path) {
 }
 
 bool CJwDoc::ReadDrawing(ByteSource& source, const std::string& pathBeingRead) {
+  readProblem_ = ReadProblem::None;
   env_.commands->SendCommand(commands::kReleaseCommandBar);
   JwcReadResult read = ReadJwcStream(source);
   if (read.status == JwcReadStatus::Unreadable) {
+    readProblem_ = ReadProblem::NotADrawing;
     fileKind_ = jwc::kKindUnreadable;
     drawingTitle_.clear();
     title_.clear();
@@ -96,7 +113,11 @@ bool CJwDoc::ReadDrawing(ByteSource& source, const std::string& pathBeingRead) {
   header_ = read.header;
   jwcHeaderLength_ = read.jwcHeaderLength;
   const bool complete = read.status == JwcReadStatus::Ok;
-  if (!complete) {
+  if (read.status == JwcReadStatus::OutOfMemory) {
+    readProblem_ = ReadProblem::OutOfMemory;
+    env_.prompts->Show(messages::kOutOfMemory, PromptButtons::Ok, PromptIcon::Warning);
+  } else if (!complete) {
+    readProblem_ = ReadProblem::Damaged;
     env_.prompts->Show(messages::kReadFailed, PromptButtons::Ok, PromptIcon::Warning);
   } else if (isSymbol_) {
     AdoptSymbol(read);

@@ -18,6 +18,7 @@
 #include "core/pages/PageList.h"
 #include "core/platform/CompoundFile.h"
 #include "core/platform/DocumentObserver.h"
+#include "core/platform/FileAccess.h"
 #include "core/platform/FrameServices.h"
 #include "core/platform/Prompts.h"
 #include "core/platform/TextCodec.h"
@@ -35,7 +36,17 @@ struct DocumentEnvironment {
   Prompts* prompts = nullptr;
   CompoundFile* compoundFiles = nullptr;
   const TextCodec* codec = nullptr;
+  FileAccess* files = nullptr;
   std::vector<DocumentExtensions*> extensions;
+};
+
+// Why the last read left the document empty.
+enum class ReadProblem {
+  None,
+  CannotOpen,   // the file could not be opened (the user was told why)
+  NotADrawing,  // no drawing, symbol or container signature: nothing was said
+  Damaged,      // damaged drawing or container (the user was told)
+  OutOfMemory,  // the drawing did not fit in memory (the user was told)
 };
 
 struct CommandState {
@@ -59,8 +70,8 @@ class CJwDoc {
   // Opens a file as the document framework does: a container's "Contents"
   // stream, or the bytes of a plain file.
   bool OnOpenDocument(const std::string& path);
-  // Writes a container file of the drawing.
-  bool OnSaveDocument(const std::string& path);
+  // Writes a container file of the drawing through the safe write path.
+  WriteResult OnSaveDocument(const std::string& path, const WriteRequest& request = {});
   // Reads the source into the model; the steps of a read, in order.
   bool ReadDrawing(ByteSource& source, const std::string& pathBeingRead);
   void ClearDrawing(bool keepArchive);
@@ -99,6 +110,7 @@ class CJwDoc {
   const LayerStateArrays& LayerStates() const { return layers_; }
   std::int32_t WriteGroup() const { return context_.writeGroup; }
   bool IsLoaded() const { return isLoaded_; }
+  ReadProblem LastReadProblem() const { return readProblem_; }
   std::int32_t FileKind() const { return fileKind_; }
   bool IsContainer() const { return isContainer_; }
   bool IsSymbol() const { return isSymbol_; }
@@ -147,6 +159,8 @@ class CJwDoc {
     for (DocumentExtensions* extension : env_.extensions) hook(*extension);
   }
   std::string StoredContainerPath() const;
+  // Shows why path cannot be opened and remembers it.
+  void CannotOpen(const std::string& path, FileProblem problem);
 
   DocumentEnvironment env_;
   bool browseDocument_;
@@ -176,7 +190,7 @@ class CJwDoc {
   std::string pathName_;
   std::string drawingTitle_;
   std::string title_;
-  FileByteSource openFile_;
+  ReadProblem readProblem_ = ReadProblem::None;
   ProjectTreeItem projectItem_ = 0;
   std::string defaultPropertySetName_;
   PageList pages_;

@@ -45,12 +45,12 @@ std::vector<std::uint8_t> CJwDoc::ContainerStreamBytes() const {
   return bytes;
 }
 
-bool CJwDoc::OnSaveDocument(const std::string& path) {
-  if (!isLoaded_) return false;
+WriteResult CJwDoc::OnSaveDocument(const std::string& path, const WriteRequest& request) {
+  if (!isLoaded_) return {FileProblem::Other, "no drawing to write"};
   const std::vector<std::uint8_t> stream = ContainerStreamBytes();
-  if (!env_.compoundFiles->WriteSingleStream(path, "Contents", stream, kDocumentServerClassId)) return false;
-  modified_ = false;
-  return true;
+  WriteResult result = env_.compoundFiles->WriteSingleStream(path, "Contents", stream, kDocumentServerClassId, request);
+  if (result.Written()) modified_ = false;
+  return result;
 }
 
 }  // namespace tarvo

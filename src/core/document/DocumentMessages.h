@@ -1,12 +1,24 @@
 #pragma once
 // The texts a drawing document shows the user.
+#include <string>
+
+#include "core/platform/FileAccess.h"
 
 namespace tarvo::messages {
 
 inline constexpr char kCannotOpenFile[] = "ファイルを開けません";
 inline constexpr char kReadFailed[] = "ファイルの読込に失敗しました\nファイルが破損している可能性もあります\n";
+inline constexpr char kDamagedContainer[] =
+    "ファイルの読込に失敗しました\nTVO ファイル（複合ファイル）の構造が壊れています\n";
+inline constexpr char kOutOfMemory[] = "メモリが足りないため、図面を読み込めませんでした\n";
 inline constexpr char kNewerVersion[] =
     "このﾌｧｲﾙは、現在のTARVOよりも新しいﾊﾞｰｼﾞｮﾝで作成している可能性があります。"
     "この図面を編集できないかもしれません。";
+
+// Why a file could not be opened or written, in a few words; the system's
+// own description for a problem without words of its own.
+std::string FileProblemText(FileProblem problem, const std::string& detail = {});
+// "ファイルを開けません", the file's name (UTF-8) and the reason, one a line.
+std::string CannotOpenMessage(const std::string& path, FileProblem problem);
 
 }  // namespace tarvo::messages

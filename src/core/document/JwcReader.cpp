@@ -17,15 +17,16 @@ bool ReadExactly(ByteSource& source, std::uint8_t* dst, std::size_t n) { return 
 
 // Reads length bytes into a new buffer, refusing lengths the source cannot
 // hold before allocating anything.
-bool ReadBlock(ByteSource& source, std::uint64_t length, ByteBuffer& out) {
-  if (length > source.Remaining()) return false;
+JwcReadStatus ReadBlock(ByteSource& source, std::uint64_t length, ByteBuffer& out) {
+  if (length > source.Remaining()) return JwcReadStatus::Damaged;
   try {
+    if (length > out.max_size()) throw std::bad_alloc();
     out.resize(static_cast<std::size_t>(length));
   } catch (const std::bad_alloc&) {
-    out.clear();
-    return false;
+    ByteBuffer().swap(out);
+    return JwcReadStatus::OutOfMemory;
   }
-  return ReadExactly(source, out.data(), out.size());
+  return ReadExactly(source, out.data(), out.size()) ? JwcReadStatus::Ok : JwcReadStatus::Damaged;
 }
 
 // The display state and the item count that end a container stream.
@@ -90,7 +91,10 @@ JwcReadResult ReadJwcStream(ByteSource& source) {
   }
   if (!layout) return r;
   r.layout = *layout;
-  if (!ReadBlock(source, r.layout.total, r.entityArea)) return r;
+  if (const JwcReadStatus block = ReadBlock(source, r.layout.total, r.entityArea); block != JwcReadStatus::Ok) {
+    r.status = block;
+    return r;
+  }
   if (r.isContainer && !ReadContainerTail(source, r)) return r;
   r.status = JwcReadStatus::Ok;
   return r;

@@ -15,8 +15,9 @@ namespace tarvo {
 
 enum class JwcReadStatus {
   Ok,
-  Unreadable,  // short first read or no signature: refused without a message
-  Damaged,     // the entity area (or what follows it) is missing or impossible
+  Unreadable,   // short first read or no signature: refused without a message
+  Damaged,      // the entity area (or what follows it) is missing or impossible
+  OutOfMemory,  // the entity area is whole in the source but no memory holds it
 };
 
 struct JwcReadResult {

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <vector>
 
-#include "core/document/SafeFileWrite.h"
+#include "core/document/DocumentMessages.h"
 
 namespace tarvo {
 namespace {
@@ -34,7 +34,11 @@ struct Entry {
 
 }  // namespace
 
-CopyOutcome CopyFolderTree(const std::string& source, const std::string& destination, CopyProgress& progress) {
+CopyOutcome CopyFolderTree(const std::string& source, const std::string& destination, CopyProgress& progress,
+                           FileAccess& files) {
+  // An installation replaces what an earlier one left, read-only or not.
+  WriteRequest replaceAll;
+  replaceAll.replaceReadOnly = true;
   const fs::path from(source), to(destination);
   // A copy into itself would copy its own copies again.
   if (IsWithin(to, from)) return Failure(to, "インストール先が配布フォルダーの中にあります");
@@ -71,7 +75,10 @@ CopyOutcome CopyFolderTree(const std::string& source, const std::string& destina
     std::ifstream in(from / entry.relative, std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (!in && !in.eof()) return Failure(from / entry.relative, "読み込めませんでした");
-    if (!WriteFileSafely(target.string(), bytes)) return Failure(target, "書き込めませんでした");
+    const WriteResult written = files.WriteFile(target.string(), bytes, replaceAll);
+    if (!written.Written()) {
+      return Failure(target, "書き込めませんでした: " + messages::FileProblemText(written.problem, written.detail));
+    }
     fs::permissions(target, fs::status(from / entry.relative).permissions(), ec);
     if (ec) return Failure(target, ec.message());
     done += entry.size;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/platform/FileAccess.h"
+
 namespace tarvo {
 
 class CopyProgress {
@@ -22,6 +24,8 @@ struct CopyOutcome {
   std::string reason;
 };
 
-CopyOutcome CopyFolderTree(const std::string& source, const std::string& destination, CopyProgress& progress);
+// Files are written through files, the safe write path.
+CopyOutcome CopyFolderTree(const std::string& source, const std::string& destination, CopyProgress& progress,
+                           FileAccess& files);
 
 }  // namespace tarvo

@@ -1,17 +1,33 @@
 #include "core/views/EmbeddedWriteBack.h"
 
+#include "core/document/DocumentMessages.h"
+
 namespace tarvo {
 
-std::string CannotWriteBackMessage(const std::string& path) {
-  return "図面をファイルに書き込めませんでした。\n" + path +
-         "\nファイルは元のままです。書き込める場所にしてからもう一度閉じてください。";
+std::string ReplaceReadOnlyQuestion(const std::string& path) {
+  return path + "\nは書き込み禁止のファイルです。変更した図面で置き換えますか？";
+}
+
+std::string CannotWriteBackMessage(const std::string& path, const WriteResult& result) {
+  return "図面をファイルに書き込めませんでした。\n" + path + "\n" +
+         messages::FileProblemText(result.problem, result.detail) +
+         "\nファイルは元のままです。\n\n変更を書き込まずに閉じますか？\n"
+         "［いいえ］で開いたままにし、書き込める場所にしてからもう一度閉じることができます。";
 }
 
 bool WriteBackOnClose(CJwDoc& document, Prompts& prompts) {
   if (!document.IsModified() || !document.IsLoaded()) return true;
-  if (document.OnSaveDocument(document.PathName())) return true;
-  prompts.Show(CannotWriteBackMessage(document.PathName()), PromptButtons::Ok, PromptIcon::Error);
-  return false;
+  const std::string& path = document.PathName();
+  WriteRequest request;
+  WriteResult result = document.OnSaveDocument(path, request);
+  if (result.problem == FileProblem::ReadOnly &&
+      prompts.Show(ReplaceReadOnlyQuestion(path), PromptButtons::YesNo, PromptIcon::Question) == PromptAnswer::Yes) {
+    request.replaceReadOnly = true;
+    result = document.OnSaveDocument(path, request);
+  }
+  if (result.Written()) return true;
+  return prompts.Show(CannotWriteBackMessage(path, result), PromptButtons::YesNo, PromptIcon::Warning) ==
+         PromptAnswer::Yes;
 }
 
 }  // namespace tarvo

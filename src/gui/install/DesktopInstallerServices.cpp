@@ -9,9 +9,10 @@
 #include <QStandardPaths>
 #include <filesystem>
 
-#include "core/document/SafeFileWrite.h"
 #include "core/install/InstallerTexts.h"
 #include "gui/install/ProgramIcons.h"
+#include "platform/PosixFileAccess.h"
+#include "platform/SafeFileWrite.h"
 
 namespace tarvo {
 namespace {
@@ -94,7 +95,7 @@ bool DesktopInstallerServices::WriteFile(const std::string& path, std::span<cons
   namespace fs = std::filesystem;
   std::error_code ec;
   fs::create_directories(fs::path(path).parent_path(), ec);
-  if (!WriteFileSafely(path, bytes)) return false;
+  if (!WriteFileSafely(path, bytes).Written()) return false;
   if (executable)
     fs::permissions(path, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add,
                     ec);
@@ -122,7 +123,8 @@ std::vector<std::uint8_t> DesktopInstallerServices::DocumentIconPng(desktop::Doc
 
 CopyOutcome DesktopInstallerServices::CopyFolder(const std::string& source, const std::string& destination) {
   DialogProgress progress;
-  return CopyFolderTree(source, destination, progress);
+  PosixFileAccess files;
+  return CopyFolderTree(source, destination, progress, files);
 }
 
 bool DesktopInstallerServices::StartDetached(const std::string& program, const std::string& workingFolder) {

@@ -109,9 +109,20 @@ bool CTARVOApp::OpenDocumentFile(const std::string& path) {
 
 bool CTARVOApp::OpenEmbeddedContainer(const std::string& path) {
   std::unique_ptr<CJwDoc> document = NewDocument();
-  if (!document->OnOpenDocument(QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString())) return false;
+  const std::string absolute = QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
+  if (!document->OnOpenDocument(absolute)) {
+    ReportUnrecognised(*document, absolute);
+    return false;
+  }
   inPlaceFrame_ = CreateInPlaceFrame(*this, std::move(document));
   return true;
+}
+
+void CTARVOApp::ReportUnrecognised(const CJwDoc& document, const std::string& path) {
+  // The document has told the user about every other failure itself.
+  if (document.LastReadProblem() == ReadProblem::NotADrawing) {
+    services_.prompts->Show(shelltexts::kNotADrawing + path, PromptButtons::Ok, PromptIcon::Warning);
+  }
 }
 
 void CTARVOApp::ShowMainFrame() { frame_->ShowAsStarted(); }
@@ -136,6 +147,7 @@ std::unique_ptr<CJwDoc> CTARVOApp::NewDocument() {
                                         services_.prompts,
                                         services_.compoundFiles,
                                         services_.codec,
+                                        services_.fileAccess,
                                         {&extensions_, &pagesExtension_}};
   const bool shift = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
   return std::make_unique<CJwDoc>(environment, state_.creatingBrowseWindow, shift);
@@ -168,9 +180,7 @@ CJwDoc* CTARVOApp::OpenOrdinaryDocument(const QString& path) {
   }
   std::unique_ptr<CJwDoc> document = NewDocument();
   if (!document->OnOpenDocument(absolute)) {
-    if (document->FileKind() == jwc::kKindUnreadable) {
-      services_.prompts->Show(shelltexts::kNotADrawing + absolute, PromptButtons::Ok, PromptIcon::Warning);
-    }
+    ReportUnrecognised(*document, absolute);
     return nullptr;
   }
   CJwDoc* opened = document.get();

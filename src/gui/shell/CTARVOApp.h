@@ -39,7 +39,8 @@ struct ApplicationServices {
   CompoundFile* compoundFiles = nullptr;
   const TextCodec* codec = nullptr;
   FileFolder* files = nullptr;
-  std::string favouritePageFolder;  // UTF-8 path of the favourite page sets
+  std::string favouritePageFolder;   // UTF-8 path of the favourite page sets
+  FileAccess* fileAccess = nullptr;  // what documents read and write through
 };
 
 // Besides the start-up steps, the application plays two roles for its
@@ -119,6 +120,9 @@ class CTARVOApp : public QObject,
   std::string ProgramPath() const override;
 
   std::unique_ptr<CJwDoc> NewDocument();
+  // After a failed open: says that the file is no drawing when the document
+  // did not already say what went wrong.
+  void ReportUnrecognised(const CJwDoc& document, const std::string& path);
   void RememberRecentFile(const QString& path);
   void SetUpPrinter();
   void CloseSplash();

@@ -118,10 +118,70 @@ TEST(CJwDocRead, DamagedFileShowsTheMessageAndStaysOutOfTheTree) {
   EXPECT_TRUE(h.frame.treeAdds.empty());
 }
 
-TEST(CJwDocRead, MissingFileShowsCannotOpen) {
+// A file that cannot be opened is named with the reason, whether it is
+// loaded for browsing or opened as a document.
+TEST(CJwDocRead, CannotOpenSaysWhichFileAndWhy) {
+  for (const FileProblem problem : {FileProblem::Missing, FileProblem::NoPermission, FileProblem::NotRegularFile}) {
+    for (const bool opened : {false, true}) {
+      DocumentHarness h;
+      const std::string path = (h.folder / "plan.jwc").string();
+      if (problem != FileProblem::Missing) h.fileAccess.problems[path] = problem;
+      EXPECT_FALSE(opened ? h.doc->OnOpenDocument(path) : h.doc->LoadFile(path));
+      const std::string expected =
+          std::string(messages::kCannotOpenFile) + "\n" + path + "\n" + messages::FileProblemText(problem);
+      EXPECT_EQ(h.prompts.shown, std::vector<std::string>{expected});
+      EXPECT_EQ(h.doc->LastReadProblem(), ReadProblem::CannotOpen);
+    }
+  }
+  EXPECT_NE(messages::FileProblemText(FileProblem::NotRegularFile), messages::FileProblemText(FileProblem::Missing));
+}
+
+TEST(CJwDocRead, DamagedContainerIsSaidToBeOne) {
   DocumentHarness h;
-  EXPECT_FALSE(h.doc->LoadFile((h.folder / "nothing.jwc").string()));
-  EXPECT_EQ(h.prompts.shown, std::vector<std::string>{messages::kCannotOpenFile});
+  h.compoundFiles.damaged.insert("/drawings/broken.tvo");
+  EXPECT_FALSE(h.doc->OnOpenDocument("/drawings/broken.tvo"));
+  EXPECT_EQ(h.prompts.shown, std::vector<std::string>{messages::kDamagedContainer});
+  EXPECT_EQ(h.doc->LastReadProblem(), ReadProblem::Damaged);
+  EXPECT_FALSE(h.doc->IsLoaded());
+}
+
+TEST(CJwDocRead, CompoundFileWithoutContentsIsNoDrawing) {
+  DocumentHarness h;
+  h.compoundFiles.files["/drawings/other.doc"] = {"WordDocument", {1, 2, 3}, {}};
+  EXPECT_FALSE(h.doc->OnOpenDocument("/drawings/other.doc"));
+  EXPECT_TRUE(h.prompts.shown.empty());
+  EXPECT_EQ(h.doc->LastReadProblem(), ReadProblem::NotADrawing);
+}
+
+// A source that holds a drawing's header and claims an entity area larger
+// than any memory; reading from it must say so, not call the file damaged.
+class EndlessSource final : public ByteSource {
+ public:
+  explicit EndlessSource(std::vector<std::uint8_t> head) : head_(std::move(head)) {}
+  std::size_t Read(std::uint8_t* dst, std::size_t n) override {
+    const std::size_t count = std::min(n, head_.size() - pos_);
+    std::copy_n(head_.data() + pos_, count, dst);
+    pos_ += count;
+    return count;
+  }
+  std::uint64_t Remaining() const override { return std::uint64_t{1} << 62; }
+
+ private:
+  std::vector<std::uint8_t> head_;
+  std::size_t pos_ = 0;
+};
+
+TEST(CJwDocRead, OutOfMemoryIsSaidToBeThat) {
+  // Counts so large that the entity area (hundreds of gigabytes) cannot fit in memory.
+  DrawingSpec s;
+  s.numericList = "2000000000,2000000000,2000000000,0,0,0,0,0,0,0,0,3,0,0,1.0,1.0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
+  std::vector<std::uint8_t> bytes = BuildDrawing(s);
+  bytes.resize(jwc::kDrawingHeaderLength);
+  DocumentHarness h;
+  EndlessSource source(std::move(bytes));
+  EXPECT_FALSE(h.doc->ReadDrawing(source, "huge.jwc"));
+  EXPECT_EQ(h.prompts.shown, std::vector<std::string>{messages::kOutOfMemory});
+  EXPECT_EQ(h.doc->LastReadProblem(), ReadProblem::OutOfMemory);
 }
 
 TEST(CJwDocRead, SymbolGetsSuppliedValues) {
@@ -239,7 +299,7 @@ TEST(CJwDocRead, EveryExtensionActsInItsOrder) {
   std::string log;
   Logged a(log, 'a'), b(log, 'b');
   DocumentHarness h;
-  DocumentEnvironment env = fixtures::FakeEnvironment(h.frame, h.prompts, h.compoundFiles, h.codec, a);
+  DocumentEnvironment env = fixtures::FakeEnvironment(h.frame, h.prompts, h.compoundFiles, h.codec, h.fileAccess, a);
   env.extensions.push_back(&b);
   CJwDoc doc(env, false, false);
   ASSERT_TRUE(doc.LoadFile(h.File("plan.jwc", BuildDrawing(PlanDrawing()))));

@@ -27,7 +27,7 @@ TEST(CJwDocWrite, ContainerReadsBackWithIdenticalJwcBytes) {
     DocumentHarness h;
     ASSERT_TRUE(h.Load(original, "src.jwc"));
     const auto path = (h.folder / "out.tvo").string();
-    ASSERT_TRUE(h.doc->OnSaveDocument(path));
+    ASSERT_TRUE(h.doc->OnSaveDocument(path).Written());
     const auto& stored = h.compoundFiles.files.at(path);
     EXPECT_EQ(stored.streamName, "Contents");
     EXPECT_EQ(stored.classId, kDocumentServerClassId);
@@ -87,7 +87,7 @@ TEST(CJwDocWrite, LongPathIsCutInsideItsFieldWithoutSplittingACharacter) {
 
 TEST(CJwDocWrite, NothingIsSavedWithoutADrawing) {
   DocumentHarness h;
-  EXPECT_FALSE(h.doc->OnSaveDocument((h.folder / "x.tvo").string()));
+  EXPECT_FALSE(h.doc->OnSaveDocument((h.folder / "x.tvo").string()).Written());
   EXPECT_TRUE(h.compoundFiles.files.empty());
 }
 

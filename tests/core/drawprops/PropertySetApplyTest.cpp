@@ -229,7 +229,8 @@ TEST_F(ApplyTest, ShiftAtCreationKeepsTheInitialRenderContext) {
   settings.sections["DlgLinClrData1"]["LPT_Black"] = "0";
   store.SetDefaultSelection("start");
   DefaultSetExtensions extensions(store);
-  const DocumentEnvironment env = fixtures::FakeEnvironment(h.frame, h.prompts, h.compoundFiles, h.codec, extensions);
+  const DocumentEnvironment env =
+      fixtures::FakeEnvironment(h.frame, h.prompts, h.compoundFiles, h.codec, h.fileAccess, extensions);
 
   const CJwDoc withShift(env, false, true);
   const RenderContext initial;

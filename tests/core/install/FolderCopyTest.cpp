@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "core/install/FolderCopy.h"
+#include "fixtures/DiskFiles.h"
 
 namespace tarvo {
 namespace {
@@ -47,11 +48,12 @@ class FolderCopyTest : public ::testing::Test {
   }
   fs::path root, source;
   RecordingProgress progress;
+  fixtures::DiskFiles files;
 };
 
 TEST_F(FolderCopyTest, CopiesEverythingBelowTheFolderAndKeepsProgramsExecutable) {
   const fs::path target = root / "home" / ".local" / "opt" / "TARVO";
-  const CopyOutcome outcome = CopyFolderTree(source.string(), target.string(), progress);
+  const CopyOutcome outcome = CopyFolderTree(source.string(), target.string(), progress, files);
   ASSERT_EQ(outcome.result, CopyOutcome::Result::Copied) << outcome.failedPath << ": " << outcome.reason;
   EXPECT_EQ(Read(target / "tarvo"), "program");
   EXPECT_EQ(fs::status(target / "tarvo").permissions() & fs::perms::all, fs::perms(0755));
@@ -68,7 +70,7 @@ TEST_F(FolderCopyTest, ReplacesFilesOfAnEarlierInstallationWithoutAsking) {
   fs::create_directories(target);
   Write(target / "tarvo", "old program");
   Write(target / "notes.txt", "the user's");
-  ASSERT_EQ(CopyFolderTree(source.string(), target.string(), progress).result, CopyOutcome::Result::Copied);
+  ASSERT_EQ(CopyFolderTree(source.string(), target.string(), progress, files).result, CopyOutcome::Result::Copied);
   EXPECT_EQ(Read(target / "tarvo"), "program");
   EXPECT_EQ(Read(target / "notes.txt"), "the user's");
 }
@@ -77,7 +79,7 @@ TEST_F(FolderCopyTest, AFileThatCannotBeWrittenStopsTheCopyAndIsNamed) {
   const fs::path target = root / "TARVO";
   // A folder where the program should go: no one, not even root, can write the file.
   fs::create_directories(target / "tarvo" / "inside");
-  const CopyOutcome outcome = CopyFolderTree(source.string(), target.string(), progress);
+  const CopyOutcome outcome = CopyFolderTree(source.string(), target.string(), progress, files);
   EXPECT_EQ(outcome.result, CopyOutcome::Result::Failed);
   EXPECT_EQ(outcome.failedPath, (target / "tarvo").string());
   EXPECT_FALSE(outcome.reason.empty());
@@ -86,7 +88,7 @@ TEST_F(FolderCopyTest, AFileThatCannotBeWrittenStopsTheCopyAndIsNamed) {
 TEST_F(FolderCopyTest, AFolderThatCannotBeMadeIsNamed) {
   Write(root / "a-file", "");
   const fs::path target = root / "a-file" / "TARVO";
-  const CopyOutcome outcome = CopyFolderTree(source.string(), target.string(), progress);
+  const CopyOutcome outcome = CopyFolderTree(source.string(), target.string(), progress, files);
   EXPECT_EQ(outcome.result, CopyOutcome::Result::Failed);
   EXPECT_EQ(outcome.failedPath, target.string());
   EXPECT_FALSE(fs::exists(target));
@@ -94,18 +96,18 @@ TEST_F(FolderCopyTest, AFolderThatCannotBeMadeIsNamed) {
 
 TEST_F(FolderCopyTest, RefusesToCopyAFolderIntoItself) {
   for (const fs::path& target : {source, source / "installed", source / "." / "share" / ".." / "x"}) {
-    const CopyOutcome outcome = CopyFolderTree(source.string(), target.string(), progress);
+    const CopyOutcome outcome = CopyFolderTree(source.string(), target.string(), progress, files);
     EXPECT_EQ(outcome.result, CopyOutcome::Result::Failed) << target;
   }
   EXPECT_FALSE(fs::exists(source / "installed"));
-  EXPECT_EQ(CopyFolderTree(source.string(), (root / "dist" / "TARVO2").string(), progress).result,
+  EXPECT_EQ(CopyFolderTree(source.string(), (root / "dist" / "TARVO2").string(), progress, files).result,
             CopyOutcome::Result::Copied)
       << "a sibling whose name begins alike is another folder";
 }
 
 TEST_F(FolderCopyTest, TheUserCanStopTheCopy) {
   progress.stopAt = "tarvodf.txt";
-  const CopyOutcome outcome = CopyFolderTree(source.string(), (root / "TARVO").string(), progress);
+  const CopyOutcome outcome = CopyFolderTree(source.string(), (root / "TARVO").string(), progress, files);
   EXPECT_EQ(outcome.result, CopyOutcome::Result::Interrupted);
   EXPECT_FALSE(fs::exists(root / "TARVO" / "tarvodf.txt"));
 }

@@ -30,8 +30,8 @@ inline fixtures::DrawingSpec PlanSpec() {
 
 struct PagesHarness : fixtures::DocumentHarness {
   PagesHarness() : store(kSetFolder, files, codec), extension(store, settings, codec, prompts) {
-    doc = std::make_unique<CJwDoc>(fixtures::FakeEnvironment(frame, prompts, compoundFiles, codec, extension), false,
-                                   false);
+    doc = std::make_unique<CJwDoc>(
+        fixtures::FakeEnvironment(frame, prompts, compoundFiles, codec, fileAccess, extension), false, false);
   }
   bool LoadPlan(fixtures::DrawingSpec spec = PlanSpec()) { return Load(fixtures::BuildDrawing(spec)); }
   // The names of the pages, in order.

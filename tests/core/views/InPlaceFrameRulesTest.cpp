@@ -2,6 +2,7 @@
 // write-back of a changed container when it closes.
 #include <gtest/gtest.h>
 
+#include "core/document/DocumentMessages.h"
 #include "core/document/DocumentServerClassId.h"
 #include "core/model/CommandIds.h"
 #include "core/shell/ToolBarLayout.h"
@@ -90,10 +91,53 @@ TEST_F(WriteBack, ADocumentWithoutADrawingHasNothingToWrite) {
   EXPECT_TRUE(h.compoundFiles.files.empty());
 }
 
+// A write-back that fails says why, and lets the user close without writing
+// (Yes) or keep the window to try again (No); a read-only file is replaced
+// only when the user agrees.
+struct WriteBackCase {
+  const char* name;
+  FileProblem problem;
+  std::vector<PromptAnswer> answers;
+  bool closes, written;
+  std::size_t messages;
+};
+
+class WriteBackFailure : public WriteBack, public ::testing::WithParamInterface<WriteBackCase> {};
+
+TEST_P(WriteBackFailure, SaysWhyAndOffersToCloseWithoutWriting) {
+  const WriteBackCase& c = GetParam();
+  h.doc->OnLayerGroupCommand(kLayerGroupFirst + 4, MouseButton::Left);
+  const std::vector<std::uint8_t> before = h.compoundFiles.files[path].bytes;
+  h.compoundFiles.writeProblems[path] = c.problem;
+  h.prompts.answers.assign(c.answers.begin(), c.answers.end());
+
+  EXPECT_EQ(WriteBackOnClose(*h.doc, h.prompts), c.closes);
+  EXPECT_EQ(h.compoundFiles.files[path].bytes != before, c.written);
+  EXPECT_EQ(h.doc->IsModified(), !c.written);
+  ASSERT_EQ(h.prompts.shown.size(), c.messages);
+  if (!c.written) {
+    EXPECT_EQ(h.prompts.shown.back(), CannotWriteBackMessage(path, {c.problem, {}}));
+    EXPECT_NE(h.prompts.shown.back().find(messages::FileProblemText(c.problem)), std::string::npos);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WriteBackFailure,
+    ::testing::Values(
+        WriteBackCase{"FolderLockedCloseAnyway", FileProblem::NoPermission, {PromptAnswer::Yes}, true, false, 1},
+        WriteBackCase{"FolderLockedStayOpen", FileProblem::NoPermission, {PromptAnswer::No}, false, false, 1},
+        WriteBackCase{"ReadOnlyReplaced", FileProblem::ReadOnly, {PromptAnswer::Yes}, true, true, 1},
+        WriteBackCase{
+            "ReadOnlyKeptStayOpen", FileProblem::ReadOnly, {PromptAnswer::No, PromptAnswer::No}, false, false, 2},
+        WriteBackCase{"DiskFullCloseAnyway", FileProblem::NoSpace, {PromptAnswer::Yes}, true, false, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(InPlaceFrameRules, TheFailureMessageNamesTheFileAndSaysItIsUnchanged) {
-  const std::string text = CannotWriteBackMessage("/drawings/item.tvo");
+  const std::string text = CannotWriteBackMessage("/drawings/item.tvo", {FileProblem::Other, "Input/output error"});
   EXPECT_NE(text.find("/drawings/item.tvo"), std::string::npos);
+  EXPECT_NE(text.find("Input/output error"), std::string::npos);
   EXPECT_NE(text.find("元のまま"), std::string::npos);
+  EXPECT_NE(text.find("書き込まずに閉じますか"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#include "core/document/DocumentMessages.h"
+
+namespace tarvo::messages {
+
+std::string FileProblemText(FileProblem problem, const std::string& detail) {
+  switch (problem) {
+    case FileProblem::None:
+      return {};
+    case FileProblem::Missing:
+      return "ファイルまたはフォルダが見つかりません";
+    case FileProblem::NoPermission:
+      return "アクセスが許可されていません";
+    case FileProblem::NotRegularFile:
+      return "通常のファイルではありません（フォルダ、デバイス、FIFO など）";
+    case FileProblem::IsAnInput:
+      return "読み込み中のファイルです";
+    case FileProblem::ReadOnly:
+      return "書き込み禁止のファイルです";
+    case FileProblem::TooLarge:
+      return "ファイルサイズの上限を超えます";
+    case FileProblem::NoSpace:
+      return "ディスクの空き容量が足りません";
+    case FileProblem::OutOfMemory:
+      return "メモリが足りません";
+    case FileProblem::Other:
+      break;
+  }
+  return detail.empty() ? "入出力エラー" : detail;
+}
+
+std::string CannotOpenMessage(const std::string& path, FileProblem problem) {
+  return std::string(kCannotOpenFile) + "\n" + path + "\n" + FileProblemText(problem);
+}
+
+}  // namespace tarvo::messages

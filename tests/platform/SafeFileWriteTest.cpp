@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QTemporaryDir>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "platform/SafeFileWrite.h"
+
+namespace tarvo {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+struct stat StatOf(const fs::path& path) {
+  struct stat st {};
+  EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+  return st;
+}
+
+class SafeFileWriteTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+  fs::path Dir() const { return dir_.path().toStdString(); }
+  fs::path PathOf(const std::string& name) const { return Dir() / name; }
+  // The names in the folder: a write must leave no temporary file behind.
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(Dir())) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  QTemporaryDir dir_;
+};
+
+TEST_F(SafeFileWriteTest, NewFileGetsTheUsualModeAndNoTemporaryStays) {
+  const fs::path target = PathOf("new.tvo");
+  ASSERT_TRUE(WriteFileSafely(target, Bytes("new")).Written());
+  EXPECT_EQ(ReadText(target), "new");
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  EXPECT_EQ(StatOf(target).st_mode & 07777, 0666 & ~mask);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"new.tvo"});
+}
+
+TEST_F(SafeFileWriteTest, ReplacingKeepsTheOldMode) {
+  for (const mode_t mode : {0600, 0640, 0755}) {
+    const fs::path target = PathOf("kept.tvo");
+    WriteText(target, "old");
+    ASSERT_EQ(::chmod(target.c_str(), mode), 0);
+    ASSERT_TRUE(WriteFileSafely(target, Bytes("new")).Written());
+    EXPECT_EQ(ReadText(target), "new");
+    EXPECT_EQ(StatOf(target).st_mode & 07777, mode) << std::oct << mode;
+  }
+}
+
+TEST_F(SafeFileWriteTest, ReplacingKeepsTheOwnerWhereAllowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
+  const fs::path target = PathOf("owned.tvo");
+  WriteText(target, "old");
+  ASSERT_EQ(::chown(target.c_str(), 65534, 65534), 0);
+  ASSERT_TRUE(WriteFileSafely(target, Bytes("new")).Written());
+  const struct stat st = StatOf(target);
+  EXPECT_EQ(st.st_uid, 65534u);
+  EXPECT_EQ(st.st_gid, 65534u);
+}
+
+TEST_F(SafeFileWriteTest, ReadOnlyFileIsReplacedOnlyWhenAsked) {
+  const fs::path target = PathOf("locked.tvo");
+  WriteText(target, "old");
+  ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+  EXPECT_EQ(WriteFileSafely(target, Bytes("new")).problem, FileProblem::ReadOnly);
+  EXPECT_EQ(ReadText(target), "old");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"locked.tvo"});
+
+  WriteRequest asked;
+  asked.replaceReadOnly = true;
+  ASSERT_TRUE(WriteFileSafely(target, Bytes("new"), asked).Written());
+  EXPECT_EQ(ReadText(target), "new");
+  EXPECT_EQ(StatOf(target).st_mode & 07777, 0444u);
+}
+
+TEST_F(SafeFileWriteTest, LinksAreWrittenThroughToTheirTarget) {
+  fs::create_directory(PathOf("real"));
+  const fs::path file = PathOf("real/plan.tvo");
+  WriteText(file, "old");
+  ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
+  fs::create_symlink("real/plan.tvo", PathOf("relative.tvo"));
+  fs::create_symlink(PathOf("relative.tvo"), PathOf("chain.tvo"));
+  fs::create_symlink("real/later.tvo", PathOf("dangling.tvo"));
+
+  for (const char* link : {"relative.tvo", "chain.tvo"}) {
+    const std::string text = std::string("through ") + link;
+    ASSERT_TRUE(WriteFileSafely(PathOf(link), Bytes(text)).Written()) << link;
+    EXPECT_TRUE(fs::is_symlink(PathOf(link))) << link;
+    EXPECT_EQ(ReadText(file), text);
+    EXPECT_EQ(StatOf(file).st_mode & 07777, 0600u);
+  }
+  ASSERT_TRUE(WriteFileSafely(PathOf("dangling.tvo"), Bytes("made")).Written());
+  EXPECT_TRUE(fs::is_symlink(PathOf("dangling.tvo")));
+  EXPECT_EQ(ReadText(PathOf("real/later.tvo")), "made");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"chain.tvo", "dangling.tvo", "real", "relative.tvo"}));
+}
+
+TEST_F(SafeFileWriteTest, OnlyRegularFilesAreReplaced) {
+  ASSERT_EQ(::mkfifo(PathOf("fifo").c_str(), 0644), 0);
+  fs::create_directory(PathOf("folder"));
+  fs::create_symlink("fifo", PathOf("link-to-fifo"));
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(sock, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketPath = PathOf("socket");
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+
+  for (const char* name : {"fifo", "folder", "link-to-fifo", "socket"}) {
+    const mode_t before = StatOf(PathOf(name)).st_mode;
+    EXPECT_EQ(WriteFileSafely(PathOf(name), Bytes("x")).problem, FileProblem::NotRegularFile) << name;
+    EXPECT_EQ(StatOf(PathOf(name)).st_mode, before) << name << " was replaced";
+  }
+  ::close(sock);
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"fifo", "folder", "link-to-fifo", "socket"}));
+}
+
+TEST_F(SafeFileWriteTest, AnInputIsNeverReplacedUnderAnyName) {
+  const fs::path input = PathOf("plan.tvo");
+  WriteText(input, "input");
+  fs::create_symlink("plan.tvo", PathOf("link.png"));
+  fs::create_hard_link(input, PathOf("hard.png"));
+  WriteRequest request;
+  request.inputs = {input.string()};
+
+  for (const fs::path& target : {input, Dir() / "." / "plan.tvo", PathOf("link.png"), PathOf("hard.png")}) {
+    EXPECT_EQ(WriteFileSafely(target, Bytes("output"), request).problem, FileProblem::IsAnInput) << target;
+  }
+  EXPECT_EQ(ReadText(input), "input");
+  EXPECT_TRUE(WriteFileSafely(PathOf("other.png"), Bytes("output"), request).Written());
+}
+
+TEST_F(SafeFileWriteTest, LongestNamesCanBeWritten) {
+  for (const std::size_t length : {242, 250, 255}) {
+    const fs::path target = PathOf(std::string(length - 4, 'n') + ".tvo");
+    EXPECT_TRUE(WriteFileSafely(target, Bytes("long")).Written()) << length;
+    EXPECT_TRUE(WriteFileSafely(target, Bytes("again")).Written()) << length;
+    EXPECT_EQ(ReadText(target), "again");
+  }
+  EXPECT_EQ(Entries().size(), 3u);
+}
+
+TEST_F(SafeFileWriteTest, MissingFolderFailsCleanly) {
+  const WriteResult result = WriteFileSafely(PathOf("none/plan.tvo"), Bytes("x"));
+  EXPECT_EQ(result.problem, FileProblem::Missing);
+  EXPECT_TRUE(Entries().empty());
+}
+
+// Runs body in a child process and returns its wait status.
+template <typename Body>
+int InChild(Body body) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    body();
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return status;
+}
+
+TEST_F(SafeFileWriteTest, FileSizeLimitIsAFailureWithoutTheSignal) {
+  const fs::path target = PathOf("big.tvo");
+  WriteText(target, "old");
+  const int status = InChild([&] {
+    const rlimit limit{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    const WriteResult result = WriteFileSafely(target, std::vector<std::uint8_t>(100000, 'x'));
+    ::_exit(result.problem == FileProblem::TooLarge ? 42 : 1);
+  });
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 42);
+  EXPECT_EQ(ReadText(target), "old");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"big.tvo"});
+}
+
+// A signal that ends the program while it writes takes the temporary file
+// with it; the old file stays whole.
+constexpr std::size_t kLargeWrite = std::size_t{64} << 20;
+
+class SafeFileWriteSignalTest : public SafeFileWriteTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SafeFileWriteSignalTest, TemporaryFileGoesWithTheProgram) {
+  const fs::path target = PathOf("plan.tvo");
+  WriteText(target, "old");
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    // Large enough that writing it takes a while; the parent strikes meanwhile.
+    const std::vector<std::uint8_t> bytes(kLargeWrite, 'x');
+    for (;;) WriteFileSafely(target, bytes);
+  }
+  bool sawTemporary = false;
+  for (int i = 0; i < 20000 && !sawTemporary; ++i) {
+    sawTemporary = Entries().size() > 1;
+    if (!sawTemporary) std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
+  ::kill(pid, GetParam());
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ASSERT_TRUE(sawTemporary) << "the child never began a write";
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), GetParam());
+  EXPECT_EQ(Entries(), std::vector<std::string>{"plan.tvo"});
+  const std::string text = ReadText(target);
+  EXPECT_TRUE(text == "old" || text.size() == kLargeWrite) << "a partial file replaced the old one";
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SafeFileWriteSignalTest, ::testing::Values(SIGINT, SIGTERM),
+                         [](const auto& info) { return info.param == SIGINT ? "Interrupt" : "Terminate"; });
+
+}  // namespace
+}  // namespace tarvo
