@@ -171,7 +171,18 @@ class EndlessSource final : public ByteSource {
   std::size_t pos_ = 0;
 };
 
+// AddressSanitizer's operator new ends the program instead of throwing when
+// memory runs out, so the failure this test needs cannot happen under it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAllocationFailuresThrow = false;
+#elif defined(__has_feature)
+constexpr bool kAllocationFailuresThrow = !__has_feature(address_sanitizer);
+#else
+constexpr bool kAllocationFailuresThrow = true;
+#endif
+
 TEST(CJwDocRead, OutOfMemoryIsSaidToBeThat) {
+  if (!kAllocationFailuresThrow) GTEST_SKIP() << "AddressSanitizer ends the program where an allocation would fail";
   // Counts so large that the entity area (hundreds of gigabytes) cannot fit in memory.
   DrawingSpec s;
   s.numericList = "2000000000,2000000000,2000000000,0,0,0,0,0,0,0,0,3,0,0,1.0,1.0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
