@@ -72,8 +72,13 @@ TEST_F(MainFrameTest, StatusPanesStartWithTheirTextsAndFollowTheActiveDocument) 
   QTemporaryDir other;
   GuiHarness withoutWindows(other.path());
   ASSERT_TRUE(withoutWindows.Start({"--automation"}).run);
-  EXPECT_EQ(withoutWindows.Frame().Pane(59143)->text(), "10m ,　S = 1/10000") << "no document leaves the pane as it is";
-  EXPECT_EQ(withoutWindows.Frame().Pane(59144)->text(), "出力倍率    100.00%");
+  for (int id : {59143, 59144}) {
+    EXPECT_EQ(withoutWindows.Frame().Pane(id)->text(), "") << "nothing is loaded without a document";
+    EXPECT_FALSE(withoutWindows.Frame().Pane(id)->isEnabled()) << id;
+  }
+  const QFontMetrics metrics = withoutWindows.Frame().Pane(59143)->fontMetrics();
+  EXPECT_GE(withoutWindows.Frame().Pane(59143)->minimumWidth(), metrics.horizontalAdvance("10m ,　S = 1/10000"))
+      << "the resource text still sets the width";
   EXPECT_GT(withoutWindows.Frame().Pane(59142)->minimumWidth(), 0);
 
   EXPECT_EQ(PaneTexts(), (QStringList{"", ""})) << "the empty browse window has nothing loaded";
@@ -83,6 +88,20 @@ TEST_F(MainFrameTest, StatusPanesStartWithTheirTextsAndFollowTheActiveDocument) 
   h.Frame().UpdateCommandUI();
   EXPECT_EQ(PaneTexts(), (QStringList{"A3 , S = 1/100  ", "出力倍率 70.00 %"}));
   EXPECT_TRUE(h.Frame().Pane(59143)->isEnabled());
+}
+
+TEST_F(MainFrameTest, StatusPanesGoBlankWhenTheLastDrawingCloses) {
+  h.app->OpenOrdinaryDocument(h.WriteDrawing("plan.jwc"));
+  ProcessEvents();
+  h.Frame().UpdateCommandUI();
+  ASSERT_EQ(PaneTexts(), (QStringList{"A3 , S = 1/100  ", "出力倍率 70.00 %"}));
+  h.app->CloseAllDocuments();
+  ProcessEvents();
+  ASSERT_TRUE(h.Frame().MdiArea().subWindowList().isEmpty());
+  h.Frame().UpdateCommandUI();
+  EXPECT_EQ(PaneTexts(), (QStringList{"", ""}));
+  EXPECT_FALSE(h.Frame().Pane(59143)->isEnabled());
+  EXPECT_FALSE(h.Frame().Pane(59144)->isEnabled());
 }
 
 TEST_F(MainFrameTest, BarMenuOnlyOutsideTheWindowAreaAndTheLayerBars) {

@@ -100,10 +100,11 @@ void CMainFrame::UpdateCommandUI() {
 }
 
 void CMainFrame::UpdatePanes() {
+  // Without a document nothing is loaded: the panes go blank, as they do for
+  // an empty window, instead of keeping the last drawing's texts.
   const CJwDoc* document = ActiveDocument();
-  if (document == nullptr) return;
-  ApplyPane(panes_.value(kScalePane), document->UpdateScalePane());
-  ApplyPane(panes_.value(kOutputZoomPane), document->UpdateOutputZoomPane());
+  ApplyPane(panes_.value(kScalePane), document != nullptr ? document->UpdateScalePane() : PaneUpdate{});
+  ApplyPane(panes_.value(kOutputZoomPane), document != nullptr ? document->UpdateOutputZoomPane() : PaneUpdate{});
 }
 
 void CMainFrame::ToggleBar(QWidget* bar) { bar->setVisible(!bar->isVisibleTo(this)); }

@@ -141,6 +141,14 @@ void CJwView::timerEvent(QTimerEvent* event) {
   if (tick.stopTimer) timer_.stop();
 }
 
+// Another window took the focus, perhaps over this one while the cursor
+// still lies inside the client rectangle, where the timer would keep the
+// crosshair: take it away.
+void CJwView::focusOutEvent(QFocusEvent* event) {
+  UpdateCrosshair(false, {});
+  QWidget::focusOutEvent(event);
+}
+
 DevicePoint CJwView::CursorPoint() const {
   const QPoint p = mapFromGlobal(QCursor::pos());
   return {p.x(), p.y()};

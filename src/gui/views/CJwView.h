@@ -63,6 +63,7 @@ class CJwView final : public QWidget, private DocumentObserver {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void DocumentChanged(std::uint32_t changes) override;
