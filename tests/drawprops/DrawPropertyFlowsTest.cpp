@@ -245,6 +245,33 @@ TEST(RegisterTitleDialog, StartsWithTheTitleAndListsTheTitlesSortedWhenOpened) {
   EXPECT_EQ(dialog.Title(), "mine");
 }
 
+// With the application's own registration dialog: it opens with the title
+// the set box shows, the one chosen there or the document's set.
+TEST_F(FlowsTest, TheRegistrationDialogOpensWithTheTextOfTheSetBox) {
+  PutTitle(settings, 2, "plan A");
+  PutTitle(settings, 8, "Plan B");
+  DrawPropertySet set = DialogSet();
+  set.currentSetName = "plan a";
+  DrawPropertyDialog desktop(settings, codec, prompts, std::move(set), nullptr);
+  desktop.show();
+  const auto registrationStartsWith = [&] {
+    QString started = QStringLiteral("(no dialog)");
+    QTimer::singleShot(0, [&] {
+      if (auto* asked = qobject_cast<RegisterTitleDialog*>(QApplication::activeModalWidget())) {
+        started = asked->Title();
+        asked->reject();
+      }
+    });
+    QTest::mouseClick(desktop.findChild<QWidget*>("1067"), Qt::LeftButton);
+    return started;
+  };
+  EXPECT_EQ(registrationStartsWith(), "plan A");
+  auto* box = desktop.findChild<QComboBox*>("1066");
+  box->setCurrentIndex(box->findText("Plan B"));
+  emit box->activated(box->currentIndex());
+  EXPECT_EQ(registrationStartsWith(), "Plan B");
+}
+
 TEST(DrawPropertySettingsFile, JapaneseTitlesAreUtf8TextInTheIniFile) {
   QTemporaryDir folder;
   const QString path = folder.filePath("TARVO.ini");

@@ -1,5 +1,6 @@
 #include "GuiHarness.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 
@@ -30,6 +31,18 @@ QString GuiHarness::WriteDrawing(const QString& name, fixtures::DrawingSpec desc
   const QString path = QDir(folder_).filePath(name);
   fixtures::WriteBytes(path.toStdString(), fixtures::BuildDrawing(described));
   return path;
+}
+
+ModalScript::ModalScript(std::function<void(QDialog&)> act) : act_(std::move(act)) {
+  poll_.setInterval(5);
+  QObject::connect(&poll_, &QTimer::timeout, [this] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible()) return;
+    poll_.stop();
+    ran_ = true;
+    act_(*dialog);
+  });
+  poll_.start();
 }
 
 void ProcessEvents() {

@@ -1,7 +1,10 @@
 #pragma once
 // An application object over a settings file and a start folder of its own,
 // with scripted message boxes, and drawings written for it.
+#include <QDialog>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "fixtures/DrawingBuilder.h"
@@ -41,5 +44,18 @@ class GuiHarness {
 
 // Lets posted events (deferred deletes, synthesised releases) run.
 void ProcessEvents();
+
+// Plays the user in the next modal dialog that opens while this lives: act
+// runs once the dialog shows, from the dialog's own event loop.
+class ModalScript {
+ public:
+  explicit ModalScript(std::function<void(QDialog&)> act);
+  bool Ran() const { return ran_; }
+
+ private:
+  std::function<void(QDialog&)> act_;
+  QTimer poll_;
+  bool ran_ = false;
+};
 
 }  // namespace tarvo::testing

@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTest>
@@ -222,6 +224,32 @@ TEST_F(InPlaceFrameTest, TheEmbeddedViewOffersTheZoomPopupAndChoosingAZoomMarksT
   ProcessEvents();
   EXPECT_EQ(e.Frame()->Document().Context().OutZoom, 0.5);
   EXPECT_TRUE(e.Frame()->Document().IsModified());
+}
+
+TEST_F(InPlaceFrameTest, TheZoomPopupsDrawPropertiesOpensTheDialogForTheEmbeddedDocument) {
+  EmbeddedApp e(folder.path());
+  ASSERT_TRUE(e.Start(container));
+  CJwView& view = e.Frame()->View();
+  QTest::mousePress(&view, Qt::RightButton, {}, {60, 60});
+  QTest::mouseRelease(&view, Qt::RightButton, {}, {60, 60});
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  QAction* properties = menu->actions().at(0);
+  ASSERT_EQ(properties->text(), "ドロープロパティ");
+  EXPECT_TRUE(properties->isEnabled());
+  QString opened;
+  const ModalScript user([&](QDialog& dialog) {
+    opened = dialog.windowTitle();
+    auto* outZoom = dialog.findChild<QLineEdit*>("1000");
+    outZoom->selectAll();
+    QTest::keyClicks(outZoom, "90");
+    dialog.accept();
+  });
+  menu->close();
+  properties->trigger();
+  ProcessEvents();
+  EXPECT_EQ(opened, "ドロープロパティ");
+  EXPECT_EQ(e.Frame()->Document().Context().OutZoom, 0.9);
 }
 
 TEST_F(InPlaceFrameTest, ClosingWritesTheChangedContainerBackUnderTheServersClassId) {

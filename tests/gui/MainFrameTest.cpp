@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDockWidget>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "GuiHarness.h"
+#include "core/drawprops/PropertySetStore.h"
 #include "core/shell/ShellTexts.h"
 #include "gui/views/DrawingWindowFactory.h"
 
@@ -145,6 +149,36 @@ TEST_F(MainFrameTest, DrawPropertyDropDownListsTheStoredTitles) {
   EXPECT_EQ(items[1]->data().toInt(), 32803);
   EXPECT_EQ(h.Frame().BrowseModeDropDown()->actions().size(), 7);
   EXPECT_EQ(h.Frame().BrowseModeDropDown()->actions().front()->data().toInt(), 33202);
+}
+
+// A user sets up pens before opening anything: the dialog and the set menu
+// act on the empty browse window's document.
+TEST_F(MainFrameTest, DrawPropertiesAndSetsWorkBeforeADrawingIsLoaded) {
+  CJwDoc* empty = h.Frame().ActiveDocument();
+  ASSERT_NE(empty, nullptr);
+  ASSERT_FALSE(empty->IsLoaded());
+  PropertySetStore store(h.settings, h.codec);
+  DrawPropertySet stored;
+  store.LoadPropertySet(4, stored);
+  stored.Title = "plan";
+  stored.OutZoom = 40;
+  store.SavePropertySet(4, stored);
+  h.Frame().UpdateCommandUI();
+  EXPECT_TRUE(h.Frame().Actions().Action(32771)->isEnabled());
+  h.Frame().OnCommand(32804);
+  EXPECT_EQ(empty->Context().OutZoom, 0.4);
+
+  QString opened;
+  const ModalScript user([&](QDialog& dialog) {
+    opened = dialog.windowTitle();
+    auto* outZoom = dialog.findChild<QLineEdit*>("1000");
+    outZoom->selectAll();
+    QTest::keyClicks(outZoom, "125");
+    dialog.accept();
+  });
+  h.Frame().OnCommand(32771);
+  EXPECT_EQ(opened, "ドロープロパティ");
+  EXPECT_EQ(empty->Context().OutZoom, 1.25);
 }
 
 TEST_F(MainFrameTest, RecentFilesNewestFirstAndAFailedFileKeepsNothing) {

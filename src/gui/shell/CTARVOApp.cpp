@@ -12,6 +12,7 @@
 #include "core/install/Installer.h"
 #include "core/shell/ProgramFolder.h"
 #include "core/shell/ShellTexts.h"
+#include "gui/drawprops/EditDrawProperties.h"
 #include "gui/install/DesktopInstallerServices.h"
 #include "gui/shell/AboutBox.h"
 #include "gui/shell/CMainFrame.h"
@@ -221,6 +222,10 @@ void CTARVOApp::ShowAboutBox() { ShowAboutBox(frame_.get()); }
 void CTARVOApp::ShowAboutBox(QWidget* parent) {
   AboutBox box(parent);
   box.exec();
+}
+
+void CTARVOApp::EditDrawProperties(CJwDoc& document, QWidget* parent) {
+  tarvo::EditDrawProperties(document, Settings(), Codec(), Messages(), parent);
 }
 
 std::string CTARVOApp::GetProgramFolder() const { return tarvo::GetProgramFolder(*services_.settings); }

@@ -91,6 +91,7 @@ class CTARVOApp : public QObject,
   void CloseAllDocuments();
   void ShowAboutBox();
   void ShowAboutBox(QWidget* parent) override;
+  void EditDrawProperties(CJwDoc& document, QWidget* parent) override;
 
   // LayerBarDisplay: the current bars.
   void SetLayerGroupButtonState(int n, LayerButtonState state) override;

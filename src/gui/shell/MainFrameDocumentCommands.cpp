@@ -32,8 +32,8 @@ std::optional<CommandState> CMainFrame::DocumentCommandState(int id) const {
     const CJwView* view = ViewOf(mdi_->activeSubWindow());
     return CommandState{view != nullptr && view->CanCopy(), false};
   }
-  const CJwDoc* document = ActiveDocument();
-  return CommandState{document != nullptr && document->IsLoaded(), false};
+  // Pens and sets may be chosen before a drawing is loaded into the window.
+  return CommandState{ActiveDocument() != nullptr, false};
 }
 
 bool CMainFrame::RunDocumentCommand(int id) {

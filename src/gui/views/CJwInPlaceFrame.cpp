@@ -28,6 +28,7 @@ CJwInPlaceFrame::CJwInPlaceFrame(InPlaceHost& host, std::unique_ptr<CJwDoc> docu
   view_ = new CJwView(*document_, true, this);
   setCentralWidget(view_);
   connect(view_, &CJwView::TitleChanged, this, &CJwInPlaceFrame::ShowTitle);
+  connect(view_, &CJwView::DrawPropertiesRequested, this, [this] { host_.EditDrawProperties(*document_, this); });
   ShowTitle();
   // The placement is the embedding program's business: none is read or kept.
   resize(960, 720);

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 
 #include "core/document/CJwDoc.h"
+#include "core/model/CommandIds.h"
 #include "core/views/GestureAction.h"
 #include "core/views/ViewMenus.h"
 #include "core/views/ViewTimer.h"
@@ -157,12 +158,13 @@ DevicePoint CJwView::CursorPoint() const {
 void CJwView::ShowBrowseContextMenu(const QPoint& at) { PopupOf(BrowseContextMenu(), this)->popup(at); }
 
 void CJwView::ShowZoomPopup(const QPoint& at) {
-  std::vector<ViewMenuItem> items = ZoomPopupMenu(document_.Context().OutZoom);
-  // The draw property dialog is not reachable from an embedded view yet.
-  items.front().enabled = false;
-  QMenu* menu = PopupOf(items, this);
+  QMenu* menu = PopupOf(ZoomPopupMenu(document_.Context().OutZoom), this);
   connect(menu, &QMenu::triggered, this, [this](QAction* action) {
-    if (const auto factor = ZoomChoiceFactor(action->data().toInt())) {
+    const int id = action->data().toInt();
+    if (id == commands::kDrawProperties) {
+      // The dialog runs after the popup has closed.
+      QMetaObject::invokeMethod(this, &CJwView::DrawPropertiesRequested, Qt::QueuedConnection);
+    } else if (const auto factor = ZoomChoiceFactor(id)) {
       document_.Context().OutZoom = *factor;
       document_.RefreshViews(kChangePrintSettings);
     }

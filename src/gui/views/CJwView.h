@@ -54,6 +54,8 @@ class CJwView final : public QWidget, private DocumentObserver {
   void TitleChanged();
   // The document's page list changed (the frame shows it).
   void PagesChanged();
+  // "ドロープロパティ" was chosen in the zoom popup of an embedded view.
+  void DrawPropertiesRequested();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,11 +1,13 @@
 #pragma once
 // What the in-place frame needs of the application around it: its layer bars
 // become the ones the layer commands show states on while it lives, the user
-// is told about a failed write-back, and the About box is the application's.
+// is told about a failed write-back, and the About box and the draw property
+// dialog are the application's.
 class QWidget;
 
 namespace tarvo {
 
+class CJwDoc;
 class CLayerToolBar;
 class Prompts;
 
@@ -18,6 +20,8 @@ class InPlaceHost {
   virtual void ReleaseLayerBars() = 0;
   virtual Prompts& Messages() = 0;
   virtual void ShowAboutBox(QWidget* parent) = 0;
+  // Command 32771 on the embedded document, over the application's settings.
+  virtual void EditDrawProperties(CJwDoc& document, QWidget* parent) = 0;
 };
 
 }  // namespace tarvo
