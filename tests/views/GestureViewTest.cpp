@@ -93,6 +93,23 @@ class GestureViewTest : public QObject {
     }
   }
 
+  // Outside an embedded view a double click does nothing: its second press
+  // starts no gesture and takes no capture.
+  void aDoubleClickDoesNothing() {
+    ViewHarness h;
+    QVERIFY(h.Load(CrossDrawing()));
+    const DrawingWindow view = h.documents.doc->Context().viewWindow;
+    h.Press(Qt::LeftButton, {100, 100});
+    h.Release(Qt::LeftButton, {100, 100});
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(100, 100), h.view->mapToGlobal(QPointF(100, 100)),
+                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(h.view.get(), &doubleClick);
+    QVERIFY(!h.view->Tracker().Captured());
+    QVERIFY(h.view->Tracker().Mode() != gesture::kHeldLeft);
+    h.Release(Qt::LeftButton, {100, 100});
+    QCOMPARE(h.documents.doc->Context().viewWindow, view);
+  }
+
   // The figures are drawn not-xor over the picture: on the black background a
   // purple pen shows as its complement.
   void feedbackFiguresWhileBothButtonsAreHeld() {

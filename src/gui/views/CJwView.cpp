@@ -123,9 +123,10 @@ void CJwView::mouseReleaseEvent(QMouseEvent* event) {
   QWidget::mouseReleaseEvent(event);
 }
 
-// A double click is a press to the gesture; the edit hand-off it starts
-// while embedded comes with the hand-off itself.
-void CJwView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+// A double click takes the place of the second press and is no gesture
+// step (the widget's default would make it a press): outside an embedded
+// view it does nothing.
+void CJwView::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 
 void CJwView::timerEvent(QTimerEvent* event) {
   if (event->timerId() != timer_.timerId()) return QWidget::timerEvent(event);
