@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 
 #include "GuiHarness.h"
@@ -69,6 +71,38 @@ TEST_F(DrawingWindowTest, AWindowThatLosesTheFocusRemovesItsCrosshair) {
   ProcessEvents();
   EXPECT_FALSE(view.hasFocus());
   EXPECT_FALSE(view.CrosshairShown().has_value());
+}
+
+// The Window menu ends with the open windows, numbered in the order they
+// opened, the active one checked; choosing one brings it forward.
+TEST_F(DrawingWindowTest, TheWindowMenuListsTheOpenWindowsAndChecksTheActiveOne) {
+  QMdiSubWindow* first = Open("a&b.jwc");
+  QMdiSubWindow* second = Open("c.jwc");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  QMenu* windowMenu = nullptr;
+  for (QAction* popup : h.Frame().menuBar()->actions()) {
+    if (popup->text() == "ｳｨﾝﾄﾞｳ(&W)") windowMenu = popup->menu();
+  }
+  ASSERT_NE(windowMenu, nullptr);
+  const auto listed = [windowMenu] {
+    emit windowMenu->aboutToShow();
+    QStringList items;
+    bool listing = false;
+    for (QAction* action : windowMenu->actions()) {
+      if (listing) items << (action->isChecked() ? "*" : "") + action->text();
+      listing = listing || action->objectName() == "WindowList";
+    }
+    return items;
+  };
+  const QStringList titles{first->windowTitle(), second->windowTitle()};
+  const QString browse = h.Frame().MdiArea().subWindowList().front()->windowTitle();
+  EXPECT_TRUE(titles[0].startsWith("a&b.jwc")) << titles[0].toStdString();
+  EXPECT_EQ(listed(), (QStringList{"&1 " + browse, "&2 a&&b.jwc" + titles[0].mid(7), "*&3 " + titles[1]}));
+  EXPECT_EQ(listed().size(), 3) << "listing again replaces the list";
+  windowMenu->actions().at(windowMenu->actions().size() - 2)->trigger();
+  EXPECT_EQ(h.Frame().MdiArea().activeSubWindow(), first);
+  EXPECT_EQ(listed()[1].left(1), "*");
 }
 
 }  // namespace

@@ -68,8 +68,12 @@ std::vector<MenuEntry> BuildMainMenu(MainMenu menu) {
   bar.push_back(ViewMenu());
   bar.push_back(Popup("お気に入り(&A)", {Command(kAddFavouriteFolder), Command(kOrganiseFavouriteFolders), Separator(),
                                          Command(kOrganiseFavouritePages)}));
-  bar.push_back(Popup("ｳｨﾝﾄﾞｳ(&W)", {BrowseModePopup(), Separator(), Command(kWindowCascade), Command(kWindowTile),
-                                     Command(kNextWindow)}));
+  bar.push_back(Popup("ｳｨﾝﾄﾞｳ(&W)", {BrowseModePopup(),
+                                     Separator(),
+                                     Command(kWindowCascade),
+                                     Command(kWindowTile),
+                                     Command(kNextWindow),
+                                     {Kind::WindowList, 0, {}, {}}}));
   bar.push_back(Popup("ﾍﾙﾌﾟ(&H)", {Command(kHomePage), Separator(), Command(kAppAbout)}));
   return bar;
 }
@@ -106,6 +110,18 @@ std::vector<int> CommandIdsOf(const MenuEntry& entry) {
   std::vector<int> ids;
   CollectIds(entry, ids);
   return ids;
+}
+
+std::string NumberedMenuText(std::size_t index, const std::string& text) {
+  const std::string number = std::to_string(index + 1);
+  // The mnemonic goes on the last digit for 1-10, as the number keys reach them.
+  std::string label = index < 9 ? "&" + number : index == 9 ? "1&0" : number;
+  std::string escaped;
+  for (char c : text) {
+    if (c == '&') escaped += '&';
+    escaped += c;
+  }
+  return label + " " + escaped;
 }
 
 }  // namespace tarvo

@@ -8,8 +8,9 @@
 namespace tarvo {
 
 struct MenuEntry {
-  // RecentFiles and PropertySets stand for lists the frame fills when the menu opens.
-  enum class Kind { Command, Separator, Popup, RecentFiles, PropertySets } kind = Kind::Command;
+  // RecentFiles, PropertySets and WindowList stand for lists the frame fills
+  // when the menu opens.
+  enum class Kind { Command, Separator, Popup, RecentFiles, PropertySets, WindowList } kind = Kind::Command;
   int id = 0;        // Command
   std::string text;  // Popup; a Command takes its text from CommandTexts
   std::vector<MenuEntry> children;
@@ -27,5 +28,9 @@ const MenuEntry& ContextMenuPopup(int index);
 
 // Every command id that appears in an entry and its children, in order.
 std::vector<int> CommandIdsOf(const MenuEntry& entry);
+
+// The text of entry index of a numbered list (recent files, open windows):
+// "&1 text" .. "1&0 text" .. "16 text", with the text's ampersands doubled.
+std::string NumberedMenuText(std::size_t index, const std::string& text);
 
 }  // namespace tarvo

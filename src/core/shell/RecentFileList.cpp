@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/shell/MenuLayout.h"
 #include "core/shell/SettingsLayout.h"
 
 namespace tarvo {
@@ -40,15 +41,7 @@ void RecentFileList::Add(const std::string& path) {
 void RecentFileList::Remove(const std::string& path) { std::erase(files_, path); }
 
 std::string RecentFileList::MenuText(std::size_t index, const std::string& path) {
-  const std::string number = std::to_string(index + 1);
-  // The mnemonic goes on the last digit for 1-10, as the number keys reach them.
-  std::string label = index < 9 ? "&" + number : index == 9 ? "1&0" : number;
-  std::string escaped;
-  for (char c : path) {
-    if (c == '&') escaped += '&';
-    escaped += c;
-  }
-  return label + " " + escaped;
+  return NumberedMenuText(index, path);
 }
 
 }  // namespace tarvo

@@ -92,6 +92,9 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   CommandTarget* ActiveTarget() const;
   // Lists the property set titles in menu each time it opens; choosing one applies it.
   void ListPropertySetsIn(QMenu* menu);
+  // Lists the open windows after the marker each time menu opens, the
+  // active one checked; choosing one activates it.
+  void ListWindowsIn(QMenu* menu, QAction* marker);
   void OnWindowActivated(QMdiSubWindow* window);
   // Pages (MainFramePageCommands.cpp).
   void CreatePageList();

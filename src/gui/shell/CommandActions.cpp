@@ -73,6 +73,9 @@ void CommandActions::Fill(QMenu& menu, const std::vector<MenuEntry>& entries, co
       case MenuEntry::Kind::PropertySets:
         menu.addMenu(QString::fromStdString(entry.text))->setObjectName(QString::fromLatin1(kPropertySetMenuName));
         break;
+      case MenuEntry::Kind::WindowList:
+        menu.addSeparator()->setObjectName(QString::fromLatin1(kWindowListName));
+        break;
     }
   }
 }

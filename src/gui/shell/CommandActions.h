@@ -15,6 +15,8 @@ namespace tarvo {
 
 // The object name of a menu that lists the property set titles.
 inline constexpr char kPropertySetMenuName[] = "PropertySetMenu";
+// The object name of the separator after which a menu lists the open windows.
+inline constexpr char kWindowListName[] = "WindowList";
 
 class CommandActions : public QObject {
   Q_OBJECT

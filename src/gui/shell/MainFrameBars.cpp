@@ -1,5 +1,6 @@
 // The main frame's control bars, status bar and menus.
 #include <QDockWidget>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolButton>
@@ -81,6 +82,15 @@ void CMainFrame::CreateMenus() {
   for (QMenu* menu : documentMenus_) {
     for (QMenu* sets : menu->findChildren<QMenu*>(QString::fromLatin1(kPropertySetMenuName))) ListPropertySetsIn(sets);
   }
+  for (QMenu* menu : frameMenus_ + documentMenus_) {
+    QList<QMenu*> popups = menu->findChildren<QMenu*>();
+    popups.push_back(menu);
+    for (QMenu* popup : popups) {
+      for (QAction* marker : popup->actions()) {
+        if (marker->objectName() == QLatin1String(kWindowListName)) ListWindowsIn(popup, marker);
+      }
+    }
+  }
   browseModeMenu_ = actions_->BuildMenu(ContextMenuPopup(kBrowseModePopup), this, {});
   toolBarMenu_ = actions_->BuildMenu(ContextMenuPopup(kToolBarPopup), this, {});
   toolBarMenu_->setObjectName(QStringLiteral("ToolBarMenu"));
@@ -112,6 +122,23 @@ void CMainFrame::RefreshRecentFiles() {
     action->setStatusTip(QString::fromStdString(files[i]));
   }
   recentActions_.back()->setVisible(files.empty());
+}
+
+void CMainFrame::ListWindowsIn(QMenu* menu, QAction* marker) {
+  connect(menu, &QMenu::aboutToShow, this, [this, menu, marker] {
+    const QList<QAction*> actions = menu->actions();
+    for (qsizetype i = actions.indexOf(marker) + 1; i < actions.size(); ++i) delete actions[i];
+    const QList<QMdiSubWindow*> windows = mdi_->subWindowList();
+    marker->setVisible(!windows.isEmpty());
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+      QMdiSubWindow* window = windows[i];
+      const std::string text = NumberedMenuText(static_cast<std::size_t>(i), window->windowTitle().toStdString());
+      QAction* item = menu->addAction(QString::fromStdString(text));
+      item->setCheckable(true);
+      item->setChecked(window == mdi_->activeSubWindow());
+      connect(item, &QAction::triggered, window, [this, window] { mdi_->setActiveSubWindow(window); });
+    }
+  });
 }
 
 QMenu* CMainFrame::DrawPropertyDropDown() {
