@@ -69,6 +69,20 @@ TEST_F(PageListTest, TheWizardFillsTheListAndChoosingAPageShowsItsLayers) {
   EXPECT_EQ(plan->LayerStates().groupVisible[1], 1);
 }
 
+TEST_F(PageListTest, ALayerButtonChangesThePageInEffect) {
+  RunWizard();
+  PostClick(List().viewport(), EntryAt(3), Qt::LeftButton);  // group 2's page
+  ASSERT_NE(plan->LayerStates().layerVisible[0x25], 0);
+  CLayerToolBar& layers = h.Frame().LayerBar();
+  QWidget* button = layers.widgetForAction(layers.ButtonAction(2 + 5));
+  PostClick(button, button->rect().center(), Qt::LeftButton);  // layer 25: editable -> hidden
+  ASSERT_EQ(plan->LayerStates().layerVisible[0x25], 0);
+  PostClick(List().viewport(), EntryAt(1), Qt::LeftButton);
+  EXPECT_NE(plan->LayerStates().layerVisible[0x25], 0) << "another page";
+  PostClick(List().viewport(), EntryAt(3), Qt::LeftButton);
+  EXPECT_EQ(plan->LayerStates().layerVisible[0x25], 0) << "the page kept the change";
+}
+
 TEST_F(PageListTest, ARightClickOnSeveralSelectedKeepsThemAndDeleteRemovesThemButTheBase) {
   RunWizard();
   PostClick(List().viewport(), EntryAt(2), Qt::LeftButton);
