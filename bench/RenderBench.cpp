@@ -3,7 +3,8 @@
 // 4000 x 2842 image and reports, in one run: each step of the pass (lines,
 // arcs, texts, points), the whole pass, and as the baseline a plain QPainter
 // loop drawing the same lines with a width-0 pen onto the same image. Then
-// the drawing printed as one PDF sheet.
+// the drawing printed as one PDF sheet, and the whole pass onto a surface that
+// draws nothing (the walk of the pass alone, without a device).
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
@@ -14,6 +15,8 @@
 
 #include "BenchDrawings.h"
 #include "core/printing/PrintSheet.h"
+#include "core/render/NullSurface.h"
+#include "core/render/RenderPass.h"
 #include "core/render/ScreenMapping.h"
 #include "fixtures/DocumentHarness.h"
 #include "fixtures/DrawingBuilder.h"
@@ -51,29 +54,31 @@ int main(int argc, char** argv) {
   tarvo::IconvTextCodec codec;
   tarvo::fixtures::DocumentHarness h(/*browse=*/true);
   if (!h.Load(tarvo::bench::RenderDrawing())) return 1;
-  tarvo::RenderContext& c = h.doc->Context();
   while (h.doc->SortLineOrderStep(-1) != 0) {
   }
-  const tarvo::RenderContext full = c;
+  const tarvo::DrawingTables& full = h.doc->Drawing();
   QImage image(kWidth, kHeight, QImage::Format_RGB32);
-  const tarvo::ScreenMapping screen = tarvo::ComputeScreenMapping(c.frameRect, kWidth, kHeight);
+  const tarvo::ScreenMapping screen = tarvo::ComputeScreenMapping(h.doc->FrameRect(), kWidth, kHeight);
 
   // One pass with only the named table kept: the time of that step alone.
   auto pass = [&](bool lines, bool arcs, bool texts, bool points) {
+    tarvo::RenderRequest request;
     return Time(
         [&] {
-          c = full;
-          if (!lines) c.lines = {}, c.lineCount = 0;
-          if (!arcs) c.arcs = {}, c.arcCount = 0;
-          if (!texts) c.texts = {}, c.textCount = 0;
-          if (!points) c.points = {}, c.pointCount = 0;
+          auto kept = std::make_shared<tarvo::DrawingTables>(full);
+          if (!lines) kept->lines = {};
+          if (!arcs) kept->arcs = {};
+          if (!texts) kept->texts = {};
+          if (!points) kept->points = {};
+          request = tarvo::MakeScreenRequest(h.doc->SnapshotForPass(), screen);
+          if (!lines) request.source.lineOrder.clear();
+          request.source.drawing = std::move(kept);
           image.fill(Qt::black);
         },
         [&] {
           tarvo::RasterSurface surface(image, codec);
           surface.SetMapping(screen.mapping);
-          tarvo::UseScreenMapping(c, screen);
-          c.Render(surface, nullptr, nullptr);
+          tarvo::Render(request, surface, nullptr, nullptr);
         });
   };
   const double empty = pass(false, false, false, false);
@@ -88,24 +93,35 @@ int main(int argc, char** argv) {
                                  QPainter p(&image);
                                  p.setPen(QPen(Qt::white, 0));
                                  const double s = screen.scale;
-                                 for (std::int32_t i = 0; i < full.lineCount; ++i) {
+                                 for (std::int32_t i = 0; i < full.lines.size(); ++i) {
                                    const tarvo::JwLineRecord l = full.lines[i];
                                    p.drawLine(QPointF(l.x1 * s, (368 - l.y1) * s), QPointF(l.x2 * s, (368 - l.y2) * s));
                                  }
                                });
 
+  tarvo::PrintSettings sheet;
+  sheet.printWindow =
+      tarvo::PrintWindowAround(h.doc->FrameRect(), {420, 297}, h.doc->UnitsPerMm(), h.doc->Display().OutZoom, 1, 1);
   const double pdf =
-      Time([&] { c = full; },
+      Time([] {},
            [&] {
              QByteArray bytes;
              QBuffer buffer(&bytes);
              buffer.open(QIODevice::WriteOnly);
              {
                tarvo::PdfSurface surface(buffer, QPageSize(QPageSize::A3), QPageLayout::Landscape, codec);
-               c.printWindow = tarvo::PrintWindowAround(c.frameRect, {420, 297}, h.doc->UnitsPerMm(), c.OutZoom, 1, 1);
-               tarvo::PrintSheet(c, surface, {{420, 297}, h.doc->TenthMmPerUnit(), h.doc->UnitsPerMm()}, nullptr);
+               tarvo::PrintSheet(h.doc->SnapshotForPass(), sheet, surface,
+                                 {{420, 297}, h.doc->TenthMmPerUnit(), h.doc->UnitsPerMm()}, nullptr);
              }
            });
+
+  tarvo::RenderRequest walk;
+  const double nothing = Time([&] { walk = tarvo::MakeScreenRequest(h.doc->SnapshotForPass(), screen); },
+                              [&] {
+                                tarvo::NullSurface surface;
+                                surface.SetMapping(screen.mapping);
+                                tarvo::Render(walk, surface, nullptr, nullptr);
+                              });
 
   std::printf(
       "A3 drawing, 300000 lines (1 in 10 dashed), 30000 arcs, 3000 texts, 3000 points; %d x %d image; "
@@ -118,5 +134,7 @@ int main(int argc, char** argv) {
   std::printf("points step: %8.1f ms\n", points * 1e3);
   std::printf("whole pass:  %8.1f ms  (goal < 500 ms)\n", whole * 1e3);
   std::printf("one PDF sheet of it (print mode): %8.1f ms  (goal < 3000 ms)\n", pdf * 1e3);
+  std::printf("whole pass onto a surface that draws nothing: %8.1f ms  (%.2f x the whole pass)\n", nothing * 1e3,
+              nothing / whole);
   return 0;
 }

@@ -16,7 +16,7 @@
 #include "core/document/JwcReader.h"
 #include "core/model/LittleEndian.h"
 #include "core/render/NullSurface.h"
-#include "core/render/RenderContext.h"
+#include "core/render/RenderPass.h"
 #include "core/render/ScreenMapping.h"
 #include "fixtures/DocumentHarness.h"
 
@@ -83,20 +83,20 @@ void Draw(std::span<const std::uint8_t> bytes) {
                     false);
   tarvo::MemoryByteSource source(bytes);
   if (!doc.ReadDrawing(source, "fuzz.jwc")) return;
-  tarvo::RenderContext& context = doc.Context();
-  tarvo::ScreenMapping mapping = tarvo::ComputeScreenMapping(context.viewWindow, 64, 48);
-  if (!mapping.drawable) mapping = tarvo::ComputeScreenMapping(context.frameRect, 64, 48);
+  tarvo::ScreenMapping mapping = tarvo::ComputeScreenMapping(doc.ViewWindow(), 64, 48);
+  if (!mapping.drawable) mapping = tarvo::ComputeScreenMapping(doc.FrameRect(), 64, 48);
   if (!mapping.drawable) return;
 
-  tarvo::UseScreenMapping(context, mapping);
+  const tarvo::RenderRequest onScreen = tarvo::MakeScreenRequest(doc.SnapshotForPass(), mapping);
   tarvo::NullSurface screen(false);
   NoInput input;
-  context.Render(screen, &input, &prompts);
+  tarvo::Render(onScreen, screen, &input, &prompts);
   tarvo::NullSurface printer(true);
-  context.mode = tarvo::RenderMode::Printer;
-  context.Render(printer, nullptr, &prompts);
-  context.mode = tarvo::RenderMode::Metafile;
-  context.Render(screen, nullptr, &prompts);
+  for (const tarvo::RenderMode mode : {tarvo::RenderMode::Printer, tarvo::RenderMode::Metafile}) {
+    const tarvo::RenderRequest request =
+        tarvo::MakeRenderRequest(doc.SnapshotForPass(), mode, onScreen.scale, onScreen.clipWindow);
+    tarvo::Render(request, mode == tarvo::RenderMode::Printer ? printer : screen, nullptr, &prompts);
+  }
 }
 
 }  // namespace

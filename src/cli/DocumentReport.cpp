@@ -28,16 +28,16 @@ char StateLetter(bool visible, bool editable) { return !visible ? '-' : (editabl
 
 DocumentReport ReportOf(const std::string& path, const CJwDoc& doc, const TextCodec& codec) {
   DocumentReport r;
-  const RenderContext& c = doc.Context();
+  const DrawingTables& c = doc.Drawing();
   const LayerStateArrays& layers = doc.LayerStates();
   r.path = path;
   r.fileKind = doc.FileKind();
   r.isContainer = doc.IsContainer();
   r.headerLength = static_cast<long long>(doc.JwcHeaderLength());
-  r.lineCount = c.lineCount;
-  r.arcCount = c.arcCount;
-  r.textCount = c.textCount;
-  r.pointCount = c.pointCount;
+  r.lineCount = c.lines.size();
+  r.arcCount = c.arcs.size();
+  r.textCount = c.texts.size();
+  r.pointCount = c.points.size();
   r.paperCode = doc.PaperCode();
   r.paperName = std::string(PaperName(doc.PaperCode()));
   r.paperUnitsLong = doc.PaperUnitsLong();
@@ -58,7 +58,7 @@ DocumentReport ReportOf(const std::string& path, const CJwDoc& doc, const TextCo
     r.layerVisible.push_back(layers.layerVisible[a] != 0);
     r.layerEditable.push_back(layers.layerEditable[a] != 0);
   }
-  for (std::int32_t i = 0; i < c.textCount; ++i) r.strings.push_back(codec.ToUtf8(doc.TextString(i)));
+  for (std::int32_t i = 0; i < c.texts.size(); ++i) r.strings.push_back(codec.ToUtf8(doc.TextString(i)));
   return r;
 }
 

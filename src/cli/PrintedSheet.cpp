@@ -12,12 +12,9 @@ PrintableSize PaperOf(const CJwDoc& doc) {
 }
 
 void DrawPrintedSheet(CJwDoc& doc, Surface& surface, PrintableSize paper, Prompts* prompts) {
-  RenderContext& context = doc.Context();
-  context.sheetsAcross = context.sheetsDown = 1;
-  context.sheetColumn = context.sheetRow = 0;
-  context.twipsPrecision = 0;
-  context.printWindow = PrintWindowAround(doc.FrameRect(), paper, doc.UnitsPerMm(), context.OutZoom, 1, 1);
-  PrintSheet(context, surface, {paper, doc.TenthMmPerUnit(), doc.UnitsPerMm()}, prompts);
+  PrintSettings whole;  // one sheet, 0.1 mm precision
+  whole.printWindow = PrintWindowAround(doc.FrameRect(), paper, doc.UnitsPerMm(), doc.Display().OutZoom, 1, 1);
+  PrintSheet(doc.SnapshotForPass(), whole, surface, {paper, doc.TenthMmPerUnit(), doc.UnitsPerMm()}, prompts);
 }
 
 }  // namespace tarvo::cli

@@ -15,6 +15,7 @@
 #include "cli/RenderTarget.h"
 #include "core/document/PaperSizes.h"
 #include "core/drawprops/PropertySetApply.h"
+#include "core/render/RenderPass.h"
 #include "core/render/ScreenMapping.h"
 #include "core/views/EmbeddedItem.h"
 
@@ -125,11 +126,10 @@ int RunRender(const Arguments& args) {
     std::cerr << "tarvo-cli render: no property set has that title; nothing was rendered or written\n";
     return 1;
   }
-  RenderContext& context = doc->Context();
   std::unique_ptr<RenderTarget> target;
   if (options->mode == RenderOptions::Mode::Metafile) {
-    if (options->window) context.SetViewWindow(*options->window);
-    const ItemExtent extent = ContentExtent(context.viewWindow, doc->TenthMmPerUnit(), context.OutZoom);
+    if (options->window) doc->SetViewWindow(*options->window);
+    const ItemExtent extent = ContentExtent(doc->ViewWindow(), doc->TenthMmPerUnit(), doc->Display().OutZoom);
     if (extent.cx <= 0 || extent.cy <= 0) {
       std::cerr << options->input << ": the view window has no area to draw\n";
       return 1;
@@ -146,13 +146,12 @@ int RunRender(const Arguments& args) {
     target = MakePaperTarget(*format, paper.widthMm, paper.heightMm, services.Codec());
     DrawPrintedSheet(*doc, target->Surface(), paper, &services.Messages());
   } else {
-    const DrawingWindow window = options->window.value_or(context.viewWindow);
+    const DrawingWindow window = options->window.value_or(doc->ViewWindow());
     const ScreenMapping screen = ComputeScreenMapping(window, options->width, options->height);
-    target = MakePixelTarget(*format, options->width, options->height, context.WColorBK, services.Codec());
+    target = MakePixelTarget(*format, options->width, options->height, doc->Display().WColorBK, services.Codec());
     if (screen.drawable) {
       target->Surface().SetMapping(screen.mapping);
-      UseScreenMapping(context, screen);
-      context.Render(target->Surface(), nullptr, &services.Messages());
+      Render(MakeScreenRequest(doc->SnapshotForPass(), screen), target->Surface(), nullptr, &services.Messages());
     }
   }
   return ReportWrite(options->output, "the picture", target->Save(options->output, OutputRequest(options->input)));

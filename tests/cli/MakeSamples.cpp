@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "SampleDrawings.h"
+#include "core/document/DisplayStateBytes.h"
 #include "core/document/DocumentServerClassId.h"
-#include "core/render/DisplayState.h"
 #include "fixtures/DrawingBuilder.h"
 #include "platform/GsfCompoundFile.h"
 #include "platform/IconvTextCodec.h"
@@ -22,9 +22,8 @@ int main(int argc, char** argv) {
     const std::string path = (dir / sample.name).string();
     if (sample.container) {
       // The container reopens on the left half of the plan, as it was saved.
-      tarvo::RenderContext state;
+      tarvo::DisplayState state;
       state.viewWindow = {60, 340, 270, 40};
-      state.previousWindow = {0, 368, 518, 0};
       const auto block = tarvo::EncodeDisplayState(state);
       tarvo::fixtures::ContainerSpec described;
       described.path = "C:\\TARVO\\samples\\plan-a3.jwc";

@@ -191,7 +191,7 @@ TEST_F(CommandTest, CancelAfterChoosingASetAppliesNothingButKeepsARegistration) 
     Press(dialog, "2");
   });
   EXPECT_FALSE(accepted);
-  EXPECT_EQ(h.doc->Context().OutZoom, 0.7);
+  EXPECT_EQ(h.doc->Display().OutZoom, 0.7);
   EXPECT_EQ(h.doc->DefaultPropertySetName(), "");
   EXPECT_EQ(observer.Redraws(), 0);
   EXPECT_TRUE(prompts.shown.empty());
@@ -206,14 +206,14 @@ TEST_F(CommandTest, OkAppliesTheSetWithItsNameAndRedraws) {
     Press(dialog, "1");
   });
   EXPECT_TRUE(accepted);
-  EXPECT_EQ(h.doc->Context().OutZoom, 3);
+  EXPECT_EQ(h.doc->Display().OutZoom, 3);
   EXPECT_EQ(h.doc->DefaultPropertySetName(), "other");
   EXPECT_EQ(observer.Redraws(), 1);
 }
 
 TEST_F(CommandTest, TheDialogOpensWithTheDocumentsValues) {
-  h.doc->Context().OutZoom = 1.25;
-  h.doc->Context().PenWidth[3] = 0.35;
+  h.doc->Display().OutZoom = 1.25;
+  h.doc->Display().PenWidth[3] = 0.35;
   QString outZoom, penWidth;
   Run([&](QDialog& dialog) {
     outZoom = dialog.findChild<QLineEdit*>("1000")->text();

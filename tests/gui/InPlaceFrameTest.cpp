@@ -20,8 +20,8 @@
 #include <filesystem>
 
 #include "GuiHarness.h"
+#include "core/document/DisplayStateBytes.h"
 #include "core/document/DocumentServerClassId.h"
-#include "core/render/DisplayState.h"
 #include "core/shell/ToolBarLayout.h"
 #include "core/views/EmbeddedWriteBack.h"
 #include "fixtures/DocumentHarness.h"
@@ -222,7 +222,7 @@ TEST_F(InPlaceFrameTest, TheEmbeddedViewOffersTheZoomPopupAndChoosingAZoomMarksT
   fifty->trigger();
   menu->close();
   ProcessEvents();
-  EXPECT_EQ(e.Frame()->Document().Context().OutZoom, 0.5);
+  EXPECT_EQ(e.Frame()->Document().Display().OutZoom, 0.5);
   EXPECT_TRUE(e.Frame()->Document().IsModified());
 }
 
@@ -283,7 +283,7 @@ struct PaintCase {
 class PaintThenClose : public InPlaceFrameTest, public ::testing::WithParamInterface<PaintCase> {};
 
 TEST_P(PaintThenClose, WritesBackOnlyWhatThePaintMarked) {
-  const auto initial = EncodeDisplayState(RenderContext{});
+  const auto initial = EncodeDisplayState(DisplayState{});
   fixtures::ContainerSpec described;
   described.displayState = std::vector<std::uint8_t>(initial.begin(), initial.end());
   described.displayState->resize(described.displayState->size() + GetParam().extraStateBytes, 0);

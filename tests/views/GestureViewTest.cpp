@@ -22,13 +22,13 @@ class GestureViewTest : public QObject {
     QVERIFY(h.Load(CrossDrawing()));
     const QPoint click(300, 140), release = click + QPoint(5, -5);  // still inside the dead zone
     const DrawingPoint released = ShownAt(*h.view, release);
-    const DrawingWindow before = h.documents.doc->Context().viewWindow;
+    const DrawingWindow before = h.documents.doc->ViewWindow();
     h.BothButtonGesture(click, release);
     h.Repaint();
     const DrawingPoint centre = ShownAt(*h.view, QPoint(200, 200));
     QVERIFY(std::abs(centre.x - released.x) < 2 / h.view->LastMapping()->scale);
     QVERIFY(std::abs(centre.y - released.y) < 2 / h.view->LastMapping()->scale);
-    QCOMPARE(h.documents.doc->Context().previousWindow, before);
+    QCOMPARE(h.documents.doc->PreviousWindow(), before);
   }
 
   void directionsActOnTheWindow_data() {
@@ -46,34 +46,34 @@ class GestureViewTest : public QObject {
     QFETCH(int, expected);
     ViewHarness h;
     QVERIFY(h.Load(CrossDrawing()));
-    RenderContext& context = h.documents.doc->Context();
+    CJwDoc& context = *h.documents.doc;
     context.SetViewWindow({100, 300, 400, 50});
     h.Redraw();
-    const DrawingWindow before = context.viewWindow;
+    const DrawingWindow before = context.ViewWindow();
     const QPoint start(200, 200);
     const DrawingWindow rectangle = h.view->DeviceRectToDrawing(QRect(start, end - QPoint(1, 1)));
     h.BothButtonGesture(start, end);
-    const DrawingWindow paper = context.frameRect;
+    const DrawingWindow paper = context.FrameRect();
     const DrawingWindow threePapers{-518, 736, 1036, -368};
     const DrawingWindow windows[] = {rectangle, paper, threePapers, before};
-    QCOMPARE(context.viewWindow, windows[expected]);
-    QCOMPARE(context.previousWindow, before);
+    QCOMPARE(context.ViewWindow(), windows[expected]);
+    QCOMPARE(context.PreviousWindow(), before);
   }
 
   void downLeftTogglesTwoWindows() {
     ViewHarness h;
     QVERIFY(h.Load(CrossDrawing()));
-    RenderContext& context = h.documents.doc->Context();
-    const DrawingWindow paper = context.viewWindow;
+    CJwDoc& context = *h.documents.doc;
+    const DrawingWindow paper = context.ViewWindow();
     h.BothButtonGesture({100, 100}, {300, 300});  // zoom in
     h.Repaint();
-    const DrawingWindow zoomed = context.viewWindow;
+    const DrawingWindow zoomed = context.ViewWindow();
     QVERIFY(zoomed != paper);
     h.BothButtonGesture({200, 200}, {150, 260});
-    QCOMPARE(context.viewWindow, paper);
+    QCOMPARE(context.ViewWindow(), paper);
     h.Repaint();
     h.BothButtonGesture({200, 200}, {150, 260});
-    QCOMPARE(context.viewWindow, zoomed);
+    QCOMPARE(context.ViewWindow(), zoomed);
   }
 
   // Only a gesture during which both buttons were held acts.
@@ -81,14 +81,14 @@ class GestureViewTest : public QObject {
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
       ViewHarness h;  // not a browse document: a right click opens no menu
       QVERIFY(h.Load(CrossDrawing()));
-      const RenderContext& context = h.documents.doc->Context();
-      const DrawingWindow view = context.viewWindow, previous = context.previousWindow;
+      const CJwDoc& context = *h.documents.doc;
+      const DrawingWindow view = context.ViewWindow(), previous = context.PreviousWindow();
       h.Press(button, {100, 100});
       h.Move({300, 300});
       QCOMPARE(h.view->Feedback().shape, FeedbackShape::None);
       h.Release(button, {300, 300});
-      QCOMPARE(context.viewWindow, view);
-      QCOMPARE(context.previousWindow, previous);
+      QCOMPARE(context.ViewWindow(), view);
+      QCOMPARE(context.PreviousWindow(), previous);
       QVERIFY(QApplication::activePopupWidget() == nullptr);
     }
   }

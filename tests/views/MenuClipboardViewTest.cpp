@@ -59,7 +59,7 @@ class MenuClipboardViewTest : public QObject {
     QCOMPARE(fifty->text(), QString("50.00%"));
     fifty->trigger();
     CloseMenu();
-    QCOMPARE(h.documents.doc->Context().OutZoom, 0.5);
+    QCOMPARE(h.documents.doc->Display().OutZoom, 0.5);
     // An embedded view marks its document modified when it has painted.
     h.documents.doc->SetModifiedFlag(false);
     h.view->resize(300, 300);

@@ -35,15 +35,14 @@ class PaintViewTest : public QObject {
   void passUsesTheScreenMapping() {
     ViewHarness h(false, false, {400, 400});
     QVERIFY(h.Load(CrossDrawing()));
-    RenderContext& context = h.documents.doc->Context();
-    context.SetViewWindow({0, 100, 200, 0});
+    CJwDoc& document = *h.documents.doc;
+    document.SetViewWindow({0, 100, 200, 0});
     h.Redraw();
-    QCOMPARE(context.mode, RenderMode::Screen);
-    QCOMPARE(context.scale, 2.0);
+    QCOMPARE(h.view->LastMapping()->scale, 2.0);
     // The widened view window, and two pixels (one unit at scale 2) past the client on each side.
-    QCOMPARE(context.clipWindow, (DrawingWindow{-1, 151, 201, -51}));
-    QCOMPARE(context.clientRect, (ClientRect{0, 300, 400, -100}));
-    QCOMPARE(context.firstPaintDone, 1);
+    QCOMPARE(document.LastScreenClip(), (DrawingWindow{-1, 151, 201, -51}));
+    QCOMPARE(document.Display().clientRect, (ClientRect{0, 300, 400, -100}));
+    QVERIFY(document.FirstPaintDone());
     QCOMPARE(h.view->DeviceRectToDrawing(QRect(0, 100, 400, 200)), (DrawingWindow{0, 100, 200, 0}));
   }
 
@@ -75,7 +74,7 @@ class PaintViewTest : public QObject {
   void releaseDoesNotStopTheFirstPaint() {
     ViewHarness h(false, false, {800, 600});
     QVERIFY(h.documents.Load(CrossDrawing(300'000)));
-    QCOMPARE(h.documents.doc->Context().firstPaintDone, 0);
+    QVERIFY(!h.documents.doc->FirstPaintDone());
     h.view->repaint();
     QVERIFY(ScreenPassRunner::Instance().RunningFor(h.view.get()));
     QTest::mouseRelease(h.view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));

@@ -2,22 +2,23 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "core/document/DerivedValues.h"
+#include "core/document/DisplayStateBytes.h"
 #include "core/document/DocumentMessages.h"
 #include "core/model/CommandIds.h"
 #include "core/model/ShiftJis.h"
-#include "core/render/DisplayState.h"
 
 namespace tarvo {
 
 CJwDoc::CJwDoc(const DocumentEnvironment& environment, bool browseDocument, bool shiftKeyDown)
-    : env_(environment), browseDocument_(browseDocument) {
+    : env_(environment), browseDocument_(browseDocument), drawing_(std::make_shared<DrawingTables>()) {
   const PaperValues paper = DerivePaperValues(paperCode_, paperUnitsLong_);
   unitsPerMm_ = paper.unitsPerMm;
   tenthMmPerUnit_ = paper.tenthMmPerUnit;
-  PointLayerStatesInto({symbolGroupVisible_.data(), symbolLayerVisible_.data(), symbolGroupEditable_.data(),
-                        symbolLayerEditable_.data(), symbolGroupWriteLayer_.data()});
+  layers_ = {symbolGroupVisible_.data(), symbolLayerVisible_.data(), symbolGroupEditable_.data(),
+             symbolLayerEditable_.data(), symbolGroupWriteLayer_.data()};
   if (!shiftKeyDown) ForEachExtension([this](DocumentExtensions& e) { e.ApplyDefaultPropertySet(*this); });
 }
 
@@ -129,69 +130,61 @@ bool CJwDoc::ReadDrawing(ByteSource& source, const std::string& pathBeingRead) {
   if (!complete) return false;
 
   if (isContainer_) {
-    OverlayDisplayState(read.displayState, context_);
-    context_.writeGroup = SanitizeWriteGroup(context_.writeGroup);
+    OverlayDisplayState(read.displayState, display_);
+    display_.writeGroup = SanitizeWriteGroup(display_.writeGroup);
     // A stored view window with no area (never painted, or written by another
     // program) would show nothing: the paper is shown instead.
-    if (!HasArea(context_.viewWindow)) context_.viewWindow = context_.frameRect;
+    if (!HasArea(display_.viewWindow)) display_.viewWindow = FrameRect();
     stateComplete_ = !read.stateTooLong;
     if (read.stateTooLong) env_.prompts->Show(messages::kNewerVersion, PromptButtons::Ok, PromptIcon::Warning);
   }
 
   // Without memory for the order the drawing stays loaded and shows no lines.
-  const bool ordered = lineSort_.Reset(context_.lineCount);
-  context_.lineOrder = ordered ? lineSort_.Order().data() : nullptr;
-  if (ordered) SortLineOrderStep(LineOrderSort::kArmed);
-  context_.firstPaintDone = 0;
+  hasLineOrder_ = lineSort_.Reset(drawing_->lines.size());
+  if (hasLineOrder_) SortLineOrderStep(LineOrderSort::kArmed);
+  firstPaintDone_ = false;
   ForEachExtension([this](DocumentExtensions& e) { e.RunTextCommands(*this); });
   return true;
 }
 
-void CJwDoc::PointTablesInto(const EntityLayout& layout) {
+std::shared_ptr<DrawingTables> CJwDoc::TablesOver(JwcReadResult& read) {
+  auto tables = std::make_shared<DrawingTables>(*drawing_);
+  auto area = std::make_shared<const ByteBuffer>(std::move(read.entityArea));
+  const EntityLayout& layout = read.layout;
+  const std::uint8_t* bytes = area->data();
+  tables->lines = LineTable(bytes + layout.lines, layout.lineCount);
+  tables->arcs = ArcTable(bytes + layout.arcs, layout.arcCount);
+  tables->texts = TextTable(bytes + layout.texts, layout.textCount);
+  tables->points = PointTable(bytes + layout.points, layout.pointCount);
+  tables->stringPool = bytes + layout.pool;
+  tables->stringPoolLength = static_cast<std::int64_t>(layout.poolLength);
+  tables->stringPoolBase = layout.poolBase;
+  tables->entityArea = std::move(area);
   layout_ = layout;
-  const std::uint8_t* area = entityArea_.data();
-  context_.lines = LineTable(area + layout.lines, layout.lineCount);
-  context_.arcs = ArcTable(area + layout.arcs, layout.arcCount);
-  context_.texts = TextTable(area + layout.texts, layout.textCount);
-  context_.points = PointTable(area + layout.points, layout.pointCount);
-  context_.stringPool = area + layout.pool;
-  context_.stringPoolLength = static_cast<std::int64_t>(layout.poolLength);
-  context_.stringPoolBase = layout.poolBase;
-  context_.lineCount = layout.lineCount;
-  context_.arcCount = layout.arcCount;
-  context_.textCount = layout.textCount;
-  context_.pointCount = layout.pointCount;
-}
-
-void CJwDoc::PointLayerStatesInto(LayerStateArrays arrays) {
-  layers_ = arrays;
-  context_.groupVisible = arrays.groupVisible;
-  context_.layerVisible = arrays.layerVisible;
-  context_.groupEditable = arrays.groupEditable;
-  context_.layerEditable = arrays.layerEditable;
+  return tables;
 }
 
 void CJwDoc::AdoptSymbol(JwcReadResult& read) {
-  entityArea_ = std::move(read.entityArea);
-  PointTablesInto(read.layout);
+  std::shared_ptr<DrawingTables> tables = TablesOver(read);
   groupScale_.fill(read.symbol.scale);
   const TextKindTables kinds = SymbolTextKinds(read.symbol.scale);
-  context_.textKindHalfWidth = kinds.halfWidth;
-  context_.textKindHeight = kinds.height;
-  context_.textKindColor = kinds.color;
+  tables->textKindHalfWidth = kinds.halfWidth;
+  tables->textKindHeight = kinds.height;
+  tables->textKindColor = kinds.color;
+  tables->isSymbol = true;
+  tables->frameRect = SymbolFrame(read.symbol);
   symbolGroupVisible_.fill(1);
   symbolGroupEditable_.fill(1);
   symbolLayerVisible_.fill(1);
   symbolLayerEditable_.fill(1);
   symbolGroupWriteLayer_.fill(0);
-  PointLayerStatesInto({symbolGroupVisible_.data(), symbolLayerVisible_.data(), symbolGroupEditable_.data(),
-                        symbolLayerEditable_.data(), symbolGroupWriteLayer_.data()});
-  context_.writeGroup = 0;
-  context_.isSymbol = 1;
-  context_.frameRect = SymbolFrame(read.symbol);
-  context_.printWindow = context_.frameRect;
-  context_.SetViewWindow(context_.frameRect);
-  context_.SetViewWindow(context_.frameRect);
+  layers_ = {symbolGroupVisible_.data(), symbolLayerVisible_.data(), symbolGroupEditable_.data(),
+             symbolLayerEditable_.data(), symbolGroupWriteLayer_.data()};
+  display_.writeGroup = 0;
+  drawing_ = std::move(tables);
+  printing_.printWindow = FrameRect();
+  SetViewWindow(FrameRect());
+  SetViewWindow(FrameRect());
 }
 
 void CJwDoc::AdoptDrawing(JwcReadResult& read, const std::string& pathBeingRead) {
@@ -203,35 +196,72 @@ void CJwDoc::AdoptDrawing(JwcReadResult& read, const std::string& pathBeingRead)
   unitsPerMm_ = paper.unitsPerMm;
   tenthMmPerUnit_ = paper.tenthMmPerUnit;
   groupScale_ = f.groupScale;
-  const TextKindTables kinds = DrawingTextKinds(f, unitsPerMm_);
-  context_.textKindHalfWidth = kinds.halfWidth;
-  context_.textKindHeight = kinds.height;
-  context_.textKindColor = kinds.color;
-  context_.writeGroup = WriteGroupFromCode(f.writeLayerCode);
-  context_.unitsPerMm = unitsPerMm_;
-  context_.isSymbol = 0;
+  display_.writeGroup = WriteGroupFromCode(f.writeLayerCode);
 
-  entityArea_ = std::move(read.entityArea);
-  PointTablesInto(read.layout);
+  std::shared_ptr<DrawingTables> tables = TablesOver(read);
+  const TextKindTables kinds = DrawingTextKinds(f, unitsPerMm_);
+  tables->textKindHalfWidth = kinds.halfWidth;
+  tables->textKindHeight = kinds.height;
+  tables->textKindColor = kinds.color;
+  tables->unitsPerMm = unitsPerMm_;
+  tables->isSymbol = false;
+  tables->frameRect = PaperFrame(paperUnitsLong_, paperUnitsShort_);
+  tables->paperUnitsLong = paperUnitsLong_;
+  tables->paperUnitsShort = paperUnitsShort_;
   std::uint8_t* jwcHeader = header_.data() + jwc::kContainerHeaderLength;
   const auto offsets = jwc::LayerOffsets(read.fileKind == jwc::kKindExtendedDrawing);
-  PointLayerStatesInto({jwcHeader + offsets.groupVisible, jwcHeader + offsets.layerVisible,
-                        jwcHeader + offsets.groupEditable, jwcHeader + offsets.layerEditable,
-                        jwcHeader + offsets.groupWriteLayer});
+  layers_ = {jwcHeader + offsets.groupVisible, jwcHeader + offsets.layerVisible, jwcHeader + offsets.groupEditable,
+             jwcHeader + offsets.layerEditable, jwcHeader + offsets.groupWriteLayer};
+  drawing_ = std::move(tables);
 
-  context_.frameRect = PaperFrame(paperUnitsLong_, paperUnitsShort_);
-  context_.printWindow = context_.frameRect;
-  context_.SetViewWindow(context_.frameRect);
-  context_.SetViewWindow(context_.frameRect);
-  context_.paperUnitsLong = paperUnitsLong_;
-  context_.paperUnitsShort = paperUnitsShort_;
+  printing_.printWindow = FrameRect();
+  SetViewWindow(FrameRect());
+  SetViewWindow(FrameRect());
 
   if (!browseDocument_) {
-    const std::uint8_t* area = entityArea_.data();
+    const std::uint8_t* area = EntityArea().data();
     projectItem_ =
         env_.projectTree->AddDrawingToProjectTree(pathBeingRead, {area + layout_.groupNames, jwc::kGroupNamesLength},
                                                   {area + layout_.layerNames, jwc::kLayerNamesLength});
   }
+}
+
+void CJwDoc::SetViewWindow(const DrawingWindow& w) {
+  previousWindow_ = display_.viewWindow;
+  display_.viewWindow = w;
+}
+
+DrawingWindow CJwDoc::TakePreviousWindow() {
+  const DrawingWindow previous = previousWindow_;
+  previousWindow_ = display_.viewWindow;
+  return previous;
+}
+
+DrawingSnapshot CJwDoc::SnapshotForPass() {
+  DrawingSnapshot snapshot;
+  snapshot.drawing = drawing_;
+  snapshot.display = display_;
+  std::copy_n(layers_.groupVisible, 16, snapshot.layers.groupVisible.begin());
+  std::copy_n(layers_.layerVisible, 256, snapshot.layers.layerVisible.begin());
+  std::copy_n(layers_.groupEditable, 16, snapshot.layers.groupEditable.begin());
+  std::copy_n(layers_.layerEditable, 256, snapshot.layers.layerEditable.begin());
+  if (hasLineOrder_) {
+    // Without memory for the copy this pass draws no lines, as without an order.
+    try {
+      snapshot.lineOrder = lineSort_.Order();
+      snapshot.hasLineOrder = true;
+    } catch (const std::bad_alloc&) {
+      snapshot.lineOrder.clear();
+    }
+  }
+  snapshot.firstPaintDone = firstPaintDone_;
+  firstPaintDone_ = true;
+  return snapshot;
+}
+
+void CJwDoc::NoteScreenPass(const ClientRect& clientRect, const DrawingWindow& clipWindow) {
+  display_.clientRect = clientRect;
+  lastScreenClip_ = clipWindow;
 }
 
 void CJwDoc::RefreshViews(std::uint32_t alsoChanged) {
@@ -251,27 +281,23 @@ std::string CJwDoc::GetCaption() {
   return title_;
 }
 
-int CJwDoc::SortLineOrderStep(int command) { return lineSort_.Step(command, isLoaded_, context_.lines); }
+int CJwDoc::SortLineOrderStep(int command) { return lineSort_.Step(command, isLoaded_, drawing_->lines); }
 
 std::string CJwDoc::GroupName(int group) const {
-  if (!layout_.hasNames || entityArea_.empty() || group < 0 || group > 15) return {};
-  const std::uint8_t* field = entityArea_.data() + layout_.groupNames + jwc::kGroupNameSize * group;
+  if (!layout_.hasNames || EntityArea().empty() || group < 0 || group > 15) return {};
+  const std::uint8_t* field = EntityArea().data() + layout_.groupNames + jwc::kGroupNameSize * group;
   return std::string(FieldText(field, jwc::kGroupNameSize));
 }
 
 std::string CJwDoc::LayerName(int layerAddress) const {
-  if (!layout_.hasNames || entityArea_.empty() || layerAddress < 0 || layerAddress > 255) return {};
-  const std::uint8_t* field = entityArea_.data() + layout_.layerNames + jwc::kLayerNameSize * layerAddress;
+  if (!layout_.hasNames || EntityArea().empty() || layerAddress < 0 || layerAddress > 255) return {};
+  const std::uint8_t* field = EntityArea().data() + layout_.layerNames + jwc::kLayerNameSize * layerAddress;
   return std::string(FieldText(field, jwc::kLayerNameSize));
 }
 
 std::string CJwDoc::TextString(std::int32_t i) const {
-  if (i < 0 || i >= context_.textCount) return {};
-  const JwTextRecord text = context_.texts[i];
-  const std::int64_t position = std::int64_t{text.stringParagraph} * 16 + text.stringOffset - context_.stringPoolBase;
-  if (position < 0 || position >= context_.stringPoolLength) return {};
-  return std::string(
-      FieldText(context_.stringPool + position, static_cast<std::size_t>(context_.stringPoolLength - position)));
+  if (i < 0 || i >= drawing_->texts.size()) return {};
+  return std::string(drawing_->StringOf(drawing_->texts[i]).value_or(std::string_view()));
 }
 
 }  // namespace tarvo

@@ -1,10 +1,13 @@
 #pragma once
 // The document of one opened drawing: it owns the drawing read from a JWC
-// drawing, a JWC symbol or a container, the render context that carries its
-// display state, and its layer states. Views observe it; what it asks of the
-// main frame or shows the user goes through the platform interfaces.
+// drawing, a JWC symbol or a container (its tables, shared with the passes
+// drawing them), its display properties, view and print windows, and its
+// layer states. Views observe it and take a snapshot of it for every pass;
+// what it asks of the frames or shows the user goes through the platform
+// interfaces.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,10 @@
 #include "core/document/LayerStates.h"
 #include "core/document/LineOrderSort.h"
 #include "core/document/StatusPanes.h"
+#include "core/model/DisplayState.h"
+#include "core/model/DrawingSnapshot.h"
+#include "core/model/DrawingTables.h"
+#include "core/model/PrintSettings.h"
 #include "core/pages/PageList.h"
 #include "core/platform/CompoundFile.h"
 #include "core/platform/DocumentObserver.h"
@@ -22,7 +29,6 @@
 #include "core/platform/FrameServices.h"
 #include "core/platform/Prompts.h"
 #include "core/platform/TextCodec.h"
-#include "core/render/RenderContext.h"
 
 namespace tarvo {
 
@@ -104,11 +110,38 @@ class CJwDoc {
   PaneUpdate UpdateScalePane() const;
   PaneUpdate UpdateOutputZoomPane() const;
 
+  // --- what the passes draw ---
+  // The display properties (what property sets apply and containers store).
+  DisplayState& Display() { return display_; }
+  const DisplayState& Display() const { return display_; }
+  // The drawing of the last read (empty tables before the first one).
+  const DrawingTables& Drawing() const { return *drawing_; }
+  // What a pass draws from, as it is now: the tables, and copies of the
+  // display properties, the layer states and the line order. Taking it counts
+  // as the pass that follows: from then on the first paint after the read is
+  // done. The copies are made on the caller's thread; the snapshot may then
+  // go to any other.
+  DrawingSnapshot SnapshotForPass();
+  // What a screen pass recorded: its client area in logical units (stored
+  // with the display state) and its clip window, which the embedded item
+  // draws with.
+  void NoteScreenPass(const ClientRect& clientRect, const DrawingWindow& clipWindow);
+  const DrawingWindow& LastScreenClip() const { return lastScreenClip_; }
+  bool FirstPaintDone() const { return firstPaintDone_; }
+
+  // --- view and print windows ---
+  const DrawingWindow& ViewWindow() const { return display_.viewWindow; }
+  const DrawingWindow& PreviousWindow() const { return previousWindow_; }
+  // previousWindow := viewWindow; viewWindow := w.
+  void SetViewWindow(const DrawingWindow& w);
+  // Returns the previous window and stores the current view window in it.
+  DrawingWindow TakePreviousWindow();
+  PrintSettings& Printing() { return printing_; }
+  const PrintSettings& Printing() const { return printing_; }
+
   // --- the model ---
-  RenderContext& Context() { return context_; }
-  const RenderContext& Context() const { return context_; }
   const LayerStateArrays& LayerStates() const { return layers_; }
-  std::int32_t WriteGroup() const { return context_.writeGroup; }
+  std::int32_t WriteGroup() const { return display_.writeGroup; }
   bool IsLoaded() const { return isLoaded_; }
   ReadProblem LastReadProblem() const { return readProblem_; }
   std::int32_t FileKind() const { return fileKind_; }
@@ -123,14 +156,14 @@ class CJwDoc {
   const std::string& Title() const { return title_; }                // UTF-8
   std::size_t JwcHeaderLength() const { return jwcHeaderLength_; }
   const std::uint8_t* JwcHeader() const { return header_.data() + jwc::kContainerHeaderLength; }
-  const ByteBuffer& EntityArea() const { return entityArea_; }
+  const ByteBuffer& EntityArea() const { return *drawing_->entityArea; }
   std::int32_t PaperCode() const { return paperCode_; }
   std::int32_t PaperUnitsLong() const { return paperUnitsLong_; }
   std::int32_t PaperUnitsShort() const { return paperUnitsShort_; }
   double UnitsPerMm() const { return unitsPerMm_; }
   double TenthMmPerUnit() const { return tenthMmPerUnit_; }
   const std::array<double, 16>& GroupScale() const { return groupScale_; }
-  const DrawingWindow& FrameRect() const { return context_.frameRect; }
+  const DrawingWindow& FrameRect() const { return drawing_->frameRect; }
   // Names as Shift-JIS bytes without padding; empty for a symbol.
   std::string GroupName(int group) const;
   std::string LayerName(int layerAddress) const;
@@ -150,8 +183,9 @@ class CJwDoc {
  private:
   void AdoptDrawing(JwcReadResult& read, const std::string& pathBeingRead);
   void AdoptSymbol(JwcReadResult& read);
-  void PointTablesInto(const EntityLayout& layout);
-  void PointLayerStatesInto(LayerStateArrays arrays);
+  // New tables over the read's entity area, carrying over what a symbol
+  // does not set.
+  std::shared_ptr<DrawingTables> TablesOver(JwcReadResult& read);
   void Notify(std::uint32_t changes);
   void FinishLayerCommand();
   template <typename Hook>
@@ -164,12 +198,17 @@ class CJwDoc {
 
   DocumentEnvironment env_;
   bool browseDocument_;
-  RenderContext context_;
+  DisplayState display_;
+  std::shared_ptr<const DrawingTables> drawing_;
+  DrawingWindow previousWindow_;
+  DrawingWindow lastScreenClip_;
+  PrintSettings printing_;
+  bool firstPaintDone_ = false;
   std::array<std::uint8_t, jwc::kHeaderBufferLength> header_{};
   std::size_t jwcHeaderLength_ = 0;
-  ByteBuffer entityArea_;
   EntityLayout layout_;
   LineOrderSort lineSort_;
+  bool hasLineOrder_ = false;
   std::array<double, 16> groupScale_{};
   std::int32_t paperCode_ = 3;
   std::int32_t paperUnitsLong_ = 518;

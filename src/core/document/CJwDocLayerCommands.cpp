@@ -10,12 +10,12 @@ void CJwDoc::FinishLayerCommand() { RefreshViews(kChangeLayerStates); }
 void CJwDoc::OnLayerGroupCommand(int commandId, MouseButton pressed) {
   if (!isLoaded_ || commandId < commands::kLayerGroupFirst || commandId > commands::kLayerGroupLast) return;
   const int g = commandId - commands::kLayerGroupFirst;
-  const int writeGroup = context_.writeGroup;
+  const int writeGroup = display_.writeGroup;
   if (pressed == MouseButton::Right && g != writeGroup) {
     env_.layerBars->SetLayerGroupButtonState(writeGroup, LayerButtonState::Editable);
     layers_.groupEditable[g] = 1;
     layers_.groupVisible[g] = 1;
-    context_.writeGroup = g;
+    display_.writeGroup = g;
     env_.layerBars->SetLayerGroupButtonState(g, LayerButtonState::Write);
     RefreshLayerBar();
   } else {
@@ -29,8 +29,8 @@ void CJwDoc::OnLayerGroupCommand(int commandId, MouseButton pressed) {
 void CJwDoc::OnLayerCommand(int commandId, MouseButton pressed) {
   if (!isLoaded_ || commandId < commands::kLayerFirst || commandId > commands::kLayerLast) return;
   const int l = commandId - commands::kLayerFirst;
-  const int a = context_.writeGroup * 16 + l;
-  std::uint8_t& writeLayer = layers_.groupWriteLayer[context_.writeGroup];
+  const int a = display_.writeGroup * 16 + l;
+  std::uint8_t& writeLayer = layers_.groupWriteLayer[display_.writeGroup];
   if (pressed == MouseButton::Right && a != writeLayer) {
     env_.layerBars->SetLayerButtonState(writeLayer % 16, LayerButtonState::Editable);
     writeLayer = static_cast<std::uint8_t>(a);
@@ -47,7 +47,7 @@ void CJwDoc::OnLayerCommand(int commandId, MouseButton pressed) {
 
 void CJwDoc::OnAllLayerGroupsCommand() {
   if (!isLoaded_) return;
-  const int writeGroup = context_.writeGroup;
+  const int writeGroup = display_.writeGroup;
   const int reference = writeGroup == 0 ? 1 : 0;
   const LayerButtonState s = NextStateForAll(layers_.groupVisible[reference], layers_.groupEditable[reference]);
   for (int g = 0; g < 16; ++g) {
@@ -61,8 +61,8 @@ void CJwDoc::OnAllLayerGroupsCommand() {
 
 void CJwDoc::OnAllLayersCommand() {
   if (!isLoaded_) return;
-  const int base = context_.writeGroup * 16;
-  const int writeLayer = layers_.groupWriteLayer[context_.writeGroup];
+  const int base = display_.writeGroup * 16;
+  const int writeLayer = layers_.groupWriteLayer[display_.writeGroup];
   const int reference = writeLayer == base ? base + 1 : base;
   const LayerButtonState s = NextStateForAll(layers_.layerVisible[reference], layers_.layerEditable[reference]);
   for (int l = 0; l < 16; ++l) {
@@ -79,10 +79,10 @@ CommandState CJwDoc::UpdateLayerCommand(int commandId) const {
   CommandState state{isLoaded_, false};
   if (!isLoaded_) return state;
   if (commandId >= commands::kLayerGroupFirst && commandId <= commands::kLayerGroupLast) {
-    state.checked = commandId - commands::kLayerGroupFirst == context_.writeGroup;
+    state.checked = commandId - commands::kLayerGroupFirst == display_.writeGroup;
   } else if (commandId >= commands::kLayerFirst && commandId <= commands::kLayerLast) {
     state.checked =
-        context_.writeGroup * 16 + (commandId - commands::kLayerFirst) == layers_.groupWriteLayer[context_.writeGroup];
+        display_.writeGroup * 16 + (commandId - commands::kLayerFirst) == layers_.groupWriteLayer[display_.writeGroup];
   }
   return state;
 }
@@ -90,7 +90,7 @@ CommandState CJwDoc::UpdateLayerCommand(int commandId) const {
 void CJwDoc::RefreshGroupBar() {
   if (!isLoaded_) return;
   for (int g = 0; g < 16; ++g) {
-    const LayerButtonState s = g == context_.writeGroup
+    const LayerButtonState s = g == display_.writeGroup
                                    ? LayerButtonState::Write
                                    : ButtonStateOf(layers_.groupVisible[g], layers_.groupEditable[g]);
     env_.layerBars->SetLayerGroupButtonState(g, s);
@@ -99,8 +99,8 @@ void CJwDoc::RefreshGroupBar() {
 
 void CJwDoc::RefreshLayerBar() {
   if (!isLoaded_) return;
-  const int base = context_.writeGroup * 16;
-  const int writeLayer = layers_.groupWriteLayer[context_.writeGroup];
+  const int base = display_.writeGroup * 16;
+  const int writeLayer = layers_.groupWriteLayer[display_.writeGroup];
   for (int l = 0; l < 16; ++l) {
     const int a = base + l;
     const LayerButtonState s =
@@ -110,9 +110,9 @@ void CJwDoc::RefreshLayerBar() {
 }
 
 PaneUpdate CJwDoc::UpdateScalePane() const {
-  return ScalePaneText(isLoaded_, paperCode_, fileKind_ == jwc::kKindSymbol, groupScale_[context_.writeGroup]);
+  return ScalePaneText(isLoaded_, paperCode_, fileKind_ == jwc::kKindSymbol, groupScale_[display_.writeGroup]);
 }
 
-PaneUpdate CJwDoc::UpdateOutputZoomPane() const { return OutputZoomPaneText(isLoaded_, paperCode_, context_.OutZoom); }
+PaneUpdate CJwDoc::UpdateOutputZoomPane() const { return OutputZoomPaneText(isLoaded_, paperCode_, display_.OutZoom); }
 
 }  // namespace tarvo

@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include "core/document/CJwDoc.h"
+#include "core/document/DisplayStateBytes.h"
 #include "core/document/DocumentServerClassId.h"
 #include "core/model/LittleEndian.h"
 #include "core/model/ShiftJis.h"
-#include "core/render/DisplayState.h"
 
 namespace tarvo {
 
@@ -20,7 +20,7 @@ std::string CJwDoc::StoredContainerPath() const {
 
 std::vector<std::uint8_t> CJwDoc::PlainJwcBytes() const {
   std::vector<std::uint8_t> bytes(JwcHeader(), JwcHeader() + jwcHeaderLength_);
-  bytes.insert(bytes.end(), entityArea_.begin(), entityArea_.end());
+  bytes.insert(bytes.end(), EntityArea().begin(), EntityArea().end());
   return bytes;
 }
 
@@ -34,12 +34,12 @@ std::vector<std::uint8_t> CJwDoc::ContainerStreamBytes() const {
   std::memcpy(bytes.data() + jwc::kContainerPathOffset, kept.data(), kept.size());
   StoreLE<std::int32_t>(bytes.data() + jwc::kContainerHeaderLengthOffset, static_cast<std::int32_t>(jwcHeaderLength_));
   StoreLE<std::int32_t>(bytes.data() + jwc::kContainerEntityLengthOffset,
-                        static_cast<std::int32_t>(entityArea_.size()));
+                        static_cast<std::int32_t>(EntityArea().size()));
   StoreLE<std::int32_t>(bytes.data() + jwc::kContainerStateLengthOffset,
                         static_cast<std::int32_t>(jwc::kDisplayStateLength));
   const std::vector<std::uint8_t> jwcBytes = PlainJwcBytes();
   bytes.insert(bytes.end(), jwcBytes.begin(), jwcBytes.end());
-  const DisplayStateBytes state = EncodeDisplayState(context_);
+  const DisplayStateBytes state = EncodeDisplayState(display_);
   bytes.insert(bytes.end(), state.begin(), state.end());
   bytes.resize(bytes.size() + 4, 0);  // no embedded items
   return bytes;

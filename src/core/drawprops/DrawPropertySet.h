@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/model/Colour.h"
-#include "core/render/RenderContext.h"
+#include "core/model/DisplayState.h"
 
 namespace tarvo {
 

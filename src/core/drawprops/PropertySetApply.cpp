@@ -23,7 +23,7 @@ bool IsApplicableOutZoom(double percent) {
 }
 
 void ApplyPropertySet(CJwDoc& doc, const DrawPropertySet& set) {
-  RenderContext& c = doc.Context();
+  DisplayState& c = doc.Display();
   for (int pen = kFirstSetPen; pen <= kLastSetPen; ++pen) c.PenWidth[pen] = set.PenWidth[pen];
   c.PenZoom = set.PenZoom;
   c.StrFutosaAll = set.StrFutosaAll;
@@ -50,7 +50,7 @@ void ApplyPropertySet(CJwDoc& doc, const DrawPropertySet& set) {
 }
 
 void ReadPropertySet(const CJwDoc& doc, DrawPropertySet& set) {
-  const RenderContext& c = doc.Context();
+  const DisplayState& c = doc.Display();
   for (int pen = kFirstSetPen; pen <= kLastSetPen; ++pen) set.PenWidth[pen] = c.PenWidth[pen];
   set.PenZoom = c.PenZoom;
   set.StrFutosaAll = c.StrFutosaAll;

@@ -1,6 +1,6 @@
 #pragma once
 // Applying property sets to a drawing document: the copies between a set and
-// the document's render context, the start-up default, the set menu and the
+// the document's display state, the start-up default, the set menu and the
 // lookup by title that Automation and the command line use.
 #include <string_view>
 
@@ -19,7 +19,7 @@ inline constexpr double kOutZoomLowest = 1.0;
 inline constexpr double kOutZoomHighest = 2000.0;
 bool IsApplicableOutZoom(double percent);
 
-// Copies set into the document's render context (OutZoom divided by 100,
+// Copies set into the document's display state (OutZoom divided by 100,
 // faces cut to 31 bytes) and its currentSetName into the document.
 void ApplyPropertySet(CJwDoc& doc, const DrawPropertySet& set);
 // The reverse copy (OutZoom times 100); set.Title is left as it is.

@@ -1,11 +1,12 @@
 #pragma once
-// Prints one sheet of a drawing: selects the sheet's window, sets the printer
-// mapping and clip window, runs a printer pass and gives the screen its
-// window back.
+// Prints one sheet of a drawing: the sheet's part of the print window, the
+// printer mapping on the surface and a printer pass of its own, clipped to the
+// sheet. The document the snapshot came from is left as it was.
+#include "core/model/DrawingSnapshot.h"
+#include "core/model/PrintSettings.h"
 #include "core/platform/Prompts.h"
 #include "core/platform/Surface.h"
 #include "core/printing/PrintLayout.h"
-#include "core/render/RenderContext.h"
 
 namespace tarvo {
 
@@ -15,6 +16,8 @@ struct SheetRequest {
   double unitsPerMm = 0;
 };
 
-void PrintSheet(RenderContext& context, Surface& surface, const SheetRequest& request, Prompts* prompts);
+// Prints sheet (sheetColumn, sheetRow) of the settings' print window.
+void PrintSheet(DrawingSnapshot source, const PrintSettings& settings, Surface& surface, const SheetRequest& request,
+                Prompts* prompts);
 
 }  // namespace tarvo

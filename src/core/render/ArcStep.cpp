@@ -9,7 +9,7 @@
 #include "core/render/EntityBytes.h"
 #include "core/render/LogicalUnits.h"
 #include "core/render/PassInterruption.h"
-#include "core/render/RenderContext.h"
+#include "core/render/RenderPass.h"
 
 namespace tarvo {
 namespace {
@@ -77,19 +77,23 @@ bool IsUsable(const JwArcRecord& a) {
 
 }  // namespace
 
-bool RenderContext::DrawArcs(Surface& surface, InterruptTest* interrupt) {
+bool RenderPass::DrawArcs(InterruptTest* interrupt) {
+  Surface& surface = surface_;
+  const ArcTable& arcs = drawing_.arcs;
+  const DrawingWindow& clipWindow = request_.clipWindow;
+  const double scale = request_.scale;
   surface.SetBkMode(BackgroundMode::Transparent);
   const BrushSpec previousBrush = surface.SelectBrush(BrushSpec{});
   const double windowHeight = clipWindow.ymax - clipWindow.ymin;
   // The surface's own ellipse serves arcs small against the window.
-  const double surfacePathFactor = mode == RenderMode::Screen ? 2 : 10;
-  PassInterruption interruption(interrupt, firstPaintDone == 1, kArcsPerInputTest);
+  const double surfacePathFactor = request_.mode == RenderMode::Screen ? 2 : 10;
+  PassInterruption interruption(interrupt, request_.source.firstPaintDone, kArcsPerInputTest);
   int selectedPen = -1, selectedVariant = -1;
   bool stopped = false;
 
   for (std::int32_t i = 0; i < arcs.size() && !stopped; ++i) {
     const JwArcRecord arc = arcs[i];
-    if (!IsVisible(arc.layer) || !IsUsable(arc)) continue;
+    if (!Shows(arc.layer) || !IsUsable(arc)) continue;
     const double r = arc.radius;
     if (arc.cx + r < clipWindow.xmin || arc.cx - r > clipWindow.xmax || arc.cy + r < clipWindow.ymin ||
         arc.cy - r > clipWindow.ymax) {
@@ -102,7 +106,7 @@ bool RenderContext::DrawArcs(Surface& surface, InterruptTest* interrupt) {
     SemiAxes axes = SemiAxesOf(r * scale, arc.flatness);
     const ArcAngles angles = FoldTilt(arc, axes);
     if (pen != selectedPen || v != selectedVariant) {
-      surface.SelectPen(pens[pen][v]);
+      surface.SelectPen(request_.pens[pen][v]);
       selectedPen = pen;
       selectedVariant = v;
     }
@@ -110,11 +114,11 @@ bool RenderContext::DrawArcs(Surface& surface, InterruptTest* interrupt) {
     if (type == kLineTypeSolid && angles.tilt == 0 && windowHeight > surfacePathFactor * r) {
       DrawOnSurface(surface, cx, cy, axes, angles);
     } else {
-      if (type == kLineTypeAuxiliary && mode != RenderMode::Screen) continue;
-      lineStyle.lineType = type;
-      lineStyle.dotColor = colorPair[pen][v];
-      lineStyle.DrawArc(cx, cy, axes.rx, axes.ry, static_cast<std::int32_t>(angles.start),
-                        static_cast<std::int32_t>(angles.end), static_cast<std::int32_t>(angles.tilt));
+      if (type == kLineTypeAuxiliary && request_.mode != RenderMode::Screen) continue;
+      lineStyle_.lineType = type;
+      lineStyle_.dotColor = request_.colorPair[pen][v];
+      lineStyle_.DrawArc(cx, cy, axes.rx, axes.ry, static_cast<std::int32_t>(angles.start),
+                         static_cast<std::int32_t>(angles.end), static_cast<std::int32_t>(angles.tilt));
     }
     stopped = interruption.CountDrawn();
   }

@@ -46,25 +46,29 @@ void TextTopOffset(const JwTextRecord& t, double h, double& dx, double& dy) {
 
 }  // namespace
 
-DrawingWindow ComputeExtents(const RenderContext& c) {
+DrawingWindow ComputeExtents(const DrawingSnapshot& snapshot) {
+  static const DrawingTables kNoDrawing;
+  const DrawingTables& c = snapshot.drawing != nullptr ? *snapshot.drawing : kNoDrawing;
+  const DisplayState& d = snapshot.display;
+  const LayerVisibility& layers = snapshot.layers;
   ExtentsBox box(c.frameRect);
   for (std::int32_t i = 0; i < c.lines.size(); ++i) {
     const JwLineRecord l = c.lines[i];
-    if (!c.IsVisible(l.layer) || l.lineType == kLineTypeAuxiliary) continue;
+    if (!layers.Shows(l.layer) || l.lineType == kLineTypeAuxiliary) continue;
     box.Add(l.x1, l.y1);
     box.Add(l.x2, l.y2);
   }
   for (std::int32_t i = 0; i < c.arcs.size(); ++i) {
     const JwArcRecord a = c.arcs[i];
-    if (!c.IsVisible(a.layer) || a.lineType == kLineTypeAuxiliary) continue;
+    if (!layers.Shows(a.layer) || a.lineType == kLineTypeAuxiliary) continue;
     box.Add(a.cx - a.radius, a.cy - a.radius);
     box.Add(a.cx + a.radius, a.cy + a.radius);
   }
   for (std::int32_t i = 0; i < c.texts.size(); ++i) {
     const JwTextRecord t = c.texts[i];
-    if (!c.IsVisible(t.layer) || !IsTextKind(t.kind)) continue;
-    if (c.textKindColor[t.kind] == kHighestPen && c.hozyo7Flag == 0) continue;
-    const double h = std::trunc(c.textKindHeight[t.kind] * c.StrZoom[t.kind - 1] * c.StrZoomAll);
+    if (!layers.Shows(t.layer) || !IsTextKind(t.kind)) continue;
+    if (c.textKindColor[t.kind] == kHighestPen && d.hozyo7Flag == 0) continue;
+    const double h = std::trunc(c.textKindHeight[t.kind] * d.StrZoom[t.kind - 1] * d.StrZoomAll);
     double dx = 0, dy = 0;
     TextTopOffset(t, h, dx, dy);
     box.Add(t.x1, t.y1);
@@ -74,7 +78,7 @@ DrawingWindow ComputeExtents(const RenderContext& c) {
   }
   for (std::int32_t i = 0; i < c.points.size(); ++i) {
     const JwPointRecord p = c.points[i];
-    if (c.IsVisible(p.layer)) box.Add(p.x, p.y);
+    if (layers.Shows(p.layer)) box.Add(p.x, p.y);
   }
   return box.Box();
 }

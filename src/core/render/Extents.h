@@ -1,8 +1,8 @@
 #pragma once
 // The box around the visible entities of a drawing that the automatic print
 // range starts from.
+#include "core/model/DrawingSnapshot.h"
 #include "core/model/DrawingWindow.h"
-#include "core/render/RenderContext.h"
 
 namespace tarvo {
 
@@ -11,6 +11,6 @@ namespace tarvo {
 // Coordinates beyond +-100000 are ignored and every bound stops at the
 // drawing's frame; with nothing to add the box keeps its start values
 // (xmin 999999, ymax -999999, xmax -999999, ymin 999999).
-DrawingWindow ComputeExtents(const RenderContext& context);
+DrawingWindow ComputeExtents(const DrawingSnapshot& drawing);
 
 }  // namespace tarvo

@@ -6,7 +6,7 @@
 
 #include "core/render/EntityBytes.h"
 #include "core/render/LogicalUnits.h"
-#include "core/render/RenderContext.h"
+#include "core/render/RenderPass.h"
 #include "core/render/TextKinds.h"
 
 namespace tarvo {
@@ -72,7 +72,10 @@ std::optional<Colour> ExplicitFillColour(std::string_view command) {
 // to replace have the background colour; on other passes they have the
 // colour found under the text's start point (a printer page, which cannot be
 // read back, is taken as white paper and floods it on its own).
-void RenderContext::Fill(std::string_view command, const JwTextRecord& text, Surface& surface) {
+void RenderPass::Fill(std::string_view command, const JwTextRecord& text) {
+  Surface& surface = surface_;
+  const DrawingWindow& clipWindow = request_.clipWindow;
+  const double scale = request_.scale;
   if (text.x1 < clipWindow.xmin || text.x1 > clipWindow.xmax || text.y1 < clipWindow.ymin ||
       text.y1 > clipWindow.ymax) {
     return;
@@ -81,11 +84,11 @@ void RenderContext::Fill(std::string_view command, const JwTextRecord& text, Sur
   std::optional<Colour> colour = ExplicitFillColour(command);
   if (!colour) {
     if (!IsTextKind(text.kind)) return;
-    colour = colorPair[PenIndex(textKindColor[text.kind])][v];
+    colour = request_.colorPair[PenIndex(drawing_.textKindColor[text.kind])][v];
   }
 
-  std::optional<Colour> region = WColorBK;
-  if (mode != RenderMode::Screen) {
+  std::optional<Colour> region = display_.WColorBK;
+  if (request_.mode != RenderMode::Screen) {
     region =
         surface.IsPrinter() ? kPaperColour : surface.GetPixel(ToLogical(text.x1 * scale), ToLogical(text.y1 * scale));
   }

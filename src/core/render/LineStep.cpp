@@ -4,7 +4,7 @@
 #include "core/render/EntityBytes.h"
 #include "core/render/LogicalUnits.h"
 #include "core/render/PassInterruption.h"
-#include "core/render/RenderContext.h"
+#include "core/render/RenderPass.h"
 #include "core/render/SegmentClip.h"
 
 namespace tarvo {
@@ -18,16 +18,20 @@ bool IsUsable(const JwLineRecord& l) {
 
 }  // namespace
 
-bool RenderContext::DrawLines(Surface& surface, InterruptTest* interrupt) {
-  if (lineOrder == nullptr) return false;  // no memory for the order: no lines
-  PassInterruption interruption(interrupt, firstPaintDone == 1, kLinesPerInputTest);
+bool RenderPass::DrawLines(InterruptTest* interrupt) {
+  const DrawingSnapshot& source = request_.source;
+  if (!source.hasLineOrder) return false;  // no memory for the order: no lines
+  const LineTable& lines = drawing_.lines;
+  const DrawingWindow& clipWindow = request_.clipWindow;
+  const double scale = request_.scale;
+  const auto& colorPair = request_.colorPair;
+  PassInterruption interruption(interrupt, source.firstPaintDone, kLinesPerInputTest);
   int cachedPen = -1, cachedType = -1, cachedVariant = -1;
 
-  for (std::int32_t i = 0; i < lineCount; ++i) {
-    const std::int32_t index = lineOrder[i];
+  for (const std::int32_t index : source.lineOrder) {
     if (index < 0 || index >= lines.size()) continue;
     const JwLineRecord line = lines[index];
-    if (!IsVisible(line.layer) || !IsUsable(line)) continue;
+    if (!Shows(line.layer) || !IsUsable(line)) continue;
     Segment s{line.x1, line.y1, line.x2, line.y2};
     if (!ClipSegment(s, clipWindow)) continue;
 
@@ -38,30 +42,30 @@ bool RenderContext::DrawLines(Surface& surface, InterruptTest* interrupt) {
     const int type = LineTypeIndex(line.lineType);
 
     if (x1 == x2 && y1 == y2) {
-      surface.SetPixelV(x1, y1, colorPair[pen][v]);
+      surface_.SetPixelV(x1, y1, colorPair[pen][v]);
     } else if (type == kLineTypeSolid) {
       if (pen != cachedPen || v != cachedVariant) {
-        surface.SelectPen(pens[pen][v]);
+        surface_.SelectPen(request_.pens[pen][v]);
         cachedPen = pen;
         cachedVariant = v;
       }
       // The walker's colour and type stay those of the last dashed line: the
       // next dashed line must set them again even with this pen.
       cachedType = kLineTypeSolid;
-      surface.MoveTo(x1, y1);
-      surface.LineTo(x2, y2);
+      surface_.MoveTo(x1, y1);
+      surface_.LineTo(x2, y2);
     } else {
       if (pen != cachedPen || type != cachedType || v != cachedVariant) {
-        surface.SelectPen(pens[pen][v]);
-        lineStyle.lineType = type;
-        lineStyle.dotColor = colorPair[pen][v];
+        surface_.SelectPen(request_.pens[pen][v]);
+        lineStyle_.lineType = type;
+        lineStyle_.dotColor = colorPair[pen][v];
         cachedPen = pen;
         cachedType = type;
         cachedVariant = v;
       }
       // Auxiliary lines are a screen aid: absent from paper and metafiles.
-      if (type == kLineTypeAuxiliary && mode != RenderMode::Screen) continue;
-      lineStyle.DrawDashedSegment(x1, y1, x2, y2);
+      if (type == kLineTypeAuxiliary && request_.mode != RenderMode::Screen) continue;
+      lineStyle_.DrawDashedSegment(x1, y1, x2, y2);
     }
     if (interruption.CountDrawn()) return true;
   }

@@ -2,7 +2,7 @@
 // circle of the point diameter, or one pixel when that radius is 0.
 #include "core/render/EntityBytes.h"
 #include "core/render/LogicalUnits.h"
-#include "core/render/RenderContext.h"
+#include "core/render/RenderPass.h"
 
 namespace tarvo {
 namespace {
@@ -11,14 +11,18 @@ constexpr std::int32_t kScreenPointRadius = 2;
 
 }  // namespace
 
-void RenderContext::DrawPoints(Surface& surface) {
+void RenderPass::DrawPoints() {
+  Surface& surface = surface_;
+  const PointTable& points = drawing_.points;
+  const DrawingWindow& clipWindow = request_.clipWindow;
+  const double scale = request_.scale;
   surface.SetBkMode(BackgroundMode::Opaque);
-  const bool sized = mode != RenderMode::Screen || WViewWidthFlag != 0;
-  const std::int32_t r = sized ? ToLogical(scale * unitsPerMm * TenWidth * 0.5) : kScreenPointRadius;
+  const bool sized = request_.mode != RenderMode::Screen || display_.WViewWidthFlag != 0;
+  const std::int32_t r = sized ? ToLogical(scale * drawing_.unitsPerMm * display_.TenWidth * 0.5) : kScreenPointRadius;
 
   for (std::int32_t i = 0; i < points.size(); ++i) {
     const JwPointRecord point = points[i];
-    if (!IsVisible(point.layer) || !IsUsableCoordinate(point.x) || !IsUsableCoordinate(point.y)) continue;
+    if (!Shows(point.layer) || !IsUsableCoordinate(point.x) || !IsUsableCoordinate(point.y)) continue;
     if (point.x < clipWindow.xmin || point.x > clipWindow.xmax || point.y < clipWindow.ymin ||
         point.y > clipWindow.ymax) {
       continue;
@@ -26,12 +30,12 @@ void RenderContext::DrawPoints(Surface& surface) {
     const std::int32_t x = ToLogical(point.x * scale), y = ToLogical(point.y * scale);
     const int v = VariantOf(point.layer);
     const int pen = PenIndex(point.pen);
-    const Colour colour = colorPair[pen][v];
+    const Colour colour = request_.colorPair[pen][v];
     if (r == 0) {
       surface.SetPixel(x, y, colour);
       continue;
     }
-    surface.SelectPen(pens[pen][v]);
+    surface.SelectPen(request_.pens[pen][v]);
     const BrushSpec previous = surface.SelectBrush(BrushSpec{BrushSpec::Kind::Solid, HatchStyle::Horizontal, colour});
     surface.Ellipse(Saturate(std::int64_t{x} - r), Saturate(std::int64_t{y} - r), Saturate(std::int64_t{x} + r),
                     Saturate(std::int64_t{y} + r));

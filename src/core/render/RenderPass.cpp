@@ -1,16 +1,15 @@
-// The render pass: surface set-up, the orientation aid, colour pairs and
-// pens, then the four entity steps in order.
-#include <algorithm>
+// The render pass: surface set-up, the orientation aid, then the four entity
+// steps in order.
+#include "core/render/RenderPass.h"
+
 #include <cmath>
 
 #include "core/render/LogicalUnits.h"
 #include "core/render/PassInterruption.h"
-#include "core/render/RenderContext.h"
 
 namespace tarvo {
 namespace {
 
-constexpr double kTwipsPerTenthMm = 5.669291624;
 constexpr PenSpec kOrientationPen{PenStyle::Dot, 0, Rgb(255, 0, 0)};
 
 double PatternUnitOf(RenderMode mode, bool twips) {
@@ -25,76 +24,66 @@ double PatternUnitOf(RenderMode mode, bool twips) {
   return 0.2;
 }
 
-// A pen width below zero means nothing to a surface: such pens are the thinnest.
-std::int32_t PenWidthOf(double width) { return std::max(0, ToLogical(width)); }
+// What a request without a drawing draws from: nothing.
+const DrawingTables& TablesOf(const RenderRequest& request) {
+  static const DrawingTables kNoDrawing;
+  return request.source.drawing != nullptr ? *request.source.drawing : kNoDrawing;
+}
 
 }  // namespace
 
-void RenderContext::BuildColorPairs() {
-  for (int c = 0; c < kPenCount; ++c) {
-    if (mode == RenderMode::Screen) {
-      colorPair[c] = {WPenColor[c], WPenColorWOnly[c]};
-    } else {
-      const Colour printed = LPT_Black != 0 ? Rgb(0, 0, 0) : PPenColor[c];
-      colorPair[c] = {printed, printed};
-    }
-  }
+RenderPass::RenderPass(const RenderRequest& request, Surface& surface)
+    : request_(request), drawing_(TablesOf(request)), display_(request.source.display), surface_(surface) {}
+
+void RenderPass::PrepareWalker() {
+  const DrawingWindow& clip = request_.clipWindow;
+  const double s = request_.scale;
+  const DrawingWindow logicalClip{clip.xmin * s, clip.ymax * s, clip.xmax * s, clip.ymin * s};
+  lineStyle_.Prepare(surface_, logicalClip, request_.mode != RenderMode::Screen,
+                     PatternUnitOf(request_.mode, request_.twipsPrecision == 1));
 }
 
-void RenderContext::CreatePens() {
-  double perMm = 0;  // logical units per millimetre of pen width
-  if (mode == RenderMode::Screen) {
-    perMm = WViewWidthFlag == 1 ? scale * unitsPerMm * PenZoom : 0;
-  } else {
-    perMm = PenZoom * OutZoom * 10;
-    if (mode == RenderMode::Printer && twipsPrecision == 1) perMm *= kTwipsPerTenthMm;
-  }
-  for (int c = 0; c < kPenCount; ++c) {
-    const std::int32_t width = PenWidthOf(perMm * PenWidth[c]);
-    for (int v = 0; v < 2; ++v) pens[c][v] = PenSpec{PenStyle::Solid, width, colorPair[c][v]};
-  }
-}
-
-void RenderContext::Render(Surface& surface, InterruptTest* interrupt, Prompts* prompts) {
-  surface.SetBkMode(BackgroundMode::Transparent);
-  surface.SetROP2(RasterOp::CopyPen);
-  const PenSpec previousPen = surface.SelectPen(kOrientationPen);
+void RenderPass::Run(InterruptTest* interrupt, Prompts* prompts) {
+  surface_.SetBkMode(BackgroundMode::Transparent);
+  surface_.SetROP2(RasterOp::CopyPen);
+  const PenSpec previousPen = surface_.SelectPen(kOrientationPen);
+  const double scale = request_.scale;
 
   // A scale that maps nothing (zero, negative, not finite) draws nothing.
   if (std::isfinite(scale) && scale > 0) {
-    if (mode == RenderMode::Screen) {
-      if (isSymbol == 1) {
-        surface.MoveTo(clientRect.left, 0);
-        surface.LineTo(clientRect.right, 0);
-        surface.MoveTo(0, clientRect.bottom);
-        surface.LineTo(0, clientRect.top);
+    if (request_.mode == RenderMode::Screen) {
+      const ClientRect& client = request_.clientRect;
+      if (drawing_.isSymbol) {
+        surface_.MoveTo(client.left, 0);
+        surface_.LineTo(client.right, 0);
+        surface_.MoveTo(0, client.bottom);
+        surface_.LineTo(0, client.top);
       } else {
-        const BrushSpec previousBrush = surface.SelectBrush(BrushSpec{});
-        surface.Rectangle(0, ToLogical(paperUnitsShort * scale), ToLogical(paperUnitsLong * scale), 0);
-        surface.SelectBrush(previousBrush);
+        const BrushSpec previousBrush = surface_.SelectBrush(BrushSpec{});
+        surface_.Rectangle(0, ToLogical(drawing_.paperUnitsShort * scale), ToLogical(drawing_.paperUnitsLong * scale),
+                           0);
+        surface_.SelectBrush(previousBrush);
       }
     }
-    BuildColorPairs();
-    CreatePens();
 
-    InterruptTest* asked = surface.IsPrinter() ? nullptr : interrupt;
+    InterruptTest* asked = surface_.IsPrinter() ? nullptr : interrupt;
     // A click that stopped the previous pass must not stop this one at once.
-    if (asked != nullptr && InputInterrupts(*asked, firstPaintDone == 1)) asked->DiscardButtonMessages();
-    if (mode != RenderMode::Screen) asked = nullptr;
+    if (asked != nullptr && InputInterrupts(*asked, request_.source.firstPaintDone)) asked->DiscardButtonMessages();
+    if (request_.mode != RenderMode::Screen) asked = nullptr;
 
-    const DrawingWindow logicalClip{clipWindow.xmin * scale, clipWindow.ymax * scale, clipWindow.xmax * scale,
-                                    clipWindow.ymin * scale};
-    lineStyle.Prepare(surface, logicalClip, mode != RenderMode::Screen, PatternUnitOf(mode, twipsPrecision == 1));
-
-    surface.BeginLineBatch();
-    const bool linesStopped = DrawLines(surface, asked);
-    surface.EndLineBatch();
-    const bool stopped = linesStopped || DrawArcs(surface, asked) || DrawTexts(surface, asked, prompts);
-    if (!stopped) DrawPoints(surface);
+    PrepareWalker();
+    surface_.BeginLineBatch();
+    const bool linesStopped = DrawLines(asked);
+    surface_.EndLineBatch();
+    const bool stopped = linesStopped || DrawArcs(asked) || DrawTexts(asked, prompts);
+    if (!stopped) DrawPoints();
   }
 
-  surface.SelectPen(previousPen);
-  firstPaintDone = 1;
+  surface_.SelectPen(previousPen);
+}
+
+void Render(const RenderRequest& request, Surface& surface, InterruptTest* interrupt, Prompts* prompts) {
+  RenderPass(request, surface).Run(interrupt, prompts);
 }
 
 }  // namespace tarvo

@@ -84,13 +84,14 @@ ScreenMapping ComputeScreenMapping(const DrawingWindow& view, std::int32_t clien
   return m;
 }
 
-void UseScreenMapping(RenderContext& context, const ScreenMapping& mapping) {
-  context.mode = RenderMode::Screen;
-  context.scale = mapping.scale;
+RenderRequest MakeScreenRequest(DrawingSnapshot source, const ScreenMapping& mapping) {
   const double margin = mapping.scale > 0 ? kClipMarginPixels / mapping.scale : 0;
   const DrawingWindow& clip = mapping.clipWindow;
-  context.clipWindow = {clip.xmin - margin, clip.ymax + margin, clip.xmax + margin, clip.ymin - margin};
-  context.clientRect = mapping.clientRect;
+  RenderRequest request =
+      MakeRenderRequest(std::move(source), RenderMode::Screen, mapping.scale,
+                        {clip.xmin - margin, clip.ymax + margin, clip.xmax + margin, clip.ymin - margin});
+  request.clientRect = mapping.clientRect;
+  return request;
 }
 
 }  // namespace tarvo

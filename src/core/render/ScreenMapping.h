@@ -6,9 +6,11 @@
 // logical units. The desktop view and the command-line renderer share it.
 #include <cstdint>
 
+#include "core/model/DisplayState.h"
+#include "core/model/DrawingSnapshot.h"
 #include "core/model/DrawingWindow.h"
 #include "core/platform/Surface.h"
-#include "core/render/RenderContext.h"
+#include "core/render/RenderRequest.h"
 
 namespace tarvo {
 
@@ -27,9 +29,9 @@ struct ScreenMapping {
 
 ScreenMapping ComputeScreenMapping(const DrawingWindow& view, std::int32_t clientWidth, std::int32_t clientHeight);
 
-// Makes the context ready for a screen pass with this mapping: mode, scale,
-// client rectangle, and the clip window reaching two pixels past the client
-// area, so that lines cut at the window's edge still reach the last pixel.
-void UseScreenMapping(RenderContext& context, const ScreenMapping& mapping);
+// A screen pass of the snapshot with this mapping: its scale, its client
+// rectangle, and the clip window reaching two pixels past the client area, so
+// that lines cut at the window's edge still reach the last pixel.
+RenderRequest MakeScreenRequest(DrawingSnapshot source, const ScreenMapping& mapping);
 
 }  // namespace tarvo

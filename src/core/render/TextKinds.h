@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/render/RenderContext.h"
+#include "core/render/RenderRequest.h"
 
 namespace tarvo {
 
@@ -15,7 +15,7 @@ struct TextKindValues {
   std::array<std::int32_t, kTextKindCount + 1> fontWeight{};
 };
 
-TextKindValues ComputeTextKinds(const RenderContext& context);
+TextKindValues ComputeTextKinds(const RenderRequest& request);
 
 inline bool IsTextKind(int kind) { return kind >= 1 && kind <= kTextKindCount; }
 

@@ -8,9 +8,8 @@
 #include "core/render/FontSlots.h"
 #include "core/render/LogicalUnits.h"
 #include "core/render/PassInterruption.h"
-#include "core/render/PoolString.h"
-#include "core/render/RenderContext.h"
 #include "core/render/RenderMessages.h"
+#include "core/render/RenderPass.h"
 #include "core/render/TextDirection.h"
 #include "core/render/TextKinds.h"
 #include "core/render/TextRun.h"
@@ -35,8 +34,13 @@ struct LastText {
 
 }  // namespace
 
-bool RenderContext::DrawTexts(Surface& surface, InterruptTest* interrupt, Prompts* prompts) {
-  const TextKindValues kinds = ComputeTextKinds(*this);
+bool RenderPass::DrawTexts(InterruptTest* interrupt, Prompts* prompts) {
+  Surface& surface = surface_;
+  const TextTable& texts = drawing_.texts;
+  const auto& textKindColor = drawing_.textKindColor;
+  const DrawingWindow& clipWindow = request_.clipWindow;
+  const double scale = request_.scale;
+  const TextKindValues kinds = ComputeTextKinds(request_);
   FontSlots fonts(surface);
   surface.SetBkMode(BackgroundMode::Transparent);
   surface.SetTextAlign(kAlignLeft | kAlignBottom);
@@ -44,20 +48,20 @@ bool RenderContext::DrawTexts(Surface& surface, InterruptTest* interrupt, Prompt
     if (prompts != nullptr) prompts->Show(messages::kTextFontFailed, PromptButtons::Ok, PromptIcon::None);
     return true;
   }
-  const bool printed = mode != RenderMode::Screen;
+  const bool printed = request_.mode != RenderMode::Screen;
   const std::int32_t smallest = printed ? 1 : 3;  // a font below this is drawn as its outline
-  PassInterruption interruption(interrupt, firstPaintDone == 1, kTextsPerInputTest);
+  PassInterruption interruption(interrupt, request_.source.firstPaintDone, kTextsPerInputTest);
   LastText last;
 
   for (std::int32_t i = 0; i < texts.size(); ++i) {
     const JwTextRecord text = texts[i];
-    if (!IsVisible(text.layer) || !IsUsable(text)) continue;
+    if (!Shows(text.layer) || !IsUsable(text)) continue;
     const int kind = text.kind;
-    if (printed && hozyo7Flag == 0 && IsTextKind(kind) && textKindColor[kind] == kAuxiliaryPen) continue;
-    const std::optional<std::string_view> string = PoolString(*this, text);
+    if (printed && display_.hozyo7Flag == 0 && IsTextKind(kind) && textKindColor[kind] == kAuxiliaryPen) continue;
+    const std::optional<std::string_view> string = drawing_.StringOf(text);
     if (!string) continue;
     if (IsFillCommand(*string)) {
-      Fill(*string, text, surface);
+      Fill(*string, text);
       continue;
     }
     if (!IsTextKind(kind) || TextIsOutside(text, kinds.boxHeight[kind], clipWindow)) continue;
@@ -79,7 +83,7 @@ bool RenderContext::DrawTexts(Surface& surface, InterruptTest* interrupt, Prompt
     }
     SetRunDirection(run, text, ordinary.height, ordinary.width);
     if (kind != last.kind || v != last.variant) {
-      surface.SetTextColor(colorPair[pen][v]);
+      surface.SetTextColor(request_.colorPair[pen][v]);
       last.variant = v;
     }
     if (kind != last.kind || vertical != last.vertical || run.escapement != last.escapement) {
@@ -88,18 +92,18 @@ bool RenderContext::DrawTexts(Surface& surface, InterruptTest* interrupt, Prompt
       if (kind != last.kind || vertical != last.vertical) {
         last.kind = kind;
         last.vertical = vertical;
-        const auto& name = FontName[kind - 1];
+        const auto& name = display_.FontName[kind - 1];
         const auto nameEnd = std::find(name.begin(), name.end(), '\0');
         fonts.SetOrdinaryFace(std::string_view(name.data(), static_cast<std::size_t>(nameEnd - name.begin())),
                               vertical == 1);
         ordinary.weight = kinds.fontWeight[kind];
-        ordinary.italic = StrItalic[kind - 1] != 0;
+        ordinary.italic = display_.StrItalic[kind - 1] != 0;
       }
       fonts.Release();
     }
 
     if (ordinary.height < smallest || ordinary.width < smallest) {
-      surface.SelectPen(pens[pen][v]);
+      surface.SelectPen(request_.pens[pen][v]);
       DrawTextOutline(surface, run);
     } else {
       run.measure = MeasureText(run.text);

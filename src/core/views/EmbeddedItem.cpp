@@ -4,6 +4,7 @@
 
 #include "core/document/CJwDoc.h"
 #include "core/render/LogicalUnits.h"
+#include "core/render/RenderPass.h"
 
 namespace tarvo {
 
@@ -30,9 +31,9 @@ std::optional<ItemMapping> ComputeItemMapping(const DrawingWindow& view, ItemExt
 
 ItemExtent DrawEmbeddedItem(CJwDoc& document, Surface& surface) {
   if (!document.IsLoaded()) return {};
-  RenderContext& context = document.Context();
-  const ItemExtent extent = ContentExtent(context.viewWindow, document.TenthMmPerUnit(), context.OutZoom);
-  const std::optional<ItemMapping> mapping = ComputeItemMapping(context.viewWindow, extent);
+  const DrawingWindow& view = document.ViewWindow();
+  const ItemExtent extent = ContentExtent(view, document.TenthMmPerUnit(), document.Display().OutZoom);
+  const std::optional<ItemMapping> mapping = ComputeItemMapping(view, extent);
   if (!mapping) return extent;
 
   Mapping onSurface = mapping->surface;
@@ -43,13 +44,12 @@ ItemExtent DrawEmbeddedItem(CJwDoc& document, Surface& surface) {
   onSurface.viewportExtY = device.viewportExtY;
   surface.SetMapping(onSurface);
 
-  // The item keeps the last screen clip; a document never shown has none yet
-  // and is clipped to its view window instead of to nothing.
-  const DrawingWindow& clip = context.clipWindow;
-  if (!(clip.xmax > clip.xmin) || !(clip.ymax > clip.ymin)) context.clipWindow = context.viewWindow;
-  context.scale = mapping->scale;
-  context.mode = RenderMode::Metafile;
-  context.Render(surface, nullptr, nullptr);
+  // The item is clipped as the last screen pass was; a document never shown
+  // has no such clip and is clipped to its view window instead of to nothing.
+  DrawingWindow clip = document.LastScreenClip();
+  if (!(clip.xmax > clip.xmin) || !(clip.ymax > clip.ymin)) clip = view;
+  Render(MakeRenderRequest(document.SnapshotForPass(), RenderMode::Metafile, mapping->scale, clip), surface, nullptr,
+         nullptr);
   return extent;
 }
 

@@ -42,29 +42,28 @@ DrawingWindow PannedWindow(const ScreenMapping& mapping, const DrawingWindow& vi
   return {view.xmin + dx, view.ymax + dy, view.xmax + dx, view.ymin + dy};
 }
 
-void ApplyGesture(RenderContext& context, const ScreenMapping& mapping, int direction, DevicePoint start,
-                  DevicePoint end) {
-  DrawingWindow target = context.viewWindow;
+void ApplyGesture(CJwDoc& document, const ScreenMapping& mapping, int direction, DevicePoint start, DevicePoint end) {
+  DrawingWindow target = document.ViewWindow();
   switch (ActionOfDirection(direction)) {
     case GestureAction::ZoomToRectangle:
       target = DeviceRectToDrawing(mapping, start.x, start.y, end.x, end.y);
       break;
     case GestureAction::WholePaper:
-      target = context.frameRect;
+      target = document.FrameRect();
       break;
     case GestureAction::Pan:
-      target = PannedWindow(mapping, context.viewWindow, end);
+      target = PannedWindow(mapping, document.ViewWindow(), end);
       break;
     case GestureAction::PreviousWindow:
-      target = context.TakePreviousWindow();
+      target = document.TakePreviousWindow();
       break;
     case GestureAction::ZoomOut:
-      target = ZoomedOutWindow(context.frameRect);
+      target = ZoomedOutWindow(document.FrameRect());
       break;
     case GestureAction::Stay:
       break;
   }
-  context.SetViewWindow(target);
+  document.SetViewWindow(target);
 }
 
 }  // namespace tarvo

@@ -1,6 +1,6 @@
 #pragma once
 // What a finished both-button gesture does to the view window.
-#include "core/render/RenderContext.h"
+#include "core/document/CJwDoc.h"
 #include "core/views/DevicePoints.h"
 
 namespace tarvo {
@@ -10,9 +10,8 @@ enum class GestureAction { ZoomToRectangle, WholePaper, Pan, PreviousWindow, Zoo
 GestureAction ActionOfDirection(int direction);
 
 // Computes the new window of a gesture that ended with both buttons used and
-// makes it the view window (the old one becomes the previous window).
-void ApplyGesture(RenderContext& context, const ScreenMapping& mapping, int direction, DevicePoint start,
-                  DevicePoint end);
+// makes it the document's view window (the old one becomes the previous window).
+void ApplyGesture(CJwDoc& document, const ScreenMapping& mapping, int direction, DevicePoint start, DevicePoint end);
 
 // Three times the paper in each direction, centred on it.
 DrawingWindow ZoomedOutWindow(const DrawingWindow& frame);

@@ -25,7 +25,7 @@ void SetPictureViewport(Surface& surface, QSize size) {
 }  // namespace
 
 ItemExtent CJwSrvrItem::Extent() const {
-  return ContentExtent(document_.Context().viewWindow, document_.TenthMmPerUnit(), document_.Context().OutZoom);
+  return ContentExtent(document_.ViewWindow(), document_.TenthMmPerUnit(), document_.Display().OutZoom);
 }
 
 QSize CJwSrvrItem::PictureSize() const {

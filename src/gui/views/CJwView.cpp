@@ -94,7 +94,7 @@ bool CJwView::GestureStep(const QMouseEvent& event) {
   } else if (tracker_.Mode() == gesture::kReleasedBoth && step.consumed) {
     UpdateFeedback({});
     if (mapping_) {
-      ApplyGesture(document_.Context(), *mapping_, tracker_.Direction(), tracker_.Start(), tracker_.Current());
+      ApplyGesture(document_, *mapping_, tracker_.Direction(), tracker_.Start(), tracker_.Current());
       document_.RefreshViews();
     }
   }
@@ -130,8 +130,6 @@ void CJwView::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 
 void CJwView::timerEvent(QTimerEvent* event) {
   if (event->timerId() != timer_.timerId()) return QWidget::timerEvent(event);
-  // The sort reorders the lines a pass may be drawing.
-  if (ScreenPassRunner::Instance().Running()) return;
   const int sortState = document_.SortLineOrderStep(-1);
   const bool finished = sortState == 0;
   if (finished != sortFinished_) {
@@ -159,14 +157,14 @@ DevicePoint CJwView::CursorPoint() const {
 void CJwView::ShowBrowseContextMenu(const QPoint& at) { PopupOf(BrowseContextMenu(), this)->popup(at); }
 
 void CJwView::ShowZoomPopup(const QPoint& at) {
-  QMenu* menu = PopupOf(ZoomPopupMenu(document_.Context().OutZoom), this);
+  QMenu* menu = PopupOf(ZoomPopupMenu(document_.Display().OutZoom), this);
   connect(menu, &QMenu::triggered, this, [this](QAction* action) {
     const int id = action->data().toInt();
     if (id == commands::kDrawProperties) {
       // The dialog runs after the popup has closed.
       QMetaObject::invokeMethod(this, &CJwView::DrawPropertiesRequested, Qt::QueuedConnection);
     } else if (const auto factor = ZoomChoiceFactor(id)) {
-      document_.Context().OutZoom = *factor;
+      document_.Display().OutZoom = *factor;
       document_.RefreshViews(kChangePrintSettings);
     }
   });

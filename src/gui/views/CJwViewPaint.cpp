@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "core/document/CJwDoc.h"
+#include "core/render/RenderPass.h"
 #include "core/views/CaptionBanner.h"
 #include "gui/views/CJwView.h"
 #include "gui/views/ScreenPassRunner.h"
@@ -28,7 +29,7 @@ void CJwView::Invalidate() {
 
 void CJwView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.fillRect(event->rect(), ToQColor(document_.Context().WColorBK));
+  painter.fillRect(event->rect(), ToQColor(document_.Display().WColorBK));
   if (!document_.IsLoaded()) return;
   painter.drawImage(QPoint(0, 0), picture_);
   PaintOverlays(painter);
@@ -39,14 +40,14 @@ void CJwView::StartPass() {
   ScreenPassRunner& runner = ScreenPassRunner::Instance();
   if (runner.Running()) return;  // asked again when the running pass has ended
   passWanted_ = false;
-  RenderContext& context = document_.Context();
-  mapping_ = ComputeScreenMapping(context.viewWindow, width(), height());
+  mapping_ = ComputeScreenMapping(document_.ViewWindow(), width(), height());
   if (!mapping_->drawable) {
     mapping_.reset();
     picture_ = QImage();
     return;
   }
-  UseScreenMapping(context, *mapping_);
+  auto request = std::make_shared<const RenderRequest>(MakeScreenRequest(document_.SnapshotForPass(), *mapping_));
+  document_.NoteScreenPass(request->clientRect, request->clipWindow);
 
   // The caption also becomes the document's title.
   const std::string caption = document_.GetCaption();
@@ -55,14 +56,14 @@ void CJwView::StartPass() {
   const Mapping surfaceMapping = mapping_->mapping;
 
   auto image = std::make_shared<QImage>(width(), height(), QImage::Format_RGB32);
-  image->fill(ToQColor(context.WColorBK));
+  image->fill(ToQColor(request->source.display.WColorBK));
   ScreenPassRunner::Job job;
   job.owner = this;
-  job.draw = [image, &context, caption, banner, surfaceMapping](InterruptTest& input) {
+  job.draw = [image, request, caption, banner, surfaceMapping](InterruptTest& input) {
     RasterSurface surface(*image, ScreenTextCodec());
     if (banner) DrawCaptionBanner(surface, caption, ScreenTextCodec());
     surface.SetMapping(surfaceMapping);
-    context.Render(surface, &input, nullptr);
+    Render(*request, surface, &input, nullptr);
     if (banner) DrawCaptionBanner(surface, caption, ScreenTextCodec());
   };
   job.finished = [this, image] { PassFinished(std::move(*image)); };

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/document/DisplayStateBytes.h"
 #include "core/document/DocumentMessages.h"
 #include "core/model/CommandIds.h"
-#include "core/render/DisplayState.h"
 #include "fixtures/ChangeLog.h"
 #include "fixtures/DocumentHarness.h"
 #include "fixtures/DrawingBuilder.h"
@@ -45,10 +45,10 @@ TEST(CJwDocRead, LoadsADrawingWithItsDerivedValues) {
   EXPECT_EQ(d.LayerName(0x25), "L25");
   EXPECT_EQ(d.TextString(0), "hello");
   EXPECT_EQ(d.TextString(1), "");  // address outside the pool: no string
-  const RenderContext& c = d.Context();
-  EXPECT_EQ(c.viewWindow, (DrawingWindow{0, 368, 518, 0}));
-  EXPECT_EQ(c.previousWindow, c.viewWindow);
-  EXPECT_EQ(c.printWindow, c.viewWindow);
+  EXPECT_EQ(d.ViewWindow(), (DrawingWindow{0, 368, 518, 0}));
+  EXPECT_EQ(d.PreviousWindow(), d.ViewWindow());
+  EXPECT_EQ(d.Printing().printWindow, d.ViewWindow());
+  const DrawingTables& c = d.Drawing();
   EXPECT_DOUBLE_EQ(c.textKindHeight[1], 20 * 0.1 * d.UnitsPerMm());
   EXPECT_DOUBLE_EQ(c.textKindHalfWidth[1], 20 * 0.1 * d.UnitsPerMm() * 0.5);
   EXPECT_EQ(c.textKindColor[3], 2);
@@ -209,9 +209,9 @@ TEST(CJwDocRead, SymbolGetsSuppliedValues) {
   EXPECT_TRUE(h.frame.treeAdds.empty());
   EXPECT_DOUBLE_EQ(d.GroupScale()[15], 50.0);
   EXPECT_EQ(d.FrameRect(), (DrawingWindow{-12.0, 45.0, 56.0, -3.0}));
-  EXPECT_DOUBLE_EQ(d.Context().textKindHeight[10], 10.0 * 50);
-  EXPECT_DOUBLE_EQ(d.Context().textKindHalfWidth[1], 2.0 * 50 * 0.5);
-  EXPECT_EQ(d.Context().textKindColor[4], 2);
+  EXPECT_DOUBLE_EQ(d.Drawing().textKindHeight[10], 10.0 * 50);
+  EXPECT_DOUBLE_EQ(d.Drawing().textKindHalfWidth[1], 2.0 * 50 * 0.5);
+  EXPECT_EQ(d.Drawing().textKindColor[4], 2);
   for (int a = 0; a < 256; ++a) ASSERT_TRUE(d.LayerStates().layerVisible[a] && d.LayerStates().layerEditable[a]);
   EXPECT_EQ(d.UpdateScalePane().text, " S = 1/50   ");
 }
@@ -225,7 +225,7 @@ TEST(CJwDocRead, SymbolWithZeroDivisorHasAFiniteFrame) {
 }
 
 TEST(CJwDocRead, ContainerRestoresItsStateOverTheLoadedValues) {
-  RenderContext stored;
+  DisplayState stored;
   stored.OutZoom = 0.5;
   stored.writeGroup = 7;
   stored.viewWindow = {10, 200, 300, 20};
@@ -236,9 +236,9 @@ TEST(CJwDocRead, ContainerRestoresItsStateOverTheLoadedValues) {
   DocumentHarness h;
   ASSERT_TRUE(h.doc->OnOpenDocument(h.File("a.tvo", BuildContainerStream(BuildDrawing(PlanDrawing()), c))));
   EXPECT_TRUE(h.doc->IsContainer());
-  EXPECT_DOUBLE_EQ(h.doc->Context().OutZoom, 0.5);
+  EXPECT_DOUBLE_EQ(h.doc->Display().OutZoom, 0.5);
   EXPECT_EQ(h.doc->WriteGroup(), 7);  // the stored write group wins over the header's
-  EXPECT_EQ(h.doc->Context().viewWindow, (DrawingWindow{10, 200, 300, 20}));
+  EXPECT_EQ(h.doc->ViewWindow(), (DrawingWindow{10, 200, 300, 20}));
   EXPECT_TRUE(h.doc->IsStateComplete());
 }
 
@@ -246,11 +246,11 @@ TEST(CJwDocRead, ContainerWithAnEmptyViewWindowShowsThePaper) {
   fixtures::ContainerSpec c;  // the initial display state: view window all zero
   DocumentHarness h;
   ASSERT_TRUE(h.doc->OnOpenDocument(h.File("a.tvo", BuildContainerStream(BuildDrawing(PlanDrawing()), c))));
-  EXPECT_EQ(h.doc->Context().viewWindow, h.doc->FrameRect());
+  EXPECT_EQ(h.doc->ViewWindow(), h.doc->FrameRect());
 }
 
 TEST(CJwDocRead, PartialStateReplacesOnlyItsBytes) {
-  RenderContext stored;
+  DisplayState stored;
   stored.OutZoom = 0.25;  // offset 16, inside the first 400 bytes
   stored.PrintRect = 0;   // offset 760, beyond them
   const auto state = EncodeDisplayState(stored);
@@ -258,8 +258,8 @@ TEST(CJwDocRead, PartialStateReplacesOnlyItsBytes) {
   c.displayState = std::vector<std::uint8_t>(state.begin(), state.begin() + 400);
   DocumentHarness h;
   ASSERT_TRUE(h.doc->OnOpenDocument(h.File("a.tvo", BuildContainerStream(BuildDrawing(PlanDrawing()), c))));
-  EXPECT_DOUBLE_EQ(h.doc->Context().OutZoom, 0.25);
-  EXPECT_EQ(h.doc->Context().PrintRect, 2);
+  EXPECT_DOUBLE_EQ(h.doc->Display().OutZoom, 0.25);
+  EXPECT_EQ(h.doc->Display().PrintRect, 2);
 }
 
 TEST(CJwDocRead, LongerStateWarnsAndLoads) {

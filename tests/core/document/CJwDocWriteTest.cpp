@@ -61,7 +61,7 @@ TEST(CJwDocWrite, ContainerKeepsThePathItCameFromAndTheCurrentState) {
   c.path = "C:\\old\\first.jwc";
   DocumentHarness h;
   ASSERT_TRUE(h.doc->OnOpenDocument(h.File("a.tvo", fixtures::BuildContainerStream(Drawing(false), c))));
-  h.doc->Context().OutZoom = 1.5;
+  h.doc->Display().OutZoom = 1.5;
   const auto stream = h.doc->ContainerStreamBytes();
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(stream.data() + 36)), c.path);
   MemoryByteSource source(stream);

@@ -32,13 +32,13 @@ struct ApplyTest : ::testing::Test {
   fixtures::ChangeLog observer;
 };
 
-std::string Face(const RenderContext& c, int k) { return c.FontName[k].data(); }
+std::string Face(const DisplayState& c, int k) { return c.FontName[k].data(); }
 
 TEST_F(ApplyTest, ApplyCopiesTheSetIntoTheContext) {
   DrawPropertySet set = SampleSet();
   set.currentSetName = "chosen";
   ApplyPropertySet(*h.doc, set);
-  const RenderContext& c = h.doc->Context();
+  const DisplayState& c = h.doc->Display();
   EXPECT_EQ(c.PenWidth[0], 0.1);  // pens 0 and 7 keep their widths
   EXPECT_EQ(c.PenWidth[7], 0.1);
   for (int pen = 1; pen <= 6; ++pen) EXPECT_EQ(c.PenWidth[pen], set.PenWidth[pen]);
@@ -89,8 +89,8 @@ TEST_F(ApplyTest, FacesAreCutTo31BytesWithoutSplittingACharacter) {
     DrawPropertySet set = SampleSet();
     set.FontName[4] = c.face;
     ApplyPropertySet(*h.doc, set);
-    const auto& field = h.doc->Context().FontName[4];
-    EXPECT_EQ(Face(h.doc->Context(), 4), c.applied) << c.face;
+    const auto& field = h.doc->Display().FontName[4];
+    EXPECT_EQ(Face(h.doc->Display(), 4), c.applied) << c.face;
     EXPECT_EQ(field[kFontNameLength - 1], '\0');
     // Nothing of an earlier, longer face stays behind the terminator.
     for (std::size_t i = c.applied.size(); i < kFontNameLength; ++i) EXPECT_EQ(field[i], '\0') << c.face;
@@ -102,16 +102,16 @@ TEST_F(ApplyTest, OutZoomOutsideTheDialogRangeKeepsTheDocumentMagnification) {
     double percent;
     double applied;
   };
-  const double kept = h.doc->Context().OutZoom;
+  const double kept = h.doc->Display().OutZoom;
   for (const Case& c :
        {Case{0, kept}, Case{-50, kept}, Case{0.999, kept}, Case{2000.5, kept}, Case{1e300, kept},
         Case{std::numeric_limits<double>::quiet_NaN(), kept}, Case{std::numeric_limits<double>::infinity(), kept},
         Case{1, 0.01}, Case{2000, 20}, Case{75, 0.75}}) {
-    h.doc->Context().OutZoom = kept;
+    h.doc->Display().OutZoom = kept;
     DrawPropertySet set = SampleSet();
     set.OutZoom = c.percent;
     ApplyPropertySet(*h.doc, set);
-    EXPECT_EQ(h.doc->Context().OutZoom, c.applied) << c.percent;
+    EXPECT_EQ(h.doc->Display().OutZoom, c.applied) << c.percent;
   }
 }
 
@@ -119,15 +119,15 @@ TEST_F(ApplyTest, AZeroOutZoomInTheSettingsLeavesPrintingItsMagnification) {
   Save(6, "zero", 0);
   settings.sections["DlgLinClrData6"]["PenZoom"] = "2.0";
   ASSERT_TRUE(ApplySlot(*h.doc, store, 6));
-  EXPECT_EQ(h.doc->Context().PenZoom, 2);  // the rest of the set applies
-  EXPECT_EQ(h.doc->Context().OutZoom, 0.7);
+  EXPECT_EQ(h.doc->Display().PenZoom, 2);  // the rest of the set applies
+  EXPECT_EQ(h.doc->Display().OutZoom, 0.7);
 }
 
 TEST_F(ApplyTest, SeventyFivePercentIsStoredAsTextAndAppliedAsAFraction) {
   Save(2, "plan", 75);
   EXPECT_EQ(settings.sections["DlgLinClrData2"]["OutZoom"], "75.000000");
   ASSERT_TRUE(ApplySlot(*h.doc, store, 2));
-  EXPECT_EQ(h.doc->Context().OutZoom, 0.75);
+  EXPECT_EQ(h.doc->Display().OutZoom, 0.75);
 }
 
 TEST_F(ApplyTest, ApplySlotLoadsAFreshSetAndRedraws) {
@@ -135,7 +135,7 @@ TEST_F(ApplyTest, ApplySlotLoadsAFreshSetAndRedraws) {
   ApplyPropertySet(*h.doc, SampleSet());
   h.doc->SetDefaultPropertySetName("from the dialog");
   ASSERT_TRUE(ApplySlot(*h.doc, store, 9));
-  const RenderContext& c = h.doc->Context();
+  const DisplayState& c = h.doc->Display();
   EXPECT_EQ(c.OutZoom, 0.5);
   EXPECT_EQ(c.PrintRect, 1);
   EXPECT_EQ(c.LPT_Black, 0);
@@ -151,7 +151,7 @@ TEST_F(ApplyTest, ApplySlotRefusesNumbersOutsideTheSlots) {
   PutTitle(settings, 0, "slot 0");
   EXPECT_FALSE(ApplySlot(*h.doc, store, 40));
   EXPECT_FALSE(ApplySlot(*h.doc, store, -1));
-  EXPECT_EQ(h.doc->Context().OutZoom, 0.7);
+  EXPECT_EQ(h.doc->Display().OutZoom, 0.7);
   EXPECT_EQ(observer.Redraws(), 0);
 }
 
@@ -167,7 +167,7 @@ TEST_F(ApplyTest, ApplyByTitleTakesTheLowestSlotOfTheTitle) {
   Save(20, "twice", 300);
   Save(4, "twice", 200);
   EXPECT_TRUE(ApplyByTitle(*h.doc, store, h.prompts, "twice"));
-  EXPECT_EQ(h.doc->Context().OutZoom, 2);
+  EXPECT_EQ(h.doc->Display().OutZoom, 2);
   EXPECT_TRUE(h.prompts.shown.empty());
   EXPECT_EQ(observer.Redraws(), 1);
 }
@@ -177,7 +177,7 @@ TEST_F(ApplyTest, ApplyByTitleWithAnUnknownTitleTellsAndAppliesNothing) {
   EXPECT_FALSE(ApplyByTitle(*h.doc, store, h.prompts, "unknown"));
   EXPECT_EQ(h.prompts.shown,
             std::vector<std::string>{"ドロープロパティ: unknown\nは見つかりませんでした。設定は無視されます。"});
-  EXPECT_EQ(h.doc->Context().OutZoom, 0.7);
+  EXPECT_EQ(h.doc->Display().OutZoom, 0.7);
   EXPECT_EQ(observer.Redraws(), 0);
 }
 
@@ -185,7 +185,7 @@ TEST_F(ApplyTest, AnEmptyTitleAppliesNoUnusedSlot) {
   Save(4, "known", 200);
   EXPECT_FALSE(ApplyByTitle(*h.doc, store, h.prompts, ""));
   EXPECT_EQ(h.prompts.shown.size(), 1u);
-  EXPECT_EQ(h.doc->Context().OutZoom, 0.7);
+  EXPECT_EQ(h.doc->Display().OutZoom, 0.7);
   EXPECT_EQ(observer.Redraws(), 0);
 }
 
@@ -194,7 +194,7 @@ TEST_F(ApplyTest, DefaultSetTakesTheLowestSlotWithoutARedraw) {
   Save(8, "start", 120);
   store.SetDefaultSelection("start");
   SelectDefaultPropertySet(*h.doc, store);
-  EXPECT_EQ(h.doc->Context().OutZoom, 1.2);
+  EXPECT_EQ(h.doc->Display().OutZoom, 1.2);
   // The set record applied at creation carries no name.
   EXPECT_EQ(h.doc->DefaultPropertySetName(), "");
   EXPECT_EQ(observer.Redraws(), 0);
@@ -205,7 +205,7 @@ TEST_F(ApplyTest, ADefaultNamingADeletedSetAppliesNothingAndShowsNothing) {
   store.SetDefaultSelection("gone");
   Save(8, "", 120);  // deleting writes an empty title
   SelectDefaultPropertySet(*h.doc, store);
-  EXPECT_EQ(h.doc->Context().OutZoom, 0.7);
+  EXPECT_EQ(h.doc->Display().OutZoom, 0.7);
   EXPECT_EQ(h.doc->DefaultPropertySetName(), "gone");
   EXPECT_TRUE(h.prompts.shown.empty());
 }
@@ -213,7 +213,7 @@ TEST_F(ApplyTest, ADefaultNamingADeletedSetAppliesNothingAndShowsNothing) {
 TEST_F(ApplyTest, NoDefaultSelectionAppliesNothing) {
   PutTitle(settings, 0, "");
   SelectDefaultPropertySet(*h.doc, store);
-  EXPECT_EQ(h.doc->Context().OutZoom, 0.7);
+  EXPECT_EQ(h.doc->Display().OutZoom, 0.7);
   EXPECT_EQ(h.doc->DefaultPropertySetName(), "");
 }
 
@@ -224,7 +224,7 @@ struct DefaultSetExtensions : DocumentExtensions {
   const PropertySetStore& store;
 };
 
-TEST_F(ApplyTest, ShiftAtCreationKeepsTheInitialRenderContext) {
+TEST_F(ApplyTest, ShiftAtCreationKeepsTheInitialDisplayState) {
   Save(1, "start", 150);
   settings.sections["DlgLinClrData1"]["LPT_Black"] = "0";
   store.SetDefaultSelection("start");
@@ -233,15 +233,15 @@ TEST_F(ApplyTest, ShiftAtCreationKeepsTheInitialRenderContext) {
       fixtures::FakeEnvironment(h.frame, h.prompts, h.compoundFiles, h.codec, h.fileAccess, extensions);
 
   const CJwDoc withShift(env, false, true);
-  const RenderContext initial;
-  EXPECT_EQ(withShift.Context().OutZoom, initial.OutZoom);
-  EXPECT_EQ(withShift.Context().LPT_Black, initial.LPT_Black);
-  EXPECT_EQ(withShift.Context().WPenColor, initial.WPenColor);
-  EXPECT_EQ(std::memcmp(withShift.Context().FontName.data(), initial.FontName.data(), sizeof initial.FontName), 0);
+  const DisplayState initial;
+  EXPECT_EQ(withShift.Display().OutZoom, initial.OutZoom);
+  EXPECT_EQ(withShift.Display().LPT_Black, initial.LPT_Black);
+  EXPECT_EQ(withShift.Display().WPenColor, initial.WPenColor);
+  EXPECT_EQ(std::memcmp(withShift.Display().FontName.data(), initial.FontName.data(), sizeof initial.FontName), 0);
 
   const CJwDoc withoutShift(env, false, false);
-  EXPECT_EQ(withoutShift.Context().OutZoom, 1.5);
-  EXPECT_EQ(withoutShift.Context().LPT_Black, 0);
+  EXPECT_EQ(withoutShift.Display().OutZoom, 1.5);
+  EXPECT_EQ(withoutShift.Display().LPT_Black, 0);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ constexpr std::int32_t kDegree = 65536;
 Calls DrawArcs(const ArcSpec& arc, RenderMode mode = RenderMode::Screen) {
   RenderFixture f({.arcs = {arc}});
   f.PreparePass(mode);
-  EXPECT_FALSE(f.context().DrawArcs(f.surface, nullptr));
+  EXPECT_FALSE(f.pass().DrawArcs(nullptr));
   return f.surface.Drawn();
 }
 
@@ -133,7 +133,7 @@ TEST(ArcStep, ArcsOutsideTheWindowOrDamagedAreNotDrawn) {
 TEST(ArcStep, PenIsSelectedPerPenAndVariantAndClampedToSeven) {
   RenderFixture f({.arcs = {{100, 100, 10, 10000, 0, 0, 0, 1, 12}, {100, 100, 11, 10000, 0, 0, 0, 1, 7}}});
   f.PreparePass(RenderMode::Screen);
-  f.context().DrawArcs(f.surface, nullptr);
+  f.pass().DrawArcs(nullptr);
   const auto pens = f.surface.CallsOf("SelectPen");
   ASSERT_EQ(pens.size(), 1u);
   EXPECT_EQ(pens[0].args[2], Rgb(100, 100, 130));

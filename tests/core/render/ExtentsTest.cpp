@@ -21,7 +21,7 @@ class ExtentsCases : public ::testing::TestWithParam<ExtentsCase> {};
 
 TEST_P(ExtentsCases, BoxTheVisibleEntities) {
   RenderFixture f(GetParam().entities);
-  EXPECT_EQ(ComputeExtents(f.context()), GetParam().box) << GetParam().what;
+  EXPECT_EQ(ComputeExtents(f.request.source), GetParam().box) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -47,9 +47,9 @@ TEST(Extents, HiddenEntitiesAndTextsOfPenSevenWithoutTheFlagDoNotCount) {
   described.textKindPen[2] = 7;
   described.layerVisible[0x20] = 0;
   RenderFixture f({.lines = {{1, 1, 2, 2, 1, 1, 0x20}}, .texts = {{100, 100, 120, 100, "A", 2}}}, described);
-  EXPECT_EQ(ComputeExtents(f.context()), kEmpty);
-  f.context().hozyo7Flag = 1;
-  EXPECT_EQ(ComputeExtents(f.context()).xmax, 120);
+  EXPECT_EQ(ComputeExtents(f.request.source), kEmpty);
+  f.display().hozyo7Flag = 1;
+  EXPECT_EQ(ComputeExtents(f.request.source).xmax, 120);
 }
 
 }  // namespace

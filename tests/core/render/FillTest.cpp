@@ -15,9 +15,9 @@ struct FillPass : RenderFixture {
       : RenderFixture({.texts = std::move(texts)}) {
     surface = fixtures::RecordingSurface(printer);
     surface.unsetPixel = Rgb(7, 7, 7);
-    context().WColorBK = Rgb(1, 2, 3);
+    display().WColorBK = Rgb(1, 2, 3);
     PreparePass(mode);
-    context().DrawTexts(surface, nullptr, nullptr);
+    pass().DrawTexts(nullptr, nullptr);
   }
   std::vector<fixtures::SurfaceCall> Fills() const { return surface.CallsOf("FloodFill"); }
 };

@@ -19,9 +19,9 @@ std::string Pixel(int x, int y, Colour c) {
 TEST(LineStep, SolidLineIsOneSurfaceLineWithTruncatedEndpoints) {
   // Truncation goes toward zero: -0.7 becomes 0, not -1.
   RenderFixture f({.lines = {{-0.7f, 10.9f, 100.6f, -3.9f, 1, 1}}});
-  f.context().clipWindow = {-10, 20, 200, -10};
+  f.request.clipWindow = {-10, 20, 200, -10};
   f.PreparePass(RenderMode::Screen);
-  EXPECT_FALSE(f.context().DrawLines(f.surface, nullptr));
+  EXPECT_FALSE(f.pass().DrawLines(nullptr));
   EXPECT_EQ(f.surface.Drawn(), (Calls{"MoveTo 0 10", "LineTo 100 -3"}));
   EXPECT_EQ(f.surface.CurrentPen(), (PenSpec{PenStyle::Solid, 0, Rgb(0, 255, 255)}));
 }
@@ -31,9 +31,9 @@ TEST(LineStep, LineThatTruncatesToOnePointIsOnePixelWhateverItsType) {
   for (const RenderMode mode : {RenderMode::Screen, RenderMode::Printer}) {
     for (const std::uint8_t type : {1, 2, 9}) {
       RenderFixture f({.lines = {{10, 10, 300, 10.5f, type, 2}}});
-      f.context().scale = 0.003;
+      f.request.scale = 0.003;
       f.PreparePass(mode);
-      f.context().DrawLines(f.surface, nullptr);
+      f.pass().DrawLines(nullptr);
       const Colour colour = mode == RenderMode::Screen ? Rgb(255, 255, 255) : Rgb(0, 0, 0);
       EXPECT_EQ(f.surface.Drawn(), (Calls{Pixel(0, 0, colour)})) << int(type);
       EXPECT_TRUE(f.surface.CallsOf("SelectPen").empty());
@@ -45,8 +45,8 @@ TEST(LineStep, OutOfRangeBytesAreClamped) {
   // Pen 12 draws with pen 7; line type 200 with line type 10's pattern.
   RenderFixture f({.lines = {{0, 0, 100, 0, 200, 12}}});
   f.PreparePass(RenderMode::Screen);
-  f.context().DrawLines(f.surface, nullptr);
-  EXPECT_EQ(f.context().lineStyle.lineType, 10);
+  f.pass().DrawLines(nullptr);
+  EXPECT_EQ(f.pass().LineStyle().lineType, 10);
   EXPECT_EQ(f.surface.CurrentPen().colour, Rgb(100, 100, 130));
   // Line type 10 on screen: a dash of 25 pixels first.
   EXPECT_EQ(f.surface.Drawn()[1], "LineTo 25 0");
@@ -61,7 +61,7 @@ TEST(LineStep, PensAreReselectedOnlyWhenPenOrVariantChanges) {
                              {0, 12, 10, 12, 1, 3, 0x01}}},
                   described);
   f.PreparePass(RenderMode::Screen);
-  f.context().DrawLines(f.surface, nullptr);
+  f.pass().DrawLines(nullptr);
   std::vector<Colour> selected;
   for (const auto& c : f.surface.CallsOf("SelectPen")) selected.push_back(static_cast<Colour>(c.args[2]));
   EXPECT_EQ(selected, (std::vector<Colour>{Rgb(0, 255, 255), Rgb(150, 150, 150), Rgb(150, 150, 150)}));
@@ -74,7 +74,7 @@ TEST(LineStep, SolidLineBetweenDottedLinesOfOnePenKeepsTheDotColourRight) {
   // dashed values.
   RenderFixture f({.lines = {{0, 0, 20, 0, 9, 1}, {0, 5, 20, 5, 1, 2}, {0, 10, 20, 10, 9, 2}}});
   f.PreparePass(RenderMode::Screen);
-  f.context().DrawLines(f.surface, nullptr);
+  f.pass().DrawLines(nullptr);
   const auto pixels = f.surface.CallsOf("SetPixelV");
   ASSERT_FALSE(pixels.empty());
   EXPECT_EQ(pixels.front().args[2], Rgb(0, 255, 255));
@@ -86,7 +86,7 @@ TEST(LineStep, AuxiliaryLinesAreAbsentFromPrintAndMetafile) {
   for (const RenderMode mode : {RenderMode::Printer, RenderMode::Metafile}) {
     RenderFixture f({.lines = {{0, 0, 100, 0, 9, 1}, {0, 10, 100, 10, 2, 1}}});
     f.PreparePass(mode);
-    f.context().DrawLines(f.surface, nullptr);
+    f.pass().DrawLines(nullptr);
     EXPECT_TRUE(f.surface.CallsOf("SetPixelV").empty());
     EXPECT_FALSE(f.surface.CallsOf("LineTo").empty());
   }
@@ -105,21 +105,20 @@ TEST(LineStep, HiddenClippedAndDamagedLinesAreNotDrawn) {
                              {5, 5, 6, 6}}},
                   described);
   f.PreparePass(RenderMode::Screen);
-  f.context().DrawLines(f.surface, nullptr);
+  f.pass().DrawLines(nullptr);
   EXPECT_EQ(f.surface.Drawn(), (Calls{"MoveTo 5 5", "LineTo 6 6"}));
 }
 
 TEST(LineStep, LinesFollowTheDrawingOrderAndNoneWithoutOne) {
   RenderFixture f({.lines = {{0, 0, 10, 0}, {0, 0, 20, 0}}});
-  const std::int32_t order[] = {1, 0};
-  f.context().lineOrder = order;
+  f.request.source.lineOrder = {1, 0};
   f.PreparePass(RenderMode::Screen);
-  f.context().DrawLines(f.surface, nullptr);
+  f.pass().DrawLines(nullptr);
   EXPECT_EQ(f.surface.Drawn(), (Calls{"MoveTo 0 0", "LineTo 20 0", "MoveTo 0 0", "LineTo 10 0"}));
 
   f.surface.Clear();
-  f.context().lineOrder = nullptr;  // no memory for the order: no lines
-  f.context().DrawLines(f.surface, nullptr);
+  f.request.source.hasLineOrder = false;  // no memory for the order: no lines
+  f.pass().DrawLines(nullptr);
   EXPECT_TRUE(f.surface.Drawn().empty());
 }
 

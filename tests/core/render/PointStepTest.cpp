@@ -11,10 +11,10 @@ using testing::RenderFixture;
 
 Calls DrawPoints(std::vector<PointSpec> points, RenderMode mode, double scale, std::int32_t widthFlag = 0) {
   RenderFixture f({.points = std::move(points)});
-  f.context().scale = scale;
-  f.context().WViewWidthFlag = widthFlag;
+  f.request.scale = scale;
+  f.display().WViewWidthFlag = widthFlag;
   f.PreparePass(mode);
-  f.context().DrawPoints(f.surface);
+  f.pass().DrawPoints();
   EXPECT_EQ(f.surface.CallsOf("SetBkMode")[0].args[0], 1);  // opaque
   return f.surface.Drawn();
 }
@@ -40,7 +40,7 @@ TEST(PointStep, PointsOnTheWindowEdgeAreDrawnAndThoseOutsideNot) {
 TEST(PointStep, BrushAndPenAreThePointPensColour) {
   RenderFixture f({.points = {{10, 20, 0, 12}}});
   f.PreparePass(RenderMode::Screen);
-  f.context().DrawPoints(f.surface);
+  f.pass().DrawPoints();
   const auto ellipse = f.surface.CallsOf("Ellipse").at(0);
   EXPECT_EQ(ellipse.pen.colour, Rgb(100, 100, 130));
   EXPECT_EQ(ellipse.brush, (BrushSpec{BrushSpec::Kind::Solid, HatchStyle::Horizontal, Rgb(100, 100, 130)}));

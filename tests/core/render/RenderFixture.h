@@ -4,12 +4,15 @@
 // scale and clip window, and reads back the surface calls.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/render/InterruptTest.h"
-#include "core/render/RenderContext.h"
+#include "core/render/RenderPass.h"
+#include "core/render/RenderRequest.h"
 #include "fixtures/DocumentHarness.h"
 #include "fixtures/DrawingBuilder.h"
 #include "fixtures/RecordingSurface.h"
@@ -44,33 +47,51 @@ class ScriptedInput : public InterruptTest {
 };
 
 // The A3 drawing of the builder (518 x 368 units) holding the given entities,
-// shown at scale 1 with the paper frame as clip window.
+// loaded through the real loader, in a request of scale 1 with the paper
+// frame as clip window; the test changes the request, runs a pass or a step
+// and reads back the surface calls.
 struct RenderFixture {
   explicit RenderFixture(const fixtures::EntitySpecs& entities, fixtures::DrawingSpec described = {}) {
     described.entities = entities;
     EXPECT_TRUE(harness.Load(fixtures::BuildDrawing(described)));
-    context().scale = 1.0;
-    context().clipWindow = context().frameRect;
+    request.source = harness.doc->SnapshotForPass();
+    request.scale = 1.0;
+    request.clipWindow = harness.doc->FrameRect();
   }
 
-  RenderContext& context() { return harness.doc->Context(); }
+  DisplayState& display() { return request.source.display; }
+  // The request's own copy of the tables, to change what a read would set.
+  DrawingTables& tables() {
+    auto copy = std::make_shared<DrawingTables>(*request.source.drawing);
+    request.source.drawing = copy;
+    return *copy;
+  }
 
-  // The whole pass, as Render runs it.
-  void Render(InterruptTest* input = nullptr) { context().Render(surface, input, &harness.prompts); }
+  // The whole pass, as a caller runs it: pens and colours for the request as
+  // it is now, then the pass.
+  void Render(InterruptTest* input = nullptr) {
+    BuildColorPairs(request);
+    CreatePens(request);
+    tarvo::Render(request, surface, input, &harness.prompts);
+  }
 
-  // Sets up colours, pens and the walker as Render does, without drawing.
+  // Sets up colours, pens and the walker of a pass in the mode, without
+  // drawing; the steps then run on pass().
   void PreparePass(RenderMode mode) {
-    context().mode = mode;
-    context().BuildColorPairs();
-    context().CreatePens();
-    const DrawingWindow& c = context().clipWindow;
-    const double s = context().scale;
-    context().lineStyle.Prepare(surface, {c.xmin * s, c.ymax * s, c.xmax * s, c.ymin * s}, mode != RenderMode::Screen,
-                                mode == RenderMode::Screen ? 0.1 : 0.25);
+    request.mode = mode;
+    BuildColorPairs(request);
+    CreatePens(request);
+    pass_.emplace(request, surface);
+    pass_->PrepareWalker();
   }
+  RenderPass& pass() { return *pass_; }
 
   fixtures::DocumentHarness harness;
+  RenderRequest request;
   fixtures::RecordingSurface surface;
+
+ private:
+  std::optional<RenderPass> pass_;
 };
 
 }  // namespace tarvo::testing

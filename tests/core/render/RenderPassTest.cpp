@@ -25,12 +25,12 @@ TEST(RenderPass, ColourPairsPerModeAndBlackPrinting) {
                               ColourCase{RenderMode::Printer, 1, 0, 0}, ColourCase{RenderMode::Metafile, 1, 0, 0},
                               ColourCase{RenderMode::Printer, 0, Rgb(140, 0, 0), Rgb(140, 0, 0)},
                               ColourCase{RenderMode::Metafile, 0, Rgb(140, 0, 0), Rgb(140, 0, 0)}}) {
-    RenderContext context;
-    context.mode = c.mode;
-    context.LPT_Black = c.black;
-    context.BuildColorPairs();
-    EXPECT_EQ(context.colorPair[0][0], c.pen0Ordinary);
-    EXPECT_EQ(context.colorPair[0][1], c.pen0DisplayOnly);
+    RenderRequest request;
+    request.mode = c.mode;
+    request.source.display.LPT_Black = c.black;
+    BuildColorPairs(request);
+    EXPECT_EQ(request.colorPair[0][0], c.pen0Ordinary);
+    EXPECT_EQ(request.colorPair[0][1], c.pen0DisplayOnly);
   }
 }
 
@@ -58,12 +58,12 @@ TEST(RenderPass, PenWidthsPerMode) {
                         std::numeric_limits<std::int32_t>::max()},
        }) {
     RenderFixture f({});
-    f.context().scale = 10;
-    f.context().WViewWidthFlag = c.widthFlag;
-    f.context().twipsPrecision = c.twips;
-    f.context().PenWidth.fill(c.penWidth);
+    f.request.scale = 10;
+    f.display().WViewWidthFlag = c.widthFlag;
+    f.request.twipsPrecision = c.twips;
+    f.display().PenWidth.fill(c.penWidth);
     f.PreparePass(c.mode);
-    for (const auto& pair : f.context().pens) {
+    for (const auto& pair : f.request.pens) {
       EXPECT_EQ(pair[0].width, c.width) << c.what;
       EXPECT_EQ(pair[1].width, c.width) << c.what;
       EXPECT_EQ(pair[0].style, PenStyle::Solid) << c.what;
@@ -73,7 +73,7 @@ TEST(RenderPass, PenWidthsPerMode) {
 
 TEST(RenderPass, ScreenPassDrawsThePaperOutlineFirstAndRestoresThePen) {
   RenderFixture f({.lines = {{10, 10, 20, 10}}});
-  f.context().scale = 2;
+  f.request.scale = 2;
   const PenSpec before{PenStyle::Solid, 3, Rgb(1, 1, 1)};
   f.surface.SelectPen(before);
   f.surface.Clear();
@@ -88,20 +88,19 @@ TEST(RenderPass, ScreenPassDrawsThePaperOutlineFirstAndRestoresThePen) {
   EXPECT_EQ(rect.brush.kind, BrushSpec::Kind::Hollow);
   EXPECT_EQ(f.surface.Drawn().at(0), "Rectangle 0 736 1036 0");
   EXPECT_EQ(f.surface.CurrentPen(), before);
-  EXPECT_EQ(f.context().firstPaintDone, 1);
 }
 
 TEST(RenderPass, SymbolGetsItsAxesAndPrintingNoOrientationAid) {
   RenderFixture symbol({.lines = {{10, 10, 20, 10}}});
-  symbol.context().isSymbol = 1;
-  symbol.context().clientRect = {-50, 40, 60, -30};
+  symbol.tables().isSymbol = true;
+  symbol.request.clientRect = {-50, 40, 60, -30};
   symbol.Render();
   const Calls drawn = symbol.surface.Drawn();
   EXPECT_EQ(Calls(drawn.begin(), drawn.begin() + 4),
             (Calls{"MoveTo -50 0", "LineTo 60 0", "MoveTo 0 -30", "LineTo 0 40"}));
 
   RenderFixture printed({.lines = {{10, 10, 20, 10}}});
-  printed.context().mode = RenderMode::Printer;
+  printed.request.mode = RenderMode::Printer;
   printed.Render();
   EXPECT_EQ(printed.surface.Drawn(), (Calls{"MoveTo 10 10", "LineTo 20 10"}));
 }
@@ -110,10 +109,9 @@ TEST(RenderPass, ScaleThatMapsNothingDrawsNothing) {
   for (const double scale :
        {0.0, -1.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
     RenderFixture f({.lines = {{10, 10, 20, 10}}, .points = {{5, 5}}});
-    f.context().scale = scale;
+    f.request.scale = scale;
     f.Render();
     EXPECT_TRUE(f.surface.Drawn().empty()) << scale;
-    EXPECT_EQ(f.context().firstPaintDone, 1);
   }
 }
 
@@ -171,8 +169,8 @@ TEST(PassInterruption, StepsTestAfterThe1stAnd1025thLineAndThe1stAnd17thArcOrTex
            TestPointCase{"no key press: everything", Many(1100, 40, 40), 0, 1100, 40, 40},
        }) {
     RenderFixture f(c.entities);
-    f.context().scale = 10;
-    f.context().clipWindow = {0, 50, 200, 0};
+    f.request.scale = 10;
+    f.request.clipWindow = {0, 50, 200, 0};
     ScriptedInput input;
     input.keyPressAtTest = c.keyPressAtTest;
     f.Render(&input);
@@ -191,7 +189,7 @@ TEST(PassInterruption, HiddenClippedAndFillEntitiesAreNotCounted) {
   for (int i = 0; i < 20; ++i) e.texts.push_back({-90, 10, -70, 10, "A"});
   for (int i = 0; i < 20; ++i) e.texts.push_back({10, 10, 30, 10, "A"});
   RenderFixture f(e, described);
-  f.context().scale = 10;
+  f.request.scale = 10;
   ScriptedInput input;
   input.keyPressAtTest = 3;
   f.Render(&input);
@@ -200,7 +198,7 @@ TEST(PassInterruption, HiddenClippedAndFillEntitiesAreNotCounted) {
 
 TEST(PassInterruption, ClickThatStoppedTheLastPassIsDroppedAndPrintersNeverAsk) {
   RenderFixture later(Many(2, 0, 0));
-  later.context().firstPaintDone = 1;
+  later.request.source.firstPaintDone = true;
   ScriptedInput input;
   input.pending = {PendingInput::LeftButtonDown};
   later.Render(&input);
@@ -209,7 +207,7 @@ TEST(PassInterruption, ClickThatStoppedTheLastPassIsDroppedAndPrintersNeverAsk) 
 
   RenderFixture printer(Many(2, 0, 0));
   printer.surface = fixtures::RecordingSurface(true);
-  printer.context().mode = RenderMode::Printer;
+  printer.request.mode = RenderMode::Printer;
   ScriptedInput ignored;
   ignored.pending = {PendingInput::KeyDown};
   printer.Render(&ignored);

@@ -73,18 +73,19 @@ TEST(ScreenMapping, NothingToShowIsNotDrawable) {
   EXPECT_FALSE(ComputeScreenMapping({1e6, 1e6 + 1e-6, 1e6 + 1e-6, 1e6}, 1000, 1000).drawable);
 }
 
-TEST(ScreenMapping, UsedForAScreenPass) {
-  RenderContext context;
-  context.mode = RenderMode::Printer;
+TEST(ScreenMapping, MakesAScreenRequest) {
+  DrawingSnapshot source;
+  source.display.WViewWidthFlag = 1;
   const ScreenMapping m = ComputeScreenMapping({0, 50, 100, 0}, 200, 200);
-  UseScreenMapping(context, m);
-  EXPECT_EQ(context.mode, RenderMode::Screen);
-  EXPECT_EQ(context.scale, 2);
+  const RenderRequest request = MakeScreenRequest(source, m);
+  EXPECT_EQ(request.mode, RenderMode::Screen);
+  EXPECT_EQ(request.scale, 2);
   // Two pixels (one drawing unit at scale 2) past the client area on each side.
-  EXPECT_EQ(context.clipWindow, (DrawingWindow{m.clipWindow.xmin - 1, m.clipWindow.ymax + 1, m.clipWindow.xmax + 1,
+  EXPECT_EQ(request.clipWindow, (DrawingWindow{m.clipWindow.xmin - 1, m.clipWindow.ymax + 1, m.clipWindow.xmax + 1,
                                                m.clipWindow.ymin - 1}));
-  EXPECT_EQ(context.clientRect, m.clientRect);
-  EXPECT_EQ(context.viewWindow, DrawingWindow{});  // the view window keeps its value
+  EXPECT_EQ(request.clientRect, m.clientRect);
+  EXPECT_EQ(request.source.display.viewWindow, DrawingWindow{});    // the view window keeps its value
+  EXPECT_EQ(request.colorPair[0][0], source.display.WPenColor[0]);  // the pens are made for the screen
 }
 
 TEST(LogicalUnits, TruncateTowardZeroAndSaturate) {

@@ -23,9 +23,9 @@ struct TextPass : RenderFixture {
   explicit TextPass(std::vector<TextSpec> texts, DrawingSpec described = {}, RenderMode mode = RenderMode::Screen,
                     double scale = 10)
       : RenderFixture({.texts = std::move(texts)}, described) {
-    context().scale = scale;
+    request.scale = scale;
     PreparePass(mode);
-    stopped = context().DrawTexts(surface, nullptr, &harness.prompts);
+    stopped = pass().DrawTexts(nullptr, &harness.prompts);
   }
   Calls TextOuts() const {
     Calls out;
@@ -122,10 +122,10 @@ TEST(TextStep, KindsWithPenSevenArePrintedOnlyWithTheFlag) {
   EXPECT_EQ(TextPass(texts, described).TextOuts().size(), 1u);
   EXPECT_TRUE(TextPass(texts, described, RenderMode::Printer).TextOuts().empty());
   RenderFixture flagged({.texts = texts}, described);
-  flagged.context().hozyo7Flag = 1;
-  flagged.context().scale = 10;
+  flagged.display().hozyo7Flag = 1;
+  flagged.request.scale = 10;
   flagged.PreparePass(RenderMode::Printer);
-  flagged.context().DrawTexts(flagged.surface, nullptr, nullptr);
+  flagged.pass().DrawTexts(nullptr, nullptr);
   EXPECT_EQ(flagged.surface.CallsOf("TextOut").size(), 1u);
 }
 
@@ -163,7 +163,7 @@ TEST(TextStep, FirstFontFailureShowsTheMessageOnceAndStopsThePass) {
 
 TEST(TextStep, LaterFontFailureLeavesThatTextOutSilently) {
   RenderFixture f({.texts = {{10, 10, 30, 10, "A"}, {10, 20, 30, 20, "B"}}, .points = {{50, 50}}});
-  f.context().scale = 10;
+  f.request.scale = 10;
   f.surface.fontsBeforeFailure = 1;  // only the step's first font can be made
   f.Render();
   EXPECT_TRUE(f.harness.prompts.shown.empty());

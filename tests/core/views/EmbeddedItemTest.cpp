@@ -31,25 +31,28 @@ TEST(EmbeddedItem, UnloadedDocumentDrawsNothing) {
 }
 
 // The item is drawn in metafile mode at its own scale, without the paper
-// outline of the screen, in black.
+// outline of the screen, in black; the document is left as it was.
 TEST(EmbeddedItem, DrawsTheViewWindowInMetafileMode) {
   fixtures::DocumentHarness h;
   fixtures::DrawingSpec described;
   described.entities.lines.push_back({10, 10, 100, 10});
   ASSERT_TRUE(h.Load(fixtures::BuildDrawing(described)));
-  RenderContext& context = h.doc->Context();
-  context.viewWindow = {0, 368, 518, 0};
+  const DrawingWindow view{0, 368, 518, 0};
+  h.doc->SetViewWindow(view);
+  const DisplayState before = h.doc->Display();
   fixtures::RecordingSurface surface;
   const ItemExtent extent = DrawEmbeddedItem(*h.doc, surface);
-  EXPECT_EQ(extent, ContentExtent(context.viewWindow, h.doc->TenthMmPerUnit(), context.OutZoom));
-  EXPECT_EQ(context.mode, RenderMode::Metafile);
+  EXPECT_EQ(extent, ContentExtent(view, h.doc->TenthMmPerUnit(), before.OutZoom));
   const double f = std::min(extent.cx / 10 / 518.0, extent.cy / 10 / 368.0);
-  EXPECT_DOUBLE_EQ(context.scale, f);
   EXPECT_EQ(surface.GetMapping().windowExtX, extent.cx / 10);
   const auto lines = surface.CallsOf("LineTo");
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.back().pen.colour, Rgb(0, 0, 0));
+  EXPECT_EQ(lines.back().Brief(),
+            "LineTo " + std::to_string(static_cast<int>(100 * f)) + " " + std::to_string(static_cast<int>(10 * f)));
+  EXPECT_EQ(lines.back().pen.colour, Rgb(0, 0, 0));  // printer colours, black by default
   EXPECT_TRUE(surface.CallsOf("Rectangle").empty());
+  EXPECT_EQ(h.doc->ViewWindow(), view);
+  EXPECT_EQ(h.doc->LastScreenClip(), DrawingWindow{}) << "no screen clip is made up for the item";
 }
 
 }  // namespace

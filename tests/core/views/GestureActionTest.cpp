@@ -2,6 +2,8 @@
 
 #include "core/views/GestureAction.h"
 #include "core/views/GestureTracker.h"
+#include "fixtures/DocumentHarness.h"
+#include "fixtures/DrawingBuilder.h"
 
 namespace tarvo {
 namespace {
@@ -12,11 +14,13 @@ using namespace gesture;
 // pixels: scale 2, the window drawn from device y 100 to 300.
 struct GestureScene {
   GestureScene() {
-    context.frameRect = {0, 368, 518, 0};
-    context.viewWindow = view;
-    context.previousWindow = earlier;
+    EXPECT_TRUE(h.Load(fixtures::BuildDrawing({})));
+    h.doc->SetViewWindow(earlier);
+    h.doc->SetViewWindow(view);
     mapping = ComputeScreenMapping(view, 400, 400);
   }
+  const DrawingWindow& View() const { return h.doc->ViewWindow(); }
+  const DrawingWindow& Previous() const { return h.doc->PreviousWindow(); }
   // Runs a whole both-button gesture from start to end and applies it.
   void Gesture(DevicePoint start, DevicePoint end) {
     MouseGestureTracker t;
@@ -25,12 +29,12 @@ struct GestureScene {
     t.Step(kLeftButton | kRightButton, end);
     ASSERT_TRUE(t.Step(0, end).consumed);
     ASSERT_EQ(t.Mode(), kReleasedBoth);
-    ApplyGesture(context, mapping, t.Direction(), t.Start(), t.Current());
+    ApplyGesture(*h.doc, mapping, t.Direction(), t.Start(), t.Current());
   }
 
   DrawingWindow view{100, 150, 300, 50};
   DrawingWindow earlier{0, 10, 10, 0};
-  RenderContext context;
+  fixtures::DocumentHarness h;
   ScreenMapping mapping;
 };
 
@@ -47,46 +51,46 @@ TEST(GestureAction, ActionOfEachDirection) {
 TEST(GestureAction, ClickWithBothButtonsPansToThePoint) {
   GestureScene s;
   s.Gesture({300, 250}, {304, 254});  // 104, 54 pixels right of and below the centre
-  EXPECT_EQ(s.context.viewWindow, (DrawingWindow{152, 123, 352, 23}));
-  EXPECT_EQ(s.context.previousWindow, s.view);
+  EXPECT_EQ(s.View(), (DrawingWindow{152, 123, 352, 23}));
+  EXPECT_EQ(s.Previous(), s.view);
 }
 
 TEST(GestureAction, ClickAtTheCentreKeepsTheWindow) {
   GestureScene s;
   s.Gesture({200, 200}, {200, 200});
-  EXPECT_EQ(s.context.viewWindow, s.view);
+  EXPECT_EQ(s.View(), s.view);
 }
 
 TEST(GestureAction, DragDownRightZoomsToTheRectangle) {
   GestureScene s;
   s.Gesture({100, 100}, {200, 300});
-  EXPECT_EQ(s.context.viewWindow, (DrawingWindow{150, 150, 200, 50}));
-  EXPECT_EQ(s.context.previousWindow, s.view);
+  EXPECT_EQ(s.View(), (DrawingWindow{150, 150, 200, 50}));
+  EXPECT_EQ(s.Previous(), s.view);
 }
 
 TEST(GestureAction, DragUpRightShowsTheWholePaper) {
   for (DevicePoint end : {DevicePoint{206, 194}, DevicePoint{390, 10}}) {
     GestureScene s;
     s.Gesture({200, 200}, end);
-    EXPECT_EQ(s.context.viewWindow, s.context.frameRect);
+    EXPECT_EQ(s.View(), s.h.doc->FrameRect());
   }
 }
 
 TEST(GestureAction, DragUpLeftZoomsOutToThreeTimesThePaper) {
   GestureScene s;
   s.Gesture({200, 200}, {150, 100});
-  EXPECT_EQ(s.context.viewWindow, (DrawingWindow{-518, 736, 1036, -368}));
+  EXPECT_EQ(s.View(), (DrawingWindow{-518, 736, 1036, -368}));
 }
 
 // Repeating the down-left gesture toggles between two windows.
 TEST(GestureAction, DragDownLeftTogglesWithThePreviousWindow) {
   GestureScene s;
   s.Gesture({200, 200}, {150, 300});
-  EXPECT_EQ(s.context.viewWindow, s.earlier);
-  EXPECT_EQ(s.context.previousWindow, s.view);
+  EXPECT_EQ(s.View(), s.earlier);
+  EXPECT_EQ(s.Previous(), s.view);
   s.Gesture({200, 200}, {150, 300});
-  EXPECT_EQ(s.context.viewWindow, s.view);
-  EXPECT_EQ(s.context.previousWindow, s.earlier);
+  EXPECT_EQ(s.View(), s.view);
+  EXPECT_EQ(s.Previous(), s.earlier);
 }
 
 // A drag along an axis alters nothing visible but makes the previous window the current one.
@@ -94,8 +98,8 @@ TEST(GestureAction, StraightMovesOnlyForgetThePreviousWindow) {
   for (DevicePoint end : {DevicePoint{300, 203}, DevicePoint{200, 100}, DevicePoint{100, 198}, DevicePoint{205, 300}}) {
     GestureScene s;
     s.Gesture({200, 200}, end);
-    EXPECT_EQ(s.context.viewWindow, s.view);
-    EXPECT_EQ(s.context.previousWindow, s.view);
+    EXPECT_EQ(s.View(), s.view);
+    EXPECT_EQ(s.Previous(), s.view);
   }
 }
 

@@ -1,4 +1,4 @@
-#include "core/render/DisplayState.h"
+#include "core/document/DisplayStateBytes.h"
 
 #include <algorithm>
 #include <cstring>
@@ -73,21 +73,21 @@ void Walk(Context& c, Byte* block) {
 
 }  // namespace
 
-DisplayStateBytes EncodeDisplayState(const RenderContext& context) {
+DisplayStateBytes EncodeDisplayState(const DisplayState& state) {
   DisplayStateBytes bytes{};
-  RenderContext copy = context;
+  DisplayState copy = state;
   Walk<true>(copy, bytes.data());
   return bytes;
 }
 
-void DecodeDisplayState(std::span<const std::uint8_t, jwc::kDisplayStateLength> bytes, RenderContext& context) {
-  Walk<false>(context, bytes.data());
+void DecodeDisplayState(std::span<const std::uint8_t, jwc::kDisplayStateLength> bytes, DisplayState& state) {
+  Walk<false>(state, bytes.data());
 }
 
-void OverlayDisplayState(std::span<const std::uint8_t> bytes, RenderContext& context) {
-  DisplayStateBytes block = EncodeDisplayState(context);
+void OverlayDisplayState(std::span<const std::uint8_t> bytes, DisplayState& state) {
+  DisplayStateBytes block = EncodeDisplayState(state);
   std::copy_n(bytes.begin(), std::min(bytes.size(), block.size()), block.begin());
-  DecodeDisplayState(block, context);
+  DecodeDisplayState(block, state);
 }
 
 }  // namespace tarvo
