@@ -36,7 +36,7 @@ bool ApplyPage(CJwDoc& doc, int index, bool refresh) {
   const LayerStateArrays& layers = doc.LayerStates();
   // A page read from a file may name any byte as its write group; the
   // document's arrays have sixteen.
-  doc.Context().writeGroup = SanitizeWriteGroup(page.writeGroup);
+  doc.Display().writeGroup = SanitizeWriteGroup(page.writeGroup);
   for (int g = 0; g < 16; ++g) {
     layers.groupWriteLayer[g] = page.groupWriteLayer[g];
     layers.groupVisible[g] = page.groupStates[g] & kStateVisible;

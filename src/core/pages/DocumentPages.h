@@ -2,7 +2,7 @@
 // Pages and a document's layer states: taking a snapshot, making the base
 // page, putting a page into effect and following the user's layer edits.
 #include "core/document/CJwDoc.h"
-#include "core/pages/Page.h"
+#include "core/model/Page.h"
 
 namespace tarvo {
 

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "core/pages/Page.h"
+#include "core/model/Page.h"
 
 namespace tarvo {
 

@@ -29,7 +29,7 @@ std::optional<TextCommand> ParseTextCommand(std::string_view text) {
 }
 
 void RunTextCommands(CJwDoc& doc, FavouritePageStore& pages, const PropertySetStore& propertySets, Prompts& prompts) {
-  for (std::int32_t i = 0; i < doc.Context().textCount; ++i) {
+  for (std::int32_t i = 0; i < doc.Drawing().texts.size(); ++i) {
     const std::optional<TextCommand> command = ParseTextCommand(doc.TextString(i));
     if (!command) continue;
     if (command->kind == TextCommandKind::BestPage) {

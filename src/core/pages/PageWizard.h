@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/document/CJwDoc.h"
-#include "core/pages/Page.h"
+#include "core/model/Page.h"
 #include "core/platform/PageDialogs.h"
 #include "core/platform/Prompts.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/pages/PageList.h"
+#include "core/model/PageList.h"
 #include "core/pages/PageTexts.h"
 
 namespace tarvo {

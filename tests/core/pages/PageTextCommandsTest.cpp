@@ -86,7 +86,7 @@ TEST(PageTextCommands, ADrawPropTextAppliesTheSetOfThatTitle) {
   set.OutZoom = 70;
   sets.SavePropertySet(4, set);
   ASSERT_TRUE(h.LoadPlan(WithTexts({"$$DrawProp = A3 print", "$$DrawProp = no such title"})));
-  EXPECT_DOUBLE_EQ(h.doc->Context().OutZoom, 0.7);
+  EXPECT_DOUBLE_EQ(h.doc->Display().OutZoom, 0.7);
   EXPECT_TRUE(h.prompts.shown.empty()) << "an unknown title says nothing";
 }
 

@@ -1,4 +1,4 @@
-#include "core/pages/PageList.h"
+#include "core/model/PageList.h"
 
 #include <algorithm>
 #include <functional>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/pages/Page.h"
+#include "core/model/Page.h"
 
 namespace tarvo {
 
