@@ -4,6 +4,7 @@
 
 #include "core/install/DesktopEntry.h"
 #include "core/install/DesktopIdentity.h"
+#include "core/install/DrawingMimeTypes.h"
 
 namespace tarvo {
 namespace {

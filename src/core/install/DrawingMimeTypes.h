@@ -5,9 +5,9 @@
 #include <span>
 #include <string>
 
-namespace tarvo::desktop {
+#include "core/platform/InstallerServices.h"
 
-enum class DocumentIcon { Drawing, Symbol, Container };
+namespace tarvo::desktop {
 
 struct DrawingMimeType {
   const char* name;        // the MIME type

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/platform/FileAccess.h"
+#include "core/platform/InstallerServices.h"
 
 namespace tarvo {
 
@@ -16,12 +17,6 @@ class CopyProgress {
   // Before each file (its path below the source folder), and once more with
   // an empty name when all is copied; false stops the copy.
   virtual bool Advance(const std::string& file, std::uintmax_t bytesDone) = 0;
-};
-
-struct CopyOutcome {
-  enum class Result { Copied, Failed, Interrupted } result = Result::Copied;
-  std::string failedPath;  // the file or folder that could not be copied or made
-  std::string reason;
 };
 
 // Files are written through files, the safe write path.

@@ -3,18 +3,9 @@
 // turn a chosen folder into the installation folder and the program's path.
 #include <string>
 
+#include "core/platform/InstallerServices.h"
+
 namespace tarvo {
-
-// The program's own icons, offered in the dialog in this order.
-inline constexpr int kInstallerIconCount = 14;
-
-struct InstallerChoice {
-  bool desktop = true;    // an entry on the desktop
-  bool startMenu = true;  // an entry in the application menu
-  bool sendTo = true;     // the drawing types open with TARVO from the file manager
-  int iconIndex = 0;      // 0 to kInstallerIconCount - 1
-  std::string folder;     // the installation folder
-};
 
 // A folder of the user's own, the place of programs for a user without root.
 std::string DefaultInstallFolder(const std::string& homeFolder);

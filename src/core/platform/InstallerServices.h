@@ -8,11 +8,30 @@
 #include <string>
 #include <vector>
 
-#include "core/install/DrawingMimeTypes.h"
-#include "core/install/FolderCopy.h"
-#include "core/install/InstallerChoice.h"
-
 namespace tarvo {
+
+// The program's own icons, offered in the dialog in this order.
+inline constexpr int kInstallerIconCount = 14;
+
+struct InstallerChoice {
+  bool desktop = true;    // an entry on the desktop
+  bool startMenu = true;  // an entry in the application menu
+  bool sendTo = true;     // the drawing types open with TARVO from the file manager
+  int iconIndex = 0;      // 0 to kInstallerIconCount - 1
+  std::string folder;     // the installation folder
+};
+
+// The result of copying the distribution folder.
+struct CopyOutcome {
+  enum class Result { Copied, Failed, Interrupted } result = Result::Copied;
+  std::string failedPath;  // the file or folder that could not be copied or made
+  std::string reason;
+};
+
+namespace desktop {
+// The icon drawn for each of the three drawing types.
+enum class DocumentIcon { Drawing, Symbol, Container };
+}  // namespace desktop
 
 class InstallerServices {
  public:

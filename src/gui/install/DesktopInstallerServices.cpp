@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <filesystem>
 
+#include "core/install/FolderCopy.h"
 #include "core/install/InstallerTexts.h"
 #include "gui/install/ProgramIcons.h"
 #include "platform/PosixFileAccess.h"
