@@ -6,7 +6,7 @@
 #include <QListWidget>
 #include <vector>
 
-#include "core/pages/PageList.h"
+#include "core/model/PageList.h"
 #include "core/platform/TextCodec.h"
 
 namespace tarvo {
