@@ -10,10 +10,10 @@
 #include <span>
 #include <vector>
 
-#include "core/document/ByteSource.h"
 #include "core/document/CJwDoc.h"
 #include "core/document/JwcFormat.h"
 #include "core/document/JwcReader.h"
+#include "core/model/ByteSource.h"
 #include "core/model/LittleEndian.h"
 #include "core/render/NullSurface.h"
 #include "core/render/RenderPass.h"

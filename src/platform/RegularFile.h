@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/document/ByteSource.h"
+#include "core/model/ByteSource.h"
 #include "core/platform/FileAccess.h"
 #include "platform/UniqueFd.h"
 

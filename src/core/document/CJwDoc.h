@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "core/document/ByteSource.h"
 #include "core/document/DocumentExtensions.h"
 #include "core/document/JwcFormat.h"
 #include "core/document/JwcReader.h"
 #include "core/document/LayerStates.h"
 #include "core/document/LineOrderSort.h"
 #include "core/document/StatusPanes.h"
+#include "core/model/ByteSource.h"
 #include "core/model/DisplayState.h"
 #include "core/model/DrawingSnapshot.h"
 #include "core/model/DrawingTables.h"

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/document/ByteSource.h"
 #include "core/document/JwcFormat.h"
 #include "core/document/JwcHeader.h"
+#include "core/model/ByteSource.h"
 #include "core/model/UninitializedVector.h"
 
 namespace tarvo {

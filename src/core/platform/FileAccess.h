@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/document/ByteSource.h"
+#include "core/model/ByteSource.h"
 
 namespace tarvo {
 

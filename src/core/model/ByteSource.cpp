@@ -1,4 +1,4 @@
-#include "core/document/ByteSource.h"
+#include "core/model/ByteSource.h"
 
 #include <algorithm>
 
