@@ -249,7 +249,7 @@ TEST_F(InPlaceFrameTest, TheZoomPopupsDrawPropertiesOpensTheDialogForTheEmbedded
   properties->trigger();
   ProcessEvents();
   EXPECT_EQ(opened, "ドロープロパティ");
-  EXPECT_EQ(e.Frame()->Document().Context().OutZoom, 0.9);
+  EXPECT_EQ(e.Frame()->Document().Display().OutZoom, 0.9);
 }
 
 TEST_F(InPlaceFrameTest, ClosingWritesTheChangedContainerBackUnderTheServersClassId) {

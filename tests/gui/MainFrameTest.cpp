@@ -166,7 +166,7 @@ TEST_F(MainFrameTest, DrawPropertiesAndSetsWorkBeforeADrawingIsLoaded) {
   h.Frame().UpdateCommandUI();
   EXPECT_TRUE(h.Frame().Actions().Action(32771)->isEnabled());
   h.Frame().OnCommand(32804);
-  EXPECT_EQ(empty->Context().OutZoom, 0.4);
+  EXPECT_EQ(empty->Display().OutZoom, 0.4);
 
   QString opened;
   const ModalScript user([&](QDialog& dialog) {
@@ -178,7 +178,7 @@ TEST_F(MainFrameTest, DrawPropertiesAndSetsWorkBeforeADrawingIsLoaded) {
   });
   h.Frame().OnCommand(32771);
   EXPECT_EQ(opened, "ドロープロパティ");
-  EXPECT_EQ(empty->Context().OutZoom, 1.25);
+  EXPECT_EQ(empty->Display().OutZoom, 1.25);
 }
 
 TEST_F(MainFrameTest, RecentFilesNewestFirstAndAFailedFileKeepsNothing) {

@@ -98,7 +98,7 @@ class GestureViewTest : public QObject {
   void aDoubleClickDoesNothing() {
     ViewHarness h;
     QVERIFY(h.Load(CrossDrawing()));
-    const DrawingWindow view = h.documents.doc->Context().viewWindow;
+    const DrawingWindow view = h.documents.doc->ViewWindow();
     h.Press(Qt::LeftButton, {100, 100});
     h.Release(Qt::LeftButton, {100, 100});
     QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(100, 100), h.view->mapToGlobal(QPointF(100, 100)),
@@ -107,7 +107,7 @@ class GestureViewTest : public QObject {
     QVERIFY(!h.view->Tracker().Captured());
     QVERIFY(h.view->Tracker().Mode() != gesture::kHeldLeft);
     h.Release(Qt::LeftButton, {100, 100});
-    QCOMPARE(h.documents.doc->Context().viewWindow, view);
+    QCOMPARE(h.documents.doc->ViewWindow(), view);
   }
 
   // The figures are drawn not-xor over the picture: on the black background a
