@@ -1,0 +1,137 @@
+#include "core/browser/FileList.h"
+
+#include "core/browser/BrowserPaths.h"
+#include "core/browser/BrowserTexts.h"
+#include "core/browser/ExtensionFilter.h"
+#include "core/shell/ApplicationState.h"
+
+namespace tarvo {
+
+using namespace browsertexts;
+
+FileList::FileList(FolderNamespace& folders, BrowserHost& host, Prompts& prompts)
+    : folders_(folders), host_(host), prompts_(prompts) {}
+
+void FileList::Clear() {
+  if (observer_ != nullptr) observer_->RowsAboutToBeReset();
+  rows_.clear();
+  folder_.clear();
+  if (observer_ != nullptr) observer_->RowsReset();
+}
+
+bool FileList::FillFromFolder(const std::string& folder) {
+  std::vector<FolderEntry> entries;
+  const bool listed = folders_.List(folder, EntryKinds::Files, entries);
+  const unsigned filter = host_.ExtensionFilter();
+  const bool collectBrowseList = host_.BrowseMode() != kSingleBrowseMode;
+  browse_.Clear();
+
+  std::vector<FileListRow> passed;
+  passed.reserve(entries.size());
+  for (FolderEntry& entry : entries) {
+    if (!PassesExtensionFilter(filter, entry.name)) continue;
+    if (collectBrowseList) browse_.Offer(JoinPath(folder, entry.name));
+    std::string text = DisplayTextOf(entry.name);
+    passed.push_back({std::move(entry.name), std::move(text), entry.isLink});
+  }
+  std::vector<std::string_view> texts;
+  texts.reserve(passed.size());
+  for (const FileListRow& row : passed) texts.push_back(row.text);
+
+  if (observer_ != nullptr) observer_->RowsAboutToBeReset();
+  folder_ = folder;
+  rows_.clear();
+  rows_.reserve(passed.size());
+  for (std::size_t i : folders_.NameOrder(texts)) rows_.push_back(std::move(passed[i]));
+  if (observer_ != nullptr) observer_->RowsReset();
+  return listed;
+}
+
+std::string FileList::PathOf(std::size_t row) const { return JoinPath(folder_, rows_.at(row).name); }
+
+void FileList::OnRowSelected(std::size_t row) {
+  if (row >= rows_.size() || host_.BrowseMode() != kSingleBrowseMode) return;
+  const std::string path = PathOf(row);
+  switch (BrowseFileKindOf(path)) {
+    case BrowseFileKind::Container:
+      host_.OpenContainer(path);
+      break;
+    case BrowseFileKind::Drawing:
+      host_.LoadIntoBrowseWindow(path);
+      break;
+    case BrowseFileKind::Other:
+      break;
+  }
+}
+
+void FileList::OnDoubleClick(std::size_t row) {
+  if (row >= rows_.size()) return;
+  if (!folders_.OpenWithAssociatedProgram(PathOf(row)))
+    Show(QuotedMessage(rows_[row].text, kCannotOpen), PromptIcon::Warning);
+}
+
+bool FileList::EndLabelEdit(std::size_t row, const std::string& text) {
+  if (row >= rows_.size()) return false;
+  FileListRow& item = rows_[row];
+  // An edit that kept the text renames nothing (a name shown with
+  // replacement characters keeps its real bytes).
+  if (text == item.text) return false;
+  if (const auto refused = RefusedNameMessage(text)) {
+    Show(*refused, PromptIcon::Warning);
+    return false;
+  }
+  switch (folders_.Rename(PathOf(row), JoinPath(folder_, text))) {
+    case RenameOutcome::Renamed:
+      item.name = text;
+      item.text = DisplayTextOf(text);
+      if (observer_ != nullptr) observer_->RowChanged(row);
+      return true;
+    case RenameOutcome::TargetExists:
+      Show(QuotedMessage(text, kNameExists), PromptIcon::Warning);
+      return false;
+    case RenameOutcome::Failed:
+      Show(QuotedMessage(item.text, kCannotRename), PromptIcon::Error);
+      return false;
+  }
+  return false;
+}
+
+ItemMenuOutcome FileList::RunItemCommand(std::size_t row, ItemCommand command) {
+  if (row >= rows_.size()) return ItemMenuOutcome::None;
+  switch (command) {
+    case ItemCommand::Open:
+      OnDoubleClick(row);
+      return ItemMenuOutcome::None;
+    case ItemCommand::Rename:
+      return ItemMenuOutcome::StartLabelEdit;
+    case ItemCommand::MoveToTrash:
+      return MoveRowToTrash(row) ? ItemMenuOutcome::ItemRemoved : ItemMenuOutcome::None;
+    case ItemCommand::CopyPath:
+      folders_.CopyPathToClipboard(PathOf(row));
+      return ItemMenuOutcome::None;
+    case ItemCommand::ShowFolder:
+      folders_.ShowFolder(folder_);
+      return ItemMenuOutcome::None;
+  }
+  return ItemMenuOutcome::None;
+}
+
+bool FileList::MoveRowToTrash(std::size_t row) {
+  const std::string text = rows_[row].text;
+  if (prompts_.Show(QuotedMessage(text, kAskMoveToTrash), PromptButtons::YesNo, PromptIcon::Question) !=
+      PromptAnswer::Yes) {
+    return false;
+  }
+  if (!folders_.MoveToTrash(PathOf(row))) {
+    Show(QuotedMessage(text, kCannotMoveToTrash), PromptIcon::Error);
+    return false;
+  }
+  if (observer_ != nullptr) observer_->RowAboutToBeRemoved(row);
+  rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(row));
+  if (observer_ != nullptr) observer_->RowRemoved();
+  return true;
+}
+
+void FileList::Show(const std::string& text, PromptIcon icon) { prompts_.Show(text, PromptButtons::Ok, icon); }
+
+}  // namespace tarvo

@@ -1,0 +1,72 @@
+#pragma once
+// The file list: the files of the folder chosen in the folder tree (never its
+// sub-folders) that pass the extension filter, sorted by name; and what
+// selecting, double-clicking, renaming and the item menu do with a row.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "core/browser/BrowseList.h"
+#include "core/browser/BrowserHost.h"
+#include "core/browser/ItemCommands.h"
+#include "core/platform/FolderNamespace.h"
+#include "core/platform/Prompts.h"
+
+namespace tarvo {
+
+struct FileListRow {
+  std::string name;  // the stored bytes
+  std::string text;  // UTF-8, shown
+  bool isLink = false;
+};
+
+// Told before and after the rows change, so that a view can follow.
+class FileListObserver {
+ public:
+  virtual ~FileListObserver() = default;
+  virtual void RowsAboutToBeReset() = 0;
+  virtual void RowsReset() = 0;
+  virtual void RowAboutToBeRemoved(std::size_t row) = 0;
+  virtual void RowRemoved() = 0;
+  virtual void RowChanged(std::size_t row) = 0;
+};
+
+class FileList {
+ public:
+  FileList(FolderNamespace& folders, BrowserHost& host, Prompts& prompts);
+
+  void SetObserver(FileListObserver* observer) { observer_ = observer; }
+
+  // Lists folder anew. False when it cannot be read (the list is then empty,
+  // or holds what was read).
+  bool FillFromFolder(const std::string& folder);
+  void Clear();
+
+  const std::string& Folder() const { return folder_; }
+  const std::vector<FileListRow>& Rows() const { return rows_; }
+  std::string PathOf(std::size_t row) const;
+  BrowseList& Browse() { return browse_; }
+
+  // A row became selected: in single browse a drawing shows in the browse
+  // window and a container opens as an ordinary document.
+  void OnRowSelected(std::size_t row);
+  // Opens the file with its associated program.
+  void OnDoubleClick(std::size_t row);
+  // The label edit ended with text (UTF-8). True when the file now has that name.
+  bool EndLabelEdit(std::size_t row, const std::string& text);
+  ItemMenuOutcome RunItemCommand(std::size_t row, ItemCommand command);
+
+ private:
+  bool MoveRowToTrash(std::size_t row);
+  void Show(const std::string& text, PromptIcon icon);
+
+  FolderNamespace& folders_;
+  BrowserHost& host_;
+  Prompts& prompts_;
+  FileListObserver* observer_ = nullptr;
+  std::string folder_;
+  std::vector<FileListRow> rows_;
+  BrowseList browse_;
+};
+
+}  // namespace tarvo
