@@ -17,7 +17,15 @@ PromptAnswer StderrPrompts::Show(const std::string& text, PromptButtons buttons,
     if (c == '\n') c = ' ';
   }
   std::cerr << (subject_.empty() ? "" : subject_ + ": ") << oneLine << '\n';
-  return buttons == PromptButtons::YesNo || buttons == PromptButtons::YesNoCancel ? PromptAnswer::No : PromptAnswer::Ok;
+  switch (buttons) {
+    case PromptButtons::YesNo:
+    case PromptButtons::YesNoCancel:
+      return PromptAnswer::No;
+    case PromptButtons::SaveDiscardCancel:
+      return PromptAnswer::Cancel;
+    default:
+      return PromptAnswer::Ok;
+  }
 }
 
 CliServices::CliServices()

@@ -32,9 +32,6 @@ inline constexpr char kAskMoveToTrash[] = "」をゴミ箱へ移動しますか�
 inline constexpr char kCannotMoveToTrash[] = "」をゴミ箱へ移動できません。";
 inline constexpr char kCannotOpen[] = "」を開くプログラムを起動できません。";
 
-// Closing documents before a container opens: the document's name, then this.
-inline constexpr char kAskSaveChanges[] = " への変更を保存しますか？";
-
 // Favourite folders.
 inline constexpr char kAskRemoveFavourite[] = ") を削除しますか？";
 inline constexpr char kRemoveFavouriteCaption[] = "お気に入りフォルダの削除...";

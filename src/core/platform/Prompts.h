@@ -5,9 +5,10 @@
 
 namespace tarvo {
 
-enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel };
+// SaveDiscardCancel: "保存", "破棄" and "キャンセル", asked before unsaved changes would be lost.
+enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel, SaveDiscardCancel };
 enum class PromptIcon { None, Information, Warning, Error, Question };
-enum class PromptAnswer { Ok, Cancel, Yes, No };
+enum class PromptAnswer { Ok, Cancel, Yes, No, Save, Discard };
 
 class Prompts {
  public:

@@ -16,6 +16,10 @@ inline constexpr char kRecentFilesEmpty[] = "最近使ったファイル";
 // The buttons of the small dialogs.
 inline constexpr char kOkButton[] = "OK";
 inline constexpr char kCancelButton[] = "ｷｬﾝｾﾙ";
+// Closing a document with unsaved changes: its name, then this.
+inline constexpr char kAskSaveChanges[] = " への変更を保存しますか？";
+// A container that could not be written back; the path follows.
+inline constexpr char kCannotSave[] = "ファイルを保存できません:\n";
 
 // Status bar panes after the message pane, with the texts that set their widths.
 inline constexpr char kScalePaneText[] = "10m ,　S = 1/10000";

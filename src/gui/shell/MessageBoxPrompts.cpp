@@ -1,6 +1,7 @@
 #include "gui/shell/MessageBoxPrompts.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "core/shell/ShellTexts.h"
 
@@ -30,6 +31,8 @@ QMessageBox::StandardButtons ButtonsOf(PromptButtons buttons) {
       return QMessageBox::Yes | QMessageBox::No;
     case PromptButtons::YesNoCancel:
       return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case PromptButtons::SaveDiscardCancel:
+      return QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
     default:
       return QMessageBox::Ok;
   }
@@ -43,6 +46,10 @@ PromptAnswer AnswerOf(int button) {
       return PromptAnswer::Yes;
     case QMessageBox::No:
       return PromptAnswer::No;
+    case QMessageBox::Save:
+      return PromptAnswer::Save;
+    case QMessageBox::Discard:
+      return PromptAnswer::Discard;
     default:
       return PromptAnswer::Ok;
   }
@@ -56,6 +63,12 @@ PromptAnswer MessageBoxPrompts::Show(const std::string& text, PromptButtons butt
                   QString::fromStdString(text), ButtonsOf(buttons), parent_);
   // Closing the box with Esc or its title bar is the safe answer.
   if (buttons == PromptButtons::YesNo) box.setEscapeButton(QMessageBox::No);
+  if (buttons == PromptButtons::SaveDiscardCancel) {
+    box.button(QMessageBox::Save)->setText(QStringLiteral("保存"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("破棄"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル"));
+    box.setEscapeButton(QMessageBox::Cancel);
+  }
   return AnswerOf(box.exec());
 }
 

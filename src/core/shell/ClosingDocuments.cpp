@@ -1,0 +1,30 @@
+#include "core/shell/ClosingDocuments.h"
+
+#include "core/browser/BrowserPaths.h"
+#include "core/shell/ShellTexts.h"
+
+namespace tarvo {
+
+bool SaveChangesBeforeClosingAll(const std::vector<CJwDoc*>& documents, Prompts& prompts) {
+  for (CJwDoc* document : documents) {
+    // Only a container can take its changed display state back.
+    if (!document->IsModified() || !document->IsContainer() || !document->IsLoaded()) continue;
+    const std::string& path = document->PathName();
+    const std::string name = DisplayTextOf(FileNameOf(path));
+    switch (prompts.Show(name + shelltexts::kAskSaveChanges, PromptButtons::SaveDiscardCancel, PromptIcon::Warning)) {
+      case PromptAnswer::Save:
+        if (!document->OnSaveDocument(path)) {
+          prompts.Show(shelltexts::kCannotSave + DisplayTextOf(path), PromptButtons::Ok, PromptIcon::Error);
+          return false;
+        }
+        break;
+      case PromptAnswer::Discard:
+        break;
+      default:
+        return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace tarvo
