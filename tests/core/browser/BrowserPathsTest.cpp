@@ -2,6 +2,7 @@
 
 #include "core/browser/BrowsableVolumes.h"
 #include "core/browser/BrowserPaths.h"
+#include "core/browser/FileUri.h"
 
 namespace tarvo {
 namespace {
@@ -40,6 +41,13 @@ TEST(BrowserPaths, NamesThatAreNotUtf8AreShownWithReplacementCharacters) {
   EXPECT_EQ(DisplayTextOf("\xC0\xAF"), "\xEF\xBF\xBD\xEF\xBF\xBD") << "an overlong slash";
   EXPECT_EQ(DisplayTextOf("\xED\xA0\x80"), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD") << "a surrogate";
   EXPECT_EQ(DisplayTextOf("\xF0\x9F\x93\x90"), "\xF0\x9F\x93\x90");
+}
+
+TEST(FileUri, EveryByteOutsidePlainAsciiIsPercentEncoded) {
+  EXPECT_EQ(FileUri("/home/u/plan-1_a.jwc"), "file:///home/u/plan-1_a.jwc");
+  EXPECT_EQ(FileUri("/d/a b#%.jwc"), "file:///d/a%20b%23%25.jwc");
+  EXPECT_EQ(FileUri("/d/\x90\x7D.jwc"), "file:///d/%90%7D.jwc");
+  EXPECT_EQ(FileUri("/d/\xE5\x9B\xB3"), "file:///d/%E5%9B%B3");
 }
 
 TEST(BrowsableVolumes, PseudoFileSystemsRunFoldersAndTheRootAreLeftOut) {
