@@ -12,6 +12,7 @@
 #include "gui/shell/CTARVOApp.h"
 #include "gui/shell/MessageBoxPrompts.h"
 #include "gui/views/CJwInPlaceFrame.h"
+#include "platform/FileSystemNamespace.h"
 #include "platform/GsfCompoundFile.h"
 #include "platform/IconvTextCodec.h"
 #include "platform/LocalFileFolder.h"
@@ -39,8 +40,9 @@ int main(int argc, char** argv) {
   tarvo::IconvTextCodec codec;
   tarvo::LocalFileFolder files;
   tarvo::PosixFileAccess fileAccess;
-  tarvo::CTARVOApp app(
-      {&settings, &prompts, &markers, &compoundFiles, &codec, &files, tarvo::FavouritePageFolder(), &fileAccess});
+  tarvo::FileSystemNamespace folders;
+  tarvo::CTARVOApp app({&settings, &prompts, &markers, &compoundFiles, &codec, &files, tarvo::FavouritePageFolder(),
+                        &fileAccess, &folders});
 
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();

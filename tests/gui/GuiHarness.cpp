@@ -10,9 +10,10 @@ GuiHarness::GuiHarness(const QString& folder)
     : folder_(folder),
       settings(QDir(folder).filePath("TARVO.ini")),
       markers(folder.toStdString()),
+      folders(QDir(folder).filePath("Desktop").toStdString(), folder.toStdString()),
       app(std::make_unique<CTARVOApp>(ApplicationServices{&settings, &prompts, &markers, &compoundFiles, &codec, &files,
-                                                          QDir(folder).filePath("BestPage").toStdString(),
-                                                          &fileAccess})) {}
+                                                          QDir(folder).filePath("BestPage").toStdString(), &fileAccess,
+                                                          &folders})) {}
 
 GuiHarness::~GuiHarness() {
   app.reset();

@@ -12,6 +12,7 @@
 #include "fixtures/ScriptedPrompts.h"
 #include "gui/shell/CMainFrame.h"
 #include "gui/shell/CTARVOApp.h"
+#include "platform/FileSystemNamespace.h"
 #include "platform/IconvTextCodec.h"
 #include "platform/LocalFileFolder.h"
 #include "platform/PosixFileAccess.h"
@@ -39,6 +40,8 @@ class GuiHarness {
   IconvTextCodec codec;
   LocalFileFolder files;
   PosixFileAccess fileAccess;
+  // The folder is the home folder, with a desktop inside.
+  FileSystemNamespace folders;
   std::unique_ptr<CTARVOApp> app;
 };
 

@@ -27,6 +27,7 @@
 #include "fixtures/DocumentHarness.h"
 #include "gui/views/CJwInPlaceFrame.h"
 #include "gui/views/CJwView.h"
+#include "platform/FileSystemNamespace.h"
 #include "platform/GsfCompoundFile.h"
 #include "platform/LocalFileFolder.h"
 #include "platform/PosixFileAccess.h"
@@ -41,9 +42,10 @@ struct EmbeddedApp {
   explicit EmbeddedApp(const QString& folder)
       : settings(QDir(folder).filePath("TARVO.ini")),
         markers(folder.toStdString()),
+        folders(QDir(folder).filePath("Desktop").toStdString(), folder.toStdString()),
         app(std::make_unique<CTARVOApp>(ApplicationServices{&settings, &prompts, &markers, &compoundFiles, &codec,
                                                             &files, QDir(folder).filePath("BestPage").toStdString(),
-                                                            &fileAccess})) {}
+                                                            &fileAccess, &folders})) {}
   ~EmbeddedApp() {
     app.reset();
     ProcessEvents();
@@ -70,6 +72,7 @@ struct EmbeddedApp {
   IconvTextCodec codec;
   LocalFileFolder files;
   PosixFileAccess fileAccess;
+  FileSystemNamespace folders;
   std::unique_ptr<CTARVOApp> app;
 };
 

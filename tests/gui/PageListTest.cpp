@@ -17,6 +17,7 @@
 #include "core/pages/PageDialogTexts.h"
 #include "core/pages/PageTexts.h"
 #include "core/shell/ShellTexts.h"
+#include "gui/browser/CWorkspaceBar.h"
 #include "gui/pages/PageListBox.h"
 #include "gui/views/DrawingWindowFactory.h"
 
@@ -31,6 +32,7 @@ class PageListTest : public ::testing::Test {
     ASSERT_TRUE(h.Start({}).run);
     h.Frame().resize(1100, 760);
     h.Frame().show();
+    h.Frame().Workspace().Tabs().setCurrentIndex(2);  // the page tab, where the list stands
     plan = h.app->OpenOrdinaryDocument(QStringLiteral(TARVO_SOURCE_DIR "/samples/plan-a3.jwc"));
     ASSERT_NE(plan, nullptr);
     ProcessEvents();

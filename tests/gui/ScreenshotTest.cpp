@@ -11,6 +11,7 @@
 #include "core/model/CommandIds.h"
 #include "core/pages/PageDialogTexts.h"
 #include "core/shell/ShellTexts.h"
+#include "gui/browser/CWorkspaceBar.h"
 #include "gui/pages/PageListBox.h"
 
 namespace tarvo::testing {
@@ -53,6 +54,7 @@ TEST(Screenshot, PageListAfterTheWizard) {
         PostClickOnButton(dialog, shelltexts::kOkButton);
       },
       [&] { h.Frame().OnCommand(commands::kPageWizard); });
+  h.Frame().Workspace().Tabs().setCurrentIndex(2);  // the page tab
   PageListBox& list = h.Frame().PageList();
   ASSERT_EQ(list.count(), 17);
   PostClick(list.viewport(), list.visualItemRect(list.item(3)).center(), Qt::LeftButton);

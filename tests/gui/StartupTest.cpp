@@ -4,6 +4,7 @@
 #include <QMdiSubWindow>
 #include <QTest>
 #include <QToolBar>
+#include <QTreeWidgetItem>
 
 #include "GuiHarness.h"
 #include "gui/views/DrawingWindowFactory.h"
@@ -41,7 +42,8 @@ TEST_F(StartupTest, ADrawingPathOpensAnOrdinaryDocumentAndNoBrowseWindow) {
   ASSERT_NE(document, nullptr);
   EXPECT_FALSE(document->IsBrowseDocument());
   EXPECT_TRUE(document->IsLoaded());
-  EXPECT_EQ(h.Frame().ProjectTreeItems().values(), QList<QString>{path}) << "ordinary documents join the project tree";
+  ASSERT_EQ(h.Frame().ProjectTreeItems().size(), 1) << "ordinary documents join the project tree";
+  EXPECT_EQ(h.Frame().ProjectTreeItems().begin().value()->text(0), "JWC (PLAN)");
   EXPECT_EQ(h.settings.ReadString("Recent File List", "File1"), path.toStdString());
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/browser/BrowserPaths.h"
 #include "core/browser/BrowserTexts.h"
+#include "core/model/CommandIds.h"
 #include "core/shell/SettingsLayout.h"
 
 namespace tarvo {
@@ -34,8 +35,8 @@ std::vector<FavouriteFolder> FavouriteFolders::Used() const {
 std::vector<FavouriteMenuItem> FavouriteFolders::MenuItems(const std::string& currentFolder) const {
   std::vector<FavouriteMenuItem> items;
   for (const FavouriteFolder& favourite : Used()) {
-    items.push_back(
-        {kGoToFavouriteFolderFirst + favourite.slot, ItemText(favourite), currentFolder.starts_with(favourite.path)});
+    items.push_back({commands::kFavouriteFolderFirst + favourite.slot, ItemText(favourite),
+                     currentFolder.starts_with(favourite.path)});
   }
   return items;
 }

@@ -15,7 +15,6 @@
 namespace tarvo {
 
 inline constexpr int kFavouriteFolderSlots = 20;
-inline constexpr int kGoToFavouriteFolderFirst = 33059;  // + slot
 
 struct FavouriteFolder {
   int slot = 0;

@@ -79,6 +79,8 @@ inline constexpr int kPrint = 33053;
 // closes its print command bar.
 inline constexpr int kReleaseCommandBar = 33056;
 inline constexpr int kPrinterSetup = 33057;
+inline constexpr int kFavouriteFolderFirst = 33059;  // .. 33078, favourite folder slot 0 .. 19
+inline constexpr int kFavouriteFolderLast = 33078;
 inline constexpr int kAddFavouriteFolder = 33080;
 inline constexpr int kOrganiseFavouriteFolders = 33081;
 inline constexpr int kFavouritePageSetFirst = 33100;  // .. 33119, the first 20 favourite page sets

@@ -1,7 +1,9 @@
 #include "core/shell/ClosingDocuments.h"
 
 #include "core/browser/BrowserPaths.h"
+#include "core/document/DocumentMessages.h"
 #include "core/shell/ShellTexts.h"
+#include "core/views/EmbeddedWriteBack.h"
 
 namespace tarvo {
 
@@ -13,8 +15,10 @@ bool SaveChangesBeforeClosingAll(const std::vector<CJwDoc*>& documents, Prompts&
     const std::string name = DisplayTextOf(FileNameOf(path));
     switch (prompts.Show(name + shelltexts::kAskSaveChanges, PromptButtons::SaveDiscardCancel, PromptIcon::Warning)) {
       case PromptAnswer::Save:
-        if (!document->OnSaveDocument(path)) {
-          prompts.Show(shelltexts::kCannotSave + DisplayTextOf(path), PromptButtons::Ok, PromptIcon::Error);
+        if (const WriteResult result = SaveContainerAsking(*document, prompts); !result.Written()) {
+          prompts.Show(shelltexts::kCannotSave + DisplayTextOf(path) + "\n" +
+                           messages::FileProblemText(result.problem, result.detail),
+                       PromptButtons::Ok, PromptIcon::Error);
           return false;
         }
         break;

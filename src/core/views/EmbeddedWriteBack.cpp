@@ -15,8 +15,7 @@ std::string CannotWriteBackMessage(const std::string& path, const WriteResult& r
          "［いいえ］で開いたままにし、書き込める場所にしてからもう一度閉じることができます。";
 }
 
-bool WriteBackOnClose(CJwDoc& document, Prompts& prompts) {
-  if (!document.IsModified() || !document.IsLoaded()) return true;
+WriteResult SaveContainerAsking(CJwDoc& document, Prompts& prompts) {
   const std::string& path = document.PathName();
   WriteRequest request;
   WriteResult result = document.OnSaveDocument(path, request);
@@ -25,6 +24,13 @@ bool WriteBackOnClose(CJwDoc& document, Prompts& prompts) {
     request.replaceReadOnly = true;
     result = document.OnSaveDocument(path, request);
   }
+  return result;
+}
+
+bool WriteBackOnClose(CJwDoc& document, Prompts& prompts) {
+  if (!document.IsModified() || !document.IsLoaded()) return true;
+  const std::string& path = document.PathName();
+  const WriteResult result = SaveContainerAsking(document, prompts);
   if (result.Written()) return true;
   return prompts.Show(CannotWriteBackMessage(path, result), PromptButtons::YesNo, PromptIcon::Warning) ==
          PromptAnswer::Yes;

@@ -14,6 +14,10 @@ std::string ReplaceReadOnlyQuestion(const std::string& path);
 // and asks whether to close without writing (UTF-8 path).
 std::string CannotWriteBackMessage(const std::string& path, const WriteResult& result);
 
+// Writes the container to the file it was opened from; a read-only file is
+// replaced only when the user agrees.
+WriteResult SaveContainerAsking(CJwDoc& document, Prompts& prompts);
+
 // Writes the document back to the file it was opened from when it is
 // modified and holds a drawing; a read-only file is replaced only when the
 // user agrees. True when the window may close: nothing to write, written, or

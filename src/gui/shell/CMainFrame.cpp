@@ -12,6 +12,8 @@
 #include "core/shell/SettingsLayout.h"
 #include "core/shell/ShellTexts.h"
 #include "core/shell/WindowPlacement.h"
+#include "gui/browser/CProjectTree.h"
+#include "gui/browser/CWorkspaceBar.h"
 #include "gui/shell/CTARVOApp.h"
 #include "gui/views/DrawingWindowFactory.h"
 
@@ -89,15 +91,16 @@ void CMainFrame::OnWindowActivated(QMdiSubWindow* window) {
 
 void CMainFrame::SendCommand(int commandId) { OnCommand(commandId); }
 
-ProjectTreeItem CMainFrame::AddDrawingToProjectTree(const std::string& path, std::span<const std::uint8_t>,
-                                                    std::span<const std::uint8_t>) {
+ProjectTreeItem CMainFrame::AddDrawingToProjectTree(const std::string& path, std::span<const std::uint8_t> groupNames,
+                                                    std::span<const std::uint8_t> layerNames) {
   if (IsRunningEmbedded()) return 0;
-  projectItems_.insert(++lastProjectItem_, QString::fromStdString(path));
+  projectItems_.insert(++lastProjectItem_, workspaceBar_->ProjectTree().AddDrawing(path, groupNames, layerNames));
   return lastProjectItem_;
 }
 
 void CMainFrame::RemoveDrawingFromProjectTree(ProjectTreeItem item) {
-  if (!IsRunningEmbedded()) projectItems_.remove(item);
+  if (IsRunningEmbedded()) return;
+  if (QTreeWidgetItem* branch = projectItems_.take(item)) workspaceBar_->ProjectTree().RemoveDrawing(branch);
 }
 
 bool CMainFrame::IsRunningEmbedded() const { return app_.State().runEmbedded; }

@@ -10,22 +10,24 @@
 #include <QTimer>
 #include <optional>
 
+#include "core/browser/BrowserHost.h"
 #include "core/document/CJwDoc.h"
 #include "core/platform/FrameServices.h"
 #include "gui/shell/CLayerToolBar.h"
 #include "gui/shell/CommandActions.h"
 
-class QDockWidget;
 class QMdiSubWindow;
 class QToolButton;
+class QTreeWidgetItem;
 
 namespace tarvo {
 
 class CTARVOApp;
 class CommandTarget;
 class PageListBox;
+class CWorkspaceBar;
 
-class CMainFrame : public QMainWindow, public MainWindowCommands, public ProjectTree {
+class CMainFrame : public QMainWindow, public MainWindowCommands, public ProjectTree, private BrowserHost {
   Q_OBJECT
  public:
   CMainFrame(CTARVOApp& app, bool restoreWindowState);
@@ -53,7 +55,8 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   bool RunDocumentCommand(int id);
   QMenu* BrowseModeDropDown() const { return browseModeMenu_; }
   QMenu* ToolBarMenu() const { return toolBarMenu_; }
-  const QHash<ProjectTreeItem, QString>& ProjectTreeItems() const { return projectItems_; }
+  CWorkspaceBar& Workspace() { return *workspaceBar_; }
+  const QHash<ProjectTreeItem, QTreeWidgetItem*>& ProjectTreeItems() const { return projectItems_; }
   // The page list of the active drawing document.
   PageListBox& PageList() { return *pageList_; }
   // Shows the active document's pages again; not while running embedded.
@@ -61,6 +64,12 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   // Appends the first 20 favourite page sets to menu as the Page tab lists
   // them; with Shift held, first says where the sets are written.
   void AppendFavouritePageSets(QMenu& menu, bool shiftHeld);
+
+  // Shows a drawing in a browse window (the single one in single browse),
+  // opening one when there is none; null when nothing could hold it.
+  CJwDoc* LoadIntoBrowseWindow(const QString& path);
+  // The folder selected in the folder tree; empty when it is no folder (the desktop item).
+  std::string GetCurrentFolderPath() const;
 
   // MainWindowCommands
   void SendCommand(int commandId) override;
@@ -90,6 +99,18 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   void ToggleBar(QWidget* bar);
   void OpenHomePage();
   CommandTarget* ActiveTarget() const;
+  // The browser's commands: refresh, extension filter, single expand and
+  // favourite folders (MainFrameBrowserCommands.cpp).
+  std::optional<CommandState> BrowserCommandState(int id) const;
+  bool RunBrowserCommand(int id);
+  void GoToFavouriteFolder(int slot);
+  void AddFavouriteFolder();
+  void OrganiseFavouriteFolders();
+  // BrowserHost
+  int BrowseMode() const override;
+  unsigned ExtensionFilter() const override;
+  void LoadIntoBrowseWindow(const std::string& path) override;
+  void OpenContainer(const std::string& path) override;
   // Lists the property set titles in menu each time it opens; choosing one applies it.
   void ListPropertySetsIn(QMenu* menu);
   // Lists the open windows after the marker each time menu opens, the
@@ -110,7 +131,7 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   QToolBar* multiWindowBar_ = nullptr;
   CLayerToolBar* groupBar_ = nullptr;
   CLayerToolBar* layerBar_ = nullptr;
-  QDockWidget* workspaceBar_ = nullptr;
+  CWorkspaceBar* workspaceBar_ = nullptr;
   PageListBox* pageList_ = nullptr;
   QMenu* pageListMenu_ = nullptr;
   QMetaObject::Connection pagesChanged_;
@@ -122,7 +143,7 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   QMenu* toolBarMenu_ = nullptr;
   QTimer idleTimer_;
   int showCommand_;
-  QHash<ProjectTreeItem, QString> projectItems_;
+  QHash<ProjectTreeItem, QTreeWidgetItem*> projectItems_;
   ProjectTreeItem lastProjectItem_ = 0;
 };
 

@@ -14,6 +14,7 @@
 #include "core/pages/FavouritePageStore.h"
 #include "core/pages/PagesExtension.h"
 #include "core/platform/FileFolder.h"
+#include "core/platform/FolderNamespace.h"
 #include "core/platform/FrameServices.h"
 #include "core/platform/SettingsStore.h"
 #include "core/shell/ApplicationState.h"
@@ -41,6 +42,7 @@ struct ApplicationServices {
   FileFolder* files = nullptr;
   std::string favouritePageFolder;   // UTF-8 path of the favourite page sets
   FileAccess* fileAccess = nullptr;  // what documents read and write through
+  FolderNamespace* folders = nullptr;
 };
 
 // Besides the start-up steps, the application plays two roles for its
@@ -66,6 +68,7 @@ class CTARVOApp : public QObject,
   // The favourite page sets, and the dialogs of pages on the main window.
   FavouritePageStore& PageSets() { return pageSets_; }
   tarvo::PageDialogs& PageDialogBoxes() { return pageDialogs_; }
+  FolderNamespace& Folders() { return *services_.folders; }
   CMainFrame* MainFrame() const { return frame_.get(); }
   // The window of an embedded start until it closes; null otherwise.
   CJwInPlaceFrame* InPlaceFrame() const;

@@ -8,6 +8,7 @@
 #include "core/model/CommandIds.h"
 #include "core/shell/ShellTexts.h"
 #include "core/shell/ToolBarLayout.h"
+#include "gui/browser/CWorkspaceBar.h"
 #include "gui/drawprops/PropertySetMenu.h"
 #include "gui/pages/PageListBox.h"
 #include "gui/shell/CMainFrame.h"
@@ -17,13 +18,19 @@ namespace tarvo {
 
 using namespace commands;
 
+namespace {
+
+// Wide enough for the tabs and a drawing's name; the saved layout keeps the user's width.
+constexpr int kDefaultWorkspaceBarWidth = 260;
+
+}  // namespace
+
 void CMainFrame::CreateBars() {
-  workspaceBar_ = new QDockWidget(QStringLiteral("ﾜｰｸｽﾍﾟｰｽ"), this);
-  workspaceBar_->setObjectName(QString::number(kWorkspaceBarId));
-  workspaceBar_->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
   CreatePageList();
-  workspaceBar_->setWidget(pageList_);
-  workspaceBar_->setMinimumWidth(200);
+  workspaceBar_ = new CWorkspaceBar({&app_.Folders(), this, &app_.Messages(), &app_.Settings(), &app_.Codec()},
+                                    *pageList_, *actions_, this);
+  workspaceBar_->SetPageSetsAppender([this](QMenu& menu, bool shiftHeld) { AppendFavouritePageSets(menu, shiftHeld); });
+  connect(workspaceBar_, &CWorkspaceBar::CommandChosen, this, &CMainFrame::OnCommand);
 
   standardBar_ = actions_->BuildToolBar(QStringLiteral("標準"), kViewStandardBar, StandardToolBarButtons(), this);
   multiWindowBar_ =
@@ -34,6 +41,7 @@ void CMainFrame::CreateBars() {
   connect(layerBar_, &CLayerToolBar::CommandPressed, this, &CMainFrame::OnCommand);
 
   addDockWidget(Qt::LeftDockWidgetArea, workspaceBar_);
+  resizeDocks({workspaceBar_}, {kDefaultWorkspaceBarWidth}, Qt::Horizontal);
   // The two command bars share the first row, the layer bars the second.
   addToolBar(Qt::TopToolBarArea, standardBar_);
   addToolBar(Qt::TopToolBarArea, multiWindowBar_);
@@ -97,8 +105,11 @@ void CMainFrame::CreateMenus() {
   qobject_cast<QToolButton*>(multiWindowBar_->widgetForAction(actions_->Action(kSingleBrowse)))
       ->setMenu(browseModeMenu_);
   for (int toggle : {kViewStandardBar, kViewStatusBar, kToggleMultiWindowBar, kToggleLayerBar, kToggleLayerGroupBar,
-                     kToggleWorkspaceBar}) {
+                     kToggleWorkspaceBar, kSingleExpand}) {
     actions_->Action(toggle)->setCheckable(true);
+  }
+  for (int filter = kExtensionFilterFirst; filter <= kExtensionFilterLast; ++filter) {
+    actions_->Action(filter)->setCheckable(true);
   }
   for (QMenu* menu : frameMenus_ + documentMenus_)
     connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);

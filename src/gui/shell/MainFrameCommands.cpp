@@ -9,6 +9,7 @@
 #include "core/model/CommandIds.h"
 #include "core/shell/HomePageAddress.h"
 #include "core/shell/ShellTexts.h"
+#include "gui/browser/CWorkspaceBar.h"
 #include "gui/shell/CMainFrame.h"
 #include "gui/shell/CTARVOApp.h"
 #include "gui/shell/CommandTarget.h"
@@ -79,6 +80,7 @@ std::optional<CommandState> CMainFrame::FrameCommandState(int id) const {
       break;
   }
   if (IsRecentFile(id)) return CommandState{true, false};
+  if (auto browser = BrowserCommandState(id)) return browser;
   if (auto document = DocumentCommandState(id)) return document;
   if (auto pages = PageCommandStateOf(id)) return pages;
   if (IsLayerCommand(id)) return LayerCommandState(ActiveDocument(), id);
@@ -167,6 +169,7 @@ void CMainFrame::OnCommand(int id) {
     default:
       if (IsRecentFile(id)) {
         app_.OpenRecentFile(id - kRecentFileFirst);
+      } else if (RunBrowserCommand(id)) {
       } else if (IsLayerCommand(id)) {
         if (CJwDoc* document = ActiveDocument()) {
           RunLayerCommand(*document, id, LastPressOfBarFor(id, *groupBar_, *layerBar_));

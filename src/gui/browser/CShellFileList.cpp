@@ -1,0 +1,100 @@
+#include "gui/browser/CShellFileList.h"
+
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
+#include <set>
+
+#include "core/browser/BrowserTexts.h"
+#include "gui/browser/FileListModel.h"
+#include "gui/browser/ItemMenu.h"
+
+namespace tarvo {
+namespace {
+
+// The row under the pointer is underlined, as a link that one click opens.
+class HoverUnderlineDelegate final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (option->state.testFlag(QStyle::State_MouseOver)) option->font.setUnderline(true);
+  }
+};
+
+}  // namespace
+
+CShellFileList::CShellFileList(FileList& list, const FolderNamespace& folders, QWidget* parent)
+    : QTreeView(parent), list_(list), model_(new FileListModel(list, folders, this)) {
+  setObjectName(QStringLiteral("1001"));
+  setRootIsDecorated(false);
+  setItemsExpandable(false);
+  setUniformRowHeights(true);  // rows are measured once, never all of them
+  setHeaderHidden(true);
+  setAllColumnsShowFocus(true);
+  setSelectionMode(ExtendedSelection);
+  setSelectionBehavior(SelectRows);
+  setEditTriggers(EditKeyPressed);
+  setDragEnabled(true);
+  setDragDropMode(DragOnly);
+  setDefaultDropAction(Qt::CopyAction);
+  setMouseTracking(true);
+  setItemDelegate(new HoverUnderlineDelegate(this));
+  setModel(model_);
+  header()->setStretchLastSection(false);
+  header()->setMinimumSectionSize(0);
+  header()->resizeSection(0, 600);
+  header()->resizeSection(1, 20);
+  connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+    if (index.isValid()) list_.OnDoubleClick(static_cast<std::size_t>(index.row()));
+  });
+}
+
+void CShellFileList::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+  QTreeView::selectionChanged(selected, deselected);
+  std::set<int> rows;
+  for (const QModelIndex& index : selected.indexes()) rows.insert(index.row());
+  // A row that became selected loads (in single browse); the last one is what stays shown.
+  for (int row : rows) list_.OnRowSelected(static_cast<std::size_t>(row));
+}
+
+void CShellFileList::RunItemCommand(int row, ItemCommand command) {
+  if (row < 0 || static_cast<std::size_t>(row) >= list_.Rows().size()) return;
+  if (list_.RunItemCommand(static_cast<std::size_t>(row), command) == ItemMenuOutcome::StartLabelEdit) {
+    const QModelIndex index = model_->index(row, 0);
+    setCurrentIndex(index);
+    edit(index);
+  }
+}
+
+void CShellFileList::contextMenuEvent(QContextMenuEvent* event) {
+  const bool byMouse = event->reason() == QContextMenuEvent::Mouse;
+  const QModelIndex index = byMouse ? indexAt(event->pos()) : currentIndex();
+  if (!index.isValid()) return;
+  if (!selectionModel()->isRowSelected(index.row(), {})) {
+    selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  }
+  selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+  const QPoint at = byMouse ? event->globalPos() : viewport()->mapToGlobal(visualRect(index).center());
+  if (const auto command = ChooseItemCommand(FileItemMenu(), this, at)) RunItemCommand(index.row(), *command);
+}
+
+void CShellFileList::keyPressEvent(QKeyEvent* event) {
+  const QModelIndex current = currentIndex();
+  if (current.isValid() && state() != EditingState) {
+    if (event->key() == Qt::Key_Delete) {
+      RunItemCommand(current.row(), ItemCommand::MoveToTrash);
+      return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+      list_.OnDoubleClick(static_cast<std::size_t>(current.row()));
+      return;
+    }
+  }
+  QTreeView::keyPressEvent(event);
+}
+
+}  // namespace tarvo

@@ -1,0 +1,343 @@
+// The workspace bar inside the running main frame: the folder tree and file
+// list over a real folder, the commands of the browser, the project tree, and
+// a drawing clicked in the list appearing in the browse window.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "GuiHarness.h"
+#include "core/browser/BrowserTexts.h"
+#include "core/browser/WorkspaceLayout.h"
+#include "gui/browser/CProjectTree.h"
+#include "gui/browser/CShellFileList.h"
+#include "gui/browser/CShellFolderTree.h"
+#include "gui/browser/CWorkspaceBar.h"
+#include "gui/browser/FavouriteFolderDialogs.h"
+#include "gui/browser/FileListModel.h"
+#include "gui/browser/FolderPane.h"
+#include "gui/views/CJwChildFrame.h"
+#include "gui/views/CJwView.h"
+#include "gui/views/DrawingWindowFactory.h"
+
+namespace tarvo::testing {
+namespace {
+
+int LitPixels(const QImage& image) {
+  int lit = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) lit += (row[x] & 0xFFFFFF) != 0;
+  }
+  return lit;
+}
+
+// Presses and releases a mouse button on a widget through the event loop.
+void PostClick(QWidget* widget, const QPoint& at, Qt::MouseButton button = Qt::LeftButton) {
+  const QPointF local(at), global(widget->mapToGlobal(at));
+  QCoreApplication::postEvent(widget,
+                              new QMouseEvent(QEvent::MouseButtonPress, local, global, button, button, Qt::NoModifier));
+  QCoreApplication::postEvent(
+      widget, new QMouseEvent(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton, Qt::NoModifier));
+  ProcessEvents();
+}
+
+void PostKey(QWidget* widget, int key, const QString& text = {}) {
+  QCoreApplication::postEvent(widget, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+  QCoreApplication::postEvent(widget, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+  ProcessEvents();
+}
+
+class BrowserTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(QDir(h.Folder()).mkpath("plans/2024"));
+    plan = h.WriteDrawing("plans/plan.jwc");
+    h.WriteDrawing("plans/other.JWC");
+    h.WriteDrawing("plans/notes.txt");
+    ASSERT_TRUE(h.Start({}).run);
+    h.Frame().resize(1100, 760);
+    ProcessEvents();
+  }
+  CWorkspaceBar& Bar() { return h.Frame().Workspace(); }
+  CShellFileList& List() { return Bar().ListView(); }
+  QStringList Rows() {
+    QStringList rows;
+    for (const FileListRow& row : Bar().List().Rows()) rows << QString::fromStdString(row.text);
+    return rows;
+  }
+  int RowOf(const QString& text) { return static_cast<int>(Rows().indexOf(text)); }
+  void ClickRow(const QString& text) {
+    ProcessEvents();  // the list lays its rows out
+    const QModelIndex index = List().model()->index(RowOf(text), 0);
+    ASSERT_TRUE(index.isValid()) << text.toStdString();
+    List().scrollTo(index);
+    // On the name: the row is wider than the bar.
+    const QRect row = List().visualRect(index);
+    PostClick(List().viewport(), QPoint(row.left() + 40, row.center().y()));
+  }
+  std::string Folder(const QString& relative) { return QDir(h.Folder()).filePath(relative).toStdString(); }
+  std::vector<CJwDoc*> Documents() {
+    std::vector<CJwDoc*> documents;
+    for (QMdiSubWindow* window : h.Frame().MdiArea().subWindowList()) documents.push_back(DocumentOfWindow(window));
+    return documents;
+  }
+
+  QTemporaryDir folder;
+  GuiHarness h{folder.path()};
+  QString plan;
+};
+
+TEST_F(BrowserTest, TheBarHoldsItsThreeTabsAndTheDesktopIsSelected) {
+  QTabWidget& tabs = Bar().Tabs();
+  ASSERT_EQ(tabs.count(), 3);
+  EXPECT_EQ(tabs.tabText(0), "ﾌｫﾙﾀﾞ");
+  EXPECT_EQ(tabs.tabText(1), "ﾌﾟﾛｼﾞｪｸﾄ");
+  EXPECT_EQ(tabs.tabText(2), "ﾍﾟｰｼﾞ");
+  EXPECT_TRUE(Bar().TreeView().isVisible());
+  EXPECT_TRUE(List().isVisible());
+  EXPECT_FALSE(Bar().ProjectTree().isVisible());
+  EXPECT_EQ(tabs.tabBar()->tabRect(0).width(), WorkspaceTabWidth(tabs.width()));
+  EXPECT_EQ(Bar().Tree().Current(), Bar().Tree().Root());
+  EXPECT_EQ(Bar().TreeView().currentIndex().data().toString(), "デスクトップ");
+  const QModelIndex home = Bar().TreeView().model()->index(0, 0, Bar().TreeView().currentIndex());
+  EXPECT_EQ(home.data().toString(), QDir(h.Folder()).dirName());
+  EXPECT_EQ(List().model()->columnCount({}), 2);
+  EXPECT_EQ(List().columnWidth(0), 600);
+  EXPECT_EQ(List().columnWidth(1), 20);
+
+  tabs.setCurrentIndex(2);
+  EXPECT_TRUE(Bar().PageList().isVisible()) << "the page list's place";
+  EXPECT_FALSE(List().isVisible());
+}
+
+TEST_F(BrowserTest, ClickingADrawingShowsItInTheBrowseWindowAndTheKeysStayInTheList) {
+  ASSERT_TRUE(Bar().Tree().SelectPath(Folder("plans")));
+  EXPECT_EQ(Rows(), (QStringList{"notes.txt", "other.JWC", "plan.jwc"})) << "files only, by name";
+  List().setFocus();
+  ClickRow("plan.jwc");
+  ASSERT_EQ(Documents().size(), 1u) << "the one browse window";
+  CJwDoc* shown = Documents().front();
+  EXPECT_TRUE(shown->IsBrowseDocument());
+  EXPECT_TRUE(shown->IsLoaded());
+  EXPECT_EQ(shown->SourcePath(), plan.toStdString());
+  auto* window = qobject_cast<CJwChildFrame*>(h.Frame().MdiArea().subWindowList().front());
+  EXPECT_TRUE(window->isMaximized());
+  CJwView& view = window->View();
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    view.FinishPass();
+    return LitPixels(view.Picture()) > 100;
+  })) << "the drawing's line is drawn";
+  EXPECT_EQ(QApplication::focusWidget(), &List());
+
+  PostKey(&List(), Qt::Key_Up);  // the arrow keys go on through the folder
+  EXPECT_EQ(shown->SourcePath(), QDir(h.Folder()).filePath("plans/other.JWC").toStdString());
+  EXPECT_EQ(Documents().size(), 1u);
+  EXPECT_TRUE(h.prompts.shown.empty());
+}
+
+TEST_F(BrowserTest, TheFilterCommandsRefillTheListAndShowTheirChecks) {
+  ASSERT_TRUE(Bar().Tree().SelectPath(Folder("plans")));
+  h.Frame().OnCommand(32773);  // JWC: "all" goes off
+  EXPECT_EQ(Rows(), (QStringList{"other.JWC", "plan.jwc"}));
+  h.Frame().UpdateCommandUI();
+  EXPECT_TRUE(h.Frame().Actions().Action(32773)->isChecked());
+  EXPECT_FALSE(h.Frame().Actions().Action(32772)->isChecked());
+  h.Frame().OnCommand(32773);
+  EXPECT_TRUE(Rows().isEmpty()) << "the last type off shows nothing";
+  h.Frame().OnCommand(32772);
+  EXPECT_EQ(Rows().size(), 3);
+  EXPECT_EQ(h.app->State().extensionFilter, 1u);
+  h.Frame().OnCommand(32772);
+  EXPECT_EQ(h.app->State().extensionFilter, 62u);
+}
+
+TEST_F(BrowserTest, RefreshReturnsToTheFolderWithWhatChanged) {
+  ASSERT_TRUE(Bar().Tree().SelectPath(Folder("plans/2024")));
+  h.WriteDrawing("plans/2024/new.jwc");
+  h.Frame().OnCommand(32770);
+  EXPECT_EQ(Bar().Tree().GetCurrentFolderPath(), Folder("plans/2024"));
+  EXPECT_EQ(Rows(), QStringList{"new.jwc"});
+  EXPECT_EQ(Bar().TreeView().currentIndex().data().toString(), "2024");
+}
+
+TEST_F(BrowserTest, AContainerClosesTheOtherWindowsButAChangedOneIsAskedAbout) {
+  // Containers as the harness's compound files hold them, with a file on disk for the list.
+  const auto container = fixtures::BuildContainerStream(fixtures::BuildDrawing({}));
+  const QString samplePath = QDir(h.Folder()).filePath("plans/sample.tvo"),
+                openPath = QDir(h.Folder()).filePath("open.tvo");
+  for (const QString& path : {samplePath, openPath}) {
+    fixtures::WriteBytes(path.toStdString(), {0});
+    h.compoundFiles.files[path.toStdString()] = {"Contents", container, {}};
+  }
+  h.app->OpenOrdinaryDocument(QDir(h.Folder()).filePath("plans/other.JWC"));
+  ASSERT_TRUE(Bar().Tree().SelectPath(Folder("plans")));
+  ClickRow("plan.jwc");
+  ASSERT_EQ(Documents().size(), 2u);
+
+  // A container already open, whose layer states changed.
+  CJwDoc* changed = h.app->OpenOrdinaryDocument(openPath);
+  ASSERT_NE(changed, nullptr);
+  changed->SetModifiedFlag(true);
+  h.prompts.answers = {PromptAnswer::Cancel};
+  ClickRow("sample.tvo");
+  EXPECT_EQ(h.prompts.shown.back(), "open.tvo への変更を保存しますか？");
+  EXPECT_EQ(Documents().size(), 3u) << "Cancel keeps everything open and opens nothing";
+
+  changed->SetModifiedFlag(false);
+  ClickRow("plan.jwc");
+  ClickRow("sample.tvo");
+  ASSERT_EQ(Documents().size(), 1u);
+  EXPECT_FALSE(Documents().front()->IsBrowseDocument());
+  EXPECT_EQ(Documents().front()->PathName(), Folder("plans/sample.tvo"));
+}
+
+TEST_F(BrowserTest, RenameThroughTheLabelEditAndItsRefusal) {
+  ASSERT_TRUE(Bar().Tree().SelectPath(Folder("plans")));
+  List().setFocus();
+  List().setCurrentIndex(List().model()->index(RowOf("notes.txt"), 0));
+  PostKey(&List(), Qt::Key_F2);
+  auto* editor = List().findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr) << "F2 starts the label edit";
+  editor->setText("memo.txt");
+  PostKey(editor, Qt::Key_Return);
+  EXPECT_TRUE(QFile::exists(QDir(h.Folder()).filePath("plans/memo.txt")));
+  EXPECT_EQ(Rows()[RowOf("memo.txt")], "memo.txt");
+
+  List().setCurrentIndex(List().model()->index(RowOf("memo.txt"), 0));
+  PostKey(&List(), Qt::Key_F2);
+  editor = List().findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  editor->setText("plan.jwc");
+  PostKey(editor, Qt::Key_Return);
+  EXPECT_EQ(h.prompts.shown.back(),
+            "「plan.jwc」という名前のファイルまたはフォルダが既にあります。\n別の名前を指定してください。");
+  EXPECT_TRUE(Rows().contains("memo.txt")) << "the row keeps its old text";
+  EXPECT_TRUE(QFile::exists(QDir(h.Folder()).filePath("plans/memo.txt")));
+}
+
+TEST_F(BrowserTest, ADragOffersTheFilesAsAddresses) {
+  ASSERT_TRUE(Bar().Tree().SelectPath(Folder("plans")));
+  const QModelIndexList rows{List().model()->index(RowOf("plan.jwc"), 0), List().model()->index(RowOf("plan.jwc"), 1),
+                             List().model()->index(RowOf("other.JWC"), 0)};
+  std::unique_ptr<QMimeData> data(List().model()->mimeData(rows));
+  QStringList expected;
+  for (const char* name : {"plans/other.JWC", "plans/plan.jwc"}) {
+    expected << QUrl::fromLocalFile(QDir(h.Folder()).filePath(name)).toString(QUrl::FullyEncoded);
+  }
+  EXPECT_EQ(QString::fromLatin1(data->data("text/uri-list")).split("\r\n", Qt::SkipEmptyParts), expected)
+      << "each file once, in the list's order";
+  EXPECT_EQ(List().model()->supportedDragActions(), Qt::CopyAction | Qt::MoveAction | Qt::LinkAction);
+}
+
+TEST_F(BrowserTest, FavouriteFoldersAreAddedShownCheckedAndGoneTo) {
+  ASSERT_TRUE(Bar().Tree().SelectPath(Folder("plans/2024")));
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<AddFavouriteFolderDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    const QString path = dialog->PathField().text();
+    EXPECT_TRUE(dialog->OkButton().isEnabled());
+    dialog->PathField().clear();
+    EXPECT_FALSE(dialog->OkButton().isEnabled()) << "OK needs a path";
+    dialog->PathField().setText(path);
+    dialog->NameField().setText("今年");
+    dialog->OkButton().click();
+  });
+  h.Frame().OnCommand(33080);
+  EXPECT_EQ(h.settings.ReadString("BestFolder", "0_F"), Folder("plans/2024"));
+  EXPECT_EQ(h.settings.ReadString("BestFolder", "0_T"), "今年");
+
+  ASSERT_TRUE(Bar().Tree().SelectPath(Folder("plans")));
+  std::unique_ptr<QMenu> menu(Bar().TabMenu(0));
+  QAction* favourite = menu->findChild<QAction*>("33059");
+  ASSERT_NE(favourite, nullptr);
+  EXPECT_EQ(favourite->text().toStdString(), "今年 (" + Folder("plans/2024") + ")");
+  EXPECT_FALSE(favourite->isChecked());
+  favourite->trigger();
+  EXPECT_EQ(Bar().Tree().GetCurrentFolderPath(), Folder("plans/2024"));
+  menu.reset(Bar().TabMenu(0));
+  EXPECT_TRUE(menu->findChild<QAction*>("33059")->isChecked());
+
+  Bar().Tree().Select(const_cast<FolderTreeItem*>(Bar().Tree().Root()));
+  h.Frame().OnCommand(33080);
+  EXPECT_EQ(h.prompts.shown.back(), browsertexts::kCannotAddFolder);
+}
+
+TEST_F(BrowserTest, TheOrganiseDialogMovesAndWritesBack) {
+  h.settings.WriteString("BestFolder", "0_F", "/a");
+  h.settings.WriteString("BestFolder", "0_T", "A");
+  h.settings.WriteString("BestFolder", "3_F", "/b");
+  h.settings.WriteString("BestFolder", "3_T", "B");
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<OrganiseFavouriteFoldersDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->List().topLevelItemCount(), 2);
+    EXPECT_EQ(dialog->List().topLevelItem(0)->text(1), "/a");
+    dialog->findChild<QPushButton*>("1084")->click();  // down
+    EXPECT_EQ(dialog->List().topLevelItem(1)->text(0), "A");
+    EXPECT_TRUE(dialog->List().topLevelItem(1)->isSelected());
+    dialog->accept();
+  });
+  h.Frame().OnCommand(33081);
+  EXPECT_EQ(h.settings.ReadString("BestFolder", "0_F"), "/b");
+  EXPECT_EQ(h.settings.ReadString("BestFolder", "1_F"), "/a");
+  EXPECT_EQ(h.settings.ReadString("BestFolder", "3_F"), "");
+}
+
+TEST_F(BrowserTest, OrdinaryDocumentsJoinTheProjectTreeAndItemsMoveByTheDropRules) {
+  h.app->OpenOrdinaryDocument(plan);
+  CProjectTree& tree = Bar().ProjectTree();
+  ASSERT_EQ(tree.topLevelItemCount(), 1) << "the browse window stays out of it";
+  QTreeWidgetItem* drawing = tree.topLevelItem(0);
+  EXPECT_EQ(drawing->text(0), "JWC (PLAN)");
+  EXPECT_TRUE(drawing->font(0).bold());
+  ASSERT_EQ(drawing->childCount(), 16);
+  QTreeWidgetItem* group1 = drawing->child(1);
+  EXPECT_TRUE(group1->text(0).startsWith("G-1 ("));
+  ASSERT_EQ(group1->childCount(), 16);
+  EXPECT_TRUE(group1->child(15)->text(0).startsWith("L-F ("));
+
+  QTreeWidgetItem* layer = group1->child(0);
+  tree.DropOnto(layer, group1);
+  EXPECT_EQ(h.prompts.shown.back(), "An item can't be dropped onto its parent");
+  tree.DropOnto(group1, layer);
+  EXPECT_EQ(h.prompts.shown.back(), "An item can't be dropped onto one of its children");
+  EXPECT_EQ(group1->childCount(), 16);
+  const QString moved = layer->text(0);
+  tree.DropOnto(layer, drawing->child(2));
+  EXPECT_EQ(group1->childCount(), 15);
+  EXPECT_EQ(drawing->child(2)->child(16)->text(0), moved) << "the last child of the target";
+
+  h.Frame().OnCommand(32796);
+  EXPECT_FALSE(tree.SingleExpand());
+  h.Frame().UpdateCommandUI();
+  EXPECT_FALSE(h.Frame().Actions().Action(32796)->isChecked());
+
+  for (QMdiSubWindow* window : h.Frame().MdiArea().subWindowList()) {
+    if (!DocumentOfWindow(window)->IsBrowseDocument()) delete window;
+  }
+  EXPECT_EQ(tree.topLevelItemCount(), 0) << "a closed document leaves the tree";
+}
+
+TEST_F(BrowserTest, TheSplitKeepsItsProportionWhenTheBarIsResized) {
+  FolderPane& pane = Bar().Folders();
+  pane.Splitter().setSizes({100, 300});
+  emit pane.Splitter().splitterMoved(100, 1);
+  pane.resize(pane.width(), 803);
+  ProcessEvents();
+  EXPECT_EQ(pane.Splitter().sizes(), (QList<int>{200, 600}));
+  pane.resize(pane.width(), 20);
+  ProcessEvents();
+  EXPECT_GE(pane.Splitter().sizes().value(1), 5) << "the list keeps 5 pixels";
+}
+
+}  // namespace
+}  // namespace tarvo::testing
