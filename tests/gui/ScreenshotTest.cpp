@@ -5,14 +5,20 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QTest>
+#include <QTreeWidget>
 
 #include "GuiHarness.h"
 #include "PostedInput.h"
 #include "core/model/CommandIds.h"
 #include "core/pages/PageDialogTexts.h"
 #include "core/shell/ShellTexts.h"
+#include "gui/browser/CProjectTree.h"
+#include "gui/browser/CShellFileList.h"
 #include "gui/browser/CWorkspaceBar.h"
 #include "gui/pages/PageListBox.h"
+#include "gui/views/CJwChildFrame.h"
+#include "gui/views/CJwView.h"
 
 namespace tarvo::testing {
 namespace {
@@ -82,6 +88,45 @@ TEST(Screenshot, PageListAfterTheWizard) {
         dialog.reject();
       },
       [&] { h.Frame().OnCommand(commands::kOrganiseFavouritePages); });
+}
+
+// The workspace bar with the samples folder selected and a sample clicked in
+// the list: the folder tab, then the project tab with the sample opened as a document.
+TEST(Screenshot, WorkspaceBarWithTheSamplesFolder) {
+  QTemporaryDir folder;
+  GuiHarness h(folder.path());
+  ASSERT_TRUE(h.Start({}).run);
+  h.Frame().setGeometry(40, 40, 1280, 800);
+  ProcessEvents();
+  CWorkspaceBar& bar = h.Frame().Workspace();
+  ASSERT_TRUE(bar.Tree().SelectPath(TARVO_SOURCE_DIR "/samples"));
+  ProcessEvents();
+  const auto& rows = bar.List().Rows();
+  const auto plan =
+      std::find_if(rows.begin(), rows.end(), [](const FileListRow& r) { return r.text == "plan-a3.jwc"; });
+  ASSERT_NE(plan, rows.end());
+  CShellFileList& list = bar.ListView();
+  list.setCurrentIndex(list.model()->index(static_cast<int>(plan - rows.begin()), 0));
+  auto* window = qobject_cast<CJwChildFrame*>(h.Frame().MdiArea().activeSubWindow());
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(window->Document().IsLoaded());
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    window->View().FinishPass();
+    return !window->View().Picture().isNull();
+  }));
+  ProcessEvents();
+  ASSERT_TRUE(QDir().mkpath(TARVO_ARTIFACT_DIR));
+  EXPECT_TRUE(h.Frame().grab().save(TARVO_ARTIFACT_DIR "/workspace-folder-tab.png"));
+
+  h.app->OpenOrdinaryDocument(QStringLiteral(TARVO_SOURCE_DIR "/samples/plan-a3.jwc"));
+  bar.Tabs().setCurrentIndex(1);
+  CProjectTree& tree = bar.ProjectTree();
+  ASSERT_EQ(tree.topLevelItemCount(), 1);
+  QTreeWidgetItem* drawing = tree.topLevelItem(0);
+  EXPECT_EQ(drawing->text(0), "JWC (PLAN-A3)");
+  tree.setCurrentItem(drawing->child(1));
+  ProcessEvents();
+  EXPECT_TRUE(h.Frame().grab().save(TARVO_ARTIFACT_DIR "/workspace-project-tab.png"));
 }
 
 }  // namespace
