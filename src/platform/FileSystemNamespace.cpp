@@ -14,12 +14,12 @@
 #include <QStorageInfo>
 #include <QUrl>
 #include <cerrno>
-#include <cstdio>
 #include <numeric>
 
 #include "core/browser/BrowserPaths.h"
 #include "core/browser/FileUri.h"
 #include "platform/HomeTrash.h"
+#include "platform/RenameWithoutReplacing.h"
 
 namespace tarvo {
 namespace {
@@ -119,13 +119,7 @@ std::string FileSystemNamespace::IconName(const std::string& path, bool folder) 
 }
 
 RenameOutcome FileSystemNamespace::Rename(const std::string& from, const std::string& to) {
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return RenameOutcome::Renamed;
-  if (errno == EEXIST) return RenameOutcome::TargetExists;
-  if (errno != EINVAL && errno != ENOSYS) return RenameOutcome::Failed;
-  // A file system that cannot refuse by itself: look first.
-  struct stat status {};
-  if (lstat(to.c_str(), &status) == 0) return RenameOutcome::TargetExists;
-  return std::rename(from.c_str(), to.c_str()) == 0 ? RenameOutcome::Renamed : RenameOutcome::Failed;
+  return RenameWithoutReplacing(from, to);
 }
 
 bool FileSystemNamespace::MoveToTrash(const std::string& path) {

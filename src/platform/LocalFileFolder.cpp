@@ -1,17 +1,13 @@
 #include "platform/LocalFileFolder.h"
 
-#include <fcntl.h>
-#include <stdio.h>
-#include <unistd.h>
-
 #include <QStandardPaths>
 #include <algorithm>
-#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
 #include "core/shell/SettingsLayout.h"
 #include "platform/RegularFile.h"
+#include "platform/RenameWithoutReplacing.h"
 #include "platform/SafeFileWrite.h"
 
 namespace tarvo {
@@ -56,12 +52,7 @@ bool LocalFileFolder::DeleteFile(const std::string& path) {
 }
 
 bool LocalFileFolder::RenameFile(const std::string& from, const std::string& to) {
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-  if (errno != EINVAL && errno != ENOSYS) return false;
-  // A file system without the no-replace rename: link and unlink, which
-  // fails when the target exists as well.
-  if (link(from.c_str(), to.c_str()) != 0) return false;
-  return unlink(from.c_str()) == 0;
+  return RenameWithoutReplacing(from, to) == RenameOutcome::Renamed;
 }
 
 std::string FavouritePageFolder() {
