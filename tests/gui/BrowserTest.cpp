@@ -11,10 +11,10 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include "GuiHarness.h"
+#include "PostedInput.h"
 #include "core/browser/BrowserTexts.h"
 #include "core/browser/WorkspaceLayout.h"
 #include "gui/browser/CProjectTree.h"
@@ -82,7 +82,7 @@ class BrowserTest : public ::testing::Test {
     List().scrollTo(index);
     // On the name: the row is wider than the bar.
     const QRect row = List().visualRect(index);
-    PostClick(List().viewport(), QPoint(row.left() + 40, row.center().y()));
+    PostClick(List().viewport(), QPoint(row.left() + 40, row.center().y()), Qt::LeftButton);
   }
   std::string Folder(const QString& relative) { return QDir(h.Folder()).filePath(relative).toStdString(); }
   std::vector<CJwDoc*> Documents() {
@@ -240,18 +240,19 @@ TEST_F(BrowserTest, ADragOffersTheFilesAsAddresses) {
 
 TEST_F(BrowserTest, FavouriteFoldersAreAddedShownCheckedAndGoneTo) {
   ASSERT_TRUE(Bar().Tree().SelectPath(Folder("plans/2024")));
-  QTimer::singleShot(0, [] {
-    auto* dialog = qobject_cast<AddFavouriteFolderDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    const QString path = dialog->PathField().text();
-    EXPECT_TRUE(dialog->OkButton().isEnabled());
-    dialog->PathField().clear();
-    EXPECT_FALSE(dialog->OkButton().isEnabled()) << "OK needs a path";
-    dialog->PathField().setText(path);
-    dialog->NameField().setText("今年");
-    dialog->OkButton().click();
-  });
-  h.Frame().OnCommand(33080);
+  WithModalDialog(
+      [](QDialog& shown) {
+        auto* dialog = qobject_cast<AddFavouriteFolderDialog*>(&shown);
+        ASSERT_NE(dialog, nullptr);
+        const QString path = dialog->PathField().text();
+        EXPECT_TRUE(dialog->OkButton().isEnabled());
+        dialog->PathField().clear();
+        EXPECT_FALSE(dialog->OkButton().isEnabled()) << "OK needs a path";
+        dialog->PathField().setText(path);
+        dialog->NameField().setText("今年");
+        dialog->OkButton().click();
+      },
+      [&] { h.Frame().OnCommand(33080); });
   EXPECT_EQ(h.settings.ReadString("BestFolder", "0_F"), Folder("plans/2024"));
   EXPECT_EQ(h.settings.ReadString("BestFolder", "0_T"), "今年");
 
@@ -276,17 +277,18 @@ TEST_F(BrowserTest, TheOrganiseDialogMovesAndWritesBack) {
   h.settings.WriteString("BestFolder", "0_T", "A");
   h.settings.WriteString("BestFolder", "3_F", "/b");
   h.settings.WriteString("BestFolder", "3_T", "B");
-  QTimer::singleShot(0, [] {
-    auto* dialog = qobject_cast<OrganiseFavouriteFoldersDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    ASSERT_EQ(dialog->List().topLevelItemCount(), 2);
-    EXPECT_EQ(dialog->List().topLevelItem(0)->text(1), "/a");
-    dialog->findChild<QPushButton*>("1084")->click();  // down
-    EXPECT_EQ(dialog->List().topLevelItem(1)->text(0), "A");
-    EXPECT_TRUE(dialog->List().topLevelItem(1)->isSelected());
-    dialog->accept();
-  });
-  h.Frame().OnCommand(33081);
+  WithModalDialog(
+      [](QDialog& shown) {
+        auto* dialog = qobject_cast<OrganiseFavouriteFoldersDialog*>(&shown);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_EQ(dialog->List().topLevelItemCount(), 2);
+        EXPECT_EQ(dialog->List().topLevelItem(0)->text(1), "/a");
+        dialog->findChild<QPushButton*>("1084")->click();  // down
+        EXPECT_EQ(dialog->List().topLevelItem(1)->text(0), "A");
+        EXPECT_TRUE(dialog->List().topLevelItem(1)->isSelected());
+        dialog->accept();
+      },
+      [&] { h.Frame().OnCommand(33081); });
   EXPECT_EQ(h.settings.ReadString("BestFolder", "0_F"), "/b");
   EXPECT_EQ(h.settings.ReadString("BestFolder", "1_F"), "/a");
   EXPECT_EQ(h.settings.ReadString("BestFolder", "3_F"), "");
@@ -337,6 +339,29 @@ TEST_F(BrowserTest, TheSplitKeepsItsProportionWhenTheBarIsResized) {
   pane.resize(pane.width(), 20);
   ProcessEvents();
   EXPECT_GE(pane.Splitter().sizes().value(1), 5) << "the list keeps 5 pixels";
+}
+
+TEST(BrowserState, TheBarsWidthAndTheFilterComeBackOnTheNextStart) {
+  QTemporaryDir folder;
+  int width = 0;
+  {
+    GuiHarness first(folder.path());
+    ASSERT_TRUE(first.Start({}).run);
+    first.Frame().resize(1000, 700);
+    first.Frame().resizeDocks({&first.Frame().Workspace()}, {333}, Qt::Horizontal);
+    ProcessEvents();
+    width = first.Frame().Workspace().width();
+    first.Frame().OnCommand(32777);  // TVO
+    first.Frame().close();
+  }
+  EXPECT_NE(width, 260) << "the width was changed from the first-run one";
+  GuiHarness second(folder.path());
+  EXPECT_EQ(second.settings.ReadInt("ExFindBarStatus", "ExFindFlag", 1), 32);
+  ASSERT_TRUE(second.Start({}).run);
+  second.Frame().resize(1000, 700);
+  ProcessEvents();
+  EXPECT_EQ(second.Frame().Workspace().width(), width);
+  EXPECT_EQ(second.app->State().extensionFilter, 32u);
 }
 
 }  // namespace
