@@ -5,10 +5,10 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
+#include "core/browser/ClosingDocuments.h"
 #include "core/browser/ExtensionFilter.h"
 #include "core/browser/FavouriteFolders.h"
 #include "core/model/CommandIds.h"
-#include "core/shell/ClosingDocuments.h"
 #include "gui/browser/CProjectTree.h"
 #include "gui/browser/CShellFileList.h"
 #include "gui/browser/CWorkspaceBar.h"

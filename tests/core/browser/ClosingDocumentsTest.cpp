@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/shell/ClosingDocuments.h"
+#include "core/browser/ClosingDocuments.h"
 #include "fixtures/DocumentHarness.h"
 #include "fixtures/DrawingBuilder.h"
 

@@ -1,4 +1,4 @@
-#include "core/shell/ClosingDocuments.h"
+#include "core/browser/ClosingDocuments.h"
 
 #include "core/browser/BrowserPaths.h"
 #include "core/document/DocumentMessages.h"
