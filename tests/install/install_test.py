@@ -359,7 +359,8 @@ class InstallerEndToEndTest(unittest.TestCase):
         os.makedirs(os.path.join(target, "tarvo-cli", "in-the-way"))
         installer = self.start_installer()
         self.answer_dialog(target)
-        message = self.display.wait_for_window("TARVOｲﾝｽﾄｰﾙ")
+        # The message box, not the copy's progress window (whose title differs).
+        message = self.display.wait_for_window("^TARVOｲﾝｽﾄｰﾙ$")
         self.display.screenshot(os.path.join(BUILD, "test-artifacts", "installer-copy-failed.png"))
         self.display.keys(message, "Return")
         self.assertEqual(installer.wait(60), 1, self.installer_output())

@@ -19,6 +19,8 @@ inline constexpr char kFolderPickerTitle[] = "ＴＡＲＶＯのインストー�
 inline constexpr char kMessageTitle[] = "TARVOｲﾝｽﾄｰﾙ";
 inline constexpr char kCancelled[] = "ユーザー要求によりインストールが中断されました";
 inline constexpr char kCopying[] = "ファイルをコピーしています...";
+// The copy's progress window has a title of its own, apart from the messages'.
+inline constexpr char kCopyProgressTitle[] = "コピー中 - TARVOｲﾝｽﾄｰﾙ";
 // The failed file and the reason follow on lines of their own.
 inline constexpr char kCopyFailed[] = "ファイルをコピーできなかったため、インストールを中止しました。";
 inline constexpr char kCopyInterrupted[] = "コピーが中断されたため、インストールを中止しました。";

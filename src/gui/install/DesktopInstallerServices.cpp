@@ -39,7 +39,7 @@ class DialogProgress final : public CopyProgress {
  public:
   DialogProgress()
       : dialog_(QString::fromUtf8(installertexts::kCopying), QString::fromUtf8(installertexts::kCancel), 0, 1) {
-    dialog_.setWindowTitle(QString::fromUtf8(installertexts::kMessageTitle));
+    dialog_.setWindowTitle(QString::fromUtf8(installertexts::kCopyProgressTitle));
     dialog_.setWindowModality(Qt::ApplicationModal);
     dialog_.setMinimumDuration(0);
     dialog_.setAutoClose(false);
