@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTreeWidget>
+#include <memory>
 
 #include "GuiHarness.h"
 #include "PostedInput.h"
@@ -43,9 +44,25 @@ class PageListTest : public ::testing::Test {
     for (int i = 0; i < List().count(); ++i) entries << List().item(i)->text();
     return entries;
   }
+  // The Page tab's context menu, as the right button opens it.
+  std::unique_ptr<QMenu> PageTabMenu(bool shiftHeld = false) {
+    return std::unique_ptr<QMenu>(h.Frame().Workspace().TabMenu(2, shiftHeld));
+  }
+  static QAction* ItemOf(QMenu& menu, int id) {
+    for (QAction* action : menu.actions()) {
+      if (action->data().toInt() == id) return action;
+    }
+    ADD_FAILURE() << "no item " << id;
+    return nullptr;
+  }
+  // The wizard chosen from the Page tab's menu, its dialog answered with OK.
   void RunWizard() {
+    std::unique_ptr<QMenu> menu = PageTabMenu();
+    h.Frame().UpdateCommandUI();
+    QAction* wizard = ItemOf(*menu, kPageWizard);
+    ASSERT_TRUE(wizard != nullptr && wizard->isEnabled());
     WithModalDialog([](QDialog& dialog) { PostClickOnButton(dialog, shelltexts::kOkButton); },
-                    [this] { h.Frame().OnCommand(kPageWizard); });
+                    [wizard] { wizard->trigger(); });
     ProcessEvents();
   }
   QPoint EntryAt(int row) { return List().visualItemRect(List().item(row)).center(); }
@@ -149,9 +166,8 @@ TEST_F(PageListTest, ASavedSetLoadsOnAnotherDrawing) {
   CJwDoc* other = h.app->OpenOrdinaryDocument(h.WriteDrawing("other.jwc"));
   ASSERT_NE(other, nullptr);
   ProcessEvents();
-  QMenu menu;
-  h.Frame().AppendFavouritePageSets(menu, false);
-  QAction* set = menu.findChild<QAction*>(QString::number(kFavouritePageSetFirst));
+  std::unique_ptr<QMenu> menu = PageTabMenu();
+  QAction* set = ItemOf(*menu, kFavouritePageSetFirst);
   ASSERT_NE(set, nullptr);
   EXPECT_EQ(set->text(), "平面図");
   EXPECT_FALSE(set->isChecked());
@@ -178,20 +194,21 @@ TEST_F(PageListTest, OrganisingMovesASetUpAndEscapeKeepsTheNewOrder) {
         QCoreApplication::postEvent(&dialog, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
       },
       [this] { h.Frame().OnCommand(kOrganiseFavouritePages); });
-  QMenu menu;
-  h.Frame().AppendFavouritePageSets(menu, false);
-  const QList<QAction*> items = menu.actions();
-  ASSERT_EQ(items.size(), 3);  // a separator, then the sets
-  EXPECT_EQ(items[1]->text(), "second");
-  EXPECT_EQ(items[2]->text(), "first");
+  std::unique_ptr<QMenu> menu = PageTabMenu();
+  EXPECT_EQ(ItemOf(*menu, kFavouritePageSetFirst)->text(), "second");
+  EXPECT_EQ(ItemOf(*menu, kFavouritePageSetFirst + 1)->text(), "first");
 }
 
 TEST_F(PageListTest, ShiftOnThePageTabSaysWhereTheSetsAreWritten) {
-  QMenu menu;
-  h.Frame().AppendFavouritePageSets(menu, true);
+  std::unique_ptr<QMenu> menu = PageTabMenu(true);
   ASSERT_EQ(h.prompts.shown.size(), 1u);
   EXPECT_EQ(h.prompts.shown[0], pagetexts::kSetFolderNotice + h.app->PageSets().Folder());
-  EXPECT_TRUE(menu.actions().isEmpty()) << "no sets yet";
+  std::vector<int> ids;
+  for (QAction* action : menu->actions()) {
+    if (!action->isSeparator()) ids.push_back(action->data().toInt());
+  }
+  EXPECT_EQ(ids, (std::vector<int>{kPageWizard, kDeleteAllPages, kAddFavouritePages, kOrganiseFavouritePages}))
+      << "no sets yet";
 }
 
 }  // namespace

@@ -41,8 +41,8 @@ TEST(Screenshot, MainWindowWithTheA3Sample) {
   EXPECT_TRUE(picture.save(TARVO_ARTIFACT_DIR "/main-frame-plan-a3.png"));
 }
 
-// The page list after the wizard ran on the A3 sample and its fourth page
-// was chosen, and the wizard's dialog as it asked.
+// The Page tab after the wizard ran on the A3 sample and its fourth page was
+// chosen, and the wizard's dialog as it asked.
 TEST(Screenshot, PageListAfterTheWizard) {
   QTemporaryDir folder;
   GuiHarness h(folder.path());
@@ -61,6 +61,7 @@ TEST(Screenshot, PageListAfterTheWizard) {
       },
       [&] { h.Frame().OnCommand(commands::kPageWizard); });
   h.Frame().Workspace().Tabs().setCurrentIndex(2);  // the page tab
+  h.Frame().Workspace().Tabs().setCurrentIndex(2);
   PageListBox& list = h.Frame().PageList();
   ASSERT_EQ(list.count(), 17);
   PostClick(list.viewport(), list.visualItemRect(list.item(3)).center(), Qt::LeftButton);
@@ -68,7 +69,7 @@ TEST(Screenshot, PageListAfterTheWizard) {
   ProcessEvents();
   const QImage picture = h.Frame().grab().toImage();
   ASSERT_FALSE(picture.isNull());
-  EXPECT_TRUE(picture.save(TARVO_ARTIFACT_DIR "/page-list-after-wizard.png"));
+  EXPECT_TRUE(picture.save(TARVO_ARTIFACT_DIR "/page-tab-after-wizard.png"));
 
   // The sets' dialogs, with two sets saved.
   for (const char* name : {"1F plans", "平面図"}) {
