@@ -10,6 +10,8 @@ inline constexpr int kFileNew = 57600;
 inline constexpr int kFileOpen = 57601;
 inline constexpr int kFileClose = 57602;
 inline constexpr int kFileSave = 57603;
+inline constexpr int kFilePrint = 57607;        // the print dialog, then the job
+inline constexpr int kFilePrintDirect = 57608;  // the job without the dialog
 inline constexpr int kFilePrintPreview = 57609;
 inline constexpr int kRecentFileFirst = 57616;  // .. 57631, the 16 recent files
 inline constexpr int kRecentFileCount = 16;
@@ -74,7 +76,11 @@ inline constexpr int kLayerLast = 33050;
 inline constexpr int kAllLayers = 33051;
 
 inline constexpr int kToggleMultiWindowBar = 33052;
-inline constexpr int kPrint = 33053;
+inline constexpr int kPrint = 33053;  // opens the print command bar
+// Sent by the view to its print command bar whenever it hides its crosshair,
+// and right after creating it.
+inline constexpr int kPrintBarStopDrawing = 33054;
+inline constexpr int kPrintBarInitialise = 33055;
 // Sent to the main window before a drawing is replaced: the active view
 // closes its print command bar.
 inline constexpr int kReleaseCommandBar = 33056;

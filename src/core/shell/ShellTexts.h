@@ -6,7 +6,6 @@ namespace tarvo::shelltexts {
 inline constexpr char kApplicationTitle[] = "TARVO";
 inline constexpr char kFrameTitle[] = "TARVO 図面ビューア";
 inline constexpr char kInstallComplete[] = "インストールが完了しました";
-inline constexpr char kNoDefaultPrinter[] = "通常使うプリンタが設定されていません。";
 // Shown when a file opened as a document is none of the drawing kinds (the
 // document itself refuses such a file without a message); the path follows.
 inline constexpr char kNotADrawing[] = "JWC 図面、JWK シンボル、TVO ファイルのいずれでもないため開けません:\n";

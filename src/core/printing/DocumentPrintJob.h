@@ -1,0 +1,31 @@
+#pragma once
+// The three steps a print loop takes on a drawing document: how many pages
+// the job has, and for page n the sheet and the page of the document's page
+// list it shows, drawn on the printer's surface. The desktop print loop, its
+// preview and the command-line tool all print through it.
+#include "core/document/CJwDoc.h"
+#include "core/platform/Prompts.h"
+#include "core/platform/Surface.h"
+#include "core/printing/PrintLayout.h"
+#include "core/printing/PrintPages.h"
+
+namespace tarvo {
+
+class DocumentPrintJob {
+ public:
+  // printable: the printable size the print window was computed with.
+  DocumentPrintJob(CJwDoc& doc, PrintableSize printable) : doc_(doc), printable_(printable) {}
+
+  // The page total of the document's sheets and pages.
+  int PageTotal() const;
+  // Selects the sheet and page of printed page n (from 1), puts the page's
+  // layer states into effect without redrawing the views, and draws the
+  // sheet; a document without a drawing prints a blank page.
+  PrintedPage PrintPage(int n, Surface& surface, Prompts* prompts);
+
+ private:
+  CJwDoc& doc_;
+  PrintableSize printable_;
+};
+
+}  // namespace tarvo
