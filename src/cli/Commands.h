@@ -14,6 +14,7 @@ int RunExportJwc(const Arguments& args);
 int RunRender(const Arguments& args);
 int RunThumbnail(const Arguments& args);
 int RunPages(const Arguments& args);
+int RunPrint(const Arguments& args);
 
 // Usage text shared by --help and argument errors.
 extern const char kUsage[];

@@ -23,6 +23,12 @@ const char kUsage[] =
     "                        [--property-set TITLE]\n"
     "       tarvo-cli thumbnail [-s SIZE] IN OUT.png\n"
     "       tarvo-cli pages FILE [--wizard groups|layers] [--set FILE.BPD] [--json]\n"
+    "       tarvo-cli print FILE... (-o OUT.pdf | --printer QUEUE) [--zoom PERCENT]\n"
+    "                       [--sheets ACROSSxDOWN] [--range user|frame|auto]\n"
+    "                       [--precision 0.1mm|1440dpi] [--paper A4|A3|A2|A1|A0]\n"
+    "                       [--orientation portrait|landscape]\n"
+    "                       [--pages wizard-groups|wizard-layers|SET.BPD] [--copies N]\n"
+    "                       [--property-set TITLE] [--active-settings]\n"
     "       tarvo-cli --help | --version\n"
     "A \"--\" ends the options; the arguments after it are file names.\n";
 
@@ -54,8 +60,8 @@ int RunReported(const std::string& name, int (*command)(const Arguments&), const
 int main(int argc, char** argv) {
   using namespace tarvo::cli;
   const std::map<std::string, int (*)(const Arguments&)> commands = {
-      {"info", RunInfo},     {"save-tvo", RunSaveTvo},    {"export-jwc", RunExportJwc},
-      {"render", RunRender}, {"thumbnail", RunThumbnail}, {"pages", RunPages}};
+      {"info", RunInfo},           {"save-tvo", RunSaveTvo}, {"export-jwc", RunExportJwc}, {"render", RunRender},
+      {"thumbnail", RunThumbnail}, {"pages", RunPages},      {"print", RunPrint}};
   if (argc < 2) {
     std::cerr << kUsage;
     return 2;
@@ -77,7 +83,7 @@ int main(int argc, char** argv) {
   // Pictures need fonts and images, which need a GUI application object; it
   // needs no display.
   std::unique_ptr<QGuiApplication> gui;
-  if (name == "render" || name == "thumbnail") {
+  if (name == "render" || name == "thumbnail" || name == "print") {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
       qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,6 +1,9 @@
-// Writes the sample drawings into a folder: tarvo-make-samples DIR
+// Writes the sample drawings into a folder: tarvo-make-samples DIR; or the
+// print tests' drawing of lines at known places:
+// tarvo-make-samples --print-target FILE
 #include <filesystem>
 #include <iostream>
+#include <string>
 
 #include "SampleDrawings.h"
 #include "core/document/DisplayStateBytes.h"
@@ -10,8 +13,12 @@
 #include "platform/IconvTextCodec.h"
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--print-target") {
+    tarvo::fixtures::WriteBytes(argv[2], tarvo::samples::PrintTargetDrawing(tarvo::IconvTextCodec()));
+    return 0;
+  }
   if (argc != 2) {
-    std::cerr << "usage: tarvo-make-samples DIR\n";
+    std::cerr << "usage: tarvo-make-samples DIR | --print-target FILE\n";
     return 2;
   }
   const std::filesystem::path dir = argv[1];

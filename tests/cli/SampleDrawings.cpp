@@ -156,4 +156,23 @@ std::vector<SampleFile> SampleFiles(const TextCodec& codec) {
           {"plan-a3.tvo", plan, true}};
 }
 
+std::vector<std::uint8_t> PrintTargetDrawing(const TextCodec& codec) {
+  DrawingSpec s;
+  s.paperCode = 3;
+  s.groupNames[1] = codec.FromUtf8("north");
+  s.groupNames[2] = codec.FromUtf8("south");
+  // The print tests know these lines by their coordinates; keep them in step
+  // with tests/cli/print_test.py.
+  s.entities.lines = {
+      {50, 100, 250, 100},  // short, horizontal
+      {300, 50, 300, 250},  // short, vertical
+      {20, 184, 498, 184},  // across the whole frame
+      {130, 10, 130, 358},  // down the whole frame
+      {30, 30, 488, 338},   // a diagonal
+      {400, 300, 480, 300, 1, 1, Layer(1, 0)},
+      {400, 60, 480, 60, 1, 1, Layer(2, 0)},
+  };
+  return BuildDrawing(s);
+}
+
 }  // namespace tarvo::samples

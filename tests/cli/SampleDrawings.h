@@ -17,4 +17,9 @@ struct SampleFile {
 
 std::vector<SampleFile> SampleFiles(const TextCodec& codec);
 
+// Not a committed sample: an A3 drawing of straight lines at known places for
+// measuring printed pages (see PrintTargetLines), with group 1 and group 2
+// named so that the page wizard gives them pages of their own.
+std::vector<std::uint8_t> PrintTargetDrawing(const TextCodec& codec);
+
 }  // namespace tarvo::samples

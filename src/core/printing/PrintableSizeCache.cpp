@@ -5,10 +5,13 @@
 namespace tarvo {
 namespace {
 
-// Whole millimetres, truncated; what is not a positive finite length is 0.
 int WholeMm(double mm) { return std::isfinite(mm) && mm >= 1 && mm < 1e6 ? static_cast<int>(mm) : 0; }
 
 }  // namespace
+
+PrintableSize WholeMillimetres(const PrintableAreaMm& area) {
+  return {static_cast<double>(WholeMm(area.width)), static_cast<double>(WholeMm(area.height))};
+}
 
 PrintableSize PrintableSizeCache::GetPrintableSize() {
   if (widthMm_ == 0) return RefreshPrintableSize();
@@ -17,9 +20,10 @@ PrintableSize PrintableSizeCache::GetPrintableSize() {
 
 PrintableSize PrintableSizeCache::RefreshPrintableSize() {
   const auto area = printer_.PrintableArea();
-  widthMm_ = area ? WholeMm(area->width) : 0;
-  heightMm_ = area ? WholeMm(area->height) : 0;
-  return {static_cast<double>(widthMm_), static_cast<double>(heightMm_)};
+  const PrintableSize size = area ? WholeMillimetres(*area) : PrintableSize{};
+  widthMm_ = static_cast<int>(size.widthMm);
+  heightMm_ = static_cast<int>(size.heightMm);
+  return size;
 }
 
 }  // namespace tarvo

@@ -9,6 +9,10 @@
 
 namespace tarvo {
 
+// An area in whole millimetres, truncated; what is not a positive finite
+// length reads as 0.
+PrintableSize WholeMillimetres(const PrintableAreaMm& area);
+
 class PrintableSizeCache {
  public:
   // printer must outlive the cache.

@@ -1,0 +1,121 @@
+// tarvo-cli print FILE... (-o OUT.pdf | --printer QUEUE) [--zoom PERCENT]
+//   [--sheets ACROSSxDOWN] [--range user|frame|auto] [--precision 0.1mm|1440dpi]
+//   [--paper A4|A3|A2|A1|A0] [--orientation portrait|landscape]
+//   [--pages wizard-groups|wizard-layers|SET.BPD] [--copies N]
+//   [--property-set TITLE] [--active-settings]
+// Prints drawings as the desktop application's print loop does, one after
+// another: every sheet of every page of each drawing, the whole series once
+// per copy, into one PDF file or as one job per drawing on a print queue.
+#include <iostream>
+
+#include "cli/CliServices.h"
+#include "cli/Commands.h"
+#include "cli/InputGuard.h"
+#include "cli/PrintDestination.h"
+#include "cli/PrintOptions.h"
+#include "core/drawprops/PropertySetApply.h"
+#include "core/printing/DocumentPrintJob.h"
+#include "core/printing/DocumentPrintSettings.h"
+#include "core/printing/DocumentPrintWindow.h"
+
+namespace tarvo::cli {
+namespace {
+
+struct OpenedDrawing {
+  std::string path;
+  std::unique_ptr<CJwDoc> doc;
+};
+
+// The options that change a drawing's own print settings.
+void OverrideSettings(CJwDoc& doc, const PrintOptions& o) {
+  DocumentPrintSettings s = ReadPrintSettings(doc);
+  s.outZoom = o.outZoom.value_or(s.outZoom);
+  s.sheetsAcross = o.sheetsAcross.value_or(s.sheetsAcross);
+  s.sheetsDown = o.sheetsDown.value_or(s.sheetsDown);
+  s.printRect = o.printRect.value_or(s.printRect);
+  s.twipsPrecision = o.twipsPrecision.value_or(s.twipsPrecision);
+  WritePrintSettings(doc, s);
+}
+
+// The drawing read and made ready as its options ask; nothing, after the
+// reason was written, when that fails.
+std::unique_ptr<CJwDoc> OpenForPrinting(CliServices& services, const std::string& path, const PrintOptions& o) {
+  auto doc = services.Open(path);
+  if (!doc) return nullptr;
+  if (o.propertySet && !ApplyByTitle(*doc, PropertySetStore(services.Settings(), services.Codec()), services.Messages(),
+                                     services.Codec().FromUtf8(*o.propertySet))) {
+    return nullptr;
+  }
+  if (o.pages && !UsePageSource(*doc, *o.pages, services.PageSets(), services.Messages())) {
+    std::cerr << path << ": the page set " << o.pages->setFile << " could not be read\n";
+    return nullptr;
+  }
+  OverrideSettings(*doc, o);
+  return doc;
+}
+
+bool PrintDrawing(const OpenedDrawing& drawing, PrintDestination& destination, Prompts& messages) {
+  if (!destination.BeginJob(drawing.path)) return false;
+  DocumentPrintJob job(*drawing.doc, destination.Printable());
+  const int total = job.PageTotal();
+  for (int n = 1; n <= total; ++n) job.PrintPage(n, destination.NextPage(), &messages);
+  return destination.EndJob();
+}
+
+}  // namespace
+
+int RunPrint(const Arguments& args) {
+  const PrintOptionsParse parse = ParsePrintOptions(args);
+  if (!parse.error.empty()) {
+    std::cerr << "tarvo-cli print: " << parse.error << "\n" << kUsage;
+    return 2;
+  }
+  const PrintOptions& o = parse.options;
+  for (const std::string& file : o.files) {
+    if (!o.output.empty() && IsSameFile(file, o.output)) {
+      std::cerr << "tarvo-cli print: " << o.output << " is one of the drawings to print\n";
+      return 2;
+    }
+  }
+  CliServices services;
+  const PaperChoice paper{o.paper, o.landscape};
+  std::unique_ptr<PrintDestination> destination = o.output.empty()
+                                                      ? MakeQueueDestination(o.printer, paper, services.Codec())
+                                                      : MakePdfDestination(o.output, paper, services.Codec());
+  if (!destination) return 2;
+
+  bool failed = false;
+  std::vector<OpenedDrawing> drawings;
+  for (const std::string& path : o.files) {
+    if (auto doc = OpenForPrinting(services, path, o)) {
+      drawings.push_back({path, std::move(doc)});
+    } else {
+      std::cerr << path << ": skipped\n";
+      failed = true;
+    }
+  }
+  const PrintableSize printable = destination->Printable();
+  for (const OpenedDrawing& drawing : drawings) {
+    // With --active-settings the first drawing stands for the active one.
+    if (o.activeSettings && &drawing != &drawings.front()) {
+      WritePrintSettings(*drawing.doc, ReadPrintSettings(*drawings.front().doc));
+    } else {
+      ComputePrintWindow(*drawing.doc, printable);
+    }
+  }
+  for (int copy = 0; copy < o.copies; ++copy) {
+    for (const OpenedDrawing& drawing : drawings) {
+      if (!PrintDrawing(drawing, *destination, services.Messages())) {
+        std::cerr << drawing.path << ": could not be printed on " << o.printer << "\n";
+        failed = true;
+      }
+    }
+  }
+  if (!destination->Finish()) {
+    std::cerr << o.output << ": the PDF could not be written\n";
+    return 1;
+  }
+  return failed ? 1 : 0;
+}
+
+}  // namespace tarvo::cli

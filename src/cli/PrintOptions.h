@@ -1,0 +1,35 @@
+#pragma once
+// The options of tarvo-cli print, checked before any drawing is read.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/Commands.h"
+#include "core/pages/PageSource.h"
+
+namespace tarvo::cli {
+
+struct PrintOptions {
+  std::vector<std::string> files;
+  std::string output;   // -o: a PDF file
+  std::string printer;  // --printer: a print queue
+  std::optional<double> outZoom;
+  std::optional<int> sheetsAcross, sheetsDown;
+  std::optional<int> printRect;
+  std::optional<int> twipsPrecision;
+  std::optional<std::string> paper;  // a name of the printer papers list
+  std::optional<bool> landscape;
+  std::optional<PageSourceChoice> pages;
+  int copies = 1;
+  std::optional<std::string> propertySet;  // UTF-8 title
+  bool activeSettings = false;             // every drawing with the first one's settings
+};
+
+struct PrintOptionsParse {
+  PrintOptions options;
+  std::string error;  // empty when the options were understood
+};
+
+PrintOptionsParse ParsePrintOptions(const Arguments& args);
+
+}  // namespace tarvo::cli

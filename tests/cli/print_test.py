@@ -1,0 +1,370 @@
+"""Tests of tarvo-cli print: the printed pages measured in millimetres on the
+PDF's own coordinates (through pdftocairo -svg), sheets that meet at their
+edges, pages and copies in order, the options' errors, and the same on a
+CUPS queue of the tests' own (skipped, with the reason, where cupsd cannot
+run)."""
+import math
+import os
+import re
+import shutil
+import struct
+import subprocess
+import tempfile
+import unittest
+import xml.etree.ElementTree as ET
+
+import olefile
+
+from cli_test import MAKE_SAMPLES, SAMPLES, run
+from private_cups import QUEUE, CupsUnavailable, PrivateCups
+
+UNITS_PER_MM = 518 / 420  # an A3 drawing
+FRAME = (0, 368, 518, 0)  # xmin, ymax, xmax, ymin
+MM_PER_POINT = 25.4 / 72
+TOLERANCE_MM = 0.1
+
+# The lines of tarvo-make-samples --print-target, in drawing units.
+SHORT_HORIZONTAL = ((50, 100), (250, 100))
+SHORT_VERTICAL = ((300, 50), (300, 250))
+ACROSS = ((20, 184), (498, 184))
+DOWN = ((130, 10), (130, 358))
+DIAGONAL = ((30, 30), (488, 338))
+NORTH_MARK = ((400, 300), (480, 300))  # group 1
+SOUTH_MARK = ((400, 60), (480, 60))    # group 2
+MAIN_LINES = (SHORT_HORIZONTAL, SHORT_VERTICAL, ACROSS, DOWN, DIAGONAL)
+
+
+def matrix_of(transform):
+    """The affine matrix (a, b, c, d, e, f) of an SVG transform attribute."""
+    m = (1, 0, 0, 1, 0, 0)
+    for name, args in re.findall(r"(\w+)\(([^)]*)\)", transform or ""):
+        v = [float(x) for x in re.split(r"[ ,]+", args.strip())]
+        if name == "matrix":
+            n = tuple(v)
+        elif name == "translate":
+            n = (1, 0, 0, 1, v[0], v[1] if len(v) > 1 else 0)
+        elif name == "scale":
+            n = (v[0], 0, 0, v[1] if len(v) > 1 else v[0], 0, 0)
+        else:
+            raise ValueError("transform " + name)
+        a, b, c, d, e, f = m
+        m = (a * n[0] + c * n[1], b * n[0] + d * n[1], a * n[2] + c * n[3], b * n[2] + d * n[3],
+             a * n[4] + c * n[5] + e, b * n[4] + d * n[5] + f)
+    return m
+
+
+def page_segments(pdf, page):
+    """The straight stroked segments of one page, in millimetres from the
+    page's upper left corner, as ((x1, y1), (x2, y2))."""
+    with tempfile.TemporaryDirectory() as tmp:
+        svg = os.path.join(tmp, "page.svg")
+        subprocess.run(["pdftocairo", "-svg", "-f", str(page), "-l", str(page), pdf, svg],
+                       check=True, capture_output=True)
+        root = ET.parse(svg).getroot()
+    segments = []
+
+    def walk(node, parent):
+        m = parent
+        if node.get("transform"):
+            a = matrix_of(node.get("transform"))
+            p = parent
+            m = (p[0] * a[0] + p[2] * a[1], p[1] * a[0] + p[3] * a[1], p[0] * a[2] + p[2] * a[3],
+                 p[1] * a[2] + p[3] * a[3], p[0] * a[4] + p[2] * a[5] + p[4], p[1] * a[4] + p[3] * a[5] + p[5])
+        tag = node.tag.split("}")[-1]
+        if tag in ("defs", "symbol", "clipPath", "mask"):
+            return
+        if tag == "path" and "stroke:none" not in (node.get("style") or ""):
+            tokens = re.findall(r"[MLCZmlcz]|-?[\d.]+(?:e-?\d+)?", node.get("d") or "")
+            point, command, i = None, None, 0
+            while i < len(tokens):
+                t = tokens[i]
+                if t in "MLCZmlcz":
+                    command = t
+                    i += 1
+                    continue
+                if command in ("M", "L"):
+                    x, y = float(tokens[i]), float(tokens[i + 1])
+                    page_point = ((m[0] * x + m[2] * y + m[4]) * MM_PER_POINT,
+                                  (m[1] * x + m[3] * y + m[5]) * MM_PER_POINT)
+                    if command == "L" and point is not None:
+                        segments.append((point, page_point))
+                    point = page_point
+                    i += 2
+                elif command == "C":
+                    point = None
+                    i += 6
+                else:
+                    i += 1
+        for child in node:
+            walk(child, m)
+
+    walk(root, (1, 0, 0, 1, 0, 0))
+    return segments
+
+
+def page_count(pdf):
+    out = subprocess.run(["pdfinfo", pdf], check=True, capture_output=True, text=True).stdout
+    return int(re.search(r"^Pages:\s+(\d+)", out, re.M).group(1))
+
+
+def close(p, q, tolerance=TOLERANCE_MM):
+    """Within tolerance on each axis: a printed coordinate is a whole number of
+    the mapping's units, truncated, so each may be off by one unit (0.1 mm)."""
+    return abs(p[0] - q[0]) <= tolerance + 1e-9 and abs(p[1] - q[1]) <= tolerance + 1e-9
+
+
+def find_segment(segments, expected, tolerance=TOLERANCE_MM):
+    """The drawn segment with both ends within tolerance of expected's."""
+    a, b = expected
+    for s in segments:
+        if (close(s[0], a, tolerance) and close(s[1], b, tolerance)) or \
+                (close(s[0], b, tolerance) and close(s[1], a, tolerance)):
+            return s
+    return None
+
+
+class Layout:
+    """Where a drawing point lands: the print window of the frame range, all
+    sheets of sheet_w x sheet_h mm at zoom, centred on the frame."""
+
+    def __init__(self, sheet_w, sheet_h, zoom, across=1, down=1):
+        self.w, self.h, self.zoom = sheet_w, sheet_h, zoom
+        cx, cy = (FRAME[0] + FRAME[2]) / 2, (FRAME[1] + FRAME[3]) / 2
+        self.xmin = cx - sheet_w * UNITS_PER_MM / zoom * across / 2
+        self.ymax = cy + sheet_h * UNITS_PER_MM / zoom * down / 2
+
+    def on_paper(self, point):
+        """Millimetres from the upper left corner of all sheets together."""
+        x, y = point
+        return ((x - self.xmin) / UNITS_PER_MM * self.zoom, (self.ymax - y) / UNITS_PER_MM * self.zoom)
+
+    def line(self, line):
+        return (self.on_paper(line[0]), self.on_paper(line[1]))
+
+
+class PrintTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.mkdtemp(prefix="tarvo-print-")
+        cls.target = os.path.join(cls.tmp, "target.jwc")
+        subprocess.run([MAKE_SAMPLES, "--print-target", cls.target], check=True, capture_output=True)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.tmp)
+
+    def print_pdf(self, *args, files=None):
+        out = os.path.join(self.tmp, "out.pdf")
+        if os.path.exists(out):
+            os.remove(out)
+        result = run("print", *(files or [self.target]), "-o", out, *args)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return out
+
+    def test_lines_print_their_millimetres_at_their_places(self):
+        for precision in ("0.1mm", "1440dpi"):
+            for zoom in (100, 150):
+                with self.subTest(precision=precision, zoom=zoom):
+                    pdf = self.print_pdf("--range", "frame", "--zoom", str(zoom), "--precision", precision,
+                                         "--paper", "A3", "--orientation", "landscape")
+                    segments = page_segments(pdf, 1)
+                    layout = Layout(420, 297, zoom / 100)
+                    for line in MAIN_LINES:
+                        expected = layout.line(line)
+                        if not all(0 <= p[0] <= 420 and 0 <= p[1] <= 297 for p in expected):
+                            continue  # runs off the sheet at 150 %
+                        found = find_segment(segments, expected)
+                        self.assertIsNotNone(found, (line, expected))
+                        length = math.dist(*line) / UNITS_PER_MM * zoom / 100
+                        self.assertAlmostEqual(math.dist(*found), length, delta=TOLERANCE_MM)
+
+    def test_two_by_three_sheets_meet_exactly_at_their_edges(self):
+        pdf = self.print_pdf("--range", "frame", "--zoom", "200", "--sheets", "2x3", "--paper", "A3",
+                             "--orientation", "landscape")
+        self.assertEqual(page_count(pdf), 6)
+        layout = Layout(420, 297, 2, 2, 3)
+        # Every piece, moved to where its sheet lies among all sheets.
+        pieces = []
+        for n in range(1, 7):
+            column, row = (n - 1) % 2, (n - 1) // 2
+            for a, b in page_segments(pdf, n):
+                pieces.append(((a[0] + column * 420, a[1] + row * 297), (b[0] + column * 420, b[1] + row * 297)))
+        for line in (ACROSS, DOWN, DIAGONAL):
+            start, end = layout.line(line)
+            direction = ((end[0] - start[0]) / math.dist(start, end), (end[1] - start[1]) / math.dist(start, end))
+            on_line = [p for p in pieces if all(
+                abs((q[0] - start[0]) * direction[1] - (q[1] - start[1]) * direction[0]) < 0.2 for q in p)]
+            # Each piece as the distances of its ends along the line, in order.
+            spans = sorted(sorted(((q[0] - start[0]) * direction[0] + (q[1] - start[1]) * direction[1])
+                                  for q in p) for p in on_line)
+            self.assertGreaterEqual(len(spans), 2, line)
+            self.assertAlmostEqual(spans[0][0], 0, delta=TOLERANCE_MM)
+            self.assertAlmostEqual(spans[-1][1], math.dist(start, end), delta=TOLERANCE_MM)
+            for before, after in zip(spans, spans[1:]):
+                self.assertAlmostEqual(before[1], after[0], delta=TOLERANCE_MM, msg=line)
+                meet = (start[0] + direction[0] * before[1], start[1] + direction[1] * before[1])
+                on_edge = min(abs(meet[0] - 420), abs(meet[1] - 297), abs(meet[1] - 594))
+                self.assertLess(on_edge, TOLERANCE_MM, (line, meet))
+
+    def test_the_wizard_pages_print_one_after_another(self):
+        pdf = self.print_pdf("--range", "frame", "--zoom", "100", "--pages", "wizard-groups")
+        self.assertEqual(page_count(pdf), 16)  # one page per group after the base page
+        layout = Layout(420, 297, 1)
+        ground, north, south = (page_segments(pdf, n) for n in (1, 2, 3))
+        self.assertIsNotNone(find_segment(ground, layout.line(SHORT_HORIZONTAL)))
+        self.assertIsNone(find_segment(ground, layout.line(NORTH_MARK)))
+        self.assertEqual(len(north), 1)
+        self.assertIsNotNone(find_segment(north, layout.line(NORTH_MARK)))
+        self.assertEqual(len(south), 1)
+        self.assertIsNotNone(find_segment(south, layout.line(SOUTH_MARK)))
+        self.assertEqual(page_segments(pdf, 4), [])
+
+    def test_copies_of_several_drawings_are_collated(self):
+        plan = os.path.join(SAMPLES, "plan-a3.jwc")
+        pdf = self.print_pdf("--range", "frame", "--zoom", "100", "--copies", "2",
+                             files=[self.target, plan, self.target])
+        self.assertEqual(page_count(pdf), 6)
+        layout = Layout(420, 297, 1)
+        is_target = [find_segment(page_segments(pdf, n), layout.line(DIAGONAL)) is not None for n in range(1, 7)]
+        self.assertEqual(is_target, [True, False, True, True, False, True])
+
+    def test_active_settings_give_every_drawing_the_first_ones_settings(self):
+        # A container of the same drawing that keeps 200 % as its own magnification.
+        container = os.path.join(self.tmp, "zoomed.tvo")
+        self.assertEqual(run("save-tvo", self.target, container).returncode, 0)
+        ole = olefile.OleFileIO(container, write_mode=True)
+        contents = ole.openstream("Contents").read()
+        stored = struct.pack("<d", 0.7)
+        self.assertEqual(contents.count(stored), 1)
+        ole.write_stream("Contents", contents.replace(stored, struct.pack("<d", 2.0)))
+        ole.close()
+        files = [self.target, container]
+        own = self.print_pdf("--range", "frame", files=files)
+        short = math.dist(*SHORT_HORIZONTAL) / UNITS_PER_MM
+        self.assertIsNotNone(find_segment(page_segments(own, 1), Layout(420, 297, 0.7).line(SHORT_HORIZONTAL)))
+        # At 200 % the line across the frame runs over the whole sheet.
+        self.assertTrue(any(abs(math.dist(*s) - 420) <= TOLERANCE_MM for s in page_segments(own, 2)))
+        shared = self.print_pdf("--range", "frame", "--active-settings", files=files)
+        self.assertEqual(page_segments(shared, 2), page_segments(shared, 1))
+        self.assertTrue(any(abs(math.dist(*s) - short * 0.7) <= TOLERANCE_MM for s in page_segments(shared, 2)))
+
+    def test_a_file_that_does_not_load_is_named_and_skipped(self):
+        out = os.path.join(self.tmp, "partial.pdf")
+        missing = os.path.join(self.tmp, "missing.jwc")
+        result = run("print", missing, self.target, "-o", out)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn(missing + ": skipped", result.stderr)
+        self.assertEqual(page_count(out), 1)
+
+    def test_bad_values_exit_2_with_a_clear_message(self):
+        out = os.path.join(self.tmp, "bad.pdf")
+        cases = [
+            (["--zoom", "0"], "--zoom takes"), (["--zoom", "2001"], "--zoom takes"), (["--zoom", "x"], "--zoom"),
+            (["--sheets", "17x1"], "--sheets takes"), (["--sheets", "2"], "--sheets"),
+            (["--range", "all"], "--range is"), (["--precision", "600dpi"], "--precision is"),
+            (["--paper", "B4"], "--paper is"), (["--orientation", "up"], "--orientation is"),
+            (["--pages", "wizard"], "--pages is"), (["--copies", "0"], "--copies takes"),
+            (["--copies", "100001"], "--copies takes"), (["--bogus"], "unknown option --bogus"),
+            (["--zoom"], "--zoom needs a value"), (["--printer", QUEUE], "either -o OUT.pdf or --printer"),
+        ]
+        for extra, message in cases:
+            with self.subTest(extra=extra):
+                result = run("print", self.target, "-o", out, *extra)
+                self.assertEqual(result.returncode, 2, result.stderr)
+                self.assertIn(message, result.stderr)
+        self.assertIn("needs at least one FILE", run("print", "-o", out).stderr)
+        self.assertIn("must be a .pdf", run("print", self.target, "-o", out + ".png").stderr)
+        self.assertEqual(run("print", self.target, "-o", self.target).returncode, 2)
+        self.assertFalse(os.path.exists(out))
+
+    def test_an_output_that_cannot_be_written_leaves_the_old_file_whole(self):
+        folder = os.path.join(self.tmp, "kept")
+        os.makedirs(folder, exist_ok=True)
+        out = os.path.join(folder, "old.pdf")
+        with open(out, "wb") as f:
+            f.write(b"old")
+        result = run("print", self.target, "-o", os.path.join(folder, "no", "such", "folder.pdf"))
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("could not be written", result.stderr)
+        with open(out, "rb") as f:
+            self.assertEqual(f.read(), b"old")
+        self.assertEqual(os.listdir(folder), ["old.pdf"])
+
+
+class CupsPrintTest(unittest.TestCase):
+    """The same drawing on a real print queue: cups-pdf behind a cupsd of the
+    test's own."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.mkdtemp(prefix="tarvo-cups-")
+        os.chmod(cls.tmp, 0o755)  # the queue's filters run as lp
+        cls.target = os.path.join(cls.tmp, "target.jwc")
+        subprocess.run([MAKE_SAMPLES, "--print-target", cls.target], check=True, capture_output=True)
+        cls.cups = PrivateCups(os.path.join(cls.tmp, "cups"))
+        try:
+            cls.cups.start()
+            cls.unavailable = None
+        except CupsUnavailable as e:
+            cls.unavailable = str(e)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.cups.stop()
+        shutil.rmtree(cls.tmp, ignore_errors=True)
+
+    def setUp(self):
+        if self.unavailable:
+            self.skipTest("no private cupsd: " + self.unavailable)
+        for pdf in self.cups.pdfs():
+            os.remove(pdf)
+
+    def print_on_queue(self, *args):
+        env = self.cups.environment()
+        result = subprocess.run([os.environ.get("TARVO_CLI", "tarvo-cli"), "print", *args, "--printer", QUEUE],
+                                capture_output=True, text=True,
+                                env={k: v for k, v in env.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")})
+        self.assertEqual(result.returncode, 0, result.stderr)
+
+    def test_the_queue_prints_the_same_millimetres(self):
+        self.print_on_queue(self.target, "--range", "frame", "--zoom", "50", "--paper", "A4",
+                            "--orientation", "portrait")
+        pdfs = self.cups.wait_for_pdfs(1)
+        self.assertEqual(len(pdfs), 1)
+        segments = page_segments(pdfs[0], 1)
+        # Where the sheet starts on the page is the queue's own printable
+        # area; the lengths and the distances between lines must measure.
+        found = {}
+        for line in MAIN_LINES:
+            length = math.dist(*line) / UNITS_PER_MM * 0.5
+            upright = line[0][0] == line[1][0]
+            level = line[0][1] == line[1][1]
+            match = [s for s in segments if abs(math.dist(*s) - length) <= TOLERANCE_MM and
+                     (abs(s[0][0] - s[1][0]) < 0.05) == upright and (abs(s[0][1] - s[1][1]) < 0.05) == level]
+            self.assertEqual(len(match), 1, (line, segments))
+            found[line] = match[0]
+        mm = lambda units: units / UNITS_PER_MM * 0.5
+        self.assertAlmostEqual(found[SHORT_VERTICAL][0][0] - found[DOWN][0][0], mm(300 - 130), delta=TOLERANCE_MM)
+        self.assertAlmostEqual(found[SHORT_HORIZONTAL][0][1] - found[ACROSS][0][1], mm(184 - 100),
+                               delta=TOLERANCE_MM)
+        left = min(found[ACROSS][0][0], found[ACROSS][1][0])
+        self.assertAlmostEqual(found[DOWN][0][0] - left, mm(130 - 20), delta=TOLERANCE_MM)
+
+    def test_one_job_per_drawing_and_copy_in_order(self):
+        plan = os.path.join(SAMPLES, "plan-a3.jwc")
+        self.print_on_queue(self.target, plan, "--copies", "2", "--paper", "A4", "--zoom", "10")
+        pdfs = self.cups.wait_for_pdfs(4)
+        jobs = sorted(pdfs, key=lambda p: int(re.search(r"job_(\d+)", p).group(1)))
+        self.assertEqual(["target" in os.path.basename(p) for p in jobs], [True, False, True, False])
+
+
+def find_length(segments, length, vertical):
+    for s in segments:
+        upright = abs(s[0][0] - s[1][0]) < 0.05
+        if upright == vertical and abs(math.dist(*s) - length) <= TOLERANCE_MM:
+            return s
+    return None
+
+
+if __name__ == "__main__":
+    unittest.main()
