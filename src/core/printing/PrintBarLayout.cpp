@@ -31,4 +31,11 @@ constexpr BarControl kControls[] = {
 
 std::span<const BarControl> BarControls() { return kControls; }
 
+std::string_view ControlText(int id) {
+  for (const BarControl& c : kControls) {
+    if (c.id == id && id != kNoId) return c.text;
+  }
+  return {};
+}
+
 }  // namespace tarvo::printbar

@@ -37,6 +37,8 @@ struct BarControl {
 
 // Every control, left to right as the template orders them.
 std::span<const BarControl> BarControls();
+// The text of the control with this id; empty for an id of none.
+std::string_view ControlText(int id);
 
 // The entries of the precision list (index = precision) and the range list
 // (index = print range mode).
