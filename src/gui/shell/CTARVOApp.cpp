@@ -5,8 +5,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiSubWindow>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <cstdio>
 
 #include "core/install/Installer.h"
@@ -98,7 +96,7 @@ bool CTARVOApp::CreateMainFrame(bool allowSplash, bool restoreWindowState) {
     splash_->show();
   }
   pageDialogs_.SetParentWindow(frame_.get());
-  SetUpPrinter();
+  printer_ = std::make_unique<ApplicationPrinter>();
   return true;
 }
 
@@ -129,14 +127,6 @@ void CTARVOApp::ReportUnrecognised(const CJwDoc& document, const std::string& pa
 void CTARVOApp::ShowMainFrame() { frame_->ShowAsStarted(); }
 
 std::string CTARVOApp::ProgramPath() const { return QCoreApplication::applicationFilePath().toStdString(); }
-
-void CTARVOApp::SetUpPrinter() {
-  // Without a system printer the application prints into a PDF file.
-  printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  if (QPrinterInfo::defaultPrinter().isNull()) printer_->setOutputFormat(QPrinter::PdfFormat);
-  printer_->setPageSize(QPageSize(QPageSize::A3));
-  printer_->setPageOrientation(QPageLayout::Landscape);
-}
 
 // --- documents ---
 

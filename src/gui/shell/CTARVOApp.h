@@ -22,10 +22,10 @@
 #include "core/shell/RecentFileList.h"
 #include "core/shell/StartupSequence.h"
 #include "gui/pages/QtPageDialogs.h"
+#include "gui/printing/ApplicationPrinter.h"
+#include "gui/printing/PrintLoop.h"
 #include "gui/shell/SplashWindow.h"
 #include "gui/views/InPlaceHost.h"
-
-class QPrinter;
 
 namespace tarvo {
 
@@ -73,7 +73,9 @@ class CTARVOApp : public QObject,
   // The window of an embedded start until it closes; null otherwise.
   CJwInPlaceFrame* InPlaceFrame() const;
   RecentFileList& RecentFiles() { return recentFiles_; }
-  QPrinter& Printer() { return *printer_; }
+  ApplicationPrinter& Printer() { return *printer_; }
+  // What the print loop of a document prints with.
+  PrintLoopServices PrintServices();
   SplashWindow* Splash() const { return splash_; }
   const DocumentTemplateStrings& DrawingTemplate() const { return templates_.front(); }
 
@@ -91,6 +93,12 @@ class CTARVOApp : public QObject,
   CJwDoc* OpenOrdinaryDocument(const QString& path);
   void OpenRecentFile(int index);
   void OnFileOpen();
+  // 33057: printer setup, then the printable size read again.
+  void OnPrinterSetup();
+  // 32900: continuous printing of the open documents.
+  void OnContinuousPrinting();
+  // The open drawing documents, in the order of their windows.
+  std::vector<CJwDoc*> OpenDocuments() const;
   void CloseAllDocuments();
   void ShowAboutBox();
   void ShowAboutBox(QWidget* parent) override;
@@ -128,7 +136,6 @@ class CTARVOApp : public QObject,
   // did not already say what went wrong.
   void ReportUnrecognised(const CJwDoc& document, const std::string& path);
   void RememberRecentFile(const QString& path);
-  void SetUpPrinter();
   void CloseSplash();
 
   ApplicationServices services_;
@@ -139,7 +146,7 @@ class CTARVOApp : public QObject,
   ApplicationState state_;
   std::vector<DocumentTemplateStrings> templates_;
   RecentFileList recentFiles_;
-  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<ApplicationPrinter> printer_;
   std::unique_ptr<CMainFrame> frame_;
   QPointer<SplashWindow> splash_;
   QPointer<CJwInPlaceFrame> inPlaceFrame_;

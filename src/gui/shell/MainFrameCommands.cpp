@@ -56,6 +56,8 @@ std::optional<CommandState> CMainFrame::FrameCommandState(int id) const {
       return CommandState{false, false};
     case kFileOpen:
     case kCloseAll:
+    case kPrinterSetup:
+    case kContinuousPrint:
     case kAppAbout:
     case kAppExit:
     case kHomePage:
@@ -129,6 +131,12 @@ void CMainFrame::OnCommand(int id) {
       break;
     case kCloseAll:
       app_.CloseAllDocuments();
+      break;
+    case kPrinterSetup:
+      app_.OnPrinterSetup();
+      break;
+    case kContinuousPrint:
+      app_.OnContinuousPrinting();
       break;
     case kAppAbout:
       app_.ShowAboutBox();
