@@ -24,6 +24,7 @@
 #include "platform/IconvTextCodec.h"
 #include "platform/PdfSurface.h"
 #include "platform/RasterSurface.h"
+#include "core/render/RenderPass.h"
 
 namespace {
 
@@ -56,25 +57,23 @@ int main(int argc, char** argv) {
   if (!h.Load(tarvo::bench::RenderDrawing())) return 1;
   while (h.doc->SortLineOrderStep(-1) != 0) {
   }
-  tarvo::RenderContext& c = h.doc->Context();
   const tarvo::PrintableSize a3{420, 297};
 
   QImage window(1600, 1131, QImage::Format_RGB32);
-  const tarvo::ScreenMapping screen = tarvo::ComputeScreenMapping(c.frameRect, window.width(), window.height());
+  const tarvo::ScreenMapping screen = tarvo::ComputeScreenMapping(h.doc->FrameRect(), window.width(), window.height());
   const double screenPass = Time([&] {
     window.fill(Qt::black);
     tarvo::RasterSurface surface(window, codec);
     surface.SetMapping(screen.mapping);
-    tarvo::UseScreenMapping(c, screen);
-    c.Render(surface, nullptr, nullptr);
+    tarvo::Render(tarvo::MakeScreenRequest(h.doc->SnapshotForPass(), screen), surface, nullptr, nullptr);
   });
 
   // The frame over across x across sheets at zoom, into one PDF.
   std::size_t pdfBytes = 0;
   auto print = [&](int across, double zoom, int resolution) {
-    c.OutZoom = zoom;
-    c.sheetsAcross = c.sheetsDown = across;
-    c.PrintRect = tarvo::kFrameRange;
+    h.doc->Display().OutZoom = zoom;
+    h.doc->Printing().sheetsAcross = h.doc->Printing().sheetsDown = across;
+    h.doc->Display().PrintRect = tarvo::kFrameRange;
     tarvo::ComputePrintWindow(*h.doc, a3);
     return Time([&] {
       QByteArray bytes;

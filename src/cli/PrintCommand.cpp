@@ -10,7 +10,7 @@
 
 #include "cli/CliServices.h"
 #include "cli/Commands.h"
-#include "cli/InputGuard.h"
+#include "cli/OutputFile.h"
 #include "cli/PrintDestination.h"
 #include "cli/PrintOptions.h"
 #include "core/drawprops/PropertySetApply.h"
@@ -71,12 +71,6 @@ int RunPrint(const Arguments& args) {
     return 2;
   }
   const PrintOptions& o = parse.options;
-  for (const std::string& file : o.files) {
-    if (!o.output.empty() && IsSameFile(file, o.output)) {
-      std::cerr << "tarvo-cli print: " << o.output << " is one of the drawings to print\n";
-      return 2;
-    }
-  }
   CliServices services;
   const PaperChoice paper{o.paper, o.landscape};
   std::unique_ptr<PrintDestination> destination = o.output.empty()
@@ -111,10 +105,9 @@ int RunPrint(const Arguments& args) {
       }
     }
   }
-  if (!destination->Finish()) {
-    std::cerr << o.output << ": the PDF could not be written\n";
-    return 1;
-  }
+  WriteRequest request;
+  request.inputs = o.files;
+  if (const int status = ReportWrite(o.output, "the PDF", destination->Finish(request)); status != 0) return status;
   return failed ? 1 : 0;
 }
 

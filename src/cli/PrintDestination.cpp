@@ -5,11 +5,11 @@
 #include <QPrinterInfo>
 #include <iostream>
 
-#include "core/document/SafeFileWrite.h"
 #include "core/printing/PrintableSizeCache.h"
 #include "platform/PdfSurface.h"
 #include "platform/PrinterSurface.h"
 #include "platform/QtPrinterDevice.h"
+#include "platform/SafeFileWrite.h"
 
 namespace tarvo::cli {
 namespace {
@@ -42,12 +42,13 @@ class PdfDestination final : public PrintDestination {
     return *surface_;
   }
   bool EndJob() override { return true; }
-  bool Finish() override {
+  WriteResult Finish(const WriteRequest& request) override {
     surface_.reset();  // ends the document
     buffer_.close();
-    if (pages_ == 0) return true;
-    return WriteFileSafely(
-        path_, {reinterpret_cast<const std::uint8_t*>(bytes_.constData()), static_cast<std::size_t>(bytes_.size())});
+    if (pages_ == 0) return {};
+    const std::span<const std::uint8_t> pdf(reinterpret_cast<const std::uint8_t*>(bytes_.constData()),
+                                            static_cast<std::size_t>(bytes_.size()));
+    return WriteFileSafely(path_, pdf, request);
   }
 
  private:
@@ -89,7 +90,7 @@ class QueueDestination final : public PrintDestination {
     printer_.reset();
     return printed;
   }
-  bool Finish() override { return true; }
+  WriteResult Finish(const WriteRequest&) override { return {}; }
 
  private:
   void SetUp(QPrinter& printer) const {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/platform/FileAccess.h"
 #include "core/platform/Surface.h"
 #include "core/platform/TextCodec.h"
 #include "core/printing/PrintLayout.h"
@@ -28,8 +29,8 @@ class PrintDestination {
   virtual Surface& NextPage() = 0;
   // False when the job could not be printed.
   virtual bool EndJob() = 0;
-  // False when the output could not be written.
-  virtual bool Finish() = 0;
+  // Writes the output (a PDF file) as the request allows.
+  virtual WriteResult Finish(const WriteRequest& request) = 0;
 };
 
 // A PDF file at path of the paper chosen (A3 landscape unless named), the

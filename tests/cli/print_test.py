@@ -274,10 +274,17 @@ class PrintTest(unittest.TestCase):
                 self.assertIn(message, result.stderr)
         self.assertIn("needs at least one FILE", run("print", "-o", out).stderr)
         self.assertIn("must be a .pdf", run("print", self.target, "-o", out + ".png").stderr)
-        self.assertEqual(run("print", self.target, "-o", self.target).returncode, 2)
+        # A drawing is known by its content, whatever its name.
+        named_pdf = os.path.join(self.tmp, "drawing.pdf")
+        shutil.copy(self.target, named_pdf)
+        onto_input = run("print", named_pdf, "-o", named_pdf)
+        self.assertEqual(onto_input.returncode, 2)
+        self.assertIn("it is an input file", onto_input.stderr)
+        with open(named_pdf, "rb") as f, open(self.target, "rb") as g:
+            self.assertEqual(f.read(), g.read())
         self.assertFalse(os.path.exists(out))
 
-    def test_an_output_that_cannot_be_written_leaves_the_old_file_whole(self):
+    def test_an_output_that_cannot_be_written_is_reported_and_leaves_nothing(self):
         folder = os.path.join(self.tmp, "kept")
         os.makedirs(folder, exist_ok=True)
         out = os.path.join(folder, "old.pdf")
@@ -285,7 +292,7 @@ class PrintTest(unittest.TestCase):
             f.write(b"old")
         result = run("print", self.target, "-o", os.path.join(folder, "no", "such", "folder.pdf"))
         self.assertEqual(result.returncode, 1)
-        self.assertIn("could not be written", result.stderr)
+        self.assertIn("the PDF was not written: its folder does not exist", result.stderr)
         with open(out, "rb") as f:
             self.assertEqual(f.read(), b"old")
         self.assertEqual(os.listdir(folder), ["old.pdf"])

@@ -6,17 +6,19 @@
 namespace tarvo {
 
 int DocumentPrintJob::PageTotal() const {
-  const RenderContext& c = doc_.Context();
-  return PrintPageTotal(c.sheetsAcross, c.sheetsDown, doc_.Pages().Count());
+  const PrintSettings& p = doc_.Printing();
+  return PrintPageTotal(p.sheetsAcross, p.sheetsDown, doc_.Pages().Count());
 }
 
 PrintedPage DocumentPrintJob::PrintPage(int n, Surface& surface, Prompts* prompts) {
-  RenderContext& c = doc_.Context();
-  const PrintedPage page = PrintedPageOf(n, c.sheetsAcross, c.sheetsDown, doc_.Pages().Count());
-  c.sheetColumn = page.sheetColumn;
-  c.sheetRow = page.sheetRow;
+  PrintSettings& p = doc_.Printing();
+  const PrintedPage page = PrintedPageOf(n, p.sheetsAcross, p.sheetsDown, doc_.Pages().Count());
+  p.sheetColumn = page.sheetColumn;
+  p.sheetRow = page.sheetRow;
   if (page.pageIndex) ApplyPage(doc_, *page.pageIndex, false);
-  if (doc_.IsLoaded()) PrintSheet(c, surface, {printable_, doc_.TenthMmPerUnit(), doc_.UnitsPerMm()}, prompts);
+  if (doc_.IsLoaded()) {
+    PrintSheet(doc_.SnapshotForPass(), p, surface, {printable_, doc_.TenthMmPerUnit(), doc_.UnitsPerMm()}, prompts);
+  }
   return page;
 }
 

@@ -3,18 +3,19 @@
 namespace tarvo {
 
 DocumentPrintSettings ReadPrintSettings(const CJwDoc& doc) {
-  const RenderContext& c = doc.Context();
-  return {c.OutZoom, c.sheetsAcross, c.sheetsDown, c.printWindow, c.PrintRect, c.twipsPrecision};
+  const PrintSettings& p = doc.Printing();
+  return {doc.Display().OutZoom, p.sheetsAcross, p.sheetsDown, p.printWindow, doc.Display().PrintRect,
+          p.twipsPrecision};
 }
 
 void WritePrintSettings(CJwDoc& doc, const DocumentPrintSettings& s) {
-  RenderContext& c = doc.Context();
-  c.OutZoom = s.outZoom;
-  c.sheetsAcross = s.sheetsAcross;
-  c.sheetsDown = s.sheetsDown;
-  c.printWindow = s.printWindow;
-  c.PrintRect = s.printRect;
-  c.twipsPrecision = s.twipsPrecision;
+  PrintSettings& p = doc.Printing();
+  doc.Display().OutZoom = s.outZoom;
+  doc.Display().PrintRect = s.printRect;
+  p.sheetsAcross = s.sheetsAcross;
+  p.sheetsDown = s.sheetsDown;
+  p.printWindow = s.printWindow;
+  p.twipsPrecision = s.twipsPrecision;
 }
 
 }  // namespace tarvo

@@ -6,11 +6,11 @@
 namespace tarvo {
 
 DrawingWindow ComputePrintWindow(CJwDoc& doc, PrintableSize printable) {
-  RenderContext& c = doc.Context();
-  const PrintWindowInputs inputs{c.PrintRect,      c.printWindow, c.frameRect,    printable,
-                                 doc.UnitsPerMm(), c.OutZoom,     c.sheetsAcross, c.sheetsDown};
-  c.printWindow = ComputePrintWindow(inputs, [&c] { return ComputeExtents(c); });
-  return c.printWindow;
+  PrintSettings& p = doc.Printing();
+  const PrintWindowInputs inputs{doc.Display().PrintRect, p.printWindow,           doc.FrameRect(), printable,
+                                 doc.UnitsPerMm(),        doc.Display().OutZoom, p.sheetsAcross,  p.sheetsDown};
+  p.printWindow = ComputePrintWindow(inputs, [&doc] { return ComputeExtents(doc.SnapshotForPass()); });
+  return p.printWindow;
 }
 
 }  // namespace tarvo

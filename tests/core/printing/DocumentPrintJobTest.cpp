@@ -23,13 +23,13 @@ struct JobHarness {
     spec.entities.lines.push_back({10, 10, 100, 10, 1, 1, 0x00});
     spec.entities.lines.push_back({300, 20, 400, 20, 1, 1, 0x10});
     EXPECT_TRUE(h.Load(fixtures::BuildDrawing(spec)));
-    RenderContext& c = h.doc->Context();
-    c.OutZoom = 1;
-    c.sheetsAcross = 2;
-    c.sheetsDown = 1;
-    c.twipsPrecision = 0;
+    h.doc->Display().OutZoom = 1;
+    PrintSettings& p = h.doc->Printing();
+    p.sheetsAcross = 2;
+    p.sheetsDown = 1;
+    p.twipsPrecision = 0;
     const double unitsPerMm = h.doc->UnitsPerMm();
-    c.printWindow = {0, 280 * unitsPerMm, 400 * unitsPerMm, 0};
+    p.printWindow = {0, 280 * unitsPerMm, 400 * unitsPerMm, 0};
   }
   std::unique_ptr<fixtures::RecordingSurface> Print(int n) {
     auto surface = std::make_unique<fixtures::RecordingSurface>(true);
@@ -55,7 +55,7 @@ TEST(DocumentPrintJob, EachSheetDrawsOnlyWhatLiesOnIt) {
   EXPECT_EQ(right->GetMapping().windowOrgX, 2000);
   EXPECT_EQ(right->Drawn(), (Calls{"MoveTo 2432 162", "LineTo 3243 162"}));
   // The document's own view window is left as it was.
-  EXPECT_EQ(j.h.doc->Context().viewWindow, j.h.doc->FrameRect());
+  EXPECT_EQ(j.h.doc->ViewWindow(), j.h.doc->FrameRect());
 }
 
 TEST(DocumentPrintJob, PagesPrintInListOrderWithAllTheirSheets) {
@@ -85,7 +85,7 @@ TEST(DocumentPrintJob, PagesPrintInListOrderWithAllTheirSheets) {
 
 TEST(DocumentPrintJob, TwipsPrecisionScalesTheSameMillimetres) {
   JobHarness j;
-  j.h.doc->Context().twipsPrecision = 1;
+  j.h.doc->Printing().twipsPrecision = 1;
   const auto left = j.Print(1);
   EXPECT_EQ(left->GetMapping().mode, Mapping::Mode::Twips);
   const double scale = j.h.doc->TenthMmPerUnit() * 5.669291624;
@@ -106,11 +106,10 @@ TEST(DocumentPrintJob, ADocumentWithoutADrawingPrintsBlankPages) {
 
 TEST(DocumentPrintJob, ComputePrintWindowOnTheDocumentUsesItsVisibleExtents) {
   JobHarness j;
-  RenderContext& c = j.h.doc->Context();
-  c.PrintRect = kAutomaticRange;
-  c.sheetsAcross = 1;
+  j.h.doc->Display().PrintRect = kAutomaticRange;
+  j.h.doc->Printing().sheetsAcross = 1;
   const DrawingWindow w = ComputePrintWindow(*j.h.doc, j.printable);
-  EXPECT_EQ(w, c.printWindow);
+  EXPECT_EQ(w, j.h.doc->Printing().printWindow);
   EXPECT_NEAR((w.xmin + w.xmax) / 2, 205, 1e-9);
   EXPECT_NEAR((w.ymin + w.ymax) / 2, 15, 1e-9);
   EXPECT_NEAR(w.xmax - w.xmin, 200 * j.h.doc->UnitsPerMm(), 1e-9);

@@ -22,16 +22,16 @@ struct BarHarness {
     fixtures::DrawingSpec spec;
     spec.entities.lines.push_back({100, 100, 300, 200});
     EXPECT_TRUE(h.Load(fixtures::BuildDrawing(spec)));
-    RenderContext& c = h.doc->Context();
-    c.OutZoom = 1.0;
-    c.PrintRect = kFrameRange;
-    host.mapping = ComputeScreenMapping(c.frameRect, 840, 600);
+    h.doc->Display().OutZoom = 1.0;
+    h.doc->Display().PrintRect = kFrameRange;
+    host.mapping = ComputeScreenMapping(h.doc->FrameRect(), 840, 600);
     h.doc->AddObserver(&changes);
     bar.SetInitialised();
     bar.Initialise();
   }
   ~BarHarness() { h.doc->RemoveObserver(&changes); }
-  RenderContext& C() { return h.doc->Context(); }
+  DisplayState& D() { return h.doc->Display(); }
+  PrintSettings& P() { return h.doc->Printing(); }
 
   fixtures::DocumentHarness h;
   fixtures::ChangeLog changes;
@@ -45,7 +45,7 @@ TEST(PrintCommandBar, InitialiseShowsTheDocumentAndOutlinesItsPrintWindow) {
   BarHarness b;
   EXPECT_EQ(b.host.fields, (PrintBarFields{"100", "1", "1", kFrameRange, 0}));
   const double units = 518.0 / 420;
-  const DrawingWindow& w = b.C().printWindow;
+  const DrawingWindow& w = b.P().printWindow;
   EXPECT_NEAR(w.xmax - w.xmin, 400 * units, 1e-9);
   EXPECT_NEAR((w.xmin + w.xmax) / 2, 259, 1e-9);
   ASSERT_TRUE(b.bar.Outline());
@@ -70,16 +70,16 @@ TEST_P(PrintBarTakeOver, ClampsTheMagnificationAndRefusesBadSheetCounts) {
   b.bar.OnFieldEdited();
   if (c.outZoom) {
     EXPECT_TRUE(b.host.messages.empty());
-    EXPECT_DOUBLE_EQ(b.C().OutZoom, *c.outZoom);
-    EXPECT_EQ(b.C().sheetsAcross, std::stoi(c.typed.across));
-    EXPECT_EQ(b.C().sheetsDown, std::stoi(c.typed.down));
-    EXPECT_EQ(b.C().PrintRect, c.typed.rangeMode);
-    EXPECT_EQ(b.C().twipsPrecision, c.typed.precision);
+    EXPECT_DOUBLE_EQ(b.D().OutZoom, *c.outZoom);
+    EXPECT_EQ(b.P().sheetsAcross, std::stoi(c.typed.across));
+    EXPECT_EQ(b.P().sheetsDown, std::stoi(c.typed.down));
+    EXPECT_EQ(b.D().PrintRect, c.typed.rangeMode);
+    EXPECT_EQ(b.P().twipsPrecision, c.typed.precision);
   } else {
     EXPECT_EQ(b.host.messages, std::vector<std::string>{c.message});
-    EXPECT_DOUBLE_EQ(b.C().OutZoom, 1.0);
-    EXPECT_EQ(b.C().sheetsAcross, 1);
-    EXPECT_EQ(b.C().PrintRect, kFrameRange);
+    EXPECT_DOUBLE_EQ(b.D().OutZoom, 1.0);
+    EXPECT_EQ(b.P().sheetsAcross, 1);
+    EXPECT_EQ(b.D().PrintRect, kFrameRange);
   }
 }
 
@@ -97,10 +97,10 @@ TEST(PrintCommandBar, SheetCountsDivideTheOutlineAndKeepTheUserRangeCentred) {
   BarHarness b;
   b.host.fields = {"100", "1", "1", kUserRange, 0};
   b.bar.OnFieldEdited();
-  const DrawingWindow before = b.C().printWindow;
+  const DrawingWindow before = b.P().printWindow;
   b.host.fields = {"150", "2", "3", kUserRange, 0};
   b.bar.OnFieldEdited();
-  const DrawingWindow& after = b.C().printWindow;
+  const DrawingWindow& after = b.P().printWindow;
   EXPECT_NEAR((after.xmin + after.xmax) / 2, (before.xmin + before.xmax) / 2, 1e-9);
   EXPECT_NEAR((after.ymin + after.ymax) / 2, (before.ymin + before.ymax) / 2, 1e-9);
   EXPECT_NEAR(after.xmax - after.xmin, (before.xmax - before.xmin) * 2 / 1.5, 1e-9);
@@ -120,7 +120,7 @@ TEST(PrintCommandBar, PickingPlacesThePrintWindowAtTheAnchor) {
   b.bar.OnAnchorClick(18 + 50, 15, 118, 30);
   EXPECT_TRUE(b.bar.Picking());
   EXPECT_EQ(b.bar.ChosenAnchor(), (Anchor{1, 1}));
-  EXPECT_EQ(b.C().PrintRect, kUserRange);
+  EXPECT_EQ(b.D().PrintRect, kUserRange);
   EXPECT_EQ(b.host.caption, std::string("印刷 → ") + printtexts::kStatusPick);
 
   const ScreenMapping& view = *b.host.mapping;
@@ -138,12 +138,12 @@ TEST(PrintCommandBar, PickingPlacesThePrintWindowAtTheAnchor) {
   const DrawingPoint corner = DeviceToDrawing(view, {700, 500});
   EXPECT_NEAR(b.bar.Candidate().xmax, corner.x, 1.5 / view.scale);
   EXPECT_NEAR(b.bar.Candidate().ymin, corner.y, 1.5 / view.scale);
-  EXPECT_NE(b.C().printWindow, b.bar.Candidate());  // not taken until the button goes up
+  EXPECT_NE(b.P().printWindow, b.bar.Candidate());  // not taken until the button goes up
 
   b.bar.OnViewLeftButtonUp();
   EXPECT_FALSE(b.bar.Picking());
   EXPECT_FALSE(b.bar.ChosenAnchor().Chosen());
-  EXPECT_EQ(b.C().printWindow, b.bar.Candidate());
+  EXPECT_EQ(b.P().printWindow, b.bar.Candidate());
   EXPECT_EQ(b.bar.Status(), printtexts::kStatusConfirm);
   // Outside picking a move leaves the outline where it is.
   const std::size_t changes = b.host.outlines.size();
@@ -173,7 +173,7 @@ TEST(PrintCommandBar, KeysAndButtonsStartThePrintSteps) {
   b.cache.RefreshPrintableSize();
   EXPECT_TRUE(b.bar.OnKey('1'));
   EXPECT_EQ(b.host.sent, std::vector<int>{commands::kPrinterSetup});
-  EXPECT_NEAR(b.C().printWindow.xmax - b.C().printWindow.xmin, 200 * 518.0 / 420, 1e-9);
+  EXPECT_NEAR(b.P().printWindow.xmax - b.P().printWindow.xmin, 200 * 518.0 / 420, 1e-9);
 }
 
 TEST(PrintCommandBar, ThePrecisionIsTakenOverWithoutRedrawing) {
@@ -181,7 +181,7 @@ TEST(PrintCommandBar, ThePrecisionIsTakenOverWithoutRedrawing) {
   const std::size_t changes = b.host.outlines.size();
   b.host.fields.precision = 1;
   b.bar.OnPrecisionChanged();
-  EXPECT_EQ(b.C().twipsPrecision, 1);
+  EXPECT_EQ(b.P().twipsPrecision, 1);
   EXPECT_EQ(b.host.outlines.size(), changes);
   EXPECT_TRUE(b.host.messages.empty());
 }
@@ -191,14 +191,14 @@ TEST(PrintCommandBar, TheTimerFollowsAPropertySetAppliedMeanwhile) {
   const int shown = b.host.fieldsShown;
   b.bar.OnViewTimer();
   EXPECT_EQ(b.host.fieldsShown, shown);  // nothing changed
-  b.C().OutZoom = 0.5;
-  b.C().PrintRect = kAutomaticRange;
+  b.D().OutZoom = 0.5;
+  b.D().PrintRect = kAutomaticRange;
   b.bar.OnViewTimer();
   EXPECT_EQ(b.host.fields.percent, "50");
   EXPECT_EQ(b.host.fields.rangeMode, kAutomaticRange);
-  EXPECT_DOUBLE_EQ(b.C().OutZoom, 0.5);
+  EXPECT_DOUBLE_EQ(b.D().OutZoom, 0.5);
   // The automatic range is the line's extents, centred.
-  const DrawingWindow& w = b.C().printWindow;
+  const DrawingWindow& w = b.P().printWindow;
   EXPECT_NEAR((w.xmin + w.xmax) / 2, 200, 1e-9);
   EXPECT_NEAR((w.ymin + w.ymax) / 2, 150, 1e-9);
   EXPECT_NEAR(w.xmax - w.xmin, 400 * 518.0 / 420 / 0.5, 1e-9);
