@@ -19,12 +19,12 @@
 #include "core/printing/DocumentPrintJob.h"
 #include "core/printing/DocumentPrintWindow.h"
 #include "core/printing/PrintRange.h"
+#include "core/render/RenderPass.h"
 #include "core/render/ScreenMapping.h"
 #include "fixtures/DocumentHarness.h"
 #include "platform/IconvTextCodec.h"
 #include "platform/PdfSurface.h"
 #include "platform/RasterSurface.h"
-#include "core/render/RenderPass.h"
 
 namespace {
 

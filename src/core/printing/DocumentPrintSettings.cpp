@@ -4,8 +4,8 @@ namespace tarvo {
 
 DocumentPrintSettings ReadPrintSettings(const CJwDoc& doc) {
   const PrintSettings& p = doc.Printing();
-  return {doc.Display().OutZoom, p.sheetsAcross, p.sheetsDown, p.printWindow, doc.Display().PrintRect,
-          p.twipsPrecision};
+  return {doc.Display().OutZoom, p.sheetsAcross,          p.sheetsDown,
+          p.printWindow,         doc.Display().PrintRect, p.twipsPrecision};
 }
 
 void WritePrintSettings(CJwDoc& doc, const DocumentPrintSettings& s) {
