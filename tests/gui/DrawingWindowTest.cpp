@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 
 #include "GuiHarness.h"
+#include "core/shell/ShellTexts.h"
 #include "gui/views/CJwChildFrame.h"
 #include "gui/views/CJwView.h"
 #include "gui/views/DrawingWindowFactory.h"
@@ -103,6 +104,23 @@ TEST_F(DrawingWindowTest, TheWindowMenuListsTheOpenWindowsAndChecksTheActiveOne)
   windowMenu->actions().at(windowMenu->actions().size() - 2)->trigger();
   EXPECT_EQ(h.Frame().MdiArea().activeSubWindow(), first);
   EXPECT_EQ(listed()[1].left(1), "*");
+}
+
+// The main window's caption names the active window's document whether that
+// window is maximised (in brackets) or not.
+TEST_F(DrawingWindowTest, TheMainWindowTitleNamesTheActiveDocument) {
+  const QString application = QString::fromUtf8(shelltexts::kFrameTitle);
+  QMdiSubWindow* window = Open("plan.jwc");
+  ASSERT_NE(window, nullptr);
+  const QString title = window->windowTitle();
+  ASSERT_TRUE(title.startsWith("plan.jwc")) << title.toStdString();
+  EXPECT_EQ(h.Frame().windowTitle(), application + " - [" + title + "]");
+  window->showNormal();
+  ProcessEvents();
+  EXPECT_EQ(h.Frame().windowTitle(), application + " - " + title);
+  h.app->CloseAllDocuments();
+  ProcessEvents();
+  EXPECT_EQ(h.Frame().windowTitle(), application);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <ostream>
 
 #include "fixtures/DrawingBuilder.h"
 #include "fixtures/MemoryCompoundFile.h"
@@ -17,6 +18,10 @@
 #include "platform/LocalFileFolder.h"
 #include "platform/PosixFileAccess.h"
 #include "platform/QSettingsStore.h"
+
+// Readable values in the tests' failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QSize& size, std::ostream* out) { *out << size.width() << " x " << size.height(); }
 
 namespace tarvo::testing {
 

@@ -9,6 +9,7 @@
 #include <QStatusBar>
 
 #include "core/shell/FrameContextMenu.h"
+#include "core/shell/FrameTitle.h"
 #include "core/shell/SettingsLayout.h"
 #include "core/shell/ShellTexts.h"
 #include "core/shell/WindowPlacement.h"
@@ -51,6 +52,10 @@ CMainFrame::CMainFrame(CTARVOApp& app, bool restoreWindowState)
   connect(mdi_, &QMdiArea::subWindowActivated, this, &CMainFrame::OnWindowActivated);
   if (restoreWindowState) RestoreWindowState();
 
+  titleTimer_.setSingleShot(true);
+  titleTimer_.setInterval(0);
+  connect(&titleTimer_, &QTimer::timeout, this, &CMainFrame::UpdateFrameTitle);
+
   idleTimer_.setInterval(250);
   connect(&idleTimer_, &QTimer::timeout, this, &CMainFrame::UpdateCommandUI);
   idleTimer_.start();
@@ -79,12 +84,28 @@ void CMainFrame::ShowAsStarted() {
 
 void CMainFrame::OnWindowActivated(QMdiSubWindow* window) {
   ShowMenuBarFor(window != nullptr);
+  if (window != nullptr) {
+    connect(window, &QWidget::windowTitleChanged, &titleTimer_, qOverload<>(&QTimer::start), Qt::UniqueConnection);
+    connect(window, &QMdiSubWindow::windowStateChanged, &titleTimer_, qOverload<>(&QTimer::start),
+            Qt::UniqueConnection);
+  }
+  titleTimer_.start();
   FollowPagesOf(window);
   if (CJwDoc* document = DocumentOfWindow(window)) {
     document->RefreshGroupBar();
     document->RefreshLayerBar();
   }
   UpdateCommandUI();
+}
+
+// The window area sets the caption itself while a window is maximised (from
+// the caption it found then); this runs after it and sets the whole caption.
+void CMainFrame::UpdateFrameTitle() {
+  const QMdiSubWindow* active = mdi_->activeSubWindow();
+  const std::string window = active != nullptr ? active->windowTitle().toStdString() : std::string();
+  const QString title =
+      QString::fromStdString(FrameTitle(shelltexts::kFrameTitle, window, active != nullptr && active->isMaximized()));
+  if (windowTitle() != title) setWindowTitle(title);
 }
 
 // --- what documents ask of the main window ---

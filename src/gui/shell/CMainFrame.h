@@ -117,6 +117,8 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   // active one checked; choosing one activates it.
   void ListWindowsIn(QMenu* menu, QAction* marker);
   void OnWindowActivated(QMdiSubWindow* window);
+  // The caption names the active window's document (FrameTitle).
+  void UpdateFrameTitle();
   // Pages (MainFramePageCommands.cpp).
   void CreatePageList();
   void FollowPagesOf(QMdiSubWindow* window);
@@ -142,6 +144,8 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   QMenu* browseModeMenu_ = nullptr;
   QMenu* toolBarMenu_ = nullptr;
   QTimer idleTimer_;
+  // Runs UpdateFrameTitle once the window area has settled a title or state change.
+  QTimer titleTimer_;
   int showCommand_;
   QHash<ProjectTreeItem, QTreeWidgetItem*> projectItems_;
   ProjectTreeItem lastProjectItem_ = 0;

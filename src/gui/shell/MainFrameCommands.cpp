@@ -101,6 +101,7 @@ void CMainFrame::UpdateCommandUI() {
   for (int id : actions_->Ids()) ApplyCommandState(*actions_->Action(id), stateOf(id));
   for (CLayerToolBar* bar : {groupBar_, layerBar_}) bar->ShowCommandStates(stateOf);
   UpdatePanes();
+  UpdateFrameTitle();
 }
 
 void CMainFrame::UpdatePanes() {
