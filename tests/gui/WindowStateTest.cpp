@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -84,6 +85,33 @@ TEST_F(WindowStateTest, APlacementOffTheScreenComesBackOnItAndOneWithoutAreaGive
       EXPECT_TRUE(area.contains(h.Frame().geometry())) << stored;
     }
   }
+}
+
+// F11 puts the main window over the whole screen and back as it was; the
+// placement stored meanwhile is the normal one.
+TEST_F(WindowStateTest, F11TogglesFullScreenAndBackToMaximised) {
+  GuiHarness h(folder.path());
+  ASSERT_TRUE(h.Start({}).run);
+  h.Frame().showNormal();
+  h.Frame().setGeometry(100, 80, 640, 480);
+  h.Frame().showMaximized();
+  ProcessEvents();
+  QAction* fullScreen = h.Frame().Actions().Action(33300);
+  EXPECT_EQ(fullScreen->shortcut(), QKeySequence(Qt::Key_F11));
+  fullScreen->trigger();
+  ProcessEvents();
+  EXPECT_TRUE(h.Frame().isFullScreen());
+  EXPECT_TRUE(fullScreen->isChecked());
+  h.Frame().close();
+  const auto stored = ParseWindowPlacement(h.settings.ReadString("Settings", "WindowPos").value_or(""));
+  ASSERT_TRUE(stored.has_value());
+  EXPECT_EQ(stored->right - stored->left, 640);
+  h.Frame().show();
+  fullScreen->trigger();
+  ProcessEvents();
+  EXPECT_FALSE(h.Frame().isFullScreen());
+  EXPECT_TRUE(h.Frame().isMaximized());
+  EXPECT_FALSE(fullScreen->isChecked());
 }
 
 }  // namespace

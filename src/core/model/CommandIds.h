@@ -101,6 +101,9 @@ inline constexpr int kOpenWithAssociated = 33201;
 inline constexpr int kEditMode = 33202;
 inline constexpr int kOpenPageInEditMode = 33205;
 
+// The viewer's own: the main window over the whole screen.
+inline constexpr int kFullScreen = 33300;
+
 // Control bar ids.
 inline constexpr int kWorkspaceBarId = 105;
 inline constexpr int kMultiWindowBarId = 131;

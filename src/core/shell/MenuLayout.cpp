@@ -54,7 +54,8 @@ MenuEntry FileMenu(MainMenu menu) {
 MenuEntry ViewMenu() {
   MenuEntry bars = ToolBarPopup();
   std::vector<MenuEntry> items = bars.children;
-  items.insert(items.end(), {Separator(), ExtensionFilterPopup(), Command(kRefresh)});
+  items.insert(items.end(),
+               {Separator(), ExtensionFilterPopup(), Command(kRefresh), Separator(), Command(kFullScreen)});
   return Popup("表示(&V)", std::move(items));
 }
 

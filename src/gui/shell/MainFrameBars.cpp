@@ -105,7 +105,7 @@ void CMainFrame::CreateMenus() {
   qobject_cast<QToolButton*>(multiWindowBar_->widgetForAction(actions_->Action(kSingleBrowse)))
       ->setMenu(browseModeMenu_);
   for (int toggle : {kViewStandardBar, kViewStatusBar, kToggleMultiWindowBar, kToggleLayerBar, kToggleLayerGroupBar,
-                     kToggleWorkspaceBar, kSingleExpand}) {
+                     kToggleWorkspaceBar, kSingleExpand, kFullScreen}) {
     actions_->Action(toggle)->setCheckable(true);
   }
   for (int filter = kExtensionFilterFirst; filter <= kExtensionFilterLast; ++filter) {

@@ -66,6 +66,8 @@ std::optional<CommandState> CMainFrame::FrameCommandState(int id) const {
     case kWindowCascade:
     case kWindowTile:
       return CommandState{app_.State().browseMode == kEditModeBrowse, false};
+    case kFullScreen:
+      return CommandState{true, isFullScreen()};
     case kViewStandardBar:
       return visible(standardBar_);
     case kViewStatusBar:
@@ -156,6 +158,10 @@ void CMainFrame::OnCommand(int id) {
       break;
     case kWindowTile:
       mdi_->tileSubWindows();
+      break;
+    case kFullScreen:
+      // Leaving full screen returns to maximised or normal, as before.
+      setWindowState(windowState() ^ Qt::WindowFullScreen);
       break;
     case kViewStandardBar:
       ToggleBar(standardBar_);

@@ -37,7 +37,7 @@ void CMainFrame::RestoreWindowState() {
 }
 
 void CMainFrame::SaveWindowState() {
-  const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : geometry();
+  const QRect normal = isMaximized() || isMinimized() || isFullScreen() ? normalGeometry() : geometry();
   WindowPlacement placement;
   placement.showCommand = isMinimized() ? kShowMinimised : isMaximized() ? kShowMaximised : kShowNormal;
   placement.left = normal.left();
