@@ -7,10 +7,11 @@
 #include "core/install/DesktopIdentity.h"
 #include "core/shell/CommandLine.h"
 #include "core/shell/SettingsLayout.h"
-#include "gui/install/ProgramIcons.h"
+#include "gui/shell/ApplicationIcon.h"
 #include "gui/shell/CMainFrame.h"
 #include "gui/shell/CTARVOApp.h"
 #include "gui/shell/MessageBoxPrompts.h"
+#include "gui/shell/QtTranslations.h"
 #include "gui/views/CJwInPlaceFrame.h"
 #include "platform/FileSystemNamespace.h"
 #include "platform/GsfCompoundFile.h"
@@ -30,8 +31,9 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setOrganizationName(tarvo::settings::kOrganisation);
   QApplication::setApplicationName(tarvo::settings::kApplication);
+  tarvo::InstallQtTranslations(application);
   QGuiApplication::setDesktopFileName(tarvo::desktop::kApplicationId);
-  QApplication::setWindowIcon(QIcon::fromTheme(tarvo::desktop::kApplicationId, tarvo::ProgramIconSet(0)));
+  QApplication::setWindowIcon(tarvo::ApplicationIcon());
 
   tarvo::QSettingsStore settings;
   tarvo::MessageBoxPrompts prompts;

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,6 +14,7 @@
 
 #include "GuiHarness.h"
 #include "core/shell/ShellTexts.h"
+#include "gui/shell/ApplicationIcon.h"
 #include "gui/views/CJwChildFrame.h"
 #include "gui/views/CJwView.h"
 #include "gui/views/DrawingWindowFactory.h"
@@ -121,6 +126,33 @@ TEST_F(DrawingWindowTest, TheMainWindowTitleNamesTheActiveDocument) {
   h.app->CloseAllDocuments();
   ProcessEvents();
   EXPECT_EQ(h.Frame().windowTitle(), application);
+}
+
+// File Open starts in the folder of the drawing opened last.
+TEST_F(DrawingWindowTest, FileOpenStartsInTheFolderOfTheLastDrawingOpened) {
+  QDir(folder.path()).mkdir("plans");
+  const QString inPlans = QDir(folder.path()).filePath("plans/a.jwc");
+  QFile::copy(h.WriteDrawing("a.jwc"), inPlans);
+  ASSERT_NE(h.app->OpenOrdinaryDocument(inPlans), nullptr);
+  QString startedIn;
+  const ModalScript user([&](QDialog& dialog) {
+    if (auto* files = qobject_cast<QFileDialog*>(&dialog)) startedIn = files->directory().absolutePath();
+    dialog.reject();
+  });
+  h.app->OnFileOpen();
+  EXPECT_EQ(startedIn, QFileInfo(inPlans).absolutePath());
+}
+
+// The program's icon, not the toolkit's, on the main window and every drawing window.
+TEST_F(DrawingWindowTest, EveryWindowCarriesTheProgramsIcon) {
+  ASSERT_NE(Open("plan.jwc"), nullptr);
+  const QIcon& icon = ApplicationIcon();
+  ASSERT_FALSE(icon.isNull());
+  EXPECT_EQ(h.Frame().windowIcon().cacheKey(), icon.cacheKey());
+  ASSERT_EQ(h.Frame().MdiArea().subWindowList().size(), 2);
+  for (const QMdiSubWindow* window : h.Frame().MdiArea().subWindowList()) {
+    EXPECT_EQ(window->windowIcon().cacheKey(), icon.cacheKey()) << window->windowTitle().toStdString();
+  }
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "core/shell/ToolBarLayout.h"
 #include "core/views/EmbeddedWriteBack.h"
 #include "fixtures/DocumentHarness.h"
+#include "gui/shell/ApplicationIcon.h"
 #include "gui/views/CJwInPlaceFrame.h"
 #include "gui/views/CJwView.h"
 #include "platform/FileSystemNamespace.h"
@@ -185,6 +186,13 @@ TEST_F(InPlaceFrameTest, AnEmbeddedStartShowsTheInPlaceFrameWithItsOwnBarsAndNoO
   EXPECT_EQ(e.app->CurrentLayerBar(), &e.app->MainFrame()->LayerBar());
   e.app.reset();
   EXPECT_EQ(e.settings.ReadString("Settings", "WindowPos"), "0:1:-1:-1:-1:-1:40:50:640:550") << "nothing written";
+}
+
+TEST_F(InPlaceFrameTest, TheFrameCarriesTheProgramsIcon) {
+  EmbeddedApp e(folder.path());
+  ASSERT_TRUE(e.Start(container));
+  EXPECT_FALSE(e.Frame()->windowIcon().isNull());
+  EXPECT_EQ(e.Frame()->windowIcon().cacheKey(), ApplicationIcon().cacheKey());
 }
 
 TEST_F(InPlaceFrameTest, ALayerPressActsOnTheDocumentShowsOnTheFramesBarsAndMarksItModified) {

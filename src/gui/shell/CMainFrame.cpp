@@ -15,6 +15,7 @@
 #include "core/shell/WindowPlacement.h"
 #include "gui/browser/CProjectTree.h"
 #include "gui/browser/CWorkspaceBar.h"
+#include "gui/shell/ApplicationIcon.h"
 #include "gui/shell/CTARVOApp.h"
 #include "gui/views/DrawingWindowFactory.h"
 
@@ -34,6 +35,7 @@ CMainFrame::CMainFrame(CTARVOApp& app, bool restoreWindowState)
     : app_(app), actions_(new CommandActions(this)), showCommand_(kShowNormal) {
   setObjectName(QStringLiteral("CMainFrame"));
   setWindowTitle(QString::fromUtf8(shelltexts::kFrameTitle));
+  setWindowIcon(ApplicationIcon());
   app_.State().extensionFilter =
       static_cast<unsigned>(app_.Settings().ReadInt(settings::kExtensionFilterSection, settings::kExtensionFilter, 1));
   mdi_ = new QMdiArea(this);

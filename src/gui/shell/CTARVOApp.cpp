@@ -200,9 +200,16 @@ void CTARVOApp::OpenRecentFile(int index) {
 void CTARVOApp::OnFileOpen() {
   QStringList filters;
   for (const std::string& filter : FileOpenFilters(DrawingTemplate())) filters << QString::fromStdString(filter);
-  const QString path =
-      QFileDialog::getOpenFileName(frame_.get(), QStringLiteral("開く"), QString(), filters.join(QStringLiteral(";;")));
+  const QString path = QFileDialog::getOpenFileName(frame_.get(), QStringLiteral("開く"), FileOpenFolder(),
+                                                    filters.join(QStringLiteral(";;")));
   if (!path.isEmpty()) OpenOrdinaryDocument(path);
+}
+
+// The folder of the drawing opened last, the newest of the recent files (so
+// that it holds across starts); none before the first.
+QString CTARVOApp::FileOpenFolder() const {
+  const std::vector<std::string>& files = recentFiles_.Files();
+  return files.empty() ? QString() : QFileInfo(QString::fromStdString(files.front())).absolutePath();
 }
 
 void CTARVOApp::CloseAllDocuments() { frame_->MdiArea().closeAllSubWindows(); }

@@ -99,6 +99,8 @@ class CTARVOApp : public QObject,
   void OnContinuousPrinting();
   // The open drawing documents, in the order of their windows.
   std::vector<CJwDoc*> OpenDocuments() const;
+  // Where File Open starts.
+  QString FileOpenFolder() const;
   void CloseAllDocuments();
   void ShowAboutBox();
   void ShowAboutBox(QWidget* parent) override;

@@ -2,6 +2,7 @@
 
 #include "core/document/CJwDoc.h"
 #include "core/shell/DocumentTemplate.h"
+#include "gui/shell/ApplicationIcon.h"
 #include "gui/views/CJwView.h"
 
 namespace tarvo {
@@ -9,6 +10,7 @@ namespace tarvo {
 CJwChildFrame::CJwChildFrame(std::unique_ptr<CJwDoc> document, const DrawingWindowOptions& options)
     : document_(std::move(document)), options_(options) {
   setAttribute(Qt::WA_DeleteOnClose);
+  setWindowIcon(ApplicationIcon());
   // The single browse window: maximised, without caption or border.
   if (options_.browseWindow && options_.maximised) setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
   view_ = new CJwView(*document_, false, this);

@@ -9,6 +9,7 @@
 #include "core/shell/ToolBarLayout.h"
 #include "core/views/EmbeddedWriteBack.h"
 #include "core/views/InPlaceCommands.h"
+#include "gui/shell/ApplicationIcon.h"
 #include "gui/shell/CLayerToolBar.h"
 #include "gui/shell/CommandActions.h"
 #include "gui/views/CJwChildFrame.h"
@@ -23,6 +24,7 @@ CJwInPlaceFrame::CJwInPlaceFrame(InPlaceHost& host, std::unique_ptr<CJwDoc> docu
     : host_(host), document_(std::move(document)), actions_(new CommandActions(this)) {
   setObjectName(QStringLiteral("CJwInPlaceFrame"));
   setAttribute(Qt::WA_DeleteOnClose);
+  setWindowIcon(ApplicationIcon());
   connect(actions_, &CommandActions::Triggered, this, &CJwInPlaceFrame::OnCommand);
   CreateBars();
   view_ = new CJwView(*document_, true, this);
