@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -30,6 +31,30 @@ TEST_F(StartupTest, WithoutArgumentsOneEmptyMaximisedBrowseWindow) {
   EXPECT_TRUE(h.Frame().isVisible());
   EXPECT_NE(h.app->Splash(), nullptr);
   EXPECT_FALSE(h.app->State().creatingBrowseWindow) << "the flag is up only while the window is made";
+}
+
+// The splash is shown once the main window is on the screen, so that it
+// stands above it (a window of its own, its owner already mapped) for its time.
+TEST_F(StartupTest, TheSplashShowsOverTheShownMainWindow) {
+  struct SplashShows : QObject {
+    bool Shown() const { return shown; }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Show && watched->objectName() == "SplashWindow") {
+        shown = true;
+        ownerVisible = static_cast<QWidget*>(watched)->parentWidget()->isVisible();
+      }
+      return false;
+    }
+    bool shown = false, ownerVisible = false;
+  } watch;
+  qApp->installEventFilter(&watch);
+  GuiHarness h(folder.path());
+  ASSERT_TRUE(h.Start({}).run);
+  qApp->removeEventFilter(&watch);
+  ASSERT_TRUE(watch.Shown());
+  EXPECT_TRUE(watch.ownerVisible);
+  ASSERT_NE(h.app->Splash(), nullptr);
+  EXPECT_TRUE(h.app->Splash()->isVisible());
 }
 
 TEST_F(StartupTest, ADrawingPathOpensAnOrdinaryDocumentAndNoBrowseWindow) {

@@ -93,7 +93,6 @@ bool CTARVOApp::CreateMainFrame(bool allowSplash, bool restoreWindowState) {
     splash_ = new SplashWindow(frame_.get());
     connect(splash_, &QObject::destroyed, this, [this] { qApp->removeEventFilter(this); });
     qApp->installEventFilter(this);
-    splash_->show();
   }
   pageDialogs_.SetParentWindow(frame_.get());
   printer_ = std::make_unique<ApplicationPrinter>();
@@ -124,7 +123,15 @@ void CTARVOApp::ReportUnrecognised(const CJwDoc& document, const std::string& pa
   }
 }
 
-void CTARVOApp::ShowMainFrame() { frame_->ShowAsStarted(); }
+// The splash comes after the main window, whose window it belongs to, so that
+// it stands above it.
+void CTARVOApp::ShowMainFrame() {
+  frame_->ShowAsStarted();
+  if (splash_) {
+    splash_->show();
+    splash_->raise();
+  }
+}
 
 std::string CTARVOApp::ProgramPath() const { return QCoreApplication::applicationFilePath().toStdString(); }
 

@@ -18,7 +18,14 @@ SplashWindow::SplashWindow(QWidget* owner)
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
-  QTimer::singleShot(kShowMilliseconds, this, &QWidget::close);
+}
+
+void SplashWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!shownAt_) {
+    shownAt_ = true;
+    QTimer::singleShot(kShowMilliseconds, this, &QWidget::close);
+  }
 }
 
 void SplashWindow::paintEvent(QPaintEvent*) {

@@ -13,9 +13,12 @@ class SplashWindow : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // The 2000 ms count from the first show.
+  void showEvent(QShowEvent* event) override;
 
  private:
   QPixmap picture_;
+  bool shownAt_ = false;
 };
 
 }  // namespace tarvo
