@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 #include "GuiHarness.h"
 #include "core/drawprops/PropertySetStore.h"
@@ -53,6 +54,23 @@ TEST_F(MainFrameTest, BarsStandInOrderWithTheirIdsAndTitles) {
   EXPECT_EQ(h.Frame().statusBar()->objectName(), "59393");
   EXPECT_EQ(h.Frame().Actions().Action(57601)->toolTip(), "開く");
   EXPECT_EQ(h.Frame().Actions().Action(32795)->statusTip(), "次のウインドウを最大表示します");
+}
+
+// Docked in order at the top: the standard bar, the layer-group bar, the
+// layer bar, the multi-window bar, read left to right and row by row.
+TEST_F(MainFrameTest, TheToolBarsStandInTheirDockingOrder) {
+  QList<QToolBar*> bars = h.Frame().findChildren<QToolBar*>();
+  std::sort(bars.begin(), bars.end(),
+            [](const QToolBar* a, const QToolBar* b) { return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x()); });
+  QStringList order;
+  for (const QToolBar* bar : bars) {
+    EXPECT_EQ(h.Frame().toolBarArea(const_cast<QToolBar*>(bar)), Qt::TopToolBarArea);
+    order << bar->objectName();
+  }
+  EXPECT_EQ(order.join(' '), "59392 138 139 131");
+  for (const QToolBar* bar : bars) {
+    EXPECT_LE(bar->sizeHint().width(), bar->width()) << bar->objectName().toStdString() << " is cut off";
+  }
 }
 
 TEST_F(MainFrameTest, NewCloseAndSaveAreDisabledEverywhere) {

@@ -87,6 +87,8 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
  private:
   // Bars, menus and status bar (MainFrameBars.cpp).
   void CreateBars();
+  // Docks the bars at the top in this order, rows filled as the width allows.
+  void DockToolBars(const QList<QToolBar*>& bars);
   void CreateStatusBar();
   void CreateMenus();
   void ShowMenuBarFor(bool documentActive);

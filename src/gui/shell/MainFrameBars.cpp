@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "core/model/CommandIds.h"
+#include "core/shell/BarRows.h"
 #include "core/shell/ShellTexts.h"
 #include "core/shell/ToolBarLayout.h"
 #include "gui/browser/CWorkspaceBar.h"
@@ -42,18 +43,24 @@ void CMainFrame::CreateBars() {
 
   addDockWidget(Qt::LeftDockWidgetArea, workspaceBar_);
   resizeDocks({workspaceBar_}, {kDefaultWorkspaceBarWidth}, Qt::Horizontal);
-  // The two command bars share the first row, the layer bars the second.
-  addToolBar(Qt::TopToolBarArea, standardBar_);
-  addToolBar(Qt::TopToolBarArea, multiWindowBar_);
-  addToolBarBreak(Qt::TopToolBarArea);
-  addToolBar(Qt::TopToolBarArea, groupBar_);
-  addToolBar(Qt::TopToolBarArea, layerBar_);
+  DockToolBars({standardBar_, groupBar_, layerBar_, multiWindowBar_});
 
   drawPropertyMenu_ = new QMenu(this);
   drawPropertyMenu_->setObjectName(QString::number(kDrawProperties));
   ListPropertySetsIn(drawPropertyMenu_);
   qobject_cast<QToolButton*>(standardBar_->widgetForAction(actions_->Action(kDrawProperties)))
       ->setMenu(drawPropertyMenu_);
+}
+
+void CMainFrame::DockToolBars(const QList<QToolBar*>& bars) {
+  std::vector<int> widths;
+  for (const QToolBar* bar : bars) widths.push_back(bar->sizeHint().width());
+  const std::vector<int> rows = BarRows(widths, width());
+  for (qsizetype i = 0; i < bars.size(); ++i) {
+    if (i > 0 && rows[static_cast<std::size_t>(i)] != rows[static_cast<std::size_t>(i - 1)])
+      addToolBarBreak(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, bars[i]);
+  }
 }
 
 void CMainFrame::CreateStatusBar() {
