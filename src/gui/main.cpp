@@ -19,6 +19,7 @@
 #include "platform/LocalFileFolder.h"
 #include "platform/PosixFileAccess.h"
 #include "platform/QSettingsStore.h"
+#include "platform/X11KeyboardLocks.h"
 
 int main(int argc, char** argv) {
   // --help and --version answer without a display, before the application
@@ -43,8 +44,9 @@ int main(int argc, char** argv) {
   tarvo::LocalFileFolder files;
   tarvo::PosixFileAccess fileAccess;
   tarvo::FileSystemNamespace folders;
+  const std::unique_ptr<tarvo::KeyboardLocks> locks = tarvo::ApplicationKeyboardLocks();
   tarvo::CTARVOApp app({&settings, &prompts, &markers, &compoundFiles, &codec, &files, tarvo::FavouritePageFolder(),
-                        &fileAccess, &folders});
+                        &fileAccess, &folders, locks.get()});
 
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();

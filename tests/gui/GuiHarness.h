@@ -25,6 +25,12 @@ inline void PrintTo(const QSize& size, std::ostream* out) { *out << size.width()
 
 namespace tarvo::testing {
 
+// Lock keys as a test sets them.
+struct ScriptedKeyboardLocks : KeyboardLocks {
+  std::optional<LockKeys> Read() const override { return state; }
+  std::optional<LockKeys> state;
+};
+
 class GuiHarness {
  public:
   // A harness over folder; a new one over the same folder sees the same settings.
@@ -43,6 +49,7 @@ class GuiHarness {
   FolderMarkerFiles markers;
   fixtures::MemoryCompoundFile compoundFiles;
   IconvTextCodec codec;
+  ScriptedKeyboardLocks keyboardLocks;
   LocalFileFolder files;
   PosixFileAccess fileAccess;
   // The folder is the home folder, with a desktop inside.

@@ -126,6 +126,23 @@ TEST_F(MainFrameTest, StatusPanesGoBlankWhenTheLastDrawingCloses) {
   EXPECT_FALSE(h.Frame().Pane(59144)->isEnabled());
 }
 
+TEST_F(MainFrameTest, TheLockKeyPanesShowWhichKeysAreLocked) {
+  const auto texts = [this] {
+    h.Frame().UpdateCommandUI();
+    QStringList shown;
+    for (int id : {59142, 59137, 59138, 59139}) shown << h.Frame().Pane(id)->text();
+    return shown;
+  };
+  EXPECT_EQ(texts(), (QStringList{"", "", "", ""})) << "unknown";
+  h.keyboardLocks.state = LockKeys{false, true, true, false};
+  EXPECT_EQ(texts(), (QStringList{"", "CAP", "NUM", ""}));
+  h.keyboardLocks.state = LockKeys{true, false, false, true};
+  EXPECT_EQ(texts(), (QStringList{"ｶﾅ", "", "", "SCRL"}));
+  for (int id : {59142, 59137, 59138, 59139}) {
+    EXPECT_GT(h.Frame().Pane(id)->minimumWidth(), 0) << id;
+  }
+}
+
 TEST_F(MainFrameTest, BarMenuOnlyOutsideTheWindowAreaAndTheLayerBars) {
   const auto menuShownAt = [this](QWidget* over) {
     const QPoint point = over->mapTo(&h.Frame(), over->rect().center());

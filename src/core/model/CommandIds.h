@@ -30,6 +30,10 @@ inline constexpr int kViewStatusBar = 59393;    // also the status bar's id
 inline constexpr int kKanaPane = 59142;
 inline constexpr int kScalePane = 59143;
 inline constexpr int kOutputZoomPane = 59144;
+// The lock keys' panes, named by the framework's indicator ids.
+inline constexpr int kCapsLockPane = 59137;
+inline constexpr int kNumLockPane = 59138;
+inline constexpr int kScrollLockPane = 59139;
 
 // Esc in a drawing view, and Esc while the drawing is edited in place.
 inline constexpr int kEscape = 32768;

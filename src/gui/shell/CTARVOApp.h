@@ -16,6 +16,7 @@
 #include "core/platform/FileFolder.h"
 #include "core/platform/FolderNamespace.h"
 #include "core/platform/FrameServices.h"
+#include "core/platform/KeyboardLocks.h"
 #include "core/platform/SettingsStore.h"
 #include "core/shell/ApplicationState.h"
 #include "core/shell/DocumentTemplate.h"
@@ -40,9 +41,10 @@ struct ApplicationServices {
   CompoundFile* compoundFiles = nullptr;
   const TextCodec* codec = nullptr;
   FileFolder* files = nullptr;
-  std::string favouritePageFolder;   // UTF-8 path of the favourite page sets
-  FileAccess* fileAccess = nullptr;  // what documents read and write through
+  std::string favouritePageFolder;               // UTF-8 path of the favourite page sets
+  FileAccess* fileAccess = nullptr;              // what documents read and write through
   FolderNamespace* folders = nullptr;
+  const KeyboardLocks* keyboardLocks = nullptr;  // the lock keys; null when unknown
 };
 
 // Besides the start-up steps, the application plays two roles for its
@@ -65,6 +67,7 @@ class CTARVOApp : public QObject,
   SettingsStore& Settings() { return *services_.settings; }
   Prompts& Messages() override { return *services_.prompts; }
   const TextCodec& Codec() const { return *services_.codec; }
+  const KeyboardLocks* Locks() const { return services_.keyboardLocks; }
   // The favourite page sets, and the dialogs of pages on the main window.
   FavouritePageStore& PageSets() { return pageSets_; }
   tarvo::PageDialogs& PageDialogBoxes() { return pageDialogs_; }

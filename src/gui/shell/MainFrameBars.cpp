@@ -67,13 +67,13 @@ void CMainFrame::CreateStatusBar() {
   QStatusBar* bar = statusBar();
   bar->setObjectName(QString::number(kViewStatusBar));
   const std::pair<int, const char*> panes[] = {
-      {59143, shelltexts::kScalePaneText},    {59144, shelltexts::kOutputZoomPaneText},
-      {kKanaPane, shelltexts::kKanaPaneText}, {-1, shelltexts::kCapsPaneText},
-      {-2, shelltexts::kNumPaneText},         {-3, shelltexts::kScrollPaneText}};
+      {kScalePane, shelltexts::kScalePaneText}, {kOutputZoomPane, shelltexts::kOutputZoomPaneText},
+      {kKanaPane, shelltexts::kKanaPaneText},   {kCapsLockPane, shelltexts::kCapsPaneText},
+      {kNumLockPane, shelltexts::kNumPaneText}, {kScrollLockPane, shelltexts::kScrollPaneText}};
   for (const auto& [id, text] : panes) {
     auto* pane = new QLabel(bar);
     const QString initial = QString::fromUtf8(text);
-    pane->setObjectName(id > 0 ? QString::number(id) : initial);
+    pane->setObjectName(QString::number(id));
     pane->setFrameShape(QFrame::Panel);
     pane->setFrameShadow(QFrame::Sunken);
     // The resource text sets the width; the lock panes stay blank while their key is off.

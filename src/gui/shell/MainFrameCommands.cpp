@@ -8,6 +8,7 @@
 #include "core/document/LayerCommandRouting.h"
 #include "core/model/CommandIds.h"
 #include "core/shell/HomePageAddress.h"
+#include "core/shell/LockKeyPanes.h"
 #include "core/shell/ShellTexts.h"
 #include "gui/browser/CWorkspaceBar.h"
 #include "gui/shell/CMainFrame.h"
@@ -112,6 +113,14 @@ void CMainFrame::UpdatePanes() {
   const CJwDoc* document = ActiveDocument();
   ApplyPane(panes_.value(kScalePane), document != nullptr ? document->UpdateScalePane() : PaneUpdate{});
   ApplyPane(panes_.value(kOutputZoomPane), document != nullptr ? document->UpdateOutputZoomPane() : PaneUpdate{});
+  const std::array<std::string, 4> locks =
+      LockKeyPaneTexts(app_.Locks() != nullptr ? app_.Locks()->Read() : std::nullopt);
+  const int lockPanes[] = {kKanaPane, kCapsLockPane, kNumLockPane, kScrollLockPane};
+  for (std::size_t i = 0; i < locks.size(); ++i) {
+    QLabel* pane = panes_.value(lockPanes[i]);
+    const QString text = QString::fromStdString(locks[i]);
+    if (pane->text() != text) pane->setText(text);
+  }
 }
 
 void CMainFrame::ToggleBar(QWidget* bar) { bar->setVisible(!bar->isVisibleTo(this)); }
