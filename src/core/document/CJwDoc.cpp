@@ -167,6 +167,10 @@ std::shared_ptr<DrawingTables> CJwDoc::TablesOver(JwcReadResult& read) {
 void CJwDoc::AdoptSymbol(JwcReadResult& read) {
   std::shared_ptr<DrawingTables> tables = TablesOver(read);
   groupScale_.fill(read.symbol.scale);
+  const PaperValues paper = SymbolPaperValues(read.symbol.scale);
+  unitsPerMm_ = paper.unitsPerMm;
+  tenthMmPerUnit_ = paper.tenthMmPerUnit;
+  tables->unitsPerMm = unitsPerMm_;
   const TextKindTables kinds = SymbolTextKinds(read.symbol.scale);
   tables->textKindHalfWidth = kinds.halfWidth;
   tables->textKindHeight = kinds.height;

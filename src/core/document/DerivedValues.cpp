@@ -40,6 +40,15 @@ TextKindTables SymbolTextKinds(double scale) {
   return t;
 }
 
+PaperValues SymbolPaperValues(double scale) {
+  PaperValues v = DerivePaperValues(PaperValues{}.paperCode, 0);
+  if (std::isfinite(scale) && scale > 0) {
+    v.unitsPerMm = scale;
+    v.tenthMmPerUnit = 10.0 / scale;
+  }
+  return v;
+}
+
 DrawingWindow PaperFrame(std::int32_t paperUnitsLong, std::int32_t paperUnitsShort) {
   return {0.0, static_cast<double>(paperUnitsShort), static_cast<double>(paperUnitsLong), 0.0};
 }

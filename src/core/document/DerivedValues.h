@@ -35,6 +35,12 @@ struct TextKindTables {
 TextKindTables DrawingTextKinds(const DrawingHeaderFields& fields, double unitsPerMm);
 TextKindTables SymbolTextKinds(double scale);
 
+// A symbol has no paper: it is drawn at its scale to paper millimetres, as
+// its text sizes are, so that its units per millimetre are its scale (and
+// the tenths of a millimetre per unit 10 / scale). Without a usable scale,
+// the values of the first-run paper (the paper values a document starts with).
+PaperValues SymbolPaperValues(double scale);
+
 // The paper rectangle (0, short, long, 0).
 DrawingWindow PaperFrame(std::int32_t paperUnitsLong, std::int32_t paperUnitsShort);
 // The symbol's initial window; a divisor of 0 (or not a number) counts as 1.

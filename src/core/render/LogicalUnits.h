@@ -1,17 +1,16 @@
 #pragma once
 // From drawing units to the integer logical units a surface takes, without
-// letting broken values through: coordinates that are not finite or lie
-// beyond a billion units mark a damaged record, which is not drawn, and every
-// conversion saturates instead of overflowing.
+// letting broken values through: a coordinate that is not finite marks a
+// damaged record, which is not drawn; any finite one is clipped in double
+// precision before it becomes logical units, however far away it lies, and
+// every conversion saturates instead of overflowing.
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
 namespace tarvo {
 
-inline constexpr double kCoordinateLimit = 1e9;
-
-inline bool IsUsableCoordinate(double v) { return std::isfinite(v) && std::abs(v) <= kCoordinateLimit; }
+inline bool IsUsableCoordinate(double v) { return std::isfinite(v); }
 
 // Truncates toward zero into the int32 range; NaN gives 0.
 inline std::int32_t ToLogical(double v) {

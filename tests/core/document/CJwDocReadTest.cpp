@@ -216,6 +216,31 @@ TEST(CJwDocRead, SymbolGetsSuppliedValues) {
   EXPECT_EQ(d.UpdateScalePane().text, " S = 1/50   ");
 }
 
+// A symbol is drawn at its scale to paper millimetres (its text sizes say so):
+// that is its units per millimetre, in a fresh document and after a drawing
+// alike, so that its points and pen widths print at their size.
+TEST(CJwDocRead, ASymbolsUnitsPerMillimetreComeFromItsScale) {
+  fixtures::SymbolSpec s;
+  s.scale = 50;
+  s.entities.points = {{1, 1}};
+  DocumentHarness fresh;
+  ASSERT_TRUE(fresh.Load(BuildSymbol(s)));
+  EXPECT_DOUBLE_EQ(fresh.doc->Drawing().unitsPerMm, 50);
+  EXPECT_DOUBLE_EQ(fresh.doc->UnitsPerMm(), 50);
+  EXPECT_DOUBLE_EQ(fresh.doc->TenthMmPerUnit(), 10.0 / 50);
+
+  DocumentHarness after;
+  ASSERT_TRUE(after.Load(BuildDrawing(PlanDrawing())));
+  ASSERT_DOUBLE_EQ(after.doc->Drawing().unitsPerMm, 518.0 / 420);
+  ASSERT_TRUE(after.Load(BuildSymbol(s)));
+  EXPECT_DOUBLE_EQ(after.doc->Drawing().unitsPerMm, 50) << "not the drawing's before";
+
+  s.scale = 0;  // no scale to go by: the first-run paper's value
+  DocumentHarness unscaled;
+  ASSERT_TRUE(unscaled.Load(BuildSymbol(s)));
+  EXPECT_DOUBLE_EQ(unscaled.doc->Drawing().unitsPerMm, 518.0 / 420);
+}
+
 TEST(CJwDocRead, SymbolWithZeroDivisorHasAFiniteFrame) {
   DocumentHarness h;
   fixtures::SymbolSpec s;

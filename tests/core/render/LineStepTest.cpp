@@ -101,12 +101,25 @@ TEST(LineStep, HiddenClippedAndDamagedLinesAreNotDrawn) {
                              {600, 10, 700, 20},         // right of the window
                              {nan, 0, 10, 0},
                              {0, inf, 10, 0},
-                             {-2e9f, 1, 2e9f, 2},  // beyond a billion units
                              {5, 5, 6, 6}}},
                   described);
   f.PreparePass(RenderMode::Screen);
   f.pass().DrawLines(nullptr);
   EXPECT_EQ(f.surface.Drawn(), (Calls{"MoveTo 5 5", "LineTo 6 6"}));
+}
+
+// Far coordinates are clipped in double precision before they become
+// logical units: a line from two billion units left to two billion right
+// still crosses the window.
+TEST(LineStep, ALineFromFarAwayIsClippedAndDrawn) {
+  RenderFixture f({.lines = {{-2e9f, 100, 2e9f, 100}, {3e38f, 50, -3e38f, 50, 2}}});
+  f.PreparePass(RenderMode::Screen);
+  f.pass().DrawLines(nullptr);
+  const Calls drawn = f.surface.Drawn();
+  ASSERT_GE(drawn.size(), 3u);
+  EXPECT_EQ(drawn[0], "MoveTo 0 100");
+  EXPECT_EQ(drawn[1], "LineTo 518 100");
+  EXPECT_EQ(f.surface.CallsOf("MoveTo").back().args[1], 50) << "the dashed one too";
 }
 
 TEST(LineStep, LinesFollowTheDrawingOrderAndNoneWithoutOne) {

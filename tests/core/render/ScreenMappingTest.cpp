@@ -100,9 +100,10 @@ TEST(LogicalUnits, TruncateTowardZeroAndSaturate) {
                         Case{-2147483648.5, min}, Case{-1e300, min}, Case{nan, 0}}) {
     EXPECT_EQ(ToLogical(c.v), c.logical) << c.v;
   }
-  EXPECT_FALSE(IsUsableCoordinate(1.0000001e9));
-  EXPECT_TRUE(IsUsableCoordinate(-1e9));
+  EXPECT_TRUE(IsUsableCoordinate(2e9));
+  EXPECT_TRUE(IsUsableCoordinate(-3e38));
   EXPECT_FALSE(IsUsableCoordinate(nan));
+  EXPECT_FALSE(IsUsableCoordinate(std::numeric_limits<double>::infinity()));
 }
 
 }  // namespace
