@@ -331,6 +331,9 @@ TEST_F(BrowserTest, OrdinaryDocumentsJoinTheProjectTreeAndItemsMoveByTheDropRule
 
 TEST_F(BrowserTest, TheSplitKeepsItsProportionWhenTheBarIsResized) {
   FolderPane& pane = Bar().Folders();
+  // A height the two parts fill exactly, whatever the frame's bars left the pane.
+  pane.resize(pane.width(), 400 + pane.Splitter().handleWidth());
+  ProcessEvents();
   pane.Splitter().setSizes({100, 300});
   emit pane.Splitter().splitterMoved(100, 1);
   pane.resize(pane.width(), 803);

@@ -124,12 +124,13 @@ void CTARVOApp::ReportUnrecognised(const CJwDoc& document, const std::string& pa
 }
 
 // The splash comes after the main window, whose window it belongs to, so that
-// it stands above it.
+// it stands above it; the keyboard stays with the main window.
 void CTARVOApp::ShowMainFrame() {
   frame_->ShowAsStarted();
   if (splash_) {
     splash_->show();
     splash_->raise();
+    frame_->activateWindow();
   }
 }
 

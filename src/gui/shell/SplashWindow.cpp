@@ -12,6 +12,8 @@ namespace tarvo {
 SplashWindow::SplashWindow(QWidget* owner)
     : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint), picture_(TitleArtwork()) {
   setAttribute(Qt::WA_DeleteOnClose);
+  // It stands over the main window without taking the keyboard from it.
+  setAttribute(Qt::WA_ShowWithoutActivating);
   setObjectName(QStringLiteral("SplashWindow"));
   setCursor(Qt::ArrowCursor);
   setFixedSize(picture_.size());
