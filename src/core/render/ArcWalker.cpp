@@ -19,6 +19,9 @@ namespace {
 constexpr int kMaxFollowPoints = 4096;
 // The step of a solid arc, in logical units along the x semi-axis.
 constexpr double kSolidStep = 2.0;
+// How many steps far from the window an ellipse takes one by one (about a
+// tenth of a second) before it skips the rest of the far stretches.
+constexpr std::int64_t kMostFarSteps = std::int64_t{1} << 21;
 
 struct Point {
   double x = 0, y = 0;
@@ -77,17 +80,60 @@ void DrawChord(Surface& surface, const DrawingWindow& clip, const Point& from, c
   surface.LineTo(ToLogical(end.x), ToLogical(end.y));
 }
 
+// One step of the walk from angle t0 with pattern element k: the dash (or
+// gap) taken, corrected once so that its chord has about the element's length.
+struct WalkStep {
+  double t = 0;  // the angle reached
+  Point p;       // the point reached
+  double step = 0;
+  bool drawn = true;
+  double elementLength = 0;
+};
+
+WalkStep StepAlong(const Ellipse& ellipse, const DashPattern& pattern, double patternUnit, double rx, double t0,
+                   const Point& q0, int k) {
+  WalkStep s;
+  if (pattern.count == 0) {
+    s.elementLength = kSolidStep;
+    s.step = kSolidStep / rx;
+    s.t = t0 + s.step;
+    s.p = ellipse.At(s.t);
+    return s;
+  }
+  s.elementLength = pattern.lengths[k] * patternUnit;
+  s.drawn = k % 2 == 0;
+  s.step = s.elementLength / rx;
+  s.t = t0 + s.step;
+  s.p = ellipse.At(s.t);
+  const double dx = s.p.x - q0.x, dy = s.p.y - q0.y;
+  const double d = dx * dx + dy * dy;
+  if (d > 0 && std::abs(d - s.elementLength * s.elementLength) >= 0.6) {
+    s.step = s.step * s.elementLength / std::sqrt(d);
+    s.t = t0 + s.step;
+    s.p = ellipse.At(s.t);
+  }
+  return s;
+}
+
 }  // namespace
 
 // Two open points get a definite answer here. An arc without x semi-axis
 // (radius 0, or a negative one) would divide its step by zero or walk
 // backwards: it is drawn as the one pixel of its start point, which is its
 // centre for radius 0, when that lies in the window. And a walk always ends:
-// a step that does not move the angle forward ends it, the end angle is
-// computed in 64 bits, and while the current point lies so far outside the
-// window that the curve cannot come back within reach of it for a stretch of
-// angle, the walk skips that stretch in whole pattern periods, so that a
-// huge zoomed circle costs only the part of it near the window.
+// a step that does not move the angle forward ends it, and the end angle is
+// computed in 64 bits.
+//
+// Far from the window nothing is drawn, but the dashes that come back into
+// it must stand where the walk of the whole curve puts them. Where the steps
+// do not depend on where the walk is (solid arcs, and circles, whose chords
+// have the same length everywhere), the walk skips the stretch that cannot
+// come within reach of the window in whole pattern periods of those exact
+// steps, so that a huge zoomed circle costs only the part of it near the
+// window. On other ellipses each step's correction depends on where it
+// starts: the walk takes every step, drawing none while far away, up to a
+// budget of steps; beyond it (an ellipse millions of pixels across) it skips
+// in uncorrected periods, and its dashes may then shift.
 void LineStyleDrawer::DrawArc(double cx, double cy, double rx, double ry, std::int32_t start, std::int32_t end,
                               std::int32_t tilt) const {
   if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(rx) || !std::isfinite(ry)) return;
@@ -105,21 +151,25 @@ void LineStyleDrawer::DrawArc(double cx, double cy, double rx, double ry, std::i
   }
 
   const double solidStep = kSolidStep / rx;
-  double periodLength = 0;
+  const bool uniformSteps = pattern.count == 0 || rx == std::abs(ry);
+  double period = 0;
   double longestElement = kSolidStep;
-  for (int i = 0; i < pattern.count; ++i) {
-    periodLength += pattern.lengths[i] * patternUnit;
-    longestElement = std::max(longestElement, pattern.lengths[i] * patternUnit);
+  for (int i = 0; i < std::max(pattern.count, 1); ++i) {
+    // A uniform walk's steps, taken anywhere, are the ones it takes everywhere.
+    const WalkStep s = StepAlong(ellipse, pattern, patternUnit, rx, 0, ellipse.At(0), i);
+    period += uniformSteps ? s.step : s.elementLength / rx;
+    longestElement = std::max(longestElement, s.elementLength);
   }
-  const double period = pattern.count > 0 ? periodLength / rx : solidStep;
   const double speed = std::max(rx, std::abs(ry));  // the curve moves at most this far per radian
   const double reach = longestElement + kSolidStep;
 
   int k = 0;
+  std::int64_t farSteps = 0;
   for (;;) {
-    const double away = DistanceOutside(p, deviceClip) - reach;
-    if (away > 0) {
-      const double periods = std::floor(away / speed / period);
+    // A walk that starts past its end is its one chord, however far away.
+    if (t < tEnd && (uniformSteps || farSteps >= kMostFarSteps)) {
+      const double away = DistanceOutside(p, deviceClip) - reach;
+      const double periods = away > 0 ? std::floor(away / speed / period) : 0;
       if (periods >= 1) {
         t += periods * period;
         if (t >= tEnd) return;  // the rest of the arc stays outside
@@ -129,39 +179,24 @@ void LineStyleDrawer::DrawArc(double cx, double cy, double rx, double ry, std::i
 
     const Point q0 = p;
     const double t0 = t;
-    double step = solidStep;
-    bool drawn = true;
-    double elementLength = kSolidStep;
-    if (pattern.count > 0) {
-      elementLength = pattern.lengths[k] * patternUnit;
-      drawn = k % 2 == 0;
-      k = k + 1 == pattern.count ? 0 : k + 1;
-      step = elementLength / rx;
-      t = t0 + step;
-      p = ellipse.At(t);
-      // Correct the step once so that the chord has about the dash's length.
-      const double dx = p.x - q0.x, dy = p.y - q0.y;
-      const double d = dx * dx + dy * dy;
-      if (d > 0 && std::abs(d - elementLength * elementLength) >= 0.6) {
-        step = step * elementLength / std::sqrt(d);
-        t = t0 + step;
-        p = ellipse.At(t);
-      }
-    } else {
-      t = t0 + step;
-      p = ellipse.At(t);
-    }
+    const WalkStep s = StepAlong(ellipse, pattern, patternUnit, rx, t0, q0, k);
+    if (pattern.count > 0) k = k + 1 == pattern.count ? 0 : k + 1;
+    t = s.t;
+    p = s.p;
     // A step too small for the angle's precision (or lost in an overflow)
     // would repeat for ever: the walk ends there.
-    if (elementLength > 0 && !(t > t0)) return;
+    if (s.elementLength > 0 && !(t > t0)) return;
 
     const bool last = t > tEnd;
     if (last) {
       t = tEnd;
       p = ellipse.At(tEnd);
     }
-    if (drawn) {
-      const bool follows = pattern.count > 0 && step > solidStep;
+    // The chord and the curve it follows stay within this of its start.
+    if (DistanceOutside(q0, deviceClip) > speed * std::abs(t - t0) + kSolidStep) {
+      ++farSteps;
+    } else if (s.drawn) {
+      const bool follows = pattern.count > 0 && s.step > solidStep;
       const double spacing = std::max(solidStep, (t - t0) / kMaxFollowPoints);
       DrawChord(*surface, deviceClip, q0, p, dotColor, follows ? &ellipse : nullptr, t0, t, spacing);
     }

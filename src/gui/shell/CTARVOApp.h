@@ -41,8 +41,8 @@ struct ApplicationServices {
   CompoundFile* compoundFiles = nullptr;
   const TextCodec* codec = nullptr;
   FileFolder* files = nullptr;
-  std::string favouritePageFolder;               // UTF-8 path of the favourite page sets
-  FileAccess* fileAccess = nullptr;              // what documents read and write through
+  std::string favouritePageFolder;   // UTF-8 path of the favourite page sets
+  FileAccess* fileAccess = nullptr;  // what documents read and write through
   FolderNamespace* folders = nullptr;
   const KeyboardLocks* keyboardLocks = nullptr;  // the lock keys; null when unknown
 };

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
+#include <set>
+#include <utility>
 
 #include "core/render/LineStyleDrawer.h"
 #include "core/render/RenderFixture.h"
@@ -90,6 +94,62 @@ TEST(ArcWalker, HugeCircleIsWalkedOnlyNearTheWindow) {
   }
   EXPECT_LE(minX, -98);
   EXPECT_GE(maxX, 98);
+}
+
+// Far from the window the walk moves on without drawing; a dash that then
+// reaches the window must stand where the walk of the whole curve, every
+// step seen from a window holding all of it, puts it.
+struct FarCase {
+  const char* what;
+  int lineType;
+  double rx, ry;
+  std::int32_t tilt;
+};
+
+class ArcWalkFromFarAway : public ::testing::TestWithParam<FarCase> {};
+
+// Where the dashes (and the dots of one pixel) begin, within half units of the origin.
+std::set<std::pair<std::int64_t, std::int64_t>> DashStartsWithin(const RecordingSurface& surface, int half) {
+  std::set<std::pair<std::int64_t, std::int64_t>> starts;
+  for (const auto& call : surface.Calls()) {
+    if (call.op != "MoveTo" && call.op != "SetPixelV") continue;
+    if (std::abs(call.args[0]) < half && std::abs(call.args[1]) < half) starts.insert({call.args[0], call.args[1]});
+  }
+  return starts;
+}
+
+TEST_P(ArcWalkFromFarAway, PutsTheDashesWhereTheWholeWalkDoes) {
+  const FarCase& c = GetParam();
+  // The top of the curve passes through the small window, its start lies
+  // tens of thousands of units away.
+  const double p = c.tilt * (std::numbers::pi / (180.0 * kDegree));
+  const double cy = 50 - std::hypot(c.rx * std::sin(p), c.ry * std::cos(p));
+  Walker whole(c.lineType, {-1e7, 1e7, 1e7, -1e7});
+  whole.Draw(0, cy, c.rx, c.ry, 0, 0, c.tilt);
+  Walker near(c.lineType, {-100, 100, 100, -100});
+  near.Draw(0, cy, c.rx, c.ry, 0, 0, c.tilt);
+  const auto expected = DashStartsWithin(whole.surface, 95);
+  ASSERT_GT(expected.size(), 20u) << c.what;
+  EXPECT_EQ(DashStartsWithin(near.surface, 95), expected) << c.what;
+  EXPECT_LT(near.surface.Calls().size(), whole.surface.Calls().size() / 20) << c.what << ": the far part is not drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ArcWalkFromFarAway,
+                         ::testing::Values(FarCase{"dashed circle", 2, 30000, 30000, 0},
+                                           FarCase{"dash-dot circle", 5, 20000, 20000, 0},
+                                           FarCase{"dashed ellipse, flatness 20000", 5, 15000, 30000, 0},
+                                           FarCase{"dotted ellipse, flatness 5000", 4, 30000, 15000, 0},
+                                           FarCase{"dashed tilted ellipse", 3, 24000, 12000, 3 * kDegree},
+                                           FarCase{"auxiliary dots on an ellipse", 9, 20000, 26000, 0}));
+
+// An arc whose start lies more than a turn past its end is one chord, from
+// its start point to its end point, however far away both lie.
+TEST(ArcWalker, AStartMoreThanATurnPastTheEndDrawsItsOneChord) {
+  Walker w(1, {-100, 100, 100, -100});
+  const double r = 1e5;
+  const Calls c = w.Draw(0, 50 - r, r, r, (360 + 91) * kDegree, 89 * kDegree, 0);
+  const int y = static_cast<int>(50 - r * (1 - std::cos(std::numbers::pi / 180)));
+  EXPECT_EQ(c, (Calls{"MoveTo -100 " + std::to_string(y), "LineTo 100 " + std::to_string(y)}));
 }
 
 TEST(ArcWalker, DashesFollowTheCurveBetweenTheirEnds) {
