@@ -70,8 +70,9 @@ std::optional<Colour> ExplicitFillColour(std::string_view command) {
 
 // The fill is bounded by what the pass drew before it. On screen the pixels
 // to replace have the background colour; on other passes they have the
-// colour found under the text's start point (a printer page, which cannot be
-// read back, is taken as white paper and floods it on its own).
+// colour found under the text's start point, on a PDF, SVG or printer page
+// read from the shadow of its pixels (a printer that holds none is taken as
+// white paper and floods it on its own).
 void RenderPass::Fill(std::string_view command, const JwTextRecord& text) {
   Surface& surface = surface_;
   const DrawingWindow& clipWindow = request_.clipWindow;
@@ -89,8 +90,8 @@ void RenderPass::Fill(std::string_view command, const JwTextRecord& text) {
 
   std::optional<Colour> region = display_.WColorBK;
   if (request_.mode != RenderMode::Screen) {
-    region =
-        surface.IsPrinter() ? kPaperColour : surface.GetPixel(ToLogical(text.x1 * scale), ToLogical(text.y1 * scale));
+    region = surface.GetPixel(ToLogical(text.x1 * scale), ToLogical(text.y1 * scale));
+    if (!region && surface.IsPrinter()) region = kPaperColour;
   }
   if (!region) return;  // the start point lies off the surface: nothing to flood
 

@@ -36,10 +36,24 @@ TEST(Fill, PrintedFillFloodsTheColourUnderItsStartPoint) {
   FillPass raster({{10, 10, 30, 20, "$PaintS_F00"}}, RenderMode::Printer);
   EXPECT_EQ(raster.surface.CallsOf("GetPixel")[0].Brief(), "GetPixel 10 10");
   EXPECT_EQ(raster.Fills()[0].args[2], Rgb(7, 7, 7));
-  // A printer page cannot be read back: it is white paper.
-  FillPass printer({{10, 10, 30, 20, "$PaintS_F00"}}, RenderMode::Printer, true);
-  EXPECT_TRUE(printer.surface.CallsOf("GetPixel").empty());
-  EXPECT_EQ(printer.Fills()[0].args[2], Rgb(255, 255, 255));
+  // A PDF, SVG or printer page keeps a shadow of its pixels: it is read too.
+  FillPass shadowed({{10, 10, 30, 20, "$PaintS_F00"}}, RenderMode::Printer, true);
+  ASSERT_EQ(shadowed.surface.CallsOf("GetPixel").size(), 1u);
+  EXPECT_EQ(shadowed.surface.CallsOf("GetPixel")[0].Brief(), "GetPixel 10 10");
+  EXPECT_EQ(shadowed.Fills()[0].args[2], Rgb(7, 7, 7));
+}
+
+// A printer that holds no pixels to read back starts as white paper.
+TEST(Fill, APrinterWithoutPixelsFloodsWhitePaper) {
+  struct BlankPrinterPass : RenderFixture {
+    BlankPrinterPass() : RenderFixture({.texts = {{10, 10, 30, 20, "$PaintS_F00"}}}) {
+      surface = fixtures::RecordingSurface(true);
+      PreparePass(RenderMode::Printer);
+      pass().DrawTexts(nullptr, nullptr);
+    }
+  } p;
+  ASSERT_EQ(p.surface.CallsOf("FloodFill").size(), 1u);
+  EXPECT_EQ(p.surface.CallsOf("FloodFill")[0].args[2], Rgb(255, 255, 255));
 }
 
 TEST(Fill, OnlyWhenTheStartPointLiesInTheWindow) {
