@@ -1,97 +1,212 @@
-// Times the drawing view on a generated drawing of 300,000 lines (with 30,000
-// arcs, 3,000 texts and 3,000 points) in a 1600 x 1131 view, and reports in
-// one run: LoadFile to the first complete picture, a both-button pan to its
-// new picture, and the delay from a button press during a pass to the end of
-// that interrupted pass (goal: under 30 ms), against the whole pass as baseline.
+// Times the drawing view as it runs in the application: inside the main frame
+// with its timers, input posted through the event loop, on the A3 benchmark
+// drawing of 300,000 lines (with 30,000 arcs, 3,000 texts and 3,000 points) in
+// a 1600 x 1131 view. Reports in one run:
+//   - LoadFile to the first complete picture, and a whole pass (the baseline);
+//   - a both-button pan to its new picture;
+//   - from a press posted during a pass to the end of that pass, its picture
+//     on the screen (goal under 30 ms, worst of 10);
+//   - the longest gap between two ticks of a 5 ms timer of the interface
+//     thread during a whole pass (goal under 20 ms), against the same with no
+//     pass running;
+//   - four views painting the drawing at once against one view alone (goal:
+//     within 1.5 x on a machine with four or more cores).
+//
+//   tarvo-bench-view                 run everything
+//   tarvo-bench-view --write FILE    only write the drawing, to look at it in tarvo
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
-#include <QThread>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "BenchDrawings.h"
-#include "fixtures/DocumentHarness.h"
+#include "core/document/CJwDoc.h"
 #include "fixtures/DrawingBuilder.h"
+#include "gui/GuiHarness.h"
+#include "gui/views/CJwChildFrame.h"
 #include "gui/views/CJwView.h"
-#include "gui/views/ScreenPassRunner.h"
+#include "views/Pictures.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-double Ms(Clock::time_point from, Clock::time_point to) {
-  return std::chrono::duration<double, std::milli>(to - from).count();
+using tarvo::CJwView;
+constexpr QSize kViewSize(1600, 1131);
+
+double Ms(const QElapsedTimer& since) { return since.nsecsElapsed() / 1e6; }
+
+// The view of a document opened into the main frame, sized to kViewSize.
+CJwView& OpenView(tarvo::testing::GuiHarness& h, const QString& path, QPoint at) {
+  tarvo::CJwDoc* doc = h.app->OpenOrdinaryDocument(path);
+  if (doc == nullptr) std::exit(1);
+  auto* frame = static_cast<tarvo::CJwChildFrame*>(h.Frame().MdiArea().activeSubWindow());
+  tarvo::testing::ProcessEvents();
+  frame->showNormal();  // not maximised like the browse window of the start
+  frame->move(at);
+  frame->resize(frame->size() + kViewSize - frame->View().size());
+  tarvo::testing::ProcessEvents();
+  return frame->View();
 }
 
-void Send(QWidget& view, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint at) {
-  QMouseEvent event(type, QPointF(at), QPointF(view.mapToGlobal(at)), button, held, Qt::NoModifier);
-  QApplication::sendEvent(&view, &event);
-}
-
-// Paints now and waits for the picture.
-void PaintAndWait(tarvo::CJwView& view) {
+// Has the document draw its views again and the view start its pass now.
+void StartPass(CJwView& view) {
+  view.Document().RefreshViews();
   view.repaint();
-  view.FinishPass();
+}
+
+void WaitFor(CJwView& view) {
+  if (!tarvo::test::WaitForPicture(view)) std::exit(1);
+}
+
+void Post(CJwView& view, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint at) {
+  QCoreApplication::postEvent(
+      &view, new QMouseEvent(type, QPointF(at), QPointF(view.mapToGlobal(at)), button, held, Qt::NoModifier));
+}
+
+// Runs the event loop until the pass has drawn for about ms milliseconds.
+void LetItDraw(CJwView& view, double ms) {
+  QElapsedTimer t;
+  t.start();
+  while (view.PassPending() && Ms(t) < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+}
+
+// The longest gap between two ticks of a 5 ms timer while run() goes on.
+template <typename Run>
+double LongestTickGap(Run run) {
+  QTimer ticker;
+  ticker.setTimerType(Qt::PreciseTimer);
+  ticker.setInterval(5);
+  QElapsedTimer sinceTick;
+  double longest = 0;
+  QObject::connect(&ticker, &QTimer::timeout, [&] {
+    longest = std::max(longest, Ms(sinceTick));
+    sinceTick.restart();
+  });
+  ticker.start();
+  sinceTick.start();
+  run();
+  longest = std::max(longest, Ms(sinceTick));
+  return longest;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--write") {
+    tarvo::fixtures::WriteBytes(argv[2], tarvo::bench::RenderDrawing());
+    return 0;
+  }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  tarvo::fixtures::DocumentHarness h(/*browse=*/true);
-  const std::string path = h.File("bench.jwc", tarvo::bench::RenderDrawing());
-  tarvo::CJwView view(*h.doc, false);
-  view.resize(1600, 1131);
-  view.show();
-  QCoreApplication::processEvents();
-  auto& runner = tarvo::ScreenPassRunner::Instance();
-  Clock::time_point passEnd;
-  QObject::connect(&runner, &tarvo::ScreenPassRunner::PassEnded, [&] { passEnd = Clock::now(); });
+  QTemporaryDir folder;
+  tarvo::testing::GuiHarness h(folder.path());
+  if (!h.Start({}).run) return 1;
+  h.Frame().resize(3400, 2500);
+  h.Frame().show();
+  const QString path = folder.filePath("bench.jwc");
+  tarvo::fixtures::WriteBytes(path.toStdString(), tarvo::bench::RenderDrawing());
+  CJwView& view = OpenView(h, path, {0, 0});
 
-  constexpr int kRuns = 5;
-  double load = 1e9, whole = 1e9, pan = 1e9, interrupted = 1e9, worstInterrupted = 0;
+  constexpr int kRuns = 5, kPresses = 10;
+  double load = 1e9, whole = 1e9, pan = 1e9;
   for (int run = 0; run < kRuns; ++run) {
-    const auto start = Clock::now();
-    if (!h.doc->LoadFile(path)) return 1;
-    PaintAndWait(view);
-    load = std::min(load, Ms(start, Clock::now()));
+    QElapsedTimer t;
+    t.start();
+    if (!view.Document().LoadFile(path.toStdString())) return 1;
+    view.repaint();
+    WaitFor(view);
+    load = std::min(load, Ms(t));
   }
   for (int run = 0; run < kRuns; ++run) {
-    h.doc->RefreshViews();
-    const auto start = Clock::now();
-    PaintAndWait(view);
-    whole = std::min(whole, Ms(start, Clock::now()));
+    QElapsedTimer t;
+    t.start();
+    StartPass(view);
+    WaitFor(view);
+    whole = std::min(whole, Ms(t));
   }
   for (int run = 0; run < kRuns; ++run) {
     const QPoint at(800 + (run % 2 ? 40 : -40), 565);
-    Send(view, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, at);
-    Send(view, QEvent::MouseButtonPress, Qt::RightButton, Qt::LeftButton | Qt::RightButton, at);
-    Send(view, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::RightButton, at);
-    const auto start = Clock::now();
-    Send(view, QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, at);
-    PaintAndWait(view);
-    pan = std::min(pan, Ms(start, Clock::now()));
-  }
-  for (int run = 0; run < kRuns; ++run) {
-    h.doc->RefreshViews();
+    Post(view, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, at);
+    Post(view, QEvent::MouseButtonPress, Qt::RightButton, Qt::LeftButton | Qt::RightButton, at);
+    Post(view, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::RightButton, at);
+    QCoreApplication::processEvents();
+    QElapsedTimer t;
+    t.start();
+    Post(view, QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, at);
+    QCoreApplication::processEvents();  // the release acts: a new pass
     view.repaint();
-    // Press once the pass is well under way.
-    QThread::msleep(static_cast<unsigned long>(whole / 3));
-    const auto press = Clock::now();
-    Send(view, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {10, 10});
-    const double delay = Ms(press, passEnd);
-    Send(view, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {10, 10});
-    interrupted = std::min(interrupted, delay);
-    worstInterrupted = std::max(worstInterrupted, delay);
+    WaitFor(view);
+    pan = std::min(pan, Ms(t));
   }
+
+  // A press posted once a pass is well under way, to the pass's picture on the screen.
+  std::vector<double> pressToEnd;
+  for (int run = 0; run < kPresses; ++run) {
+    StartPass(view);
+    LetItDraw(view, whole / 3);
+    QElapsedTimer t;
+    t.start();
+    Post(view, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {10, 10});
+    WaitFor(view);
+    pressToEnd.push_back(Ms(t));
+    Post(view, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {10, 10});
+    tarvo::testing::ProcessEvents();
+  }
+  std::sort(pressToEnd.begin(), pressToEnd.end());
+
+  double stall = 0, idleStall = 0;
+  for (int run = 0; run < kRuns; ++run) {
+    stall = std::max(stall, LongestTickGap([&] {
+                       StartPass(view);
+                       WaitFor(view);
+                     }));
+    idleStall = std::max(idleStall, LongestTickGap([&] {
+                           QElapsedTimer t;
+                           t.start();
+                           while (Ms(t) < whole) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+                         }));
+  }
+
+  // Four views, each of a document of its own, against the first alone.
+  std::vector<CJwView*> four{&view};
+  for (int i = 1; i < 4; ++i) four.push_back(&OpenView(h, path, {(i % 2) * 1650, (i / 2) * 1200}));
+  for (CJwView* v : four) {
+    if (v->size() != kViewSize) return 1;
+    WaitFor(*v);
+  }
+  double one = 1e9, together = 1e9;
+  for (int run = 0; run < kRuns; ++run) {
+    QElapsedTimer t;
+    t.start();
+    StartPass(view);
+    WaitFor(view);
+    one = std::min(one, Ms(t));
+    t.restart();
+    for (CJwView* v : four) StartPass(*v);
+    for (CJwView* v : four) WaitFor(*v);
+    together = std::min(together, Ms(t));
+  }
+
   std::printf(
-      "view 1600 x 1131, the A3 benchmark drawing: 300000 lines, 30000 arcs, 3000 texts, 3000 points (best of %d)\n",
-      kRuns);
-  std::printf("  LoadFile to first complete picture   %8.1f ms\n", load);
-  std::printf("  whole screen pass (baseline)         %8.1f ms\n", whole);
-  std::printf("  both-button pan to its new picture   %8.1f ms\n", pan);
-  std::printf("  press during a pass to its end       %8.2f ms (worst %.2f ms; goal under 30 ms)\n", interrupted,
-              worstInterrupted);
+      "view 1600 x 1131 in the main frame, the A3 benchmark drawing: 300000 lines, 30000 arcs, 3000 texts, 3000 "
+      "points\n");
+  std::printf("  LoadFile to first complete picture      %8.1f ms (best of %d)\n", load, kRuns);
+  std::printf("  whole screen pass (baseline)            %8.1f ms (best of %d)\n", whole, kRuns);
+  std::printf("  both-button pan to its new picture      %8.1f ms (best of %d)\n", pan, kRuns);
+  std::printf(
+      "  posted press during a pass to its end   %8.2f ms worst of %d (best %.2f, median %.2f; goal under 30 ms)\n",
+      pressToEnd.back(), kPresses, pressToEnd.front(), pressToEnd[pressToEnd.size() / 2]);
+  std::printf("  longest interface-thread stall in a pass %7.2f ms (no pass running: %.2f ms; goal under 20 ms)\n",
+              stall, idleStall);
+  std::printf(
+      "  four views at once                      %8.1f ms against one alone %.1f ms: %.2f x (goal <= 1.5 x; "
+      "%u hardware threads)\n",
+      together, one, together / one, std::thread::hardware_concurrency());
   return 0;
 }

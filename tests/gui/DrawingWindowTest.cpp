@@ -18,6 +18,7 @@
 #include "gui/views/CJwChildFrame.h"
 #include "gui/views/CJwView.h"
 #include "gui/views/DrawingWindowFactory.h"
+#include "views/Pictures.h"
 
 namespace tarvo::testing {
 namespace {
@@ -68,6 +69,8 @@ TEST_F(DrawingWindowTest, AWindowThatLosesTheFocusRemovesItsCrosshair) {
   ProcessEvents();
   CJwView& view = static_cast<CJwChildFrame*>(first)->View();
   ASSERT_TRUE(view.hasFocus());
+  // Its picture first: a picture that comes shows the crosshair where the cursor is.
+  ASSERT_TRUE(test::WaitForPicture(view));
   const QPointF at(40, 30);
   QCoreApplication::postEvent(
       &view, new QMouseEvent(QEvent::MouseMove, at, view.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier));

@@ -32,6 +32,7 @@
 #include "platform/GsfCompoundFile.h"
 #include "platform/LocalFileFolder.h"
 #include "platform/PosixFileAccess.h"
+#include "views/Pictures.h"
 
 namespace tarvo::testing {
 namespace {
@@ -62,7 +63,7 @@ struct EmbeddedApp {
     Frame()->resize(Frame()->size() + QSize(16, 16));
     ProcessEvents();
     Frame()->View().repaint();
-    Frame()->View().FinishPass();
+    ASSERT_TRUE(test::WaitForPicture(Frame()->View()));
     ProcessEvents();
   }
 

@@ -3,29 +3,20 @@
 #include <QtTest>
 
 #include "core/document/CJwDoc.h"
-#include "gui/views/ScreenPassRunner.h"
+#include "views/Pictures.h"
 #include "views/ViewHarness.h"
 #include "views/ViewTests.h"
 
 namespace tarvo::test {
 namespace {
 
-int LitPixels(const QImage& image) {
-  int lit = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < image.width(); ++x) lit += (row[x] & 0xFFFFFF) != 0;
-  }
-  return lit;
-}
-
 // Starts a pass of the view and returns once the pass has asked for input.
 void StartPassAndWaitForItsFirstLook(ViewHarness& h) {
-  const std::int64_t before = ScreenPassRunner::Instance().Input().Questions();
   h.documents.doc->RefreshViews();
   h.view->repaint();
-  QVERIFY(ScreenPassRunner::Instance().RunningFor(h.view.get()));
-  while (ScreenPassRunner::Instance().Input().Questions() == before) QThread::yieldCurrentThread();
+  const std::shared_ptr<const InputRecord> input = h.view->PendingPassInput();
+  QVERIFY(input != nullptr);
+  while (input->Questions() == 0) QThread::yieldCurrentThread();
 }
 
 class PaintViewTest : public QObject {
@@ -46,16 +37,16 @@ class PaintViewTest : public QObject {
     QCOMPARE(h.view->DeviceRectToDrawing(QRect(0, 100, 400, 200)), (DrawingWindow{0, 100, 200, 0}));
   }
 
-  // A key press during a long pass stops it; the part drawn stays, and the
-  // press is delivered once the pass has ended.
+  // A press during a long pass stops it and acts at once; the part drawn
+  // comes to the screen.
   void pressStopsALongPass() {
     ViewHarness h(false, false, {800, 600});
     QVERIFY(h.Load(CrossDrawing(300'000)));
     const int whole = LitPixels(h.view->Picture());
     StartPassAndWaitForItsFirstLook(h);
     QTest::mousePress(h.view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-    QVERIFY(!ScreenPassRunner::Instance().Running());
     QVERIFY(h.view->Tracker().Captured());  // the press acted
+    QVERIFY(WaitForPicture(*h.view));
     QVERIFY(LitPixels(h.view->Picture()) < whole / 2);
     QTest::mouseRelease(h.view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
   }
@@ -66,7 +57,7 @@ class PaintViewTest : public QObject {
     const int whole = LitPixels(h.view->Picture());
     StartPassAndWaitForItsFirstLook(h);
     h.Key(Qt::Key_A);
-    QVERIFY(!ScreenPassRunner::Instance().Running());
+    QVERIFY(WaitForPicture(*h.view));
     QVERIFY(LitPixels(h.view->Picture()) < whole / 2);
   }
 
@@ -76,9 +67,9 @@ class PaintViewTest : public QObject {
     QVERIFY(h.documents.Load(CrossDrawing(300'000)));
     QVERIFY(!h.documents.doc->FirstPaintDone());
     h.view->repaint();
-    QVERIFY(ScreenPassRunner::Instance().RunningFor(h.view.get()));
+    QVERIFY(h.view->PassPending());
     QTest::mouseRelease(h.view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-    QVERIFY(!ScreenPassRunner::Instance().Running());
+    QVERIFY(WaitForPicture(*h.view));
     const int first = LitPixels(h.view->Picture());
     h.Redraw();
     QCOMPARE(first, LitPixels(h.view->Picture()));  // the whole drawing, in whatever line order

@@ -4,7 +4,7 @@
 #include <QtTest>
 #include <random>
 
-#include "gui/views/ScreenPassRunner.h"
+#include "views/Pictures.h"
 #include "views/ViewTests.h"
 
 namespace tarvo::test {
@@ -24,10 +24,7 @@ ViewHarness::ViewHarness(bool browse, bool embedded, QSize size) : documents(bro
   QVERIFY(QTest::qWaitForWindowExposed(view.get()));
 }
 
-ViewHarness::~ViewHarness() {
-  view->FinishPass();
-  view.reset();
-}
+ViewHarness::~ViewHarness() { view.reset(); }
 
 bool ViewHarness::Load(const std::vector<std::uint8_t>& drawing) {
   if (!documents.Load(drawing)) return false;
@@ -37,7 +34,7 @@ bool ViewHarness::Load(const std::vector<std::uint8_t>& drawing) {
 
 void ViewHarness::Repaint() {
   view->repaint();
-  view->FinishPass();
+  QVERIFY(WaitForPicture(*view));
   QCoreApplication::processEvents();
 }
 

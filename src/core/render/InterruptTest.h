@@ -14,6 +14,10 @@ class InterruptTest {
   virtual bool IsPending(PendingInput input) = 0;
   // Drops the waiting left and right button presses and releases of the window.
   virtual void DiscardButtonMessages() = 0;
+  // True once nobody wants the pass's picture any more (a newer pass replaced
+  // it, or its window closed): the pass then ends at its next look, whatever
+  // the input.
+  virtual bool IsAbandoned() { return false; }
 };
 
 }  // namespace tarvo

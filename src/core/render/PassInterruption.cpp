@@ -14,7 +14,7 @@ bool InputInterrupts(InterruptTest& input, bool firstPaintDone) {
 bool PassInterruption::CountDrawn() {
   if (input_ == nullptr) return false;
   counter_ = (counter_ + 1) % period_;
-  return counter_ == 0 && InputInterrupts(*input_, firstPaintDone_);
+  return counter_ == 0 && (input_->IsAbandoned() || InputInterrupts(*input_, firstPaintDone_));
 }
 
 }  // namespace tarvo

@@ -10,7 +10,8 @@ namespace tarvo {
 bool InputInterrupts(InterruptTest& input, bool firstPaintDone);
 
 // Looks at the input after the 1st, (period + 1)th, (2 period + 1)th ... drawn
-// entity of one step. Without a test (printers, other passes) it never stops.
+// entity of one step, and stops the pass when the input interrupts it or the
+// pass was abandoned. Without a test (printers, other passes) it never stops.
 class PassInterruption {
  public:
   PassInterruption(InterruptTest* input, bool firstPaintDone, int period)

@@ -1,8 +1,9 @@
 #pragma once
-// The input that waits while a screen pass draws, as the render pass asks
-// about it. The desktop notes a press or key event here when it arrives and
-// holds the event back until the pass has ended; the pass may run on another
-// thread, so every member is safe to call from two threads at once.
+// The input that arrived while a screen pass draws, as the render pass asks
+// about it, and whether the pass is still wanted. The desktop notes a press or
+// key event here when it arrives (and then delivers it as usual), and abandons
+// the pass when a newer one replaces it or its view closes; the pass runs on
+// another thread, so every member is safe to call from two threads at once.
 #include <atomic>
 #include <cstdint>
 
@@ -18,6 +19,8 @@ class InputRecord final : public InterruptTest {
 
   bool IsPending(PendingInput input) override;
   void DiscardButtonMessages() override;
+  void Abandon() { abandoned_.store(true); }
+  bool IsAbandoned() override { return abandoned_.load(); }
 
   // How often the pass has asked since the record was made.
   std::int64_t Questions() const { return questions_.load(); }
@@ -29,6 +32,7 @@ class InputRecord final : public InterruptTest {
 
   std::atomic<std::uint32_t> bits_{0};
   std::atomic<std::int64_t> questions_{0};
+  std::atomic<bool> abandoned_{false};
 };
 
 }  // namespace tarvo

@@ -89,7 +89,6 @@ void CJwInPlaceFrame::UpdateCommandUI() {
 }
 
 void CJwInPlaceFrame::closeEvent(QCloseEvent* event) {
-  view_->FinishPass();  // a pass reads the drawing being written
   if (!WriteBackOnClose(*document_, host_.Messages())) {
     event->ignore();
     return;

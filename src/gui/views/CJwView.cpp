@@ -12,7 +12,6 @@
 #include "core/views/ViewMenus.h"
 #include "core/views/ViewTimer.h"
 #include "gui/views/CJwSrvrItem.h"
-#include "gui/views/ScreenPassRunner.h"
 #include "gui/views/ScreenTextCodec.h"
 
 namespace tarvo {
@@ -51,18 +50,21 @@ QMenu* PopupOf(const std::vector<ViewMenuItem>& items, QWidget* parent) {
 }  // namespace
 
 CJwView::CJwView(CJwDoc& document, bool embedded, QWidget* parent)
-    : QWidget(parent), document_(document), embedded_(embedded) {
+    : QWidget(parent),
+      document_(document),
+      embedded_(embedded),
+      worker_([this](std::uint64_t generation, QImage picture) { emit PictureDrawn(generation, std::move(picture)); }) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
   document_.AddObserver(this);
-  connect(&ScreenPassRunner::Instance(), &ScreenPassRunner::PassEnded, this, [this] {
-    if (passWanted_) update();
-  });
+  connect(this, &CJwView::PictureDrawn, this, &CJwView::ShowPicture, Qt::QueuedConnection);
 }
 
+// The pass is abandoned and left to end on its own thread, which reads only
+// what the pass holds; from here on the view is sent no picture.
 CJwView::~CJwView() {
-  FinishPass();
+  worker_.Close();
   document_.RemoveObserver(this);
 }
 
@@ -175,8 +177,7 @@ bool CJwView::CanCopy() const { return document_.IsLoaded(); }
 
 void CJwView::CopyToClipboard() {
   if (!CanCopy()) return;
-  // The item is drawn here, on the interface thread.
-  ScreenPassRunner::Instance().Finish();
+  // The item is drawn here, on the interface thread, from a request of its own.
   CJwSrvrItem item(document_);
   QGuiApplication::clipboard()->setMimeData(item.ClipboardData().release());
 }

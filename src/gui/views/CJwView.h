@@ -2,12 +2,17 @@
 // The drawing view: shows one document's view window in its client area,
 // turns both-button gestures into zooms and pans, draws the crosshair, runs
 // the line-order sort from its timer and offers the view's menus and copy.
-// The picture is drawn by a screen pass into an offscreen image; the widget
-// shows the last finished (or interrupted) picture with the crosshair and
-// the gesture's feedback figure drawn over it with a not-xor pen.
+// The picture is drawn by a screen pass on the view's own worker thread into
+// an offscreen image, from a request made fresh for the pass; the widget
+// shows the last finished (or interrupted) picture with the crosshair and the
+// gesture's feedback figure drawn over it with a not-xor pen. A finished
+// picture comes back by a queued signal with its request's generation, and
+// the picture of an outdated request is dropped.
 #include <QBasicTimer>
 #include <QImage>
 #include <QWidget>
+#include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "core/platform/DocumentObserver.h"
@@ -15,6 +20,7 @@
 #include "core/views/DevicePoints.h"
 #include "core/views/GestureFeedback.h"
 #include "core/views/GestureTracker.h"
+#include "gui/views/ScreenPassWorker.h"
 
 namespace tarvo {
 
@@ -39,8 +45,11 @@ class CJwView final : public QWidget, private DocumentObserver {
   void CopyToClipboard();
   bool CanCopy() const;
 
-  // Waits for a screen pass of this view that is drawing.
-  void FinishPass();
+  // A pass of this view is drawing or waiting, or its picture is on its way.
+  bool PassPending() const { return shownGeneration_ != requestedGeneration_; }
+  // The input of the latest pass while it is pending, as the pass sees it:
+  // what interrupts it, how often it has looked, whether it was abandoned.
+  std::shared_ptr<const InputRecord> PendingPassInput() const { return PassPending() ? passInput_ : nullptr; }
   // The picture shown: the last finished or interrupted pass.
   const QImage& Picture() const { return picture_; }
   const std::optional<ScreenMapping>& LastMapping() const { return mapping_; }
@@ -56,6 +65,10 @@ class CJwView final : public QWidget, private DocumentObserver {
   void PagesChanged();
   // "ドロープロパティ" was chosen in the zoom popup of an embedded view.
   void DrawPropertiesRequested();
+  // The picture of the latest pass is on the screen now (finished or interrupted).
+  void PassEnded();
+  // From the worker thread, queued: a pass's picture.
+  void PictureDrawn(quint64 generation, QImage picture);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -73,7 +86,7 @@ class CJwView final : public QWidget, private DocumentObserver {
   // Painting (CJwViewPaint.cpp).
   void Invalidate();
   void StartPass();
-  void PassFinished(QImage picture);
+  void ShowPicture(quint64 generation, QImage picture);
   void PaintOverlays(QPainter& painter) const;
   void UpdateCrosshair(bool show, DevicePoint point);
   void UpdateFeedback(const FeedbackFigure& figure);
@@ -90,12 +103,16 @@ class CJwView final : public QWidget, private DocumentObserver {
   bool embedded_;
   QImage picture_;
   bool passWanted_ = true;
+  std::uint64_t requestedGeneration_ = 0;   // of the latest pass asked for
+  std::uint64_t shownGeneration_ = 0;       // of the latest pass whose picture came
+  std::shared_ptr<InputRecord> passInput_;  // of the latest pass asked for
   std::optional<ScreenMapping> mapping_;
   MouseGestureTracker tracker_;
   FeedbackFigure feedback_;
   Crosshair crosshair_;
   QBasicTimer timer_;
   bool sortFinished_ = false;
+  ScreenPassWorker worker_;
 };
 
 }  // namespace tarvo

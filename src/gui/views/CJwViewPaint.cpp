@@ -7,7 +7,7 @@
 #include "core/render/RenderPass.h"
 #include "core/views/CaptionBanner.h"
 #include "gui/views/CJwView.h"
-#include "gui/views/ScreenPassRunner.h"
+#include "gui/views/PassInput.h"
 #include "gui/views/ScreenTextCodec.h"
 #include "platform/RasterSurface.h"
 
@@ -37,12 +37,12 @@ void CJwView::paintEvent(QPaintEvent* event) {
 }
 
 void CJwView::StartPass() {
-  ScreenPassRunner& runner = ScreenPassRunner::Instance();
-  if (runner.Running()) return;  // asked again when the running pass has ended
   passWanted_ = false;
   mapping_ = ComputeScreenMapping(document_.ViewWindow(), width(), height());
   if (!mapping_->drawable) {
     mapping_.reset();
+    worker_.AbandonAll();
+    shownGeneration_ = requestedGeneration_;
     picture_ = QImage();
     return;
   }
@@ -54,33 +54,35 @@ void CJwView::StartPass() {
   emit TitleChanged();
   const bool banner = document_.IsBrowseDocument();
   const Mapping surfaceMapping = mapping_->mapping;
+  const QSize size = this->size();
 
-  auto image = std::make_shared<QImage>(width(), height(), QImage::Format_RGB32);
-  image->fill(ToQColor(request->source.display.WColorBK));
-  ScreenPassRunner::Job job;
-  job.owner = this;
-  job.draw = [image, request, caption, banner, surfaceMapping](InterruptTest& input) {
-    RasterSurface surface(*image, ScreenTextCodec());
-    if (banner) DrawCaptionBanner(surface, caption, ScreenTextCodec());
-    surface.SetMapping(surfaceMapping);
-    Render(*request, surface, &input, nullptr);
-    if (banner) DrawCaptionBanner(surface, caption, ScreenTextCodec());
+  ScreenPassWorker::Pass pass;
+  pass.generation = ++requestedGeneration_;
+  pass.input = passInput_ = PassInput::Instance().NewRecord();
+  pass.draw = [request, caption, banner, surfaceMapping, size](InterruptTest& input) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(ToQColor(request->source.display.WColorBK));
+    {
+      RasterSurface surface(image, ScreenTextCodec());
+      if (banner) DrawCaptionBanner(surface, caption, ScreenTextCodec());
+      surface.SetMapping(surfaceMapping);
+      Render(*request, surface, &input, nullptr);
+      if (banner) DrawCaptionBanner(surface, caption, ScreenTextCodec());
+    }
+    return image;
   };
-  job.finished = [this, image] { PassFinished(std::move(*image)); };
-  runner.Start(std::move(job));
+  worker_.Submit(std::move(pass));
 }
 
-void CJwView::PassFinished(QImage picture) {
+void CJwView::ShowPicture(quint64 generation, QImage picture) {
+  if (generation != requestedGeneration_) return;  // a newer pass was asked for since
+  shownGeneration_ = generation;
   picture_ = std::move(picture);
   update();
   UpdateCrosshair(true, CursorPoint());
   StartViewTimer();
   if (embedded_ && document_.IsStateComplete()) document_.SetModifiedFlag(true);
-}
-
-void CJwView::FinishPass() {
-  ScreenPassRunner& runner = ScreenPassRunner::Instance();
-  if (runner.RunningFor(this)) runner.Finish();
+  emit PassEnded();
 }
 
 void CJwView::PaintOverlays(QPainter& painter) const {

@@ -51,6 +51,18 @@ TEST(InputRecord, DiscardDropsButtonsButKeepsKeys) {
   EXPECT_TRUE(record.IsPending(PendingInput::KeyDown));
 }
 
+// An abandoned pass stops at its next look, even on the first paint with
+// nothing pressed; until then it goes on.
+TEST(InputRecord, AnAbandonedPassStopsAtItsNextLook) {
+  InputRecord record;
+  PassInterruption interruption(&record, false, 4);
+  EXPECT_FALSE(interruption.CountDrawn());  // the 1st drawn entity: a look
+  record.Abandon();
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(interruption.CountDrawn()) << "no look between";
+  EXPECT_TRUE(interruption.CountDrawn());
+  EXPECT_FALSE(record.AnyPending());
+}
+
 // A pass on another thread stops once the press is noted on this one.
 TEST(InputRecord, PassOnAnotherThreadSeesTheNote) {
   InputRecord record;
