@@ -27,18 +27,12 @@
 #include "gui/views/CJwChildFrame.h"
 #include "gui/views/CJwView.h"
 #include "gui/views/DrawingWindowFactory.h"
+#include "views/Pictures.h"
 
 namespace tarvo::testing {
 namespace {
 
-int LitPixels(const QImage& image) {
-  int lit = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < image.width(); ++x) lit += (row[x] & 0xFFFFFF) != 0;
-  }
-  return lit;
-}
+using test::LitPixels;
 
 // Presses and releases a mouse button on a widget through the event loop.
 void PostClick(QWidget* widget, const QPoint& at, Qt::MouseButton button = Qt::LeftButton) {
@@ -132,10 +126,8 @@ TEST_F(BrowserTest, ClickingADrawingShowsItInTheBrowseWindowAndTheKeysStayInTheL
   auto* window = qobject_cast<CJwChildFrame*>(h.Frame().MdiArea().subWindowList().front());
   EXPECT_TRUE(window->isMaximized());
   CJwView& view = window->View();
-  EXPECT_TRUE(QTest::qWaitFor([&] {
-    view.FinishPass();
-    return LitPixels(view.Picture()) > 100;
-  })) << "the drawing's line is drawn";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !view.PassPending() && LitPixels(view.Picture()) > 100; }))
+      << "the drawing's line is drawn";
   EXPECT_EQ(QApplication::focusWidget(), &List());
 
   PostKey(&List(), Qt::Key_Up);  // the arrow keys go on through the folder

@@ -111,10 +111,7 @@ TEST(Screenshot, WorkspaceBarWithTheSamplesFolder) {
   auto* window = qobject_cast<CJwChildFrame*>(h.Frame().MdiArea().activeSubWindow());
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(window->Document().IsLoaded());
-  ASSERT_TRUE(QTest::qWaitFor([&] {
-    window->View().FinishPass();
-    return !window->View().Picture().isNull();
-  }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window->View().PassPending() && !window->View().Picture().isNull(); }));
   ProcessEvents();
   ASSERT_TRUE(QDir().mkpath(TARVO_ARTIFACT_DIR));
   EXPECT_TRUE(h.Frame().grab().save(TARVO_ARTIFACT_DIR "/workspace-folder-tab.png"));
