@@ -105,7 +105,7 @@ class MenuClipboardViewTest : public QObject {
     QCOMPARE(DocumentOfWindow(window), document);
     QVERIFY(window->isMaximized());
     QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
-    QVERIFY(qobject_cast<CJwView*>(window->widget()) != nullptr);
+    QVERIFY(ViewOfWindow(window) != nullptr);
     QVERIFY(window->windowTitle().contains("plan"));
     QCOMPARE(DocumentOfWindow(nullptr), nullptr);
     window->close();

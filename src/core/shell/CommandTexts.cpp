@@ -21,6 +21,8 @@ std::vector<CommandText> FixedTexts() {
       {kCloseAll, "全て閉じる(&O)", "開いている全てのドキュメントを閉じます\n全て閉じる", ""},
       {kPrint, "印刷(&P)...", "図面を印刷します\n印刷", ""},
       {kContinuousPrint, "ﾄﾞｷｭﾒﾝﾄ連続印刷(&L)...", "開いている図面を続けて印刷します\n連続印刷", ""},
+      // The print dialog, then the job: Ctrl+P, in no menu (the menu's item opens the print bar).
+      {kFilePrint, "印刷(&P)...", "印刷ダイアログを開いて図面を印刷します\n印刷", "Ctrl+P"},
       {kFilePrintPreview, "印刷ﾌﾟﾚﾋﾞｭｰ(&V)", "印刷イメージを表示します\n印刷プレビュー", ""},
       {kPrinterSetup, "ﾌﾟﾘﾝﾀの設定(&R)...", "プリンタと印刷オプションを変更します\nプリンタの設定", ""},
       {kAppExit, "TARVO の終了(&X)", "アプリケーションを終了します\n終了", "Ctrl+Q"},

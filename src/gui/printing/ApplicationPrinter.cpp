@@ -5,6 +5,7 @@
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QStandardPaths>
 
 namespace tarvo {
 namespace {
@@ -13,7 +14,8 @@ std::unique_ptr<QPrinter> DefaultPrinter() {
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   if (QPrinterInfo::defaultPrinter().isNull()) {
     printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(QDir::home().filePath(QStringLiteral("tarvo-print.pdf")));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    printer->setOutputFileName(QDir(documents).filePath(QStringLiteral("tarvo-print.pdf")));
     printer->setPageSize(QPageSize(QPageSize::A3));
     printer->setPageOrientation(QPageLayout::Landscape);
   }

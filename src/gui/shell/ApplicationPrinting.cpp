@@ -2,10 +2,13 @@
 // printing of the open documents (32900).
 #include <QMdiSubWindow>
 
+#include "core/model/CommandIds.h"
 #include "core/printing/ContinuousPrinting.h"
 #include "gui/printing/ContinuousPrintDialog.h"
+#include "gui/printing/ViewPrinting.h"
 #include "gui/shell/CMainFrame.h"
 #include "gui/shell/CTARVOApp.h"
+#include "gui/views/CJwView.h"
 #include "gui/views/DrawingWindowFactory.h"
 
 namespace tarvo {
@@ -19,9 +22,14 @@ class DesktopContinuousPrinting final : public ContinuousPrintHost {
   std::optional<ContinuousPrintChoice> ChooseDocuments(const ContinuousPrintRows& rows) override {
     return ContinuousPrintDialog::Choose(rows, app_.Messages(), app_.MainFrame());
   }
+  // The document's view prints it, as command 57608 would.
   bool PrintWithoutDialog(CJwDoc& doc) override {
-    PrintDocument(doc, app_.PrintServices(), false, app_.MainFrame());
-    return true;
+    for (QMdiSubWindow* window : app_.MainFrame()->MdiArea().subWindowList()) {
+      if (DocumentOfWindow(window) != &doc) continue;
+      ViewOfWindow(window)->Printing().Run(commands::kFilePrintDirect);
+      return true;
+    }
+    return false;
   }
   Prompts& Messages() override { return app_.Messages(); }
 
@@ -42,6 +50,12 @@ std::vector<CJwDoc*> CTARVOApp::OpenDocuments() const {
   }
   return documents;
 }
+
+void CTARVOApp::RunMainWindowCommand(int commandId) {
+  if (frame_) frame_->OnCommand(commandId);
+}
+
+QWidget* CTARVOApp::MainWindow() { return frame_.get(); }
 
 void CTARVOApp::OnPrinterSetup() { printer_->RunPrinterSetup(frame_.get()); }
 

@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QStatusBar>
 
+#include "core/model/CommandIds.h"
 #include "core/shell/FrameContextMenu.h"
 #include "core/shell/FrameTitle.h"
 #include "core/shell/SettingsLayout.h"
@@ -47,6 +48,8 @@ CMainFrame::CMainFrame(CTARVOApp& app, bool restoreWindowState)
   resize(1024, 768);
 
   connect(actions_, &CommandActions::Triggered, this, &CMainFrame::OnCommand);
+  // Ctrl+P prints through the print dialog without a menu item of its own.
+  addAction(actions_->Action(commands::kFilePrint));
   CreateBars();
   CreateStatusBar();
   CreateMenus();

@@ -29,6 +29,7 @@ CTARVOApp::CTARVOApp(const ApplicationServices& services)
       templates_{ParseDocumentTemplateString(kDrawingTemplateString)} {}
 
 CTARVOApp::~CTARVOApp() {
+  if (ApplicationPrintingHost() == this) SetApplicationPrintingHost(nullptr);
   qApp->removeEventFilter(this);
   // Its document asks the main frame on its way out.
   delete inPlaceFrame_;
@@ -96,6 +97,7 @@ bool CTARVOApp::CreateMainFrame(bool allowSplash, bool restoreWindowState) {
   }
   pageDialogs_.SetParentWindow(frame_.get());
   printer_ = std::make_unique<ApplicationPrinter>();
+  SetApplicationPrintingHost(this);
   return true;
 }
 

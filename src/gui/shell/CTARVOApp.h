@@ -25,6 +25,7 @@
 #include "gui/pages/QtPageDialogs.h"
 #include "gui/printing/ApplicationPrinter.h"
 #include "gui/printing/PrintLoop.h"
+#include "gui/printing/PrintingHost.h"
 #include "gui/shell/SplashWindow.h"
 #include "gui/views/InPlaceHost.h"
 
@@ -54,7 +55,8 @@ class CTARVOApp : public QObject,
                   private StartupHost,
                   public LayerBarDisplay,
                   public EmbeddingState,
-                  public InPlaceHost {
+                  public InPlaceHost,
+                  public PrintingHost {
   Q_OBJECT
  public:
   explicit CTARVOApp(const ApplicationServices& services);
@@ -77,8 +79,10 @@ class CTARVOApp : public QObject,
   CJwInPlaceFrame* InPlaceFrame() const;
   RecentFileList& RecentFiles() { return recentFiles_; }
   ApplicationPrinter& Printer() { return *printer_; }
-  // What the print loop of a document prints with.
-  PrintLoopServices PrintServices();
+  // PrintingHost: what the print loop of a document prints with.
+  PrintLoopServices PrintServices() override;
+  void RunMainWindowCommand(int commandId) override;
+  QWidget* MainWindow() override;
   SplashWindow* Splash() const { return splash_; }
   const DocumentTemplateStrings& DrawingTemplate() const { return templates_.front(); }
 

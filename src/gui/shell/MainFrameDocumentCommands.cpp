@@ -1,14 +1,16 @@
 // The commands of the active drawing document that the main frame carries
-// out itself: copy to the clipboard, the draw property dialog and choosing a
-// property set from the set menus.
+// out itself: copy to the clipboard, the draw property dialog, choosing a
+// property set from the set menus, and the view's printing commands.
 #include <QMdiSubWindow>
 
 #include "core/drawprops/PropertySetApply.h"
 #include "core/model/CommandIds.h"
 #include "gui/drawprops/EditDrawProperties.h"
+#include "gui/printing/ViewPrinting.h"
 #include "gui/shell/CMainFrame.h"
 #include "gui/shell/CTARVOApp.h"
 #include "gui/views/CJwView.h"
+#include "gui/views/DrawingWindowFactory.h"
 
 namespace tarvo {
 
@@ -20,18 +22,20 @@ bool IsPropertySetCommand(int id) {
   return id >= kDrawPropertySetFirst && id < kDrawPropertySetFirst + kDrawPropertySetCount;
 }
 
-CJwView* ViewOf(QMdiSubWindow* window) {
-  return window != nullptr ? qobject_cast<CJwView*>(window->widget()) : nullptr;
+bool IsViewPrintCommand(int id) {
+  return id == kPrint || id == kReleaseCommandBar || id == kFilePrint || id == kFilePrintDirect ||
+         id == kFilePrintPreview;
 }
 
 }  // namespace
 
 std::optional<CommandState> CMainFrame::DocumentCommandState(int id) const {
-  if (id != kEditCopy && id != kDrawProperties && !IsPropertySetCommand(id)) return std::nullopt;
-  if (id == kEditCopy) {
-    const CJwView* view = ViewOf(mdi_->activeSubWindow());
-    return CommandState{view != nullptr && view->CanCopy(), false};
+  if (id != kEditCopy && id != kDrawProperties && !IsPropertySetCommand(id) && !IsViewPrintCommand(id)) {
+    return std::nullopt;
   }
+  const CJwView* view = ViewOfWindow(mdi_->activeSubWindow());
+  if (id == kEditCopy) return CommandState{view != nullptr && view->CanCopy(), false};
+  if (IsViewPrintCommand(id)) return CommandState{view != nullptr && view->Printing().CanRun(id), false};
   // Pens and sets may be chosen before a drawing is loaded into the window.
   return CommandState{ActiveDocument() != nullptr, false};
 }
@@ -41,7 +45,11 @@ bool CMainFrame::RunDocumentCommand(int id) {
   if (!state) return false;
   if (!state->enabled) return true;
   if (id == kEditCopy) {
-    ViewOf(mdi_->activeSubWindow())->CopyToClipboard();
+    ViewOfWindow(mdi_->activeSubWindow())->CopyToClipboard();
+    return true;
+  }
+  if (IsViewPrintCommand(id)) {
+    ViewOfWindow(mdi_->activeSubWindow())->Printing().Run(id);
     return true;
   }
   CJwDoc& document = *ActiveDocument();

@@ -15,6 +15,7 @@
 #include "gui/shell/CMainFrame.h"
 #include "gui/shell/CTARVOApp.h"
 #include "gui/views/CJwView.h"
+#include "gui/views/DrawingWindowFactory.h"
 
 namespace tarvo {
 
@@ -36,7 +37,7 @@ void CMainFrame::CreatePageList() {
 
 void CMainFrame::FollowPagesOf(QMdiSubWindow* window) {
   disconnect(pagesChanged_);
-  if (auto* view = window != nullptr ? qobject_cast<CJwView*>(window->widget()) : nullptr) {
+  if (auto* view = window != nullptr ? ViewOfWindow(window) : nullptr) {
     pagesChanged_ = connect(view, &CJwView::PagesChanged, this, &CMainFrame::RefillPageList);
   }
   RefillPageList();

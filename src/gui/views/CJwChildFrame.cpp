@@ -1,5 +1,7 @@
 #include "gui/views/CJwChildFrame.h"
 
+#include <QMainWindow>
+
 #include "core/document/CJwDoc.h"
 #include "core/shell/DocumentTemplate.h"
 #include "gui/shell/ApplicationIcon.h"
@@ -13,8 +15,14 @@ CJwChildFrame::CJwChildFrame(std::unique_ptr<CJwDoc> document, const DrawingWind
   setWindowIcon(ApplicationIcon());
   // The single browse window: maximised, without caption or border.
   if (options_.browseWindow && options_.maximised) setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
-  view_ = new CJwView(*document_, false, this);
-  setWidget(view_);
+  // The view sits in a main window of its own, where the print command bar
+  // docks above (or below) it.
+  auto* inner = new QMainWindow(this);
+  inner->setWindowFlags(Qt::Widget);
+  view_ = new CJwView(*document_, false, inner);
+  inner->setCentralWidget(view_);
+  setWidget(inner);
+  setFocusProxy(view_);
   connect(view_, &CJwView::TitleChanged, this, &CJwChildFrame::ShowTitle);
   ShowTitle();
 }

@@ -3,6 +3,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 
@@ -11,6 +12,7 @@
 #include "core/views/GestureAction.h"
 #include "core/views/ViewMenus.h"
 #include "core/views/ViewTimer.h"
+#include "gui/printing/ViewPrinting.h"
 #include "gui/views/CJwSrvrItem.h"
 #include "gui/views/ScreenTextCodec.h"
 
@@ -58,12 +60,14 @@ CJwView::CJwView(CJwDoc& document, bool embedded, QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
   document_.AddObserver(this);
+  printing_ = std::make_unique<ViewPrinting>(*this, document_, [this] { return mapping_; });
   connect(this, &CJwView::PictureDrawn, this, &CJwView::ShowPicture, Qt::QueuedConnection);
 }
 
 // The pass is abandoned and left to end on its own thread, which reads only
 // what the pass holds; from here on the view is sent no picture.
 CJwView::~CJwView() {
+  printing_->Run(commands::kReleaseCommandBar);  // the print bar goes first
   worker_.Close();
   document_.RemoveObserver(this);
 }
@@ -115,7 +119,12 @@ void CJwView::mouseMoveEvent(QMouseEvent* event) {
 
 void CJwView::mouseReleaseEvent(QMouseEvent* event) {
   const bool consumed = GestureStep(*event);
-  if (!consumed && event->button() == Qt::RightButton) {
+  PrintCommandBar* bar = printing_->Bar();
+  if (!consumed && bar != nullptr) {
+    // While the print bar is open the buttons are the bar's: the left one
+    // ends placing the print window; the right one opens no menu.
+    if (event->button() == Qt::LeftButton) bar->OnViewLeftButtonUp();
+  } else if (!consumed && event->button() == Qt::RightButton) {
     if (embedded_) {
       ShowZoomPopup(event->globalPosition().toPoint());
     } else if (document_.IsLoaded() && document_.IsBrowseDocument()) {
@@ -141,6 +150,19 @@ void CJwView::timerEvent(QTimerEvent* event) {
   const ViewTimerTick tick = DecideViewTimerTick(InsideClient(CursorPoint(), width(), height()), sortState);
   if (tick.hideCrosshair) UpdateCrosshair(false, {});
   if (tick.stopTimer) timer_.stop();
+  if (PrintCommandBar* bar = printing_->Bar()) bar->OnViewTimer();
+}
+
+void CJwView::keyPressEvent(QKeyEvent* event) {
+  if (PrintCommandBar* bar = printing_->Bar()) {
+    if (event->key() == Qt::Key_Escape) return bar->OnCancelMode();
+    const bool digit = event->key() >= Qt::Key_0 && event->key() <= Qt::Key_9;
+    if (digit && !event->modifiers().testFlag(Qt::KeypadModifier) &&
+        bar->OnKey(static_cast<char>('0' + event->key() - Qt::Key_0))) {
+      return;
+    }
+  }
+  QWidget::keyPressEvent(event);
 }
 
 // Another window took the focus, perhaps over this one while the cursor

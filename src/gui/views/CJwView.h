@@ -25,6 +25,7 @@
 namespace tarvo {
 
 class CJwDoc;
+class ViewPrinting;
 
 class CJwView final : public QWidget, private DocumentObserver {
   Q_OBJECT
@@ -50,6 +51,8 @@ class CJwView final : public QWidget, private DocumentObserver {
   // The input of the latest pass while it is pending, as the pass sees it:
   // what interrupts it, how often it has looked, whether it was abandoned.
   std::shared_ptr<const InputRecord> PendingPassInput() const { return PassPending() ? passInput_ : nullptr; }
+  // The print command bar and the print commands of this view.
+  ViewPrinting& Printing() const { return *printing_; }
   // The picture shown: the last finished or interrupted pass.
   const QImage& Picture() const { return picture_; }
   const std::optional<ScreenMapping>& LastMapping() const { return mapping_; }
@@ -78,6 +81,7 @@ class CJwView final : public QWidget, private DocumentObserver {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
@@ -101,6 +105,7 @@ class CJwView final : public QWidget, private DocumentObserver {
 
   CJwDoc& document_;
   bool embedded_;
+  std::unique_ptr<ViewPrinting> printing_;
   QImage picture_;
   bool passWanted_ = true;
   std::uint64_t requestedGeneration_ = 0;   // of the latest pass asked for

@@ -6,6 +6,7 @@
 #include "core/document/CJwDoc.h"
 #include "core/render/RenderPass.h"
 #include "core/views/CaptionBanner.h"
+#include "gui/printing/ViewPrinting.h"
 #include "gui/views/CJwView.h"
 #include "gui/views/PassInput.h"
 #include "gui/views/ScreenTextCodec.h"
@@ -92,6 +93,7 @@ void CJwView::PaintOverlays(QPainter& painter) const {
     painter.drawLine(QPoint(0, at->y), QPoint(width() - 1, at->y));
     painter.drawLine(QPoint(at->x, 0), QPoint(at->x, height() - 1));
   }
+  if (printing_->Outline() && mapping_) PaintPrintOutline(painter, *printing_->Outline(), mapping_->mapping);
   if (feedback_.shape == FeedbackShape::None) return;
   painter.setPen(QPen(ToQColor(kFeedbackColour), kFeedbackPenWidth));
   painter.setBrush(Qt::NoBrush);
@@ -113,6 +115,13 @@ void CJwView::UpdateCrosshair(bool show, DevicePoint point) {
   if (change.erased) UpdateLines(*change.erased);
   if (change.drawn) UpdateLines(*change.drawn);
   if (change.startTimer) StartViewTimer();
+  if (PrintCommandBar* bar = printing_->Bar()) {
+    if (show) {
+      bar->OnViewMouseMove(point);
+    } else {
+      bar->OnStopDrawing();
+    }
+  }
 }
 
 void CJwView::UpdateFeedback(const FeedbackFigure& figure) {

@@ -50,6 +50,11 @@ CJwDoc* DocumentOfWindow(const QMdiSubWindow* window) {
   return frame != nullptr ? &frame->Document() : nullptr;
 }
 
+CJwView* ViewOfWindow(const QMdiSubWindow* window) {
+  const auto* frame = qobject_cast<const CJwChildFrame*>(window);
+  return frame != nullptr ? &frame->View() : nullptr;
+}
+
 CJwInPlaceFrame* CreateInPlaceFrame(InPlaceHost& host, std::unique_ptr<CJwDoc> document) {
   auto* frame = new CJwInPlaceFrame(host, std::move(document));
   frame->show();

@@ -12,6 +12,7 @@ namespace tarvo {
 
 class CJwDoc;
 class CJwInPlaceFrame;
+class CJwView;
 class InPlaceHost;
 
 struct DrawingWindowOptions {
@@ -26,6 +27,8 @@ QMdiSubWindow* CreateDrawingWindow(QMdiArea& area, std::unique_ptr<CJwDoc> docum
 
 // The document shown in a window made by CreateDrawingWindow, or null.
 CJwDoc* DocumentOfWindow(const QMdiSubWindow* window);
+// The view of such a window, or null.
+CJwView* ViewOfWindow(const QMdiSubWindow* window);
 
 // Creates and shows the in-place frame of an embedded container; it deletes
 // itself (and the document) when it closes. The application keeps it as its

@@ -1,0 +1,24 @@
+#pragma once
+// What the drawing windows print with, offered by the application: the
+// application's printer and its printable size, the commands of the main
+// window, and the print loop's services. A window without a host (a test's
+// bare view) has its print commands disabled.
+#include "gui/printing/PrintLoop.h"
+
+namespace tarvo {
+
+class PrintingHost {
+ public:
+  virtual ~PrintingHost() = default;
+  virtual PrintLoopServices PrintServices() = 0;
+  // A command of the main window (printer setup, continuous printing), now.
+  virtual void RunMainWindowCommand(int commandId) = 0;
+  // The window dialogs and floating bars belong to.
+  virtual QWidget* MainWindow() = 0;
+};
+
+// The application's host, or null; set once by the application.
+PrintingHost* ApplicationPrintingHost();
+void SetApplicationPrintingHost(PrintingHost* host);
+
+}  // namespace tarvo

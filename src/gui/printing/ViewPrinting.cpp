@@ -1,0 +1,146 @@
+#include "gui/printing/ViewPrinting.h"
+
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QTimer>
+
+#include "core/model/CommandIds.h"
+#include "core/platform/MappingTransform.h"
+#include "gui/printing/PrintingHost.h"
+#include "platform/QtColour.h"
+
+namespace tarvo {
+namespace {
+
+using namespace commands;
+
+// The bar's dock: closing it (its title bar's button) is the release command.
+class PrintBarDock final : public QDockWidget {
+ public:
+  PrintBarDock(const QString& title, QWidget* parent, std::function<void()> closed)
+      : QDockWidget(title, parent), closed_(std::move(closed)) {}
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    closed_();
+  }
+
+ private:
+  std::function<void()> closed_;
+};
+
+QMainWindow* DockHostOf(QWidget& view) {
+  for (QWidget* w = view.parentWidget(); w != nullptr; w = w->parentWidget()) {
+    if (auto* host = qobject_cast<QMainWindow*>(w)) return host;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+ViewPrinting::ViewPrinting(QWidget& view, CJwDoc& doc, std::function<std::optional<ScreenMapping>()> mapping)
+    : view_(view), doc_(doc), mapping_(std::move(mapping)) {}
+
+ViewPrinting::~ViewPrinting() { CloseBar(); }
+
+bool ViewPrinting::CanRun(int commandId) const {
+  switch (commandId) {
+    case kReleaseCommandBar:
+      return true;
+    case kPrint:
+      return doc_.IsLoaded() && DockHostOf(view_) != nullptr && ApplicationPrintingHost() != nullptr;
+    case kFilePrint:
+    case kFilePrintDirect:
+    case kFilePrintPreview:
+      return doc_.IsLoaded() && ApplicationPrintingHost() != nullptr;
+    default:
+      return false;
+  }
+}
+
+void ViewPrinting::Run(int commandId) {
+  if (!CanRun(commandId)) return;
+  PrintingHost* host = ApplicationPrintingHost();
+  switch (commandId) {
+    case kPrint:
+      OpenBar();
+      break;
+    case kReleaseCommandBar:
+      CloseBar();
+      break;
+    case kFilePrint:
+    case kFilePrintDirect:
+      PrintDocument(doc_, host->PrintServices(), commandId == kFilePrint, host->MainWindow());
+      break;
+    case kFilePrintPreview:
+      PreviewDocument(doc_, host->PrintServices(), host->MainWindow());
+      break;
+    default:
+      break;
+  }
+}
+
+void ViewPrinting::OpenBar() {
+  CloseBar();
+  QMainWindow* dockHost = DockHostOf(view_);
+  PrintingHost* host = ApplicationPrintingHost();
+  widget_ = new PrintBarWidget(doc_, *host->PrintServices().printable, *this, *host->PrintServices().prompts);
+  dock_ = new PrintBarDock(QString(), dockHost, [this] { PostBarCommand(kReleaseCommandBar); });
+  dock_->setObjectName(QStringLiteral("printBar"));
+  dock_->setAllowedAreas(Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
+  dock_->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable |
+                     QDockWidget::DockWidgetClosable);
+  dock_->setWidget(widget_);
+  connect(widget_, &PrintBarWidget::CaptionChanged, dock_, &QDockWidget::setWindowTitle);
+  dockHost->addDockWidget(Qt::TopDockWidgetArea, dock_);
+  if (lastFloating_) {
+    dock_->setFloating(true);
+    dock_->move(lastPosition_);
+  }
+  dock_->show();
+  PrintCommandBar& bar = widget_->Bar();
+  bar.SetInitialised();
+  dock_->setWindowTitle(QString::fromStdString(bar.Caption()));
+  bar.Initialise();
+}
+
+void ViewPrinting::CloseBar() {
+  if (!dock_) return;
+  lastFloating_ = dock_->isFloating();
+  if (lastFloating_) lastPosition_ = dock_->pos();
+  delete dock_;
+  SetPrintOutline(std::nullopt);
+}
+
+void ViewPrinting::SetPrintOutline(const std::optional<OutlineFigure>& figure) {
+  if (figure == outline_) return;
+  outline_ = figure;
+  view_.update();
+}
+
+void ViewPrinting::SendBarCommand(int commandId) {
+  if (PrintingHost* host = ApplicationPrintingHost()) host->RunMainWindowCommand(commandId);
+}
+
+void ViewPrinting::PostBarCommand(int commandId) {
+  QTimer::singleShot(0, this, [this, commandId] { Run(commandId); });
+}
+
+void ViewPrinting::PostMainWindowCommand(int commandId) {
+  QTimer::singleShot(0, this, [commandId] {
+    if (PrintingHost* host = ApplicationPrintingHost()) host->RunMainWindowCommand(commandId);
+  });
+}
+
+void PaintPrintOutline(QPainter& painter, const OutlineFigure& figure, const Mapping& mapping) {
+  const AxisTransform t = ComputeMappingTransform(mapping, 96, 96);
+  const auto device = [&t](std::int32_t x, std::int32_t y) { return QPointF(t.DeviceX(x), t.DeviceY(y)); };
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(ToQColor(kOutlineColour), kOutlinePenWidth));
+  painter.drawRect(QRectF(device(figure.left, figure.top), device(figure.right, figure.bottom)).normalized());
+  painter.setPen(QPen(ToQColor(kDivisionColour), kDivisionPenWidth));
+  for (const LogicalLine& line : figure.divisions) painter.drawLine(device(line.x1, line.y1), device(line.x2, line.y2));
+}
+
+}  // namespace tarvo
