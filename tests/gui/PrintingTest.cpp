@@ -19,6 +19,7 @@
 #include "GuiHarness.h"
 #include "PostedInput.h"
 #include "core/model/CommandIds.h"
+#include "core/printing/DocumentPrintWindow.h"
 #include "core/printing/PrintBarLayout.h"
 #include "core/printing/PrintingTexts.h"
 #include "gui/printing/BarSpinBox.h"
@@ -212,6 +213,71 @@ TEST_F(PrintingTest, CtrlPPrintsThroughTheDialogAndKey2DoesNothing) {
       [&] { h.Frame().Actions().Action(kFilePrint)->trigger(); });
   EXPECT_TRUE(asked);
   EXPECT_EQ(PdfPages(folder.filePath(QStringLiteral("printed.pdf"))), 1);
+}
+
+// The box of the inked pixels of a PDF's first page drawn at 50 dpi (hair
+// lines come out light grey).
+QRect InkBox(const QString& pdf) {
+  const QString png = pdf + QStringLiteral(".png");
+  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+                                                 QStringLiteral("-singlefile"), pdf, pdf});
+  const QImage page(png);
+  QRect box;
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = 0; x < page.width(); ++x) {
+      if (qGray(page.pixel(x, y)) < 250) box |= QRect(x, y, 1, 1);
+    }
+  }
+  return box;
+}
+
+TEST_F(PrintingTest, TheSameMillimetresAtEveryResolution) {
+  Open(QStringLiteral("plan.jwc"));
+  document->Display().PrintRect = 1;  // the frame
+  document->Display().OutZoom = 1;
+  QPrinter& printer = h.app->Printer().Printer();
+  std::vector<QRect> boxes;
+  for (int dpi : {300, 600, 1200}) {
+    printer.setResolution(dpi);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("at%1.pdf").arg(dpi)));
+    ComputePrintWindow(*document, h.app->Printer().PrintableSize().GetPrintableSize());
+    ASSERT_EQ(PrintDocument(*document, h.app->PrintServices(), false, &h.Frame()), PrintLoopResult::Printed);
+    boxes.push_back(InkBox(printer.outputFileName()));
+  }
+  ASSERT_FALSE(boxes[0].isEmpty());
+  // At least the line across the frame: 478 drawing units, at 50 dpi 763 pixels.
+  EXPECT_GE(boxes[0].width(), 761);
+  for (const QRect& box : boxes) {
+    EXPECT_NEAR(box.left(), boxes[0].left(), 1);
+    EXPECT_NEAR(box.right(), boxes[0].right(), 1);
+    EXPECT_NEAR(box.top(), boxes[0].top(), 1);
+    EXPECT_NEAR(box.bottom(), boxes[0].bottom(), 1);
+  }
+}
+
+TEST_F(PrintingTest, PrinterSetupReadsThePrintableSizeAgainEvenWhenCancelled) {
+  QPrinter& printer = h.app->Printer().Printer();
+  EXPECT_EQ(h.app->Printer().PrintableSize().GetPrintableSize().widthMm,
+            static_cast<int>(printer.pageLayout().paintRect(QPageLayout::Millimeter).width()));
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageOrientation(QPageLayout::Portrait);
+  WithModalDialog([](QDialog& dialog) { dialog.reject(); }, [&] { h.Frame().OnCommand(kPrinterSetup); });
+  EXPECT_EQ(h.app->Printer().PrintableSize().GetPrintableSize().widthMm,
+            static_cast<int>(printer.pageLayout().paintRect(QPageLayout::Millimeter).width()));
+  EXPECT_LT(h.app->Printer().PrintableSize().GetPrintableSize().widthMm, 211);
+}
+
+TEST_F(PrintingTest, ACancelledJobStopsBeforeItsNextPage) {
+  Open(QStringLiteral("plan.jwc"));
+  document->Printing().sheetsAcross = 3;
+  std::vector<int> asked;
+  EXPECT_FALSE(DrawPages(*document, h.app->PrintServices(), h.app->Printer().Printer(), 1, 3, [&](int n) {
+    asked.push_back(n);
+    return n == 2;
+  }));
+  EXPECT_EQ(asked, (std::vector<int>{1, 2}));
+  // A PDF file keeps the page printed before; a queue drops the job.
+  EXPECT_EQ(PdfPages(h.app->Printer().Printer().outputFileName()), 1);
 }
 
 // A cupsd of the test's own with a cups-pdf queue; skipped, with the reason,
