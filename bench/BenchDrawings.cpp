@@ -34,8 +34,8 @@ namespace {
 
 // Short lines (one in ten dashed), circles, arcs and tilted ellipses, texts and
 // points spread over the A3 paper.
-std::vector<std::uint8_t> ScatteredDrawing(unsigned seed, std::size_t lines, std::size_t arcs, std::size_t texts,
-                                           std::size_t points) {
+tarvo::fixtures::DrawingSpec ScatteredDrawing(unsigned seed, std::size_t lines, std::size_t arcs, std::size_t texts,
+                                              std::size_t points) {
   std::mt19937 random(seed);
   std::uniform_real_distribution<float> x(0, 518), y(0, 368), d(-20, 20), r(0.5f, 30);
   tarvo::fixtures::DrawingSpec s;
@@ -72,13 +72,21 @@ std::vector<std::uint8_t> ScatteredDrawing(unsigned seed, std::size_t lines, std
   }
   e.points.resize(points);
   for (auto& p : e.points) p = {x(random), y(random)};
-  return tarvo::fixtures::BuildDrawing(s);
+  return s;
 }
 
 }  // namespace
 
-std::vector<std::uint8_t> RenderDrawing() { return ScatteredDrawing(11, 300'000, 30'000, 3'000, 3'000); }
+fixtures::DrawingSpec ScaledDrawingSpec(std::size_t lines) {
+  return ScatteredDrawing(11, lines, lines / 10, lines / 100, lines / 100);
+}
 
-std::vector<std::uint8_t> TypicalDrawing() { return ScatteredDrawing(12, 20'000, 2'000, 1'000, 500); }
+std::vector<std::uint8_t> ScaledDrawing(std::size_t lines) { return fixtures::BuildDrawing(ScaledDrawingSpec(lines)); }
+
+std::vector<std::uint8_t> RenderDrawing() { return ScaledDrawing(300'000); }
+
+std::vector<std::uint8_t> TypicalDrawing() {
+  return fixtures::BuildDrawing(ScatteredDrawing(12, 20'000, 2'000, 1'000, 500));
+}
 
 }  // namespace tarvo::bench

@@ -1,8 +1,11 @@
 #pragma once
 // The generated drawings the benchmarks measure, made in one place so that
 // each benchmark names the drawing it runs on.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "fixtures/DrawingBuilder.h"
 
 namespace tarvo::bench {
 
@@ -10,9 +13,14 @@ namespace tarvo::bench {
 // whole A3 paper: the loader's drawing.
 std::vector<std::uint8_t> LoaderDrawing();
 
-// An A3 drawing of 300,000 short lines (one in ten dashed), 30,000 circles,
-// arcs and tilted ellipses, 3,000 texts and 3,000 points: the drawing of the
-// render pass and view benchmarks.
+// An A3 drawing of the given number of short lines (one in ten dashed), a
+// tenth as many circles, arcs and tilted ellipses, a hundredth as many texts
+// and points, spread over the whole paper: the benchmark drawing at any size.
+fixtures::DrawingSpec ScaledDrawingSpec(std::size_t lines);
+std::vector<std::uint8_t> ScaledDrawing(std::size_t lines);
+
+// The scaled drawing at 300,000 lines: 30,000 arcs, 3,000 texts and 3,000
+// points; the drawing of the render pass and view benchmarks.
 std::vector<std::uint8_t> RenderDrawing();
 
 // An A3 drawing of the size a working plan has: 20,000 short lines (one in ten

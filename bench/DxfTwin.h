@@ -1,0 +1,17 @@
+#pragma once
+// The same geometry as a generated drawing, written as an ASCII DXF file (the
+// AutoCAD 2000 form) in millimetres of paper, so that a general CAD program
+// can print the same drawing for a comparison of speed.
+#include <string>
+
+#include "fixtures/DrawingBuilder.h"
+
+namespace tarvo::bench {
+
+// unitsPerMm is drawing units per millimetre of paper. Lines keep their line
+// type as a dash pattern of the printed lengths, circles and arcs stay circles
+// and arcs, flattened or tilted ones become ellipses. False when the file
+// could not be written.
+bool WriteDxfTwin(const fixtures::DrawingSpec& drawing, double unitsPerMm, const std::string& path);
+
+}  // namespace tarvo::bench
