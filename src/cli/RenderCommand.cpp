@@ -1,5 +1,6 @@
 // tarvo-cli render FILE -o OUT [--width W] [--height H]
 //   [--window XMIN,YMAX,XMAX,YMIN] [--mode screen|print|metafile] [--property-set TITLE]
+//   [--png-level 0-9]
 // Draws a drawing as a drawing window of W x H pixels shows it (screen), one
 // sheet of it as the printer puts it on paper (print), or the picture an
 // embedding program receives of its view window (metafile), into a PNG, SVG
@@ -18,6 +19,7 @@
 #include "core/render/RenderPass.h"
 #include "core/render/ScreenMapping.h"
 #include "core/views/EmbeddedItem.h"
+#include "platform/PngWriter.h"
 
 namespace tarvo::cli {
 namespace {
@@ -28,6 +30,7 @@ struct RenderOptions {
   std::optional<DrawingWindow> window;
   enum class Mode { Screen, Print, Metafile } mode = Mode::Screen;
   std::optional<std::string> propertySet;  // UTF-8 title of a stored set
+  int pngLevel = kFastestPngLevel;
 };
 
 std::optional<DrawingWindow> ParseWindow(const std::string& text) {
@@ -67,13 +70,16 @@ std::optional<RenderOptions> ParseOptions(const Arguments& args) {
       if (!o.input.empty()) return fail("one drawing at a time");
       o.input = a;
     } else if (a == "-o" || a == "--width" || a == "--height" || a == "--window" || a == "--mode" ||
-               a == "--property-set") {
+               a == "--property-set" || a == "--png-level") {
       if (!hasValue) return fail(a + " needs a value");
       const std::string& v = args[++i];
       if (a == "-o") {
         o.output = v;
       } else if (a == "--property-set") {
         o.propertySet = v;
+      } else if (a == "--png-level") {
+        if (v.size() != 1 || v[0] < '0' || v[0] > '9') return fail("--png-level takes a level from 0 to 9");
+        o.pngLevel = v[0] - '0';
       } else if (a == "--window") {
         o.window = ParseWindow(v);
         if (!o.window) return fail("--window takes XMIN,YMAX,XMAX,YMIN with XMAX > XMIN and YMAX > YMIN");
@@ -134,7 +140,7 @@ int RunRender(const Arguments& args) {
       std::cerr << options->input << ": the view window has no area to draw\n";
       return 1;
     }
-    target = MakePaperTarget(*format, extent.cx / 100.0, extent.cy / 100.0, services.Codec());
+    target = MakePaperTarget(*format, extent.cx / 100.0, extent.cy / 100.0, services.Codec(), options->pngLevel);
     Mapping device;
     device.mode = Mapping::Mode::Anisotropic;
     device.viewportExtX = target->DeviceWidth();
@@ -143,12 +149,13 @@ int RunRender(const Arguments& args) {
     DrawEmbeddedItem(*doc, target->Surface());
   } else if (options->mode == RenderOptions::Mode::Print) {
     const PrintableSize paper = PaperOf(*doc);
-    target = MakePaperTarget(*format, paper.widthMm, paper.heightMm, services.Codec());
+    target = MakePaperTarget(*format, paper.widthMm, paper.heightMm, services.Codec(), options->pngLevel);
     DrawPrintedSheet(*doc, target->Surface(), paper, &services.Messages());
   } else {
     const DrawingWindow window = options->window.value_or(doc->ViewWindow());
     const ScreenMapping screen = ComputeScreenMapping(window, options->width, options->height);
-    target = MakePixelTarget(*format, options->width, options->height, doc->Display().WColorBK, services.Codec());
+    target = MakePixelTarget(*format, options->width, options->height, doc->Display().WColorBK, services.Codec(),
+                             options->pngLevel);
     if (screen.drawable) {
       target->Surface().SetMapping(screen.mapping);
       Render(MakeScreenRequest(doc->SnapshotForPass(), screen), target->Surface(), nullptr, &services.Messages());

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <optional>
 
 #include "platform/PdfSurface.h"
+#include "platform/PngWriter.h"
 #include "platform/RasterSurface.h"
 #include "platform/SafeFileWrite.h"
 #include "platform/SvgSurface.h"
@@ -59,17 +61,21 @@ void FillDevice(Surface& surface, int width, int height, Colour colour) {
 
 class ImageTarget final : public RenderTarget {
  public:
-  ImageTarget(int width, int height, int dpi, Colour background, const TextCodec& codec)
-      : RenderTarget(width, height), image_(MakeImage(width, height, dpi, background)), surface_(image_, codec) {}
-  tarvo::Surface& Surface() override { return surface_; }
+  ImageTarget(int width, int height, int dpi, Colour background, const TextCodec& codec, int pngLevel)
+      : RenderTarget(width, height),
+        image_(MakeImage(width, height, dpi, background)),
+        surface_(std::in_place, image_, codec),
+        pngLevel_(pngLevel) {}
+  tarvo::Surface& Surface() override { return *surface_; }
   WriteResult Save(const std::string& path, const WriteRequest& request) override {
-    QByteArray bytes;
-    CheckedBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    const bool encoded = image_.save(&buffer, "PNG");
-    if (buffer.Failed()) throw std::bad_alloc();
-    if (!encoded) return {FileProblem::Other, "the PNG image could not be encoded"};
-    return WriteSafely(path, bytes, request);
+    // The painter ends first: saving an image a painter still holds copies it.
+    surface_.reset();
+    SafeFileStream file(path, request);
+    if (!WritePng(image_, pngLevel_, file)) {
+      if (!file.Failure().Written()) return file.Failure();
+      return {FileProblem::Other, "the PNG image could not be encoded"};
+    }
+    return file.Commit();
   }
 
  private:
@@ -82,7 +88,8 @@ class ImageTarget final : public RenderTarget {
     return image;
   }
   QImage image_;
-  RasterSurface surface_;
+  std::optional<RasterSurface> surface_;
+  int pngLevel_;
 };
 
 // SVG and PDF write into memory while the surface paints, and to the file
@@ -123,11 +130,11 @@ std::optional<TargetFormat> TargetFormatOf(const std::string& path) {
 }
 
 std::unique_ptr<RenderTarget> MakePixelTarget(TargetFormat format, int width, int height, Colour background,
-                                              const TextCodec& codec) {
+                                              const TextCodec& codec, int pngLevel) {
   std::unique_ptr<RenderTarget> target;
   switch (format) {
     case TargetFormat::Png:
-      return std::make_unique<ImageTarget>(width, height, kScreenDpi, background, codec);
+      return std::make_unique<ImageTarget>(width, height, kScreenDpi, background, codec, pngLevel);
     case TargetFormat::Svg:
       target = std::make_unique<VectorTarget<SvgSurface>>(width, height, QSize(width, height), codec, kScreenDpi);
       break;
@@ -142,11 +149,11 @@ std::unique_ptr<RenderTarget> MakePixelTarget(TargetFormat format, int width, in
 }
 
 std::unique_ptr<RenderTarget> MakePaperTarget(TargetFormat format, double widthMm, double heightMm,
-                                              const TextCodec& codec) {
+                                              const TextCodec& codec, int pngLevel) {
   switch (format) {
     case TargetFormat::Png:
       return std::make_unique<ImageTarget>(Pixels(widthMm, kPaperImageDpi), Pixels(heightMm, kPaperImageDpi),
-                                           kPaperImageDpi, 0xFFFFFF, codec);
+                                           kPaperImageDpi, 0xFFFFFF, codec, pngLevel);
     case TargetFormat::Svg: {
       const int w = Pixels(widthMm, kPaperSvgDpi), h = Pixels(heightMm, kPaperSvgDpi);
       return std::make_unique<VectorTarget<SvgSurface>>(w, h, QSize(w, h), codec, kPaperSvgDpi);

@@ -35,11 +35,12 @@ class RenderTarget {
   int width_, height_;
 };
 
-// A drawing window's client area of width x height pixels, filled with background.
+// A drawing window's client area of width x height pixels, filled with
+// background. A PNG is compressed at pngLevel (zlib's 0 to 9).
 std::unique_ptr<RenderTarget> MakePixelTarget(TargetFormat format, int width, int height, Colour background,
-                                              const TextCodec& codec);
+                                              const TextCodec& codec, int pngLevel);
 // A white sheet of paper of the given size.
 std::unique_ptr<RenderTarget> MakePaperTarget(TargetFormat format, double widthMm, double heightMm,
-                                              const TextCodec& codec);
+                                              const TextCodec& codec, int pngLevel);
 
 }  // namespace tarvo::cli

@@ -20,7 +20,7 @@ const char kUsage[] =
     "       tarvo-cli export-jwc IN OUT.jwc\n"
     "       tarvo-cli render FILE -o OUT.png|OUT.svg|OUT.pdf [--width W] [--height H]\n"
     "                        [--window XMIN,YMAX,XMAX,YMIN] [--mode screen|print|metafile]\n"
-    "                        [--property-set TITLE]\n"
+    "                        [--property-set TITLE] [--png-level 0-9]\n"
     "       tarvo-cli thumbnail [-s SIZE] IN OUT.png\n"
     "       tarvo-cli pages FILE [--wizard groups|layers] [--set FILE.BPD] [--json]\n"
     "       tarvo-cli print FILE... (-o OUT.pdf | --printer QUEUE) [--zoom PERCENT]\n"

@@ -103,39 +103,72 @@ int TakeOver(int fd, const std::optional<struct stat>& old) {
 
 }  // namespace
 
-WriteResult WriteFileSafely(const std::string& path, std::span<const std::uint8_t> bytes, const WriteRequest& request) {
+SafeFileStream::SafeFileStream(const std::string& path, const WriteRequest& request) {
   int error = 0;
   const std::optional<std::string> target = FollowLinks(path, error);
-  if (!target) return WriteFailure(error);
-
-  std::optional<struct stat> old;
+  if (!target) {
+    failure_ = WriteFailure(error);
+    return;
+  }
+  target_ = *target;
   struct stat st {};
-  if (::lstat(target->c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode)) return {FileProblem::NotRegularFile, {}};
-    if (IsAnInput(st, request)) return {FileProblem::IsAnInput, {}};
-    if (!request.replaceReadOnly && MayNotWrite(*target, st)) return {FileProblem::ReadOnly, {}};
-    old = st;
+  if (::lstat(target_.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) {
+      failure_ = {FileProblem::NotRegularFile, {}};
+    } else if (IsAnInput(st, request)) {
+      failure_ = {FileProblem::IsAnInput, {}};
+    } else if (!request.replaceReadOnly && MayNotWrite(target_, st)) {
+      failure_ = {FileProblem::ReadOnly, {}};
+    }
+    if (!failure_.Written()) return;
+    old_ = st;
   } else if (errno != ENOENT) {
-    return WriteFailure(errno);
+    failure_ = WriteFailure(errno);
+    return;
   }
 
-  const std::string folder = FolderOf(*target);
-  const UniqueFd folderFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!folderFd.IsOpen()) return WriteFailure(errno);
-  PendingTemporaryFile temporary(folder + "/" + kTemporaryName);
-  if (!temporary.IsCreated()) return WriteFailure(errno);
-  UniqueFd& fd = temporary.Fd();
+  const std::string folder = FolderOf(target_);
+  folder_ = UniqueFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folder_.IsOpen()) {
+    failure_ = WriteFailure(errno);
+    return;
+  }
+  temporary_ = std::make_unique<PendingTemporaryFile>(folder + "/" + kTemporaryName);
+  if (!temporary_->IsCreated()) {
+    failure_ = WriteFailure(errno);
+    temporary_.reset();
+  }
+}
 
-  error = WriteAll(fd.Get(), bytes);
-  if (error == 0) error = TakeOver(fd.Get(), old);
+// The temporary file of a stream that was not committed goes with its guard.
+SafeFileStream::~SafeFileStream() = default;
+
+bool SafeFileStream::Write(std::span<const std::uint8_t> bytes) {
+  if (!failure_.Written() || !temporary_) return false;
+  if (const int error = WriteAll(temporary_->Fd().Get(), bytes); error != 0) failure_ = WriteFailure(error);
+  return failure_.Written();
+}
+
+WriteResult SafeFileStream::Commit() {
+  if (!failure_.Written()) return failure_;
+  if (!temporary_) return {FileProblem::Other, "the file was committed before"};
+  const std::unique_ptr<PendingTemporaryFile> temporary = std::move(temporary_);
+  UniqueFd& fd = temporary->Fd();
+  int error = TakeOver(fd.Get(), old_);
   if (error == 0 && ::fsync(fd.Get()) != 0) error = errno;
   if (error == 0 && ::close(fd.Release()) != 0) error = errno;
-  if (error == 0 && ::fsync(folderFd.Get()) != 0 && errno != EINVAL) error = errno;
-  if (error == 0) error = temporary.RenameTo(*target);
-  if (error != 0) return WriteFailure(error);  // the temporary file goes with its guard
+  if (error == 0 && ::fsync(folder_.Get()) != 0 && errno != EINVAL) error = errno;
+  if (error == 0) error = temporary->RenameTo(target_);
+  if (error != 0) return failure_ = WriteFailure(error);
   // The rename itself reaches the disk with the folder.
-  ::fsync(folderFd.Get());
+  ::fsync(folder_.Get());
   return {};
+}
+
+WriteResult WriteFileSafely(const std::string& path, std::span<const std::uint8_t> bytes, const WriteRequest& request) {
+  SafeFileStream stream(path, request);
+  stream.Write(bytes);
+  return stream.Commit();
 }
 
 }  // namespace tarvo

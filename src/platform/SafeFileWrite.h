@@ -7,15 +7,47 @@
 // the old file's mode, owner and group, reach the disk and replace the target
 // by a rename; the folder is synced after it. Any failure, and SIGINT or
 // SIGTERM meanwhile, removes the temporary file and leaves the target as it was.
+#include <sys/stat.h>
+
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "core/platform/FileAccess.h"
+#include "platform/OutputSink.h"
+#include "platform/PendingTemporaryFiles.h"
 
 namespace tarvo {
 
 WriteResult WriteFileSafely(const std::string& path, std::span<const std::uint8_t> bytes,
                             const WriteRequest& request = {});
+
+// The same write for a file made piece by piece, so that a large output never
+// has to be held in memory: the checks and the temporary file come first, the
+// pieces go straight to it, and Commit puts it in the target's place. A
+// stream that is never committed leaves the target as it was.
+class SafeFileStream final : public OutputSink {
+ public:
+  explicit SafeFileStream(const std::string& path, const WriteRequest& request = {});
+  ~SafeFileStream() override;
+  SafeFileStream(const SafeFileStream&) = delete;
+  SafeFileStream& operator=(const SafeFileStream&) = delete;
+
+  // False after the first failure, which Commit then reports.
+  bool Write(std::span<const std::uint8_t> bytes) override;
+  // Mode and owner, the disk, the rename; once only.
+  WriteResult Commit();
+  // The first failure so far, if any.
+  const WriteResult& Failure() const { return failure_; }
+
+ private:
+  WriteResult failure_;
+  std::string target_;
+  std::optional<struct stat> old_;
+  UniqueFd folder_;
+  std::unique_ptr<PendingTemporaryFile> temporary_;
+};
 
 }  // namespace tarvo

@@ -375,10 +375,25 @@ class RenderTest(unittest.TestCase):
             with open(whole, "rb") as a, open(part, "rb") as b:
                 self.assertNotEqual(a.read(), b.read())
 
+    def test_png_level_changes_the_size_and_never_the_pixels(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            sizes, pixels = {}, set()
+            for level in ("0", "1", "9"):
+                out = os.path.join(tmp, "plan%s.png" % level)
+                result = self.render(out, "--mode", "print", "--png-level", level)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                sizes[level] = os.path.getsize(out)
+                decoded = subprocess.run(["convert", out, "-depth", "8", "rgb:-"], capture_output=True, check=True)
+                pixels.add(decoded.stdout)
+            self.assertEqual(len(pixels), 1)
+            self.assertGreater(sizes["0"], sizes["1"])
+            self.assertGreater(sizes["1"], sizes["9"])
+
     def test_bad_arguments(self):
         with tempfile.TemporaryDirectory() as tmp:
             out = os.path.join(tmp, "x.png")
-            for extra in (["--mode", "paper"], ["--width", "0"], ["--window", "5,1,2,3"], ["--bogus"]):
+            for extra in (["--mode", "paper"], ["--width", "0"], ["--window", "5,1,2,3"], ["--bogus"],
+                          ["--png-level", "10"], ["--png-level", "-1"], ["--png-level", "fast"]):
                 self.assertEqual(self.render(out, *extra).returncode, 2, extra)
             self.assertEqual(self.render(os.path.join(tmp, "x.bmp")).returncode, 2)
             self.assertEqual(run("render", self.plan).returncode, 2)

@@ -174,6 +174,38 @@ TEST_F(SafeFileWriteTest, MissingFolderFailsCleanly) {
   EXPECT_TRUE(Entries().empty());
 }
 
+TEST_F(SafeFileWriteTest, StreamReplacesTheFileOnlyWhenCommitted) {
+  const fs::path target = PathOf("plan.pdf");
+  WriteText(target, "old");
+  {
+    SafeFileStream abandoned(target);
+    EXPECT_TRUE(abandoned.Write(Bytes("half")));
+    EXPECT_EQ(Entries().size(), 2u);  // the temporary file beside the target
+  }
+  EXPECT_EQ(ReadText(target), "old");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"plan.pdf"});
+
+  SafeFileStream stream(target);
+  for (const char* piece : {"one ", "two ", "three"}) EXPECT_TRUE(stream.Write(Bytes(piece)));
+  EXPECT_EQ(ReadText(target), "old");
+  ASSERT_TRUE(stream.Commit().Written());
+  EXPECT_EQ(ReadText(target), "one two three");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"plan.pdf"});
+  EXPECT_FALSE(stream.Commit().Written());
+}
+
+TEST_F(SafeFileWriteTest, StreamRefusesWhatTheWriteRefuses) {
+  const fs::path input = PathOf("plan.jwc");
+  WriteText(input, "drawing");
+  WriteRequest request;
+  request.inputs = {input};
+  SafeFileStream stream(input, request);
+  EXPECT_FALSE(stream.Write(Bytes("picture")));
+  EXPECT_EQ(stream.Commit().problem, FileProblem::IsAnInput);
+  EXPECT_EQ(ReadText(input), "drawing");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"plan.jwc"});
+}
+
 // Runs body in a child process and returns its wait status.
 template <typename Body>
 int InChild(Body body) {
