@@ -102,18 +102,18 @@ int main(int argc, char** argv) {
   tarvo::PrintSettings sheet;
   sheet.printWindow =
       tarvo::PrintWindowAround(h.doc->FrameRect(), {420, 297}, h.doc->UnitsPerMm(), h.doc->Display().OutZoom, 1, 1);
-  const double pdf =
-      Time([] {},
-           [&] {
-             QByteArray bytes;
-             QBuffer buffer(&bytes);
-             buffer.open(QIODevice::WriteOnly);
-             {
-               tarvo::PdfSurface surface(buffer, QPageSize(QPageSize::A3), QPageLayout::Landscape, codec);
-               tarvo::PrintSheet(h.doc->SnapshotForPass(), sheet, surface,
-                                 {{420, 297}, h.doc->TenthMmPerUnit(), h.doc->UnitsPerMm()}, nullptr);
-             }
-           });
+  const double pdf = Time([] {},
+                          [&] {
+                            QByteArray bytes;
+                            QBuffer buffer(&bytes);
+                            buffer.open(QIODevice::WriteOnly);
+                            {
+                              tarvo::DeviceSink sink(buffer);
+                              tarvo::PdfSurface surface(sink, QPageSize(QPageSize::A3), QPageLayout::Landscape, codec);
+                              tarvo::PrintSheet(h.doc->SnapshotForPass(), sheet, surface,
+                                                {{420, 297}, h.doc->TenthMmPerUnit(), h.doc->UnitsPerMm()}, nullptr);
+                            }
+                          });
 
   tarvo::RenderRequest walk;
   const double nothing = Time([&] { walk = tarvo::MakeScreenRequest(h.doc->SnapshotForPass(), screen); },

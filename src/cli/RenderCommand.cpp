@@ -132,6 +132,12 @@ int RunRender(const Arguments& args) {
     std::cerr << "tarvo-cli render: no property set has that title; nothing was rendered or written\n";
     return 1;
   }
+  const TargetFile file{options->output, OutputRequest(options->input), options->pngLevel};
+  // A file that cannot be written is told before any drawing.
+  const auto refused = [&](const RenderTarget& target) { return !target.OpenProblem().Written(); };
+  const auto refusal = [&](const RenderTarget& target) {
+    return ReportWrite(options->output, "the picture", target.OpenProblem());
+  };
   std::unique_ptr<RenderTarget> target;
   if (options->mode == RenderOptions::Mode::Metafile) {
     if (options->window) doc->SetViewWindow(*options->window);
@@ -140,7 +146,8 @@ int RunRender(const Arguments& args) {
       std::cerr << options->input << ": the view window has no area to draw\n";
       return 1;
     }
-    target = MakePaperTarget(*format, extent.cx / 100.0, extent.cy / 100.0, services.Codec(), options->pngLevel);
+    target = MakePaperTarget(*format, extent.cx / 100.0, extent.cy / 100.0, services.Codec(), file);
+    if (refused(*target)) return refusal(*target);
     Mapping device;
     device.mode = Mapping::Mode::Anisotropic;
     device.viewportExtX = target->DeviceWidth();
@@ -149,19 +156,20 @@ int RunRender(const Arguments& args) {
     DrawEmbeddedItem(*doc, target->Surface());
   } else if (options->mode == RenderOptions::Mode::Print) {
     const PrintableSize paper = PaperOf(*doc);
-    target = MakePaperTarget(*format, paper.widthMm, paper.heightMm, services.Codec(), options->pngLevel);
+    target = MakePaperTarget(*format, paper.widthMm, paper.heightMm, services.Codec(), file);
+    if (refused(*target)) return refusal(*target);
     DrawPrintedSheet(*doc, target->Surface(), paper, &services.Messages());
   } else {
     const DrawingWindow window = options->window.value_or(doc->ViewWindow());
     const ScreenMapping screen = ComputeScreenMapping(window, options->width, options->height);
-    target = MakePixelTarget(*format, options->width, options->height, doc->Display().WColorBK, services.Codec(),
-                             options->pngLevel);
+    target = MakePixelTarget(*format, options->width, options->height, doc->Display().WColorBK, services.Codec(), file);
+    if (refused(*target)) return refusal(*target);
     if (screen.drawable) {
       target->Surface().SetMapping(screen.mapping);
       Render(MakeScreenRequest(doc->SnapshotForPass(), screen), target->Surface(), nullptr, &services.Messages());
     }
   }
-  return ReportWrite(options->output, "the picture", target->Save(options->output, OutputRequest(options->input)));
+  return ReportWrite(options->output, "the picture", target->Save());
 }
 
 }  // namespace tarvo::cli

@@ -1,6 +1,5 @@
 #include "cli/RenderTarget.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPageSize>
 #include <algorithm>
@@ -11,7 +10,6 @@
 #include "platform/PdfSurface.h"
 #include "platform/PngWriter.h"
 #include "platform/RasterSurface.h"
-#include "platform/SafeFileWrite.h"
 #include "platform/SvgSurface.h"
 
 namespace tarvo::cli {
@@ -20,30 +18,6 @@ namespace {
 constexpr int kScreenDpi = 96;
 constexpr int kPaperImageDpi = 150;  // a printed sheet as a PNG
 constexpr int kPaperSvgDpi = 254;    // one SVG unit per 0.1 mm
-
-WriteResult WriteSafely(const std::string& path, const QByteArray& bytes, const WriteRequest& request) {
-  return WriteFileSafely(path, {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())},
-                         request);
-}
-
-// A buffer that remembers a write it could not take: QBuffer reports a
-// failed allocation only to the writer, and the PDF and SVG writers do not
-// pass that on, so a picture could otherwise end truncated without a word.
-class CheckedBuffer final : public QBuffer {
- public:
-  explicit CheckedBuffer(QByteArray* bytes) : QBuffer(bytes) {}
-  bool Failed() const { return failed_; }
-
- protected:
-  qint64 writeData(const char* data, qint64 length) override {
-    const qint64 written = QBuffer::writeData(data, length);
-    if (written != length) failed_ = true;
-    return written;
-  }
-
- private:
-  bool failed_ = false;
-};
 
 int DotsPerMetre(int dpi) { return static_cast<int>(std::lround(dpi / 0.0254)); }
 
@@ -61,21 +35,20 @@ void FillDevice(Surface& surface, int width, int height, Colour colour) {
 
 class ImageTarget final : public RenderTarget {
  public:
-  ImageTarget(int width, int height, int dpi, Colour background, const TextCodec& codec, int pngLevel)
-      : RenderTarget(width, height),
+  ImageTarget(int width, int height, int dpi, Colour background, const TextCodec& codec, const TargetFile& file)
+      : RenderTarget(width, height, file),
         image_(MakeImage(width, height, dpi, background)),
         surface_(std::in_place, image_, codec),
-        pngLevel_(pngLevel) {}
+        pngLevel_(file.pngLevel) {}
   tarvo::Surface& Surface() override { return *surface_; }
-  WriteResult Save(const std::string& path, const WriteRequest& request) override {
+  WriteResult Save() override {
     // The painter ends first: saving an image a painter still holds copies it.
     surface_.reset();
-    SafeFileStream file(path, request);
-    if (!WritePng(image_, pngLevel_, file)) {
-      if (!file.Failure().Written()) return file.Failure();
+    if (!WritePng(image_, pngLevel_, file_)) {
+      if (!file_.Failure().Written()) return file_.Failure();
       return {FileProblem::Other, "the PNG image could not be encoded"};
     }
-    return file.Commit();
+    return file_.Commit();
   }
 
  private:
@@ -92,29 +65,25 @@ class ImageTarget final : public RenderTarget {
   int pngLevel_;
 };
 
-// SVG and PDF write into memory while the surface paints, and to the file
-// once the surface has finished the document.
+// SVG and PDF go to the file while the surface paints.
 template <typename VectorSurfaceType>
 class VectorTarget final : public RenderTarget {
  public:
   template <typename... Args>
-  explicit VectorTarget(int width, int height, Args&&... args) : RenderTarget(width, height) {
-    buffer_.open(QIODevice::WriteOnly);
-    surface_ = std::make_unique<VectorSurfaceType>(buffer_, std::forward<Args>(args)...);
+  explicit VectorTarget(int width, int height, const TargetFile& file, Args&&... args)
+      : RenderTarget(width, height, file) {
+    surface_ = std::make_unique<VectorSurfaceType>(file_, std::forward<Args>(args)...);
   }
   tarvo::Surface& Surface() override { return *surface_; }
-  WriteResult Save(const std::string& path, const WriteRequest& request) override {
+  WriteResult Save() override {
     const bool finished = surface_->Finish();
     surface_.reset();
-    buffer_.close();
-    if (buffer_.Failed()) throw std::bad_alloc();
+    if (!file_.Failure().Written()) return file_.Failure();
     if (!finished) return {FileProblem::Other, "the picture could not be completed"};
-    return WriteSafely(path, bytes_, request);
+    return file_.Commit();
   }
 
  private:
-  QByteArray bytes_;
-  CheckedBuffer buffer_{&bytes_};
   std::unique_ptr<VectorSurfaceType> surface_;
 };
 
@@ -130,17 +99,18 @@ std::optional<TargetFormat> TargetFormatOf(const std::string& path) {
 }
 
 std::unique_ptr<RenderTarget> MakePixelTarget(TargetFormat format, int width, int height, Colour background,
-                                              const TextCodec& codec, int pngLevel) {
+                                              const TextCodec& codec, const TargetFile& file) {
   std::unique_ptr<RenderTarget> target;
   switch (format) {
     case TargetFormat::Png:
-      return std::make_unique<ImageTarget>(width, height, kScreenDpi, background, codec, pngLevel);
+      return std::make_unique<ImageTarget>(width, height, kScreenDpi, background, codec, file);
     case TargetFormat::Svg:
-      target = std::make_unique<VectorTarget<SvgSurface>>(width, height, QSize(width, height), codec, kScreenDpi);
+      target = std::make_unique<VectorTarget<SvgSurface>>(width, height, file, QSize(width, height), codec, kScreenDpi);
       break;
     case TargetFormat::Pdf:
       target = std::make_unique<VectorTarget<PdfSurface>>(
-          width, height, QPageSize(QSizeF(width * 72.0 / kScreenDpi, height * 72.0 / kScreenDpi), QPageSize::Point),
+          width, height, file,
+          QPageSize(QSizeF(width * 72.0 / kScreenDpi, height * 72.0 / kScreenDpi), QPageSize::Point),
           QPageLayout::Portrait, codec, kScreenDpi);
       break;
   }
@@ -149,18 +119,18 @@ std::unique_ptr<RenderTarget> MakePixelTarget(TargetFormat format, int width, in
 }
 
 std::unique_ptr<RenderTarget> MakePaperTarget(TargetFormat format, double widthMm, double heightMm,
-                                              const TextCodec& codec, int pngLevel) {
+                                              const TextCodec& codec, const TargetFile& file) {
   switch (format) {
     case TargetFormat::Png:
       return std::make_unique<ImageTarget>(Pixels(widthMm, kPaperImageDpi), Pixels(heightMm, kPaperImageDpi),
-                                           kPaperImageDpi, 0xFFFFFF, codec, pngLevel);
+                                           kPaperImageDpi, 0xFFFFFF, codec, file);
     case TargetFormat::Svg: {
       const int w = Pixels(widthMm, kPaperSvgDpi), h = Pixels(heightMm, kPaperSvgDpi);
-      return std::make_unique<VectorTarget<SvgSurface>>(w, h, QSize(w, h), codec, kPaperSvgDpi);
+      return std::make_unique<VectorTarget<SvgSurface>>(w, h, file, QSize(w, h), codec, kPaperSvgDpi);
     }
     case TargetFormat::Pdf:
       return std::make_unique<VectorTarget<PdfSurface>>(
-          Pixels(widthMm, PdfSurface::kDefaultResolution), Pixels(heightMm, PdfSurface::kDefaultResolution),
+          Pixels(widthMm, PdfSurface::kDefaultResolution), Pixels(heightMm, PdfSurface::kDefaultResolution), file,
           QPageSize(QSizeF(widthMm, heightMm), QPageSize::Millimeter), QPageLayout::Portrait, codec);
   }
   return nullptr;

@@ -2,6 +2,7 @@
 // Where a writer of a large file puts its bytes as it makes them: the file
 // itself (through the safe write), or memory.
 #include <QByteArray>
+#include <QIODevice>
 #include <cstdint>
 #include <span>
 
@@ -29,6 +30,20 @@ class MemorySink final : public OutputSink {
 
  private:
   QByteArray bytes_;
+};
+
+// Hands the bytes to a Qt device (a buffer, a file already open for writing).
+class DeviceSink final : public OutputSink {
+ public:
+  explicit DeviceSink(QIODevice& device) : device_(device) {}
+  bool Write(std::span<const std::uint8_t> bytes) override {
+    const auto length = static_cast<qint64>(bytes.size());
+    return device_.write(reinterpret_cast<const char*>(bytes.data()), length) == length;
+  }
+  using OutputSink::Write;
+
+ private:
+  QIODevice& device_;
 };
 
 }  // namespace tarvo

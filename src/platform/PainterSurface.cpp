@@ -77,15 +77,22 @@ QRectF PainterSurface::DeviceBounds(double margin) const {
 
 bool PainterSurface::HasPixelPen() const { return pen_.width == 0 || std::abs(pen_.width * transform_.scaleX) <= 1.5; }
 
+double PainterSurface::StrokeWidth() const {
+  return HasPixelPen() ? 0 : std::round(std::abs(pen_.width * transform_.scaleX));
+}
+
 QPen PainterSurface::ShapePen() const {
   if (pen_.style == PenStyle::Null) return Qt::NoPen;
   QPen pen(ToQColor(pen_.colour));
   if (HasPixelPen()) {
     pen.setWidth(0);
-    if (pen_.style == PenStyle::Dot) pen.setDashPattern({kDotLength, kDotLength});
+    if (pen_.style == PenStyle::Dot) {
+      pen.setDashPattern({kDotLength, kDotLength});
+      pen.setDashOffset(dotPhase_);
+    }
   } else {
     // Wide pens draw solid whatever their style, with round ends and joins.
-    pen.setWidthF(std::round(std::abs(pen_.width * transform_.scaleX)));
+    pen.setWidthF(StrokeWidth());
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
   }
@@ -120,7 +127,7 @@ void PainterSurface::LineTo(std::int32_t x, std::int32_t y) {
 bool PainterSurface::PixelCentreLine(QPointF from, QPointF to, QLineF& line) const {
   // Cut far-off ends before rounding, so that the line keeps its slope.
   line = QLineF(from, to);
-  if (!ClipSegment(line, DeviceBounds(ShapePen().widthF() + 2))) return false;
+  if (!ClipSegment(line, DeviceBounds(StrokeWidth() + 2))) return false;
   line = QLineF(QPointF(PixelOf(line.p1())) + QPointF(0.5, 0.5), QPointF(PixelOf(line.p2())) + QPointF(0.5, 0.5));
   return true;
 }

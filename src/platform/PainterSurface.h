@@ -111,6 +111,8 @@ class PainterSurface : public Surface {
   bool PixelCentreLine(QPointF from, QPointF to, QLineF& line) const;
   // Strokes a path of device points with the selected pen.
   void StrokePath(const QPainterPath& path);
+  // Where a dotted pen's pattern begins on the next stroke, in device units.
+  void SetDotPhase(double phase) { dotPhase_ = phase; }
   // Fills device pixels, given as rectangles that do not overlap, with the
   // selected brush: solid, or hatched with the gaps in the background colour
   // when the background mode is opaque. Here as one path of rectangles (one
@@ -120,6 +122,8 @@ class PainterSurface : public Surface {
 
  private:
   void UpdateTransform();
+  // The width of the selected pen's strokes in device units; 0 for a pixel pen.
+  double StrokeWidth() const;
   QPen ShapePen() const;
   void ApplyRasterOp();
   // Fills a shape with the brush: a solid brush fills it exactly, a hatch
@@ -151,6 +155,7 @@ class PainterSurface : public Surface {
   // one (face substitution, metrics) costs far more than drawing a text.
   std::vector<std::shared_ptr<const SurfaceFont>> recentFonts_;
   FontId selectedFont_ = 0;
+  double dotPhase_ = 0;
 };
 
 }  // namespace tarvo

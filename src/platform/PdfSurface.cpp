@@ -1,21 +1,47 @@
 #include "platform/PdfSurface.h"
 
-#include <QMarginsF>
+#include <utility>
 
 namespace tarvo {
+namespace {
 
-pdf_surface_detail::WriterHolder::WriterHolder(QIODevice& output, const QPageSize& pageSize,
-                                               QPageLayout::Orientation orientation, int resolution)
-    : writer(&output) {
-  writer.setResolution(resolution);
-  writer.setPageLayout(QPageLayout(pageSize, orientation, QMarginsF(0, 0, 0, 0)));
-  writer.setCreator(QStringLiteral("TARVO"));
+constexpr double kPointsPerMm = 72 / 25.4;
+
+// The page's size in points as it was defined, not rounded to whole points
+// as the page size's own point size is.
+QSizeF PagePoints(const QPageSize& pageSize, QPageLayout::Orientation orientation) {
+  QSizeF points = pageSize.size(QPageSize::Point);
+  switch (pageSize.definitionUnits()) {
+    case QPageSize::Millimeter:
+      points = pageSize.definitionSize() * kPointsPerMm;
+      break;
+    case QPageSize::Point:
+      points = pageSize.definitionSize();
+      break;
+    case QPageSize::Inch:
+      points = pageSize.definitionSize() * 72;
+      break;
+    default:
+      break;
+  }
+  return orientation == QPageLayout::Landscape ? points.transposed() : points;
 }
 
-PdfSurface::PdfSurface(QIODevice& output, const QPageSize& pageSize, QPageLayout::Orientation orientation,
-                       const TextCodec& codec, int resolution)
-    : WriterHolder(output, pageSize, orientation, resolution), VectorSurface(writer, resolution, resolution, codec) {}
+}  // namespace
+
+pdf_surface_detail::DocumentHolder::DocumentHolder(OutputSink& output, QSizeF points, int resolution, int level)
+    : document(output, level), device(document, points, resolution) {}
+
+PdfSurface::PdfSurface(OutputSink& output, const QPageSize& pageSize, QPageLayout::Orientation orientation,
+                       const TextCodec& codec, int resolution, int level)
+    : DocumentHolder(output, PagePoints(pageSize, orientation), resolution, level),
+      VectorSurface(device, resolution, resolution, codec) {}
 
 PdfSurface::~PdfSurface() { Finish(); }
+
+bool PdfSurface::StartNextPage() {
+  device.NewPage();
+  return true;
+}
 
 }  // namespace tarvo

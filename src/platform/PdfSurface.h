@@ -1,33 +1,41 @@
 #pragma once
-// A surface that writes a PDF document: lines and fills as vectors, texts as
-// text in embedded fonts.
-#include <QIODevice>
+// A surface that writes a PDF document as it draws: lines, arcs and fills as
+// the content's own operators, texts as text in embedded, cut-down fonts.
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPdfWriter>
 
+#include "platform/OutputSink.h"
+#include "platform/PdfDocument.h"
+#include "platform/PdfPaintDevice.h"
 #include "platform/VectorSurface.h"
 
 namespace tarvo {
 
 namespace pdf_surface_detail {
-// Holds the writer in a base of its own, so that it exists before the
-// surface starts painting on it and outlives the end of painting.
-struct WriterHolder {
-  WriterHolder(QIODevice& output, const QPageSize& pageSize, QPageLayout::Orientation orientation, int resolution);
-  QPdfWriter writer;
+// Holds the document and its device in a base of their own, so that they
+// exist before the surface starts painting and outlive the end of painting.
+struct DocumentHolder {
+  DocumentHolder(OutputSink& output, QSizeF points, int resolution, int level);
+  PdfDocument document;
+  PdfPaintDevice device;
 };
 }  // namespace pdf_surface_detail
 
-class PdfSurface final : private pdf_surface_detail::WriterHolder, public VectorSurface {
+class PdfSurface final : private pdf_surface_detail::DocumentHolder, public VectorSurface {
  public:
   static constexpr int kDefaultResolution = 300;
 
-  // The page has no margins; device units are 1 / resolution inch from its
-  // upper left corner. The document is complete when the surface is destroyed.
-  PdfSurface(QIODevice& output, const QPageSize& pageSize, QPageLayout::Orientation orientation, const TextCodec& codec,
-             int resolution = kDefaultResolution);
+  // The page has no margins, its size exactly that of pageSize; device units
+  // are 1 / resolution inch from its upper left corner. The document is
+  // complete when Finish returns or the surface is destroyed. level is the
+  // compression of the content (0 for none, to measure it).
+  PdfSurface(OutputSink& output, const QPageSize& pageSize, QPageLayout::Orientation orientation,
+             const TextCodec& codec, int resolution = kDefaultResolution, int level = PdfDocument::kFastestLevel);
   ~PdfSurface() override;
+
+ protected:
+  bool StartNextPage() override;
+  bool FinishDevice() override { return document.Finish(); }
 };
 
 }  // namespace tarvo

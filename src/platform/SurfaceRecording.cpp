@@ -1,65 +1,145 @@
 #include "platform/SurfaceRecording.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace tarvo {
-namespace {
 
-std::int32_t Arg(Colour colour) { return static_cast<std::int32_t>(colour); }
-Colour ColourArg(std::int32_t arg) { return static_cast<Colour>(arg); }
-std::int32_t Index(std::size_t size) { return static_cast<std::int32_t>(size); }
+void SurfaceRecording::PutUnsigned(std::uint64_t v) {
+  while (v >= 0x80) {
+    bytes_.push_back(static_cast<std::uint8_t>(v | 0x80));
+    v >>= 7;
+  }
+  bytes_.push_back(static_cast<std::uint8_t>(v));
+}
 
-}  // namespace
+// Small numbers of either sign take one byte: 0, -1, 1, -2, ... become 0, 1, 2, 3, ...
+void SurfaceRecording::PutSigned(std::int64_t v) {
+  PutUnsigned((static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63));
+}
+
+void SurfaceRecording::PutPoint(std::int32_t x, std::int32_t y) {
+  PutSigned(std::int64_t{x} - recordedX_);
+  PutSigned(std::int64_t{y} - recordedY_);
+}
+
+// Reads the calls back in the order they were written.
+class SurfaceRecording::Reader {
+ public:
+  explicit Reader(const std::vector<std::uint8_t>& bytes) : at_(bytes.data()), end_(bytes.data() + bytes.size()) {}
+  bool More() const { return at_ < end_; }
+  Op NextOp() { return static_cast<Op>(*at_++); }
+  std::uint64_t Unsigned() {
+    std::uint64_t v = 0;
+    for (int shift = 0;; shift += 7) {
+      const std::uint8_t b = *at_++;
+      v |= std::uint64_t{b & 0x7Fu} << shift;
+      if (b < 0x80) return v;
+    }
+  }
+  std::int64_t Signed() {
+    const std::uint64_t v = Unsigned();
+    return static_cast<std::int64_t>(v >> 1) ^ -static_cast<std::int64_t>(v & 1);
+  }
+  std::int32_t Int() { return static_cast<std::int32_t>(Signed()); }
+  std::size_t Index() { return static_cast<std::size_t>(Unsigned()); }
+  Colour ColourValue() { return static_cast<Colour>(Unsigned()); }
+  // A point relative to the current position, which it then becomes when moves is true.
+  std::pair<std::int32_t, std::int32_t> Point(std::int32_t& x, std::int32_t& y, bool moves) {
+    const auto px = static_cast<std::int32_t>(x + Signed());
+    const auto py = static_cast<std::int32_t>(y + Signed());
+    if (moves) {
+      x = px;
+      y = py;
+    }
+    return {px, py};
+  }
+
+ private:
+  const std::uint8_t* at_;
+  const std::uint8_t* end_;
+};
 
 void SurfaceRecording::SetMapping(const Mapping& mapping) {
   mapping_ = mapping;
-  Add(Op::SetMapping, {Index(mappings_.size())});
+  Put(Op::SetMapping);
+  PutUnsigned(mappings_.size());
   mappings_.push_back(mapping);
 }
 
-void SurfaceRecording::SetBkMode(BackgroundMode mode) { Add(Op::SetBkMode, {static_cast<std::int32_t>(mode)}); }
-void SurfaceRecording::SetBkColor(Colour colour) { Add(Op::SetBkColor, {Arg(colour)}); }
-void SurfaceRecording::SetROP2(RasterOp op) { Add(Op::SetROP2, {static_cast<std::int32_t>(op)}); }
+void SurfaceRecording::SetBkMode(BackgroundMode mode) {
+  Put(Op::SetBkMode);
+  PutUnsigned(static_cast<std::uint64_t>(mode));
+}
+
+void SurfaceRecording::SetBkColor(Colour colour) {
+  Put(Op::SetBkColor);
+  PutUnsigned(colour);
+}
+
+void SurfaceRecording::SetROP2(RasterOp op) {
+  Put(Op::SetROP2);
+  PutUnsigned(static_cast<std::uint64_t>(op));
+}
 
 PenSpec SurfaceRecording::SelectPen(const PenSpec& pen) {
-  Add(Op::SelectPen, {static_cast<std::int32_t>(pen.style), pen.width, Arg(pen.colour)});
+  Put(Op::SelectPen);
+  PutUnsigned(static_cast<std::uint64_t>(pen.style));
+  PutSigned(pen.width);
+  PutUnsigned(pen.colour);
   return std::exchange(pen_, pen);
 }
 
 BrushSpec SurfaceRecording::SelectBrush(const BrushSpec& brush) {
-  Add(Op::SelectBrush,
-      {static_cast<std::int32_t>(brush.kind), static_cast<std::int32_t>(brush.hatch), Arg(brush.colour)});
+  Put(Op::SelectBrush);
+  PutUnsigned(static_cast<std::uint64_t>(brush.kind));
+  PutUnsigned(static_cast<std::uint64_t>(brush.hatch));
+  PutUnsigned(brush.colour);
   return std::exchange(brush_, brush);
 }
 
+void SurfaceRecording::PutMove(Op op, std::int32_t x, std::int32_t y) {
+  Put(op);
+  PutPoint(x, y);
+  recordedX_ = x;
+  recordedY_ = y;
+}
+
 void SurfaceRecording::MoveTo(std::int32_t x, std::int32_t y) {
+  if (drawingKept_) PutMove(Op::MoveTo, x, y);
   currentX_ = x;
   currentY_ = y;
-  Add(Op::MoveTo, {x, y});
 }
 
 void SurfaceRecording::LineTo(std::int32_t x, std::int32_t y) {
+  if (drawingKept_) PutMove(Op::LineTo, x, y);
   currentX_ = x;
   currentY_ = y;
-  Add(Op::LineTo, {x, y});
 }
 
 void SurfaceRecording::Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
-  Add(Op::Rectangle, {left, top, right, bottom});
+  if (!drawingKept_) return;
+  Put(Op::Rectangle);
+  for (const std::int32_t v : {left, top, right, bottom}) PutSigned(v);
 }
 
 void SurfaceRecording::Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
-  Add(Op::Ellipse, {left, top, right, bottom});
+  if (!drawingKept_) return;
+  Put(Op::Ellipse);
+  for (const std::int32_t v : {left, top, right, bottom}) PutSigned(v);
 }
 
 void SurfaceRecording::Arc(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
                            std::int32_t xStart, std::int32_t yStart, std::int32_t xEnd, std::int32_t yEnd) {
-  Add(Op::Arc, {left, top, right, bottom, xStart, yStart, xEnd, yEnd});
+  if (!drawingKept_) return;
+  Put(Op::Arc);
+  for (const std::int32_t v : {left, top, right, bottom, xStart, yStart, xEnd, yEnd}) PutSigned(v);
 }
 
 void SurfaceRecording::SetPixelV(std::int32_t x, std::int32_t y, Colour colour) {
-  Add(Op::SetPixelV, {x, y, Arg(colour)});
+  if (!drawingKept_) return;
+  Put(Op::SetPixelV);
+  PutPoint(x, y);
+  PutUnsigned(colour);
 }
 
 Colour SurfaceRecording::SetPixel(std::int32_t x, std::int32_t y, Colour colour) {
@@ -68,111 +148,143 @@ Colour SurfaceRecording::SetPixel(std::int32_t x, std::int32_t y, Colour colour)
 }
 
 FontId SurfaceRecording::CreateFont(const FontSpec& font) {
-  Add(Op::CreateFont, {Index(fonts_.size())});
+  Put(Op::CreateFont);
+  PutUnsigned(fonts_.size());
   fonts_.push_back(font);
   return 0;
 }
 
 FontId SurfaceRecording::SelectFont(FontId font) {
-  Add(Op::SelectFont, {font});
+  Put(Op::SelectFont);
+  PutSigned(font);
   return std::exchange(selectedFont_, font);
 }
 
-void SurfaceRecording::DeleteFont(FontId font) { Add(Op::DeleteFont, {font}); }
-void SurfaceRecording::SetTextAlign(std::uint32_t align) { Add(Op::SetTextAlign, {static_cast<std::int32_t>(align)}); }
-void SurfaceRecording::SetTextColor(Colour colour) { Add(Op::SetTextColor, {Arg(colour)}); }
+void SurfaceRecording::DeleteFont(FontId font) {
+  Put(Op::DeleteFont);
+  PutSigned(font);
+}
+
+void SurfaceRecording::SetTextAlign(std::uint32_t align) {
+  Put(Op::SetTextAlign);
+  PutUnsigned(align);
+}
+
+void SurfaceRecording::SetTextColor(Colour colour) {
+  Put(Op::SetTextColor);
+  PutUnsigned(colour);
+}
 
 void SurfaceRecording::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
-  Add(Op::TextOut, {x, y, Index(texts_.size()), Index(text.size())});
+  if (!drawingKept_) return;
+  Put(Op::TextOut);
+  PutPoint(x, y);
+  PutUnsigned(texts_.size());
+  PutUnsigned(text.size());
   texts_.append(text);
 }
 
-bool SurfaceRecording::Draws(Op op) {
-  switch (op) {
-    case Op::LineTo:
-    case Op::Rectangle:
-    case Op::Ellipse:
-    case Op::Arc:
-    case Op::SetPixelV:
-    case Op::TextOut:
-      return true;
-    default:
-      return false;
-  }
-}
-
 void SurfaceRecording::DropDrawing() {
-  std::erase_if(commands_, [](const Command& command) { return Draws(command.op) || command.op == Op::MoveTo; });
-  texts_.clear();
-  Add(Op::MoveTo, {currentX_, currentY_});
+  // Played onto a recording that keeps only the state, then continued there.
+  SurfaceRecording kept;
+  kept.KeepDrawing(false);
+  const std::int32_t x = currentX_, y = currentY_;
+  ReplayOnto(kept);
+  kept.KeepDrawing(drawingKept_);
+  *this = std::move(kept);
+  PutMove(Op::MoveTo, x, y);
+  currentX_ = x;
+  currentY_ = y;
 }
 
 void SurfaceRecording::ReplayOnto(Surface& target) {
-  for (const Command& command : commands_) Play(command, target);
-  commands_.clear();
+  Reader in(bytes_);
+  std::int32_t x = 0, y = 0;  // the current position as the calls move it
+  while (in.More()) {
+    switch (in.NextOp()) {
+      case Op::SetMapping:
+        target.SetMapping(mappings_[in.Index()]);
+        break;
+      case Op::SetBkMode:
+        target.SetBkMode(static_cast<BackgroundMode>(in.Unsigned()));
+        break;
+      case Op::SetBkColor:
+        target.SetBkColor(in.ColourValue());
+        break;
+      case Op::SetROP2:
+        target.SetROP2(static_cast<RasterOp>(in.Unsigned()));
+        break;
+      case Op::SelectPen: {
+        const auto style = static_cast<PenStyle>(in.Unsigned());
+        const std::int32_t width = in.Int();
+        target.SelectPen({style, width, in.ColourValue()});
+        break;
+      }
+      case Op::SelectBrush: {
+        const auto kind = static_cast<BrushSpec::Kind>(in.Unsigned());
+        const auto hatch = static_cast<HatchStyle>(in.Unsigned());
+        target.SelectBrush({kind, hatch, in.ColourValue()});
+        break;
+      }
+      case Op::MoveTo: {
+        const auto [px, py] = in.Point(x, y, true);
+        target.MoveTo(px, py);
+        break;
+      }
+      case Op::LineTo: {
+        const auto [px, py] = in.Point(x, y, true);
+        target.LineTo(px, py);
+        break;
+      }
+      case Op::Rectangle: {
+        const std::int32_t l = in.Int(), t = in.Int(), r = in.Int(), b = in.Int();
+        target.Rectangle(l, t, r, b);
+        break;
+      }
+      case Op::Ellipse: {
+        const std::int32_t l = in.Int(), t = in.Int(), r = in.Int(), b = in.Int();
+        target.Ellipse(l, t, r, b);
+        break;
+      }
+      case Op::Arc: {
+        const std::int32_t l = in.Int(), t = in.Int(), r = in.Int(), b = in.Int();
+        const std::int32_t xs = in.Int(), ys = in.Int(), xe = in.Int(), ye = in.Int();
+        target.Arc(l, t, r, b, xs, ys, xe, ye);
+        break;
+      }
+      case Op::SetPixelV: {
+        const auto [px, py] = in.Point(x, y, false);
+        target.SetPixelV(px, py, in.ColourValue());
+        break;
+      }
+      case Op::CreateFont:
+        target.CreateFont(fonts_[in.Index()]);
+        break;
+      case Op::SelectFont:
+        target.SelectFont(in.Int());
+        break;
+      case Op::DeleteFont:
+        target.DeleteFont(in.Int());
+        break;
+      case Op::SetTextAlign:
+        target.SetTextAlign(static_cast<std::uint32_t>(in.Unsigned()));
+        break;
+      case Op::SetTextColor:
+        target.SetTextColor(in.ColourValue());
+        break;
+      case Op::TextOut: {
+        const auto [px, py] = in.Point(x, y, false);
+        const std::size_t from = in.Index();
+        target.TextOut(px, py, std::string_view(texts_).substr(from, in.Index()));
+        break;
+      }
+    }
+  }
+  bytes_.clear();
   mappings_.clear();
   fonts_.clear();
   texts_.clear();
-}
-
-void SurfaceRecording::Play(const Command& command, Surface& target) const {
-  const auto& a = command.args;
-  switch (command.op) {
-    case Op::SetMapping:
-      target.SetMapping(mappings_[a[0]]);
-      break;
-    case Op::SetBkMode:
-      target.SetBkMode(static_cast<BackgroundMode>(a[0]));
-      break;
-    case Op::SetBkColor:
-      target.SetBkColor(ColourArg(a[0]));
-      break;
-    case Op::SetROP2:
-      target.SetROP2(static_cast<RasterOp>(a[0]));
-      break;
-    case Op::SelectPen:
-      target.SelectPen({static_cast<PenStyle>(a[0]), a[1], ColourArg(a[2])});
-      break;
-    case Op::SelectBrush:
-      target.SelectBrush({static_cast<BrushSpec::Kind>(a[0]), static_cast<HatchStyle>(a[1]), ColourArg(a[2])});
-      break;
-    case Op::MoveTo:
-      target.MoveTo(a[0], a[1]);
-      break;
-    case Op::LineTo:
-      target.LineTo(a[0], a[1]);
-      break;
-    case Op::Rectangle:
-      target.Rectangle(a[0], a[1], a[2], a[3]);
-      break;
-    case Op::Ellipse:
-      target.Ellipse(a[0], a[1], a[2], a[3]);
-      break;
-    case Op::Arc:
-      target.Arc(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
-      break;
-    case Op::SetPixelV:
-      target.SetPixelV(a[0], a[1], ColourArg(a[2]));
-      break;
-    case Op::CreateFont:
-      target.CreateFont(fonts_[a[0]]);
-      break;
-    case Op::SelectFont:
-      target.SelectFont(a[0]);
-      break;
-    case Op::DeleteFont:
-      target.DeleteFont(a[0]);
-      break;
-    case Op::SetTextAlign:
-      target.SetTextAlign(static_cast<std::uint32_t>(a[0]));
-      break;
-    case Op::SetTextColor:
-      target.SetTextColor(ColourArg(a[0]));
-      break;
-    case Op::TextOut:
-      target.TextOut(a[0], a[1], std::string_view(texts_).substr(a[2], a[3]));
-      break;
-  }
+  recordedX_ = recordedY_ = 0;
 }
 
 }  // namespace tarvo

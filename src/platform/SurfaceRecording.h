@@ -7,7 +7,6 @@
 // The recording holds no pixels and gives out no fonts of its own: GetPixel
 // answers nothing, flood fills fail, and CreateFont answers 0 (the font ids
 // are the replay target's, which numbers them as it sees the same calls).
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -48,7 +47,12 @@ class SurfaceRecording final : public Surface {
   // Forgets what was drawn and keeps what sets the state (mapping, pens,
   // brushes, fonts, colours, the current position): a new blank page.
   void DropDrawing();
-  bool Empty() const { return commands_.empty(); }
+  // With false, what is drawn from now on is not kept (only the state is),
+  // for a page whose pixels no one will read.
+  void KeepDrawing(bool keep) { drawingKept_ = keep; }
+  bool Empty() const { return bytes_.empty(); }
+  // The bytes the recording holds, to measure it.
+  std::size_t Size() const { return bytes_.size(); }
 
  private:
   enum class Op : std::uint8_t {
@@ -71,24 +75,29 @@ class SurfaceRecording final : public Surface {
     SetTextColor,
     TextOut
   };
-  // Mappings, fonts and texts are kept aside; a command holds their index.
-  struct Command {
-    Op op;
-    std::array<std::int32_t, 8> args;
-  };
-  static bool Draws(Op op);
-  void Add(Op op, std::array<std::int32_t, 8> args) { commands_.push_back({op, args}); }
-  void Play(const Command& command, Surface& target) const;
+  // Each call is one byte for the operation and its arguments as variable
+  // length numbers; points relative to the current position, which lines
+  // move in small steps, so that a typical line takes a few bytes.
+  void Put(Op op) { bytes_.push_back(static_cast<std::uint8_t>(op)); }
+  void PutUnsigned(std::uint64_t v);
+  void PutSigned(std::int64_t v);
+  // A point relative to the last recorded move, which the replay tracks.
+  void PutPoint(std::int32_t x, std::int32_t y);
+  void PutMove(Op op, std::int32_t x, std::int32_t y);
+  class Reader;
 
-  std::vector<Command> commands_;
+  std::vector<std::uint8_t> bytes_;
+  // Mappings, fonts and texts are kept aside; a call holds their index.
   std::vector<Mapping> mappings_;
   std::vector<FontSpec> fonts_;
   std::string texts_;
+  bool drawingKept_ = true;
   Mapping mapping_;
   PenSpec pen_;
   BrushSpec brush_;
   FontId selectedFont_ = 0;
   std::int32_t currentX_ = 0, currentY_ = 0;
+  std::int32_t recordedX_ = 0, recordedY_ = 0;
 };
 
 }  // namespace tarvo

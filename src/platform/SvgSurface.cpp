@@ -1,17 +1,20 @@
 #include "platform/SvgSurface.h"
 
+#include "platform/SvgPaintEngine.h"
+
 namespace tarvo {
 
-svg_surface_detail::GeneratorHolder::GeneratorHolder(QIODevice& output, QSize size, int resolution) {
-  generator.setOutputDevice(&output);
-  generator.setSize(size);
-  generator.setViewBox(QRect(QPoint(0, 0), size));
-  generator.setResolution(resolution);
-  generator.setTitle(QStringLiteral("TARVO"));
-}
+svg_surface_detail::DeviceHolder::DeviceHolder(std::unique_ptr<OutputSink> own, OutputSink* output, QSize size,
+                                               int resolution)
+    : ownSink(std::move(own)),
+      device(size, resolution, std::make_unique<SvgPaintEngine>(ownSink ? *ownSink : *output, size, resolution)) {}
+
+SvgSurface::SvgSurface(OutputSink& output, QSize size, const TextCodec& codec, int resolution)
+    : DeviceHolder(nullptr, &output, size, resolution), VectorSurface(device, resolution, resolution, codec) {}
 
 SvgSurface::SvgSurface(QIODevice& output, QSize size, const TextCodec& codec, int resolution)
-    : GeneratorHolder(output, size, resolution), VectorSurface(generator, resolution, resolution, codec) {}
+    : DeviceHolder(std::make_unique<DeviceSink>(output), nullptr, size, resolution),
+      VectorSurface(device, resolution, resolution, codec) {}
 
 SvgSurface::~SvgSurface() { Finish(); }
 

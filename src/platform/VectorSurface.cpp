@@ -37,8 +37,16 @@ VectorSurface::VectorSurface(QPaintDevice& device, double dpiX, double dpiY, con
 VectorSurface::~VectorSurface() { Finish(); }
 
 bool VectorSurface::Finish() {
-  if (Painter().isActive()) DrawPendingLines();
-  return EndPainting();
+  if (Painter().isActive()) {
+    DrawPendingLines();
+    painted_ = EndPainting();
+  }
+  return FinishDevice() && painted_;
+}
+
+bool VectorSurface::StartNextPage() {
+  auto* paged = dynamic_cast<QPagedPaintDevice*>(Painter().device());
+  return paged != nullptr && paged->newPage();
 }
 
 Surface& VectorSurface::Shadow() { return shadowCurrent_ ? static_cast<Surface&>(*shadow_) : recording_; }
@@ -63,8 +71,7 @@ void VectorSurface::DrawPendingLines() {
 
 bool VectorSurface::NewPage() {
   DrawPendingLines();
-  auto* paged = dynamic_cast<QPagedPaintDevice*>(Painter().device());
-  if (!paged || !paged->newPage()) return false;
+  if (!StartNextPage()) return false;
   if (shadowCurrent_) {
     // The shadow has seen every call: it keeps the state, and records again.
     shadowImage_.fill(Qt::white);
@@ -72,7 +79,12 @@ bool VectorSurface::NewPage() {
   } else {
     recording_.DropDrawing();
   }
+  recording_.KeepDrawing(true);
   return true;
+}
+
+void VectorSurface::ExpectPixelReads(bool expected) {
+  if (!shadowCurrent_) recording_.KeepDrawing(expected);
 }
 
 void VectorSurface::SetMapping(const Mapping& mapping) {
@@ -111,6 +123,7 @@ BrushSpec VectorSurface::SelectBrush(const BrushSpec& brush) {
 void VectorSurface::MoveTo(std::int32_t x, std::int32_t y) {
   PainterSurface::MoveTo(x, y);
   Shadow().MoveTo(x, y);
+  dotSteps_ = 0;
 }
 
 void VectorSurface::LineTo(std::int32_t x, std::int32_t y) {
@@ -199,7 +212,12 @@ void VectorSurface::TextOut(std::int32_t x, std::int32_t y, std::string_view tex
 // ones join the pending path, joined end to start where they meet.
 void VectorSurface::DrawPixelLine(QPointF from, QPointF to) {
   if (Pen().style != PenStyle::Solid) {
+    // A dotted pen keeps its pattern from one line to the next, counted in
+    // pixel steps as on the raster surface, until the next MoveTo.
+    SetDotPhase(dotSteps_);
     StrokeLine(from, to);
+    const QPoint a = PixelOf(from), b = PixelOf(to);
+    dotSteps_ = (dotSteps_ + std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y()))) % (2 * kDotLength);
     return;
   }
   QLineF line;

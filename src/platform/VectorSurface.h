@@ -4,10 +4,11 @@
 //
 // Fills need the pixels drawn so far, which such a device cannot give back.
 // So the surface keeps a shadow raster surface of the page that receives
-// every call it draws itself: recorded at first, and replayed on the shadow
-// (made then) when the page's first fill or GetPixel needs its pixels, then handed on at
-// once until the page ends, so that a page without fills costs no raster
-// work. A flood fill runs on the shadow, and the pixels it covered there are
+// every call it draws itself: recorded at first (compactly), and replayed on
+// the shadow (made then) when the page's first fill or GetPixel needs its
+// pixels, then handed on at once until the page ends, so that a page without
+// fills costs no raster work. A pass that says it reads no pixels is not
+// recorded at all. A flood fill runs on the shadow, and the pixels it covered there are
 // filled on the device as rectangles (one path, so no seams), hatched with
 // device-aligned lines. GetPixel answers from the shadow.
 // The shadow has the device's resolution up to 300 units per inch; a finer
@@ -37,9 +38,9 @@ class VectorSurface : public PainterSurface {
   bool IsPrinter() const override { return true; }
   // Ends painting on the device, which completes a PDF or SVG document;
   // false when the device reported a failure. The subclass calls it before
-  // its device goes; once painting has ended it does nothing.
+  // its device goes; once painting has ended it only tells the outcome again.
   bool Finish();
-  // Ends the page of a paged device (a PDF writer, a printer) and starts a
+  // Ends the page of a paged device (a PDF document, a printer) and starts a
   // blank one; false on a device without pages.
   bool NewPage();
 
@@ -65,8 +66,15 @@ class VectorSurface : public PainterSurface {
   void SetTextAlign(std::uint32_t align) override;
   void SetTextColor(Colour colour) override;
   void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override;
+  // When no read is expected, what follows is not recorded for the shadow;
+  // a new page records again.
+  void ExpectPixelReads(bool expected) override;
 
  protected:
+  // Starts the device's next page; by default that of a paged Qt device.
+  virtual bool StartNextPage();
+  // Completes the document once painting has ended; false on a failure.
+  virtual bool FinishDevice() { return true; }
   void DrawPixelLine(QPointF from, QPointF to) override;
   // Raster operations need the pixels under the pen; the device draws in copy mode.
   bool SupportsRasterOps() const override { return false; }
@@ -86,6 +94,8 @@ class VectorSurface : public PainterSurface {
   SurfaceRecording recording_;
   bool shadowCurrent_ = false;
   QPainterPath pendingLines_;
+  bool painted_ = true;  // painting ended without a failure
+  int dotSteps_ = 0;     // the dotted pen's place in its pattern
 };
 
 }  // namespace tarvo

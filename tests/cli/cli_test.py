@@ -211,14 +211,18 @@ class OutputFileTest(unittest.TestCase):
             self.assertEqual(sorted(os.listdir(tmp)), ["fifo.jwc", "locked.jwc"])
 
     def test_file_size_limit_is_reported_and_leaves_nothing(self):
+        # Pictures are written to the file as they are made: the limit strikes midway.
         with tempfile.TemporaryDirectory() as tmp:
-            out = os.path.join(tmp, "big.tvo")
             limit = lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (2048, 2048))
-            result = run("save-tvo", self.source, out, preexec_fn=limit)
-            self.assertEqual(result.returncode, 1, "ended by signal %d" % -result.returncode
-                             if result.returncode < 0 else result.stderr)
-            self.assertIn("file size limit", result.stderr)
-            self.assertEqual(os.listdir(tmp), [])
+            for command in (["save-tvo", self.source, os.path.join(tmp, "big.tvo")],
+                            ["render", self.source, "-o", os.path.join(tmp, "big.pdf"), "--mode", "print"],
+                            ["render", self.source, "-o", os.path.join(tmp, "big.svg")],
+                            ["render", self.source, "-o", os.path.join(tmp, "big.png")]):
+                result = run(*command, preexec_fn=limit)
+                self.assertEqual(result.returncode, 1, "ended by signal %d" % -result.returncode
+                                 if result.returncode < 0 else result.stderr)
+                self.assertIn("file size limit", result.stderr, command)
+                self.assertEqual(os.listdir(tmp), [], command)
 
     def test_longest_names_can_be_written(self):
         with tempfile.TemporaryDirectory() as tmp:
@@ -374,6 +378,27 @@ class RenderTest(unittest.TestCase):
                                          "--window", "90,200,200,60").returncode, 0)
             with open(whole, "rb") as a, open(part, "rb") as b:
                 self.assertNotEqual(a.read(), b.read())
+
+    def test_printed_pdf_holds_searchable_text_in_embedded_fonts_on_paper_of_the_drawing(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            out = os.path.join(tmp, "plan.pdf")
+            result = self.render(out, "--mode", "print")
+            self.assertEqual(result.returncode, 0, result.stderr)
+            check = subprocess.run(["qpdf", "--check", out], capture_output=True, text=True)
+            self.assertEqual(check.returncode, 0, check.stdout + check.stderr)
+            fonts = subprocess.run(["pdffonts", out], capture_output=True, text=True, check=True).stdout
+            rows = [line.split() for line in fonts.splitlines()[2:]]
+            self.assertTrue(rows, fonts)
+            for row in rows:
+                # Each font embedded, cut down to its glyphs and mapped to its characters.
+                self.assertTrue(row[0].split("+")[-1].startswith("IPA"), fonts)
+                self.assertEqual(row[-5:-2], ["yes", "yes", "yes"], fonts)
+            text = subprocess.run(["pdftotext", out, "-"], capture_output=True, text=True, check=True).stdout
+            for words in ("居間・食堂", "台所", "寝室", "TARVO 見本図面", "S=1/100"):
+                self.assertIn(words, text)
+            # The A3 drawing's paper, 420 x 298.4 mm, to the hundredth of a point.
+            info = subprocess.run(["pdfinfo", out], capture_output=True, text=True, check=True).stdout
+            self.assertIn("Page size:       1190.55 x 845.797 pts", info)
 
     def test_png_level_changes_the_size_and_never_the_pixels(self):
         with tempfile.TemporaryDirectory() as tmp:

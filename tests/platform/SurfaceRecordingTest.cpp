@@ -91,7 +91,8 @@ TEST(SurfaceRecordingTest, ShadowOfANewPageHoldsOnlyThatPageWithTheStateBefore) 
   IconvTextCodec codec;
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
-  PdfSurface surface(buffer, QPageSize(QPageSize::A5), QPageLayout::Landscape, codec);
+  DeviceSink sink(buffer);
+  PdfSurface surface(sink, QPageSize(QPageSize::A5), QPageLayout::Landscape, codec);
   for (const bool readFirstPage : {false, true}) {
     Mapping metric;
     metric.mode = Mapping::Mode::LoMetric;

@@ -144,7 +144,8 @@ TEST(VectorSurfaceTest, PdfEmbedsItsFontsAndHoldsAPage) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   {
-    PdfSurface surface(buffer, QPageSize(QPageSize::A4), QPageLayout::Portrait, codec);
+    DeviceSink sink(buffer);
+    PdfSurface surface(sink, QPageSize(QPageSize::A4), QPageLayout::Portrait, codec);
     EXPECT_TRUE(surface.IsPrinter());
     DrawScene(surface, codec, kSolidFill);
   }
@@ -159,7 +160,8 @@ TEST(VectorSurfaceTest, PdfPagesStartBlank) {
   IconvTextCodec codec;
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
-  PdfSurface surface(buffer, QPageSize(QPageSize::A5), QPageLayout::Landscape, codec);
+  DeviceSink sink(buffer);
+  PdfSurface surface(sink, QPageSize(QPageSize::A5), QPageLayout::Landscape, codec);
   Mapping metric;
   metric.mode = Mapping::Mode::LoMetric;
   surface.SetMapping(metric);

@@ -126,6 +126,12 @@ class Surface {
   // text is Shift-JIS bytes.
   virtual void TextOut(std::int32_t /*x*/, std::int32_t /*y*/, std::string_view /*text*/) {}
 
+  // Whether what is drawn from now on may still be read back (by a fill or
+  // GetPixel) before the page ends. The render pass says no at its start when
+  // its drawing holds no fill command; a surface that keeps a copy of its
+  // page only to answer such reads may then stop keeping what follows.
+  virtual void ExpectPixelReads(bool /*expected*/) {}
+
   // The render pass brackets its lines step with these. Between them a
   // surface may hold one-pixel lines back and draw them together, leaving
   // every pixel as drawing them one by one would; any other call, and the

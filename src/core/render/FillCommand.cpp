@@ -34,6 +34,14 @@ int DigitIntensity(std::uint8_t c) {
 
 }  // namespace
 
+bool HasFillCommands(const DrawingTables& drawing) {
+  for (std::int32_t i = 0; i < drawing.texts.size(); ++i) {
+    const std::optional<std::string_view> text = drawing.StringOf(drawing.texts[i]);
+    if (text && IsFillCommand(*text)) return true;
+  }
+  return false;
+}
+
 BrushSpec FillBrushOf(std::string_view command, Colour colour) {
   BrushSpec brush{BrushSpec::Kind::Hatched, HatchStyle::Horizontal, colour};
   switch (ByteAt(command, kBrushLetterAt)) {

@@ -5,9 +5,16 @@
 #include <string_view>
 
 #include "core/model/Colour.h"
+#include "core/model/DrawingTables.h"
 #include "core/platform/Surface.h"
 
 namespace tarvo {
+
+// A text whose string starts with "$Paint" is a fill command.
+inline bool IsFillCommand(std::string_view text) { return text.substr(0, 6) == "$Paint"; }
+
+// Whether any text of the drawing is a fill command.
+bool HasFillCommands(const DrawingTables& drawing);
 
 // Solid, or hatched by the letter at byte 6 (V, H, F, B, C, D), in colour.
 BrushSpec FillBrushOf(std::string_view command, Colour colour);

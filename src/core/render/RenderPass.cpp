@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/render/FillCommand.h"
 #include "core/render/LogicalUnits.h"
 #include "core/render/PassInterruption.h"
 
@@ -71,6 +72,9 @@ void RenderPass::Run(InterruptTest* interrupt, Prompts* prompts) {
     if (asked != nullptr && InputInterrupts(*asked, request_.source.firstPaintDone)) asked->DiscardButtonMessages();
     if (request_.mode != RenderMode::Screen) asked = nullptr;
 
+    // Only a fill reads pixels back, so a drawing without one spares the
+    // surface keeping its page to answer.
+    if (!HasFillCommands(drawing_)) surface_.ExpectPixelReads(false);
     PrepareWalker();
     surface_.BeginLineBatch();
     const bool linesStopped = DrawLines(asked);

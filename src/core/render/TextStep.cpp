@@ -5,6 +5,7 @@
 
 #include "core/platform/Prompts.h"
 #include "core/render/EntityBytes.h"
+#include "core/render/FillCommand.h"
 #include "core/render/FontSlots.h"
 #include "core/render/LogicalUnits.h"
 #include "core/render/PassInterruption.h"
@@ -23,8 +24,6 @@ constexpr int kAuxiliaryPen = 7;
 bool IsUsable(const JwTextRecord& t) {
   return IsUsableCoordinate(t.x1) && IsUsableCoordinate(t.y1) && IsUsableCoordinate(t.x2) && IsUsableCoordinate(t.y2);
 }
-
-bool IsFillCommand(std::string_view s) { return s.substr(0, 6) == "$Paint"; }
 
 // What the step last set on the surface and in slot 0, so that colour and
 // fonts change only when a text differs from the one before.

@@ -1,0 +1,31 @@
+#include "platform/PdfPaintDevice.h"
+
+#include <cmath>
+
+namespace tarvo {
+namespace {
+
+constexpr double kPointsPerInch = 72;
+
+QSize DeviceSize(QSizeF points, int dpi) {
+  return {static_cast<int>(std::lround(points.width() * dpi / kPointsPerInch)),
+          static_cast<int>(std::lround(points.height() * dpi / kPointsPerInch))};
+}
+
+}  // namespace
+
+PdfPaintDevice::PdfPaintDevice(PdfDocument& document, QSizeF points, int dpi)
+    : EnginePaintDevice(DeviceSize(points, dpi), dpi, std::make_unique<PdfPaintEngine>(document)),
+      document_(document),
+      points_(points),
+      dpi_(dpi) {
+  document_.BeginPage(points_, dpi_);
+}
+
+void PdfPaintDevice::NewPage() {
+  document_.EndPage();
+  document_.BeginPage(points_, dpi_);
+  static_cast<PdfPaintEngine*>(paintEngine())->PageBegun();
+}
+
+}  // namespace tarvo
