@@ -16,6 +16,7 @@ constexpr std::array<std::uint8_t, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n'
 constexpr int kMostBands = 8;
 constexpr int kFewestRowsPerBand = 64;
 constexpr int kRowsPerPiece = 16;
+constexpr std::size_t kOutputPiece = 1 << 16;
 // The zlib stream's header: deflate with a 32 KiB window, no dictionary.
 constexpr std::array<std::uint8_t, 2> kZlibHeader{0x78, 0x01};
 
@@ -53,15 +54,12 @@ void CompressBand(const QImage& image, bool alpha, int level, bool first, bool l
   const int channels = alpha ? 4 : 3;
   const std::size_t rowLength = 1 + static_cast<std::size_t>(width) * channels;
   std::vector<std::uint8_t> rows(rowLength * kRowsPerPiece);
+  std::vector<std::uint8_t> output(kOutputPiece);
   z_stream stream{};
   if (deflateInit2(&stream, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) throw std::bad_alloc();
-  const std::size_t lead = first ? kZlibHeader.size() : 0;
-  const std::size_t rawLength = rowLength * static_cast<std::size_t>(band.endRow - band.firstRow);
-  band.compressed.resize(lead + deflateBound(&stream, rawLength) + 16);
-  stream.next_out = band.compressed.data() + lead;
-  stream.avail_out = static_cast<uInt>(band.compressed.size() - lead);
+  band.compressed.assign(first ? kZlibHeader.size() : 0, 0);
   int status = Z_OK;
-  for (int y = band.firstRow; y < band.endRow && status == Z_OK;) {
+  for (int y = band.firstRow; y < band.endRow;) {
     const int pieceEnd = std::min(band.endRow, y + kRowsPerPiece);
     std::uint8_t* p = rows.data();
     for (; y < pieceEnd; ++y) {
@@ -77,18 +75,20 @@ void CompressBand(const QImage& image, bool alpha, int level, bool first, bool l
     }
     const auto length = static_cast<std::size_t>(p - rows.data());
     band.adler = adler32_z(band.adler, rows.data(), length);
+    band.rawLength += length;
     stream.next_in = rows.data();
     stream.avail_in = static_cast<uInt>(length);
-    const bool end = y == band.endRow;
-    status = deflate(&stream, end ? (last ? Z_FINISH : Z_SYNC_FLUSH) : Z_NO_FLUSH);
-    if (end && last && status == Z_STREAM_END) status = Z_OK;
+    const int flush = y < band.endRow ? Z_NO_FLUSH : last ? Z_FINISH : Z_SYNC_FLUSH;
+    do {
+      stream.next_out = output.data();
+      stream.avail_out = static_cast<uInt>(output.size());
+      status = deflate(&stream, flush);
+      band.compressed.insert(band.compressed.end(), output.data(), stream.next_out);
+    } while (stream.avail_out == 0 && status == Z_OK);
   }
-  band.rawLength = rawLength;
-  band.compressed.resize(lead + stream.total_out);
-  band.compressed.shrink_to_fit();
   deflateEnd(&stream);
-  // The output had room for the worst case, so a failure here is one of memory.
-  if (status != Z_OK || stream.avail_in != 0) throw std::bad_alloc();
+  // With room for every byte, only a lack of memory stops the compressor.
+  if (status != (last ? Z_STREAM_END : Z_OK)) throw std::bad_alloc();
 }
 
 }  // namespace
