@@ -73,9 +73,11 @@ int RunPrint(const Arguments& args) {
   const PrintOptions& o = parse.options;
   CliServices services;
   const PaperChoice paper{o.paper, o.landscape};
+  WriteRequest request;
+  request.inputs = o.files;
   std::unique_ptr<PrintDestination> destination = o.output.empty()
                                                       ? MakeQueueDestination(o.printer, paper, services.Codec())
-                                                      : MakePdfDestination(o.output, paper, services.Codec());
+                                                      : MakePdfDestination(o.output, request, paper, services.Codec());
   if (!destination) return 2;
 
   bool failed = false;
@@ -105,9 +107,7 @@ int RunPrint(const Arguments& args) {
       }
     }
   }
-  WriteRequest request;
-  request.inputs = o.files;
-  if (const int status = ReportWrite(o.output, "the PDF", destination->Finish(request)); status != 0) return status;
+  if (const int status = ReportWrite(o.output, "the PDF", destination->Finish()); status != 0) return status;
   return failed ? 1 : 0;
 }
 

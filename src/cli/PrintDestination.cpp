@@ -1,6 +1,5 @@
 #include "cli/PrintDestination.h"
 
-#include <QBuffer>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <iostream>
@@ -25,13 +24,11 @@ QPageLayout::Orientation OrientationOf(const PaperChoice& choice, QPageLayout::O
 
 class PdfDestination final : public PrintDestination {
  public:
-  PdfDestination(const std::string& path, const PaperChoice& paper, const TextCodec& codec)
-      : path_(path),
+  PdfDestination(const std::string& path, const WriteRequest& request, const PaperChoice& paper, const TextCodec& codec)
+      : file_(path, request),
         pageSize_(PageSizeOf(paper.paper.value_or("A3"))),
-        orientation_(OrientationOf(paper, QPageLayout::Landscape)) {
-    buffer_.open(QIODevice::WriteOnly);
-    surface_ = std::make_unique<PdfSurface>(buffer_, pageSize_, orientation_, codec, kPdfResolution);
-  }
+        orientation_(OrientationOf(paper, QPageLayout::Landscape)),
+        surface_(std::make_unique<PdfSurface>(file_, pageSize_, orientation_, codec, kPdfResolution)) {}
   PrintableSize Printable() const override {
     const QSizeF paper = QPageLayout(pageSize_, orientation_, {}).fullRect(QPageLayout::Millimeter).size();
     return WholeMillimetres({paper.width(), paper.height()});
@@ -42,21 +39,19 @@ class PdfDestination final : public PrintDestination {
     return *surface_;
   }
   bool EndJob() override { return true; }
-  WriteResult Finish(const WriteRequest& request) override {
-    surface_.reset();  // ends the document
-    buffer_.close();
-    if (pages_ == 0) return {};
-    const std::span<const std::uint8_t> pdf(reinterpret_cast<const std::uint8_t*>(bytes_.constData()),
-                                            static_cast<std::size_t>(bytes_.size()));
-    return WriteFileSafely(path_, pdf, request);
+  WriteResult Finish() override {
+    if (pages_ == 0) return {};  // the temporary file goes with the stream
+    const bool finished = surface_->Finish();
+    surface_.reset();
+    if (!file_.Failure().Written()) return file_.Failure();
+    if (!finished) return {FileProblem::Other, "the PDF could not be completed"};
+    return file_.Commit();
   }
 
  private:
-  std::string path_;
+  SafeFileStream file_;
   QPageSize pageSize_;
   QPageLayout::Orientation orientation_;
-  QByteArray bytes_;
-  QBuffer buffer_{&bytes_};
   std::unique_ptr<PdfSurface> surface_;
   int pages_ = 0;
 };
@@ -90,7 +85,7 @@ class QueueDestination final : public PrintDestination {
     printer_.reset();
     return printed;
   }
-  WriteResult Finish(const WriteRequest&) override { return {}; }
+  WriteResult Finish() override { return {}; }
 
  private:
   void SetUp(QPrinter& printer) const {
@@ -117,9 +112,9 @@ class QueueDestination final : public PrintDestination {
 
 }  // namespace
 
-std::unique_ptr<PrintDestination> MakePdfDestination(const std::string& path, const PaperChoice& paper,
-                                                     const TextCodec& codec) {
-  return std::make_unique<PdfDestination>(path, paper, codec);
+std::unique_ptr<PrintDestination> MakePdfDestination(const std::string& path, const WriteRequest& request,
+                                                     const PaperChoice& paper, const TextCodec& codec) {
+  return std::make_unique<PdfDestination>(path, request, paper, codec);
 }
 
 std::unique_ptr<PrintDestination> MakeQueueDestination(const std::string& queue, const PaperChoice& paper,

@@ -1,7 +1,7 @@
 #pragma once
 // Where tarvo-cli print sends its pages: one PDF file for all drawings,
-// written safely once every page is drawn, or a print queue with one job per
-// drawing.
+// written as the pages are drawn to a temporary file that replaces the target
+// once every page is done, or a print queue with one job per drawing.
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,14 +29,14 @@ class PrintDestination {
   virtual Surface& NextPage() = 0;
   // False when the job could not be printed.
   virtual bool EndJob() = 0;
-  // Writes the output (a PDF file) as the request allows.
-  virtual WriteResult Finish(const WriteRequest& request) = 0;
+  // Puts the output (a PDF file) in place; nothing when no page was drawn.
+  virtual WriteResult Finish() = 0;
 };
 
-// A PDF file at path of the paper chosen (A3 landscape unless named), the
-// whole paper printable.
-std::unique_ptr<PrintDestination> MakePdfDestination(const std::string& path, const PaperChoice& paper,
-                                                     const TextCodec& codec);
+// A PDF file at path, written as request allows, of the paper chosen (A3
+// landscape unless named), the whole paper printable.
+std::unique_ptr<PrintDestination> MakePdfDestination(const std::string& path, const WriteRequest& request,
+                                                     const PaperChoice& paper, const TextCodec& codec);
 // The queue of that name with its own paper unless one is named; null, with
 // the reason on standard error, when there is no such queue.
 std::unique_ptr<PrintDestination> MakeQueueDestination(const std::string& queue, const PaperChoice& paper,

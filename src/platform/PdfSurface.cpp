@@ -29,12 +29,19 @@ QSizeF PagePoints(const QPageSize& pageSize, QPageLayout::Orientation orientatio
 
 }  // namespace
 
-pdf_surface_detail::DocumentHolder::DocumentHolder(OutputSink& output, QSizeF points, int resolution, int level)
-    : document(output, level), device(document, points, resolution) {}
+pdf_surface_detail::DocumentHolder::DocumentHolder(std::unique_ptr<OutputSink> own, OutputSink* output, QSizeF points,
+                                                   int resolution, int level)
+    : ownSink(std::move(own)), document(ownSink ? *ownSink : *output, level), device(document, points, resolution) {}
 
 PdfSurface::PdfSurface(OutputSink& output, const QPageSize& pageSize, QPageLayout::Orientation orientation,
                        const TextCodec& codec, int resolution, int level)
-    : DocumentHolder(output, PagePoints(pageSize, orientation), resolution, level),
+    : DocumentHolder(nullptr, &output, PagePoints(pageSize, orientation), resolution, level),
+      VectorSurface(device, resolution, resolution, codec) {}
+
+PdfSurface::PdfSurface(QIODevice& output, const QPageSize& pageSize, QPageLayout::Orientation orientation,
+                       const TextCodec& codec, int resolution)
+    : DocumentHolder(std::make_unique<DeviceSink>(output), nullptr, PagePoints(pageSize, orientation), resolution,
+                     PdfDocument::kFastestLevel),
       VectorSurface(device, resolution, resolution, codec) {}
 
 PdfSurface::~PdfSurface() { Finish(); }

@@ -3,6 +3,7 @@
 // the content's own operators, texts as text in embedded, cut-down fonts.
 #include <QPageLayout>
 #include <QPageSize>
+#include <memory>
 
 #include "platform/OutputSink.h"
 #include "platform/PdfDocument.h"
@@ -15,7 +16,9 @@ namespace pdf_surface_detail {
 // Holds the document and its device in a base of their own, so that they
 // exist before the surface starts painting and outlive the end of painting.
 struct DocumentHolder {
-  DocumentHolder(OutputSink& output, QSizeF points, int resolution, int level);
+  // Writes to ownSink when given, else to output.
+  DocumentHolder(std::unique_ptr<OutputSink> ownSink, OutputSink* output, QSizeF points, int resolution, int level);
+  std::unique_ptr<OutputSink> ownSink;  // the adapter of a Qt device, when writing to one
   PdfDocument document;
   PdfPaintDevice device;
 };
@@ -31,6 +34,8 @@ class PdfSurface final : private pdf_surface_detail::DocumentHolder, public Vect
   // compression of the content (0 for none, to measure it).
   PdfSurface(OutputSink& output, const QPageSize& pageSize, QPageLayout::Orientation orientation,
              const TextCodec& codec, int resolution = kDefaultResolution, int level = PdfDocument::kFastestLevel);
+  PdfSurface(QIODevice& output, const QPageSize& pageSize, QPageLayout::Orientation orientation, const TextCodec& codec,
+             int resolution = kDefaultResolution);
   ~PdfSurface() override;
 
  protected:

@@ -58,7 +58,10 @@ def page_segments(pdf, page):
     page's upper left corner, as ((x1, y1), (x2, y2))."""
     with tempfile.TemporaryDirectory() as tmp:
         svg = os.path.join(tmp, "page.svg")
-        subprocess.run(["pdftocairo", "-svg", "-f", str(page), "-l", str(page), pdf, svg],
+        # The page as it is: pdftocairo would otherwise shrink a page whose
+        # size is not a whole number of points (A3 is 1190.551 x 841.89) onto
+        # paper of whole points and centre it there.
+        subprocess.run(["pdftocairo", "-svg", "-noshrink", "-nocenter", "-f", str(page), "-l", str(page), pdf, svg],
                        check=True, capture_output=True)
         root = ET.parse(svg).getroot()
     segments = []
