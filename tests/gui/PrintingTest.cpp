@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -182,7 +183,8 @@ TEST_F(PrintingTest, SheetsAndMagnificationThenTheOutlinePlacedWithTheMouseThenP
   view.setFocus();
   PostKey(&view, Qt::Key_4, QStringLiteral("4"));
   ProcessEvents();
-  EXPECT_EQ(PdfPages(folder.filePath(QStringLiteral("printed.pdf"))), 4);
+  // The PDF printer names the file after the drawing.
+  EXPECT_EQ(PdfPages(folder.filePath(QStringLiteral("plan.pdf"))), 4);
   // Key 3 previews the same four pages.
   int previewPages = 0;
   WithModalDialog(
@@ -203,7 +205,7 @@ TEST_F(PrintingTest, CtrlPPrintsThroughTheDialogAndKey2DoesNothing) {
   ProcessEvents();
   view.setFocus();
   PostKey(&view, Qt::Key_2, QStringLiteral("2"));
-  EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("printed.pdf"))));
+  EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("plan.pdf"))));
   bool asked = false;
   WithModalDialog(
       [&](QDialog& dialog) {
@@ -212,7 +214,7 @@ TEST_F(PrintingTest, CtrlPPrintsThroughTheDialogAndKey2DoesNothing) {
       },
       [&] { h.Frame().Actions().Action(kFilePrint)->trigger(); });
   EXPECT_TRUE(asked);
-  EXPECT_EQ(PdfPages(folder.filePath(QStringLiteral("printed.pdf"))), 1);
+  EXPECT_EQ(PdfPages(folder.filePath(QStringLiteral("plan.pdf"))), 1);
 }
 
 // The box of the inked pixels of a PDF's first page drawn at 50 dpi (hair
@@ -239,10 +241,11 @@ TEST_F(PrintingTest, TheSameMillimetresAtEveryResolution) {
   std::vector<QRect> boxes;
   for (int dpi : {300, 600, 1200}) {
     printer.setResolution(dpi);
-    printer.setOutputFileName(folder.filePath(QStringLiteral("at%1.pdf").arg(dpi)));
     ComputePrintWindow(*document, h.app->Printer().PrintableSize().GetPrintableSize());
     ASSERT_EQ(PrintDocument(*document, h.app->PrintServices(), false, &h.Frame()), PrintLoopResult::Printed);
-    boxes.push_back(InkBox(printer.outputFileName()));
+    const QString copy = folder.filePath(QStringLiteral("at%1.pdf").arg(dpi));
+    ASSERT_TRUE(QFile::rename(printer.outputFileName(), copy));
+    boxes.push_back(InkBox(copy));
   }
   ASSERT_FALSE(boxes[0].isEmpty());
   // At least the line across the frame: 478 drawing units, at 50 dpi 763 pixels.
@@ -267,17 +270,27 @@ TEST_F(PrintingTest, PrinterSetupReadsThePrintableSizeAgainEvenWhenCancelled) {
   EXPECT_LT(h.app->Printer().PrintableSize().GetPrintableSize().widthMm, 211);
 }
 
-TEST_F(PrintingTest, ACancelledJobStopsBeforeItsNextPage) {
+TEST_F(PrintingTest, ACancelledJobStopsBeforeItsNextPageAndLeavesTheOldFileWhole) {
   Open(QStringLiteral("plan.jwc"));
   document->Printing().sheetsAcross = 3;
-  std::vector<int> asked;
-  EXPECT_FALSE(DrawPages(*document, h.app->PrintServices(), h.app->Printer().Printer(), 1, 3, [&](int n) {
-    asked.push_back(n);
-    return n == 2;
-  }));
-  EXPECT_EQ(asked, (std::vector<int>{1, 2}));
-  // A PDF file keeps the page printed before; a queue drops the job.
-  EXPECT_EQ(PdfPages(h.app->Printer().Printer().outputFileName()), 1);
+  const QString old = folder.filePath(QStringLiteral("plan.pdf"));
+  QFile file(old);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("old");
+  file.close();
+  // The progress dialog's Cancel, pressed while page 2 is on its way.
+  QTimer cancel;
+  QObject::connect(&cancel, &QTimer::timeout, [] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (auto* progress = qobject_cast<QProgressDialog*>(w); progress && progress->value() >= 1) progress->cancel();
+    }
+  });
+  cancel.start(0);
+  EXPECT_EQ(PrintDocument(*document, h.app->PrintServices(), false, &h.Frame()), PrintLoopResult::Cancelled);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray("old"));
+  EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files | QDir::Hidden),
+            QStringList{QStringLiteral("plan.pdf")});
 }
 
 // A cupsd of the test's own with a cups-pdf queue; skipped, with the reason,

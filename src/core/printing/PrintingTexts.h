@@ -36,5 +36,7 @@ inline constexpr char kActiveDocumentNotReady[] =
 // The progress of a print job of more than one page.
 inline constexpr char kPrintingTitle[] = "印刷中";
 inline constexpr char kPrintingPage[] = "印刷中のページ: ";
+// A print job into a PDF file whose file could not be written; the path follows.
+inline constexpr char kPdfNotWritten[] = "PDF ファイルを書き込めませんでした:\n";
 
 }  // namespace tarvo::printtexts

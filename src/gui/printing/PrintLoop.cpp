@@ -1,15 +1,68 @@
 #include "gui/printing/PrintLoop.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QProgressDialog>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include "core/printing/DocumentPrintJob.h"
 #include "core/printing/PrintingTexts.h"
 #include "platform/PrinterSurface.h"
+#include "platform/SafeFileWrite.h"
 
 namespace tarvo {
+namespace {
+
+// A printer that writes PDF files names each after its document, in the
+// folder of the last one, so that printing several drawings keeps them all.
+void NameFileAfter(QPrinter& printer, const CJwDoc& doc) {
+  if (printer.outputFormat() != QPrinter::PdfFormat) return;
+  const QFileInfo last(printer.outputFileName());
+  const QDir folder = last.fileName().isEmpty()
+                          ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                          : last.dir();
+  const std::string& path = doc.PathName().empty() ? doc.SourcePath() : doc.PathName();
+  QString name = QFileInfo(QString::fromStdString(path)).completeBaseName();
+  if (name.isEmpty()) name = QStringLiteral("tarvo-print");
+  printer.setOutputFileName(folder.filePath(name + QStringLiteral(".pdf")));
+}
+
+// A PDF file is printed into a temporary file beside it and then written
+// through the one safe write path: a job that fails or is cancelled leaves
+// the file that was there whole, never half a PDF.
+class SafePdfOutput {
+ public:
+  explicit SafePdfOutput(QPrinter& printer) : printer_(printer) {
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) return;
+    target_ = printer.outputFileName();
+    temporary_.setFileTemplate(QFileInfo(target_).dir().filePath(QStringLiteral(".tarvo-print-XXXXXX.pdf")));
+    if (temporary_.open()) printer.setOutputFileName(temporary_.fileName());
+  }
+  ~SafePdfOutput() {
+    if (!target_.isEmpty()) printer_.setOutputFileName(target_);
+  }
+  // After the job: the file written in place of the target.
+  WriteResult Commit() {
+    if (target_.isEmpty()) return {};
+    if (!temporary_.isOpen()) return {FileProblem::NoPermission, {}};
+    temporary_.seek(0);
+    const QByteArray bytes = temporary_.readAll();
+    return WriteFileSafely(target_.toStdString(), {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                                   static_cast<std::size_t>(bytes.size())});
+  }
+  const QString& Target() const { return target_; }
+
+ private:
+  QPrinter& printer_;
+  QString target_;
+  QTemporaryFile temporary_;
+};
+
+}  // namespace
 
 bool DrawPages(CJwDoc& doc, const PrintLoopServices& services, QPrinter& printer, int first, int last,
                const std::function<bool(int page)>& cancel) {
@@ -32,6 +85,7 @@ PrintLoopResult PrintDocument(CJwDoc& doc, const PrintLoopServices& services, bo
   int first = 1, last = total;
   printer.setDocName(QString::fromStdString(doc.Title()));
   printer.setFromTo(0, 0);
+  NameFileAfter(printer, doc);
   if (withDialog) {
     QPrintDialog dialog(&printer, parent);
     dialog.setMinMax(1, total);
@@ -50,6 +104,7 @@ PrintLoopResult PrintDocument(CJwDoc& doc, const PrintLoopServices& services, bo
     progress->setWindowModality(Qt::WindowModal);
     progress->setMinimumDuration(0);
   }
+  SafePdfOutput output(printer);
   const bool finished = DrawPages(doc, services, printer, first, last, [&](int n) {
     if (!progress) return false;
     progress->setLabelText(QString::fromUtf8(printtexts::kPrintingPage) + QStringLiteral("%1 / %2").arg(n).arg(last));
@@ -58,6 +113,11 @@ PrintLoopResult PrintDocument(CJwDoc& doc, const PrintLoopServices& services, bo
     return progress->wasCanceled();
   });
   if (!finished) return PrintLoopResult::Cancelled;
+  if (!output.Commit().Written()) {
+    services.prompts->Show(printtexts::kPdfNotWritten + output.Target().toStdString(), PromptButtons::Ok,
+                           PromptIcon::Warning);
+    return PrintLoopResult::Failed;
+  }
   return printer.printerState() == QPrinter::Error ? PrintLoopResult::Failed : PrintLoopResult::Printed;
 }
 
