@@ -107,6 +107,7 @@ TEST_F(PrintingTest, TheBarOpensWithItsControlsInOrderAndItsCaption) {
   ProcessEvents();
   ViewPrinting& printing = view.Printing();
   ASSERT_NE(printing.BarDock(), nullptr);
+  QCursor::setPos(view.mapToGlobal(QPoint(200, 200)));
   PostMove(&view, QPoint(200, 200));  // the outline shows with the crosshair
   EXPECT_TRUE(printing.BarDock()->isFloating());
   EXPECT_EQ(printing.BarDock()->pos(), QPoint(32, 32));
@@ -159,6 +160,10 @@ TEST_F(PrintingTest, SheetsAndMagnificationThenTheOutlinePlacedWithTheMouseThenP
   EXPECT_DOUBLE_EQ(document->Display().OutZoom, 1.5);
   EXPECT_EQ(document->Printing().sheetsAcross, 2);
   EXPECT_EQ(document->Printing().sheetsDown, 2);
+  // The outline goes while the cursor is away from the drawing and comes
+  // back with it.
+  QCursor::setPos(view.mapToGlobal(QPoint(200, 200)));
+  PostMove(&view, QPoint(200, 200));
   ASSERT_TRUE(printing.Outline());
   EXPECT_EQ(printing.Outline()->divisions.size(), 2u);
 
@@ -167,6 +172,7 @@ TEST_F(PrintingTest, SheetsAndMagnificationThenTheOutlinePlacedWithTheMouseThenP
   PostClick(picker, QPoint(18 + (picker->width() - 18) / 2, picker->height() / 2), Qt::LeftButton);
   EXPECT_TRUE(printing.Bar()->Picking());
   EXPECT_EQ(document->Display().PrintRect, 0);
+  QCursor::setPos(view.mapToGlobal(QPoint(300, 250)));
   PostMove(&view, QPoint(300, 250));
   const OutlineFigure placed = *printing.Outline();
   const ScreenMapping mapping = *view.LastMapping();
@@ -413,6 +419,7 @@ TEST(Screenshot, PrintBarAndPreview) {
   widget.findChild<BarSpinBox*>(QStringLiteral("control1027"))->SetText(QStringLiteral("2"));
   bar.OnFieldEdited();
   bar.OnAnchorClick(18 + 30, 15, 78, 30);
+  QCursor::setPos(view.mapToGlobal(QPoint(420, 300)));
   bar.OnViewMouseMove({420, 300});
   ProcessEvents();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !view.PassPending(); }));

@@ -127,6 +127,7 @@ void PrintBarWidget::ShowMessage(const std::string& text) {
 }
 
 void PrintBarWidget::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) return bar_->OnCancelMode();
   const bool keypad = event->modifiers().testFlag(Qt::KeypadModifier);
   if (!keypad && event->key() >= Qt::Key_0 && event->key() <= Qt::Key_9 &&
       bar_->OnKey(static_cast<char>('0' + event->key() - Qt::Key_0))) {
