@@ -7,6 +7,7 @@
 #include "core/install/DesktopIdentity.h"
 #include "core/shell/CommandLine.h"
 #include "core/shell/SettingsLayout.h"
+#include "gui/automation/AutomationServer.h"
 #include "gui/shell/ApplicationIcon.h"
 #include "gui/shell/CMainFrame.h"
 #include "gui/shell/CTARVOApp.h"
@@ -53,6 +54,16 @@ int main(int argc, char** argv) {
   const bool shiftDown = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
   const tarvo::StartupResult started = app.InitInstance(arguments, shiftDown);
   if (!started.run) return started.exitCode;
+  // Other programs reach the application on the session bus: always for an
+  // automation start, which has no other use; otherwise when the name is free.
+  tarvo::AutomationServer automation(app);
+  if (!app.State().runEmbedded) {
+    QString problem;
+    if (!automation.Start(&problem) && app.State().runAutomated) {
+      std::fprintf(stderr, "tarvo --automation: %s\n", problem.toLocal8Bit().constData());
+      return tarvo::kStartupFailedExitCode;
+    }
+  }
   // An embedded start shows only its in-place frame.
   prompts.SetParentWindow(app.InPlaceFrame() != nullptr ? static_cast<QWidget*>(app.InPlaceFrame()) : app.MainFrame());
   return QApplication::exec();

@@ -29,4 +29,9 @@ inline constexpr char kPropertySetDefaultSelection[] = "DefaultSelection";
 inline constexpr char kRecentFileSection[] = "Recent File List";
 inline constexpr char kRecentFilePrefix[] = "File";  // followed by 1-16
 
+// How long the objects of a program that left the session bus are kept for
+// the next call of the same script, in seconds.
+inline constexpr char kAutomationSection[] = "Automation";
+inline constexpr char kReleaseSeconds[] = "ReleaseSeconds";
+
 }  // namespace tarvo::settings

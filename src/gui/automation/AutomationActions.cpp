@@ -1,0 +1,97 @@
+#include "gui/automation/AutomationActions.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+#include "core/automation/AutomationNames.h"
+#include "core/drawprops/PropertySetApply.h"
+#include "core/model/CommandIds.h"
+#include "core/printing/PrinterSettingsAccess.h"
+#include "gui/printing/PrintLoop.h"
+#include "gui/shell/CMainFrame.h"
+#include "gui/shell/CTARVOApp.h"
+#include "gui/views/DrawingWindowFactory.h"
+
+namespace tarvo {
+namespace {
+
+// The picker's title when the caller gives none.
+constexpr char kFolderPickerTitle[] = "フォルダの参照";
+
+}  // namespace
+
+bool AutomationActions::MainWindowShown() const { return app_.MainFrame()->isVisible(); }
+
+void AutomationActions::ShowMainWindow(bool shown) {
+  CMainFrame& frame = *app_.MainFrame();
+  if (!shown) {
+    frame.hide();
+    return;
+  }
+  frame.show();
+  frame.raise();
+  frame.activateWindow();
+}
+
+void AutomationActions::Quit() {
+  app_.MainFrame()->OnCommand(commands::kAppExit);
+  // A hidden main window that closes ends nothing by itself.
+  QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+}
+
+CJwDoc* AutomationActions::AddWindow(const QString& type) {
+  return app_.OpenDocumentOfType(type.toStdString(), std::nullopt);
+}
+
+QString AutomationActions::FolderBrowse(const QString& title, const QString& startFolder) {
+  const QString caption = title.isEmpty() ? QString::fromUtf8(kFolderPickerTitle) : title;
+  const QString start = startFolder.isEmpty() ? QDir::currentPath() : startFolder;
+  return QFileDialog::getExistingDirectory(app_.MainFrame(), caption, start, QFileDialog::ShowDirsOnly);
+}
+
+QMdiSubWindow* AutomationActions::WindowOf(const CJwDoc& document) const {
+  for (QMdiSubWindow* window : app_.MainFrame()->MdiArea().subWindowList()) {
+    if (DocumentOfWindow(window) == &document) return window;
+  }
+  return nullptr;
+}
+
+void AutomationActions::CloseWindow(CJwDoc& document) {
+  if (QMdiSubWindow* window = WindowOf(document)) window->close();
+}
+
+void AutomationActions::DrawProperty(CJwDoc& document, const QString& title) {
+  ApplyByTitle(document, PropertySetStore(app_.Settings(), app_.Codec()), app_.Messages(),
+               app_.Codec().FromUtf8(title.toStdString()));
+}
+
+std::optional<AutomationError> AutomationActions::PrintActiveWindow() {
+  // The window that was active when the main window was last active: a
+  // hidden or unfocused main window has no active window of its own.
+  CJwDoc* document = DocumentOfWindow(app_.MainFrame()->MdiArea().currentSubWindow());
+  if (document == nullptr) return NoActiveWindowError();
+  switch (PrintDocument(*document, app_.PrintServices(), false, app_.MainFrame())) {
+    case PrintLoopResult::Printed:
+      return std::nullopt;
+    case PrintLoopResult::Cancelled:
+      return PrintCancelledError();
+    case PrintLoopResult::Failed:
+      break;
+  }
+  return PrintFailedError();
+}
+
+std::optional<PrinterSettingsRecord> AutomationActions::PrinterSettings() {
+  return LockPrinterSettings(app_.Printer().Device(), app_.Messages());
+}
+
+bool AutomationActions::WritePrinterSettings(const PrinterSettingsRecord& settings) {
+  return UnlockPrinterSettings(app_.Printer().Device(), settings);
+}
+
+void AutomationActions::PrinterSetupDialog() { app_.OnPrinterSetup(); }
+
+}  // namespace tarvo

@@ -1,0 +1,56 @@
+#pragma once
+// What the members do in the application: the main window, its documents and
+// windows, the draw property sets, the folder picker and the printer. The
+// adaptors turn D-Bus arguments into these calls and their outcomes into
+// answers.
+#include <QString>
+#include <optional>
+
+#include "core/automation/AutomationErrors.h"
+#include "core/platform/PrinterDevice.h"
+
+class QMdiSubWindow;
+
+namespace tarvo {
+
+class CJwDoc;
+class CTARVOApp;
+
+class AutomationActions {
+ public:
+  explicit AutomationActions(CTARVOApp& app) : app_(app) {}
+
+  // True unless the main window is hidden (a minimised one counts as shown).
+  bool MainWindowShown() const;
+  void ShowMainWindow(bool shown);
+  // The exit command (57665): the main window closes with every document,
+  // and the application ends once the current answer has gone out.
+  void Quit();
+
+  // A new empty document of the type with this file-new name in a new window; null when no type has it.
+  CJwDoc* AddWindow(const QString& type);
+  // The folder picker; the chosen folder, or an empty text when the user cancels.
+  QString FolderBrowse(const QString& title, const QString& startFolder);
+  // Closes the document with its window, asking nothing.
+  void CloseWindow(CJwDoc& document);
+  // Applies the stored draw property set of that title, or says that there is none.
+  void DrawProperty(CJwDoc& document, const QString& title);
+  // The window that shows the document, or null.
+  QMdiSubWindow* WindowOf(const CJwDoc& document) const;
+
+  // Prints the active drawing window with its document's print settings, without a dialog.
+  std::optional<AutomationError> PrintActiveWindow();
+
+  // The printer's settings record, brought up to date; without a printer the
+  // user is told so and there is nothing.
+  std::optional<PrinterSettingsRecord> PrinterSettings();
+  // Writes the record back; false when the printer went meanwhile.
+  bool WritePrinterSettings(const PrinterSettingsRecord& settings);
+  // The printer setup dialog.
+  void PrinterSetupDialog();
+
+ private:
+  CTARVOApp& app_;
+};
+
+}  // namespace tarvo
