@@ -1,10 +1,13 @@
 // tarvo-make-desktop-files SHARE-FOLDER
 // tarvo-make-desktop-files --icon INDEX SIZE OUT.png
+// tarvo-make-desktop-files --dbus-service PROGRAM OUT.service
 // Writes the files by which the desktop knows TARVO into a share/ tree: the
 // desktop entry, the file type package, the thumbnailer entry and the icons of
 // the program and of the drawing types in every hicolor size, drawn by the
 // program. The build runs it; the install copies its output. With --icon it
 // draws one of the installer's fourteen icons, as the installer writes it.
+// With --dbus-service it writes the session bus's activation file for the
+// program at its installed path, which only the installation knows.
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstdlib>
@@ -12,6 +15,7 @@
 #include <iostream>
 #include <string>
 
+#include "core/install/DbusServiceFile.h"
 #include "core/install/DesktopEntry.h"
 #include "core/install/DesktopIdentity.h"
 #include "core/install/DrawingMimeTypes.h"
@@ -42,11 +46,14 @@ bool WriteIcon(const fs::path& share, int size, const char* context, const std::
 
 int main(int argc, char** argv) {
   const bool oneIcon = argc == 5 && std::string(argv[1]) == "--icon";
-  if (argc != 2 && !oneIcon) {
+  const bool service = argc == 4 && std::string(argv[1]) == "--dbus-service";
+  if (argc != 2 && !oneIcon && !service) {
     std::cerr << "usage: tarvo-make-desktop-files SHARE-FOLDER\n"
-                 "       tarvo-make-desktop-files --icon INDEX SIZE OUT.png\n";
+                 "       tarvo-make-desktop-files --icon INDEX SIZE OUT.png\n"
+                 "       tarvo-make-desktop-files --dbus-service PROGRAM OUT.service\n";
     return 2;
   }
+  if (service) return Write(argv[3], DbusServiceText(argv[2])) ? 0 : 1;
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   if (oneIcon) {

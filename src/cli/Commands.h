@@ -15,6 +15,7 @@ int RunRender(const Arguments& args);
 int RunThumbnail(const Arguments& args);
 int RunPages(const Arguments& args);
 int RunPrint(const Arguments& args);
+int RunRemote(const Arguments& args);
 
 // Usage text shared by --help and argument errors.
 extern const char kUsage[];

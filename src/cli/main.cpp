@@ -29,6 +29,7 @@ const char kUsage[] =
     "                       [--orientation portrait|landscape]\n"
     "                       [--pages wizard-groups|wizard-layers|SET.BPD] [--copies N]\n"
     "                       [--property-set TITLE] [--active-settings]\n"
+    "       tarvo-cli remote view FILE | close-all | print-active | draw-property TITLE DOCUMENT | quit\n"
     "       tarvo-cli --help | --version\n"
     "A \"--\" ends the options; the arguments after it are file names.\n";
 
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
   using namespace tarvo::cli;
   const std::map<std::string, int (*)(const Arguments&)> commands = {
       {"info", RunInfo},           {"save-tvo", RunSaveTvo}, {"export-jwc", RunExportJwc}, {"render", RunRender},
-      {"thumbnail", RunThumbnail}, {"pages", RunPages},      {"print", RunPrint}};
+      {"thumbnail", RunThumbnail}, {"pages", RunPages},      {"print", RunPrint},          {"remote", RunRemote}};
   if (argc < 2) {
     std::cerr << kUsage;
     return 2;
@@ -81,15 +82,16 @@ int main(int argc, char** argv) {
     return 2;
   }
   // Pictures need fonts and images, which need a GUI application object; it
-  // needs no display.
-  std::unique_ptr<QGuiApplication> gui;
+  // needs no display. The bus library wants an application object too.
+  std::unique_ptr<QCoreApplication> application;
+  if (name == "remote") application = std::make_unique<QCoreApplication>(argc, argv);
   if (name == "render" || name == "thumbnail" || name == "print") {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
       qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     InstallQtNoticeFilter();
-    gui = std::make_unique<QGuiApplication>(argc, argv);
+    application = std::make_unique<QGuiApplication>(argc, argv);
   }
   return RunReported(name, command->second, Arguments(argv + 2, argv + argc));
 }

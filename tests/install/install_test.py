@@ -79,7 +79,8 @@ class InstalledFilesTest(unittest.TestCase):
     def test_everything_is_in_its_place(self):
         for path in ("bin/tarvo", "bin/tarvo-cli", "share/applications/%s.desktop" % APP_ID,
                      "share/mime/packages/%s.xml" % APP_ID, "share/thumbnailers/%s.thumbnailer" % APP_ID,
-                     "share/metainfo/%s.metainfo.xml" % APP_ID, "share/man/man1/tarvo.1", "share/man/man1/tarvo-cli.1"):
+                     "share/metainfo/%s.metainfo.xml" % APP_ID, "share/man/man1/tarvo.1", "share/man/man1/tarvo-cli.1",
+                     "share/dbus-1/services/%s.service" % APP_ID):
             self.assertTrue(os.path.isfile(os.path.join(self.prefix, path)), path)
         for program in ("tarvo", "tarvo-cli"):
             self.assertTrue(os.access(os.path.join(self.prefix, "bin", program), os.X_OK), program)
@@ -99,6 +100,13 @@ class InstalledFilesTest(unittest.TestCase):
         for size in (16, 22, 24, 32, 48, 64, 128, 256):
             icon = os.path.join(self.share, "icons", "hicolor", "%dx%d" % (size, size), "apps", APP_ID + ".png")
             self.assertEqual(png_size(icon), (size, size), icon)
+
+    def test_the_bus_starts_the_installed_program_for_automation(self):
+        service = os.path.join(self.share, "dbus-1", "services", APP_ID + ".service")
+        with open(service, encoding="utf-8") as f:
+            self.assertEqual(f.readline(), "[D-BUS Service]\n")
+        self.assertEqual(entry_value(service, "Name"), APP_ID)
+        self.assertEqual(entry_value(service, "Exec"), os.path.join(self.prefix, "bin", "tarvo") + " --automation")
 
     def test_appstream_metadata_is_valid(self):
         need("appstreamcli")
@@ -163,7 +171,8 @@ class PackageTest(unittest.TestCase):
         for path in ("./usr/bin/tarvo", "./usr/bin/tarvo-cli", "./usr/share/applications/%s.desktop" % APP_ID,
                      "./usr/share/mime/packages/%s.xml" % APP_ID, "./usr/share/thumbnailers/%s.thumbnailer" % APP_ID,
                      "./usr/share/metainfo/%s.metainfo.xml" % APP_ID,
-                     "./usr/share/icons/hicolor/256x256/apps/%s.png" % APP_ID, "./usr/share/man/man1/tarvo.1"):
+                     "./usr/share/icons/hicolor/256x256/apps/%s.png" % APP_ID, "./usr/share/man/man1/tarvo.1",
+                     "./usr/share/dbus-1/services/%s.service" % APP_ID):
             self.assertIn(path + "\n", listing + "\n", path)
 
     def test_dependencies_come_from_the_programs(self):
@@ -179,6 +188,9 @@ class PackageTest(unittest.TestCase):
         with tempfile.TemporaryDirectory() as root:
             self.assertEqual(run("dpkg", "-x", self.deb, root).returncode, 0)
             env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+            # The activation file names the program where the package puts it.
+            service = os.path.join(root, "usr", "share", "dbus-1", "services", APP_ID + ".service")
+            self.assertEqual(entry_value(service, "Exec"), "/usr/bin/tarvo --automation")
             for program in ("tarvo", "tarvo-cli"):
                 result = run(os.path.join(root, "usr", "bin", program), "--version", env=env)
                 self.assertEqual(result.returncode, 0, result.stderr)

@@ -9,6 +9,8 @@ inline constexpr char kApplicationId[] = "com.quorvik.Tarvo";
 inline constexpr char kDesktopEntryFile[] = "com.quorvik.Tarvo.desktop";
 inline constexpr char kMimePackageFile[] = "com.quorvik.Tarvo.xml";
 inline constexpr char kThumbnailerFile[] = "com.quorvik.Tarvo.thumbnailer";
+// The session bus starts the program for a caller of the application id.
+inline constexpr char kDbusServiceFile[] = "com.quorvik.Tarvo.service";
 
 // The programs, by their names in a bin folder or an installation folder.
 inline constexpr char kProgramName[] = "tarvo";

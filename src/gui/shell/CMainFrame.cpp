@@ -1,6 +1,7 @@
 #include "gui/shell/CMainFrame.h"
 
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QContextMenuEvent>
 #include <QDockWidget>
 #include <QMdiSubWindow>
@@ -134,9 +135,16 @@ bool CMainFrame::IsRunningEmbedded() const { return app_.State().runEmbedded; }
 // --- events ---
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-  if (!IsRunningEmbedded()) SaveWindowState();
+  // A frame that no one ever saw (an automation start whose window stayed
+  // hidden) keeps the placement the user left last time.
+  if (!IsRunningEmbedded() && (everShown_ || !app_.State().runAutomated)) SaveWindowState();
   app_.Settings().Flush();
   QMainWindow::closeEvent(event);
+}
+
+void CMainFrame::showEvent(QShowEvent* event) {
+  everShown_ = true;
+  QMainWindow::showEvent(event);
 }
 
 void CMainFrame::contextMenuEvent(QContextMenuEvent* event) {

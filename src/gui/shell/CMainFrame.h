@@ -80,6 +80,7 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -149,6 +150,7 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   // Runs UpdateFrameTitle once the window area has settled a title or state change.
   QTimer titleTimer_;
   int showCommand_;
+  bool everShown_ = false;
   QHash<ProjectTreeItem, QTreeWidgetItem*> projectItems_;
   ProjectTreeItem lastProjectItem_ = 0;
 };
