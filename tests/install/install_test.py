@@ -13,6 +13,8 @@ import tempfile
 import time
 import unittest
 
+from desktop_session import Display, need, run
+
 BUILD = os.environ.get("TARVO_BUILD_DIR", "build")
 SOURCE = os.environ.get("TARVO_SOURCE_DIR", ".")
 VERSION = os.environ.get("TARVO_VERSION", "")
@@ -21,16 +23,6 @@ SAMPLES = os.path.join(SOURCE, "samples")
 APP_ID = "com.quorvik.Tarvo"
 TYPES = {"plan-a3.jwc": "application/x-jwc-drawing", "detail-a4-extended.jwc": "application/x-jwc-drawing",
          "door-symbol.jwk": "application/x-jwc-symbol", "plan-a3.tvo": "application/x-tarvo-container"}
-
-
-def need(*tools):
-    missing = [tool for tool in tools if shutil.which(tool) is None]
-    if missing:
-        raise unittest.SkipTest("not installed: " + ", ".join(missing))
-
-
-def run(*args, **kwargs):
-    return subprocess.run(list(args), capture_output=True, text=True, **kwargs)
 
 
 def png_size(path):
@@ -195,52 +187,6 @@ class PackageTest(unittest.TestCase):
                 result = run(os.path.join(root, "usr", "bin", program), "--version", env=env)
                 self.assertEqual(result.returncode, 0, result.stderr)
                 self.assertEqual(result.stdout, "%s %s\n" % (program, VERSION))
-
-
-class Display:
-    """A private X server (Xvfb) on a free display number."""
-
-    def __init__(self):
-        need("Xvfb", "xdotool")
-        read, write = os.pipe()
-        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten",
-                                        "tcp"], pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as f:
-            number = f.readline().strip()
-        if not number:
-            self.server.kill()
-            raise unittest.SkipTest("Xvfb did not start")
-        self.name = ":" + number
-
-    def close(self):
-        self.server.terminate()
-        self.server.wait()
-
-    def xdotool(self, *args):
-        return run("xdotool", *args, env=dict(os.environ, DISPLAY=self.name))
-
-    def wait_for_window(self, title, seconds=20):
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            found = self.xdotool("search", "--onlyvisible", "--name", title).stdout.split()
-            if found:
-                return found[0]
-            time.sleep(0.2)
-        raise AssertionError("no window named %r appeared" % title)
-
-    def keys(self, window, *keys):
-        self.xdotool("windowfocus", "--sync", window)
-        time.sleep(0.2)
-        self.xdotool("key", "--delay", "60", *keys)
-
-    def type(self, text):
-        self.xdotool("type", "--delay", "10", text)
-
-    def screenshot(self, path):
-        if shutil.which("import"):
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            run("import", "-window", "root", path, env=dict(os.environ, DISPLAY=self.name))
 
 
 def read_text(path):
