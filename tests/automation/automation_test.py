@@ -55,6 +55,8 @@ class Session:
         self.home = os.path.join(self.tmp.name, "home")
         config = os.path.join(self.home, ".config")
         os.makedirs(os.path.join(config, "Quorvik TARVO"))
+        # Where the PDF printer writes.
+        os.makedirs(os.path.join(self.home, "Documents"))
         with open(os.path.join(config, "Quorvik TARVO", "TARVO.ini"), "w", encoding="utf-8") as f:
             f.write(settings)
         runtime = os.path.join(self.tmp.name, "run")
@@ -90,9 +92,9 @@ class Session:
                 part.close()
         self.tmp.cleanup()
 
-    def start(self, automation=True):
-        """TARVO for automation (or started as a user starts it), once it owns the name."""
-        process = subprocess.Popen([GUI] + (["--automation"] if automation else []), env=self.env,
+    def start(self, automation=True, files=()):
+        """TARVO for automation, or as a user starts it (with files), once it owns the name."""
+        process = subprocess.Popen([GUI] + (["--automation"] if automation else list(files)), env=self.env,
                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         self.processes.append(process)
         client = self.client()
@@ -130,7 +132,7 @@ class Session:
             return path, f.read()
 
     def output_pdf(self):
-        return os.path.join(self.home, "tarvo-print.pdf")
+        return os.path.join(self.home, "Documents", "tarvo-print.pdf")
 
 
 def white_share(png):
@@ -398,6 +400,39 @@ class WindowTest(SessionTest):
         self.session.display.keys(picker, "Return")
         out, err = call.communicate(timeout=30)
         self.assertEqual(out.strip(), "('%s',)" % folder, err)
+
+
+class PrintTest(SessionTest):
+    def test_the_active_window_prints_into_the_pdf_printer(self):
+        need("pdfinfo")
+        # The user's own window with a drawing, driven by another program.
+        self.session.start(automation=False, files=[os.path.join(SAMPLES, "plan-a3.jwc")])
+        pdf = self.session.output_pdf()
+        self.assertFalse(os.path.exists(pdf))
+        result = self.session.gdbus(APPLICATION, "Application.ActiveWindowPrintOut")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        # The job has been written when the call answers.
+        info = run("pdfinfo", pdf)
+        self.assertEqual(info.returncode, 0, info.stderr)
+        self.assertRegex(info.stdout, r"Pages:\s+1\n")
+        self.assertRegex(info.stdout, r"Page size:\s+1191 x 842 pts \(A3\)")  # landscape
+        # A printer object's fields are the paper of the next job.
+        client = self.session.client()
+        printer = properties(client, interface(client, APPLICATION, PREFIX + "Application").PrintDevice())
+        printer.Set(PREFIX + "PrintDevice", "PaperSize", dbus.Int16(9))
+        printer.Set(PREFIX + "PrintDevice", "Orientation", dbus.Int16(1))
+        os.remove(pdf)
+        interface(client, APPLICATION, PREFIX + "Application").ActiveWindowPrintOut()
+        self.assertRegex(run("pdfinfo", pdf).stdout, r"Page size:\s+595 x 842 pts \(A4\)")
+
+    def test_a_window_without_a_drawing_prints_nothing_and_says_so(self):
+        self.session.start()
+        browser = self.session.gdbus_path(APPLICATION, "Application.Browser")
+        self.session.gdbus_path(browser, "Browser.AddWindow", "JWC")
+        result = self.session.gdbus(APPLICATION, "Application.ActiveWindowPrintOut")
+        self.assertIn("com.quorvik.Tarvo.Error.NoActiveWindow", result.stderr)
+        self.assertIn("The active window holds no drawing to print", result.stderr)
+        self.assertFalse(os.path.exists(self.session.output_pdf()))
 
 
 class ActivationTest(unittest.TestCase):

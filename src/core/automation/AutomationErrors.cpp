@@ -59,8 +59,12 @@ AutomationError NoActiveWindowError() {
   return {automation::kNoActiveWindow, "There is no active drawing window to print"};
 }
 
+AutomationError NothingToPrintError() {
+  return {automation::kNoActiveWindow, "The active window holds no drawing to print"};
+}
+
 AutomationError PrintFailedError() {
-  return {automation::kPrintFailed, "The drawing could not be printed; the application said why"};
+  return {automation::kPrintFailed, "The print job failed: the printer or its output file could not be opened"};
 }
 
 AutomationError PrintCancelledError() { return {automation::kPrintCancelled, "The print job was cancelled"}; }

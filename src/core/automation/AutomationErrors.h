@@ -40,6 +40,7 @@ std::optional<AutomationError> CheckQuality(int quality);
 
 AutomationError UnknownObjectError(const std::string& path);
 AutomationError NoActiveWindowError();
+AutomationError NothingToPrintError();
 AutomationError PrintFailedError();
 AutomationError PrintCancelledError();
 AutomationError NoPrinterError();

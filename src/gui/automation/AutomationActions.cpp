@@ -6,13 +6,14 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 
-#include "core/automation/AutomationNames.h"
 #include "core/drawprops/PropertySetApply.h"
 #include "core/model/CommandIds.h"
 #include "core/printing/PrinterSettingsAccess.h"
 #include "gui/printing/PrintLoop.h"
+#include "gui/printing/ViewPrinting.h"
 #include "gui/shell/CMainFrame.h"
 #include "gui/shell/CTARVOApp.h"
+#include "gui/views/CJwView.h"
 #include "gui/views/DrawingWindowFactory.h"
 
 namespace tarvo {
@@ -71,9 +72,11 @@ void AutomationActions::DrawProperty(CJwDoc& document, const QString& title) {
 std::optional<AutomationError> AutomationActions::PrintActiveWindow() {
   // The window that was active when the main window was last active: a
   // hidden or unfocused main window has no active window of its own.
-  CJwDoc* document = DocumentOfWindow(app_.MainFrame()->MdiArea().currentSubWindow());
-  if (document == nullptr) return NoActiveWindowError();
-  switch (PrintDocument(*document, app_.PrintServices(), false, app_.MainFrame())) {
+  CJwView* view = ViewOfWindow(app_.MainFrame()->MdiArea().currentSubWindow());
+  if (view == nullptr) return NoActiveWindowError();
+  // What the view's print-without-dialog command (57608) does, with its outcome.
+  if (!view->Printing().CanRun(commands::kFilePrintDirect)) return NothingToPrintError();
+  switch (PrintDocument(view->Document(), app_.PrintServices(), false, app_.MainFrame())) {
     case PrintLoopResult::Printed:
       return std::nullopt;
     case PrintLoopResult::Cancelled:
