@@ -1,12 +1,12 @@
 #include "gui/shell/CMainFrame.h"
 
 #include <QCloseEvent>
-#include <QShowEvent>
 #include <QContextMenuEvent>
 #include <QDockWidget>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QShowEvent>
 #include <QStatusBar>
 
 #include "core/model/CommandIds.h"
