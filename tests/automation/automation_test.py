@@ -402,6 +402,21 @@ class WindowTest(SessionTest):
         self.assertEqual(out.strip(), "('%s',)" % folder, err)
 
 
+class UserWindowTest(SessionTest):
+    display = True
+
+    def test_a_window_a_client_hid_comes_back_when_the_clients_are_gone(self):
+        user = self.session.start(automation=False)
+        self.session.display.wait_for_window(FRAME_TITLE)
+        client = self.session.client()
+        properties(client, APPLICATION).Set(PREFIX + "Application", "Visible", False)
+        wait_until(lambda: not self.session.display.visible_windows(FRAME_TITLE), 10, "the hidden main window")
+        client.close()
+        # The user started it: it neither ends nor stays out of reach.
+        self.session.display.wait_for_window(FRAME_TITLE, 30)
+        self.assertIsNone(user.poll())
+
+
 class PrintTest(SessionTest):
     def test_the_active_window_prints_into_the_pdf_printer(self):
         need("pdfinfo")
