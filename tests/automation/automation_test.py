@@ -131,8 +131,9 @@ class Session:
         with open(path, "rb") as f:
             return path, f.read()
 
-    def output_pdf(self):
-        return os.path.join(self.home, "Documents", "tarvo-print.pdf")
+    def printed_files(self):
+        """What the PDF printer wrote: a file named after each drawing it printed."""
+        return sorted(os.listdir(os.path.join(self.home, "Documents")))
 
 
 def white_share(png):
@@ -422,8 +423,8 @@ class PrintTest(SessionTest):
         need("pdfinfo")
         # The user's own window with a drawing, driven by another program.
         self.session.start(automation=False, files=[os.path.join(SAMPLES, "plan-a3.jwc")])
-        pdf = self.session.output_pdf()
-        self.assertFalse(os.path.exists(pdf))
+        pdf = os.path.join(self.session.home, "Documents", "plan-a3.pdf")
+        self.assertEqual(self.session.printed_files(), [])
         result = self.session.gdbus(APPLICATION, "Application.ActiveWindowPrintOut")
         self.assertEqual(result.returncode, 0, result.stderr)
         # The job has been written when the call answers.
@@ -447,7 +448,7 @@ class PrintTest(SessionTest):
         result = self.session.gdbus(APPLICATION, "Application.ActiveWindowPrintOut")
         self.assertIn("com.quorvik.Tarvo.Error.NoActiveWindow", result.stderr)
         self.assertIn("The active window holds no drawing to print", result.stderr)
-        self.assertFalse(os.path.exists(self.session.output_pdf()))
+        self.assertEqual(self.session.printed_files(), [])
 
 
 class ActivationTest(unittest.TestCase):
