@@ -19,9 +19,6 @@ namespace {
 constexpr int kMaxFollowPoints = 4096;
 // The step of a solid arc, in logical units along the x semi-axis.
 constexpr double kSolidStep = 2.0;
-// How many steps far from the window an ellipse takes one by one (about a
-// tenth of a second) before it skips the rest of the far stretches.
-constexpr std::int64_t kMostFarSteps = std::int64_t{1} << 21;
 
 struct Point {
   double x = 0, y = 0;
@@ -131,9 +128,12 @@ WalkStep StepAlong(const Ellipse& ellipse, const DashPattern& pattern, double pa
 // come within reach of the window in whole pattern periods of those exact
 // steps, so that a huge zoomed circle costs only the part of it near the
 // window. On other ellipses each step's correction depends on where it
-// starts: the walk takes every step, drawing none while far away, up to a
-// budget of steps; beyond it (an ellipse millions of pixels across) it skips
-// in uncorrected periods, and its dashes may then shift.
+// starts: the walk takes every step, drawing none while far away, when the
+// whole walk fits in what is left of the pass's budget of steps
+// (farStepsLeft); a longer one (an ellipse millions of pixels across, or
+// many large ones) skips in uncorrected periods, and its dashes may then
+// shift. A walk whose rest cannot come back within reach of the window, the
+// curve moving at most so fast, ends at once.
 void LineStyleDrawer::DrawArc(double cx, double cy, double rx, double ry, std::int32_t start, std::int32_t end,
                               std::int32_t tilt) const {
   if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(rx) || !std::isfinite(ry)) return;
@@ -162,14 +162,21 @@ void LineStyleDrawer::DrawArc(double cx, double cy, double rx, double ry, std::i
   }
   const double speed = std::max(rx, std::abs(ry));  // the curve moves at most this far per radian
   const double reach = longestElement + kSolidStep;
+  bool exactSteps = uniformSteps;
+  if (!exactSteps) {
+    // At most this many steps: the curve's length over the pattern's, times its elements.
+    const double steps = speed * std::max(tEnd - t, 0.0) / (period * rx) * pattern.count;
+    exactSteps = steps <= static_cast<double>(farStepsLeft);
+    if (exactSteps) farStepsLeft -= static_cast<std::int64_t>(steps);
+  }
 
   int k = 0;
-  std::int64_t farSteps = 0;
   for (;;) {
     // A walk that starts past its end is its one chord, however far away.
-    if (t < tEnd && (uniformSteps || farSteps >= kMostFarSteps)) {
-      const double away = DistanceOutside(p, deviceClip) - reach;
-      const double periods = away > 0 ? std::floor(away / speed / period) : 0;
+    const double away = t < tEnd ? DistanceOutside(p, deviceClip) - reach : 0;
+    if (away > 0 && away > speed * (tEnd - t)) return;  // the rest of the arc stays outside
+    if (away > 0 && (uniformSteps || !exactSteps)) {
+      const double periods = std::floor(away / speed / period);
       if (periods >= 1) {
         t += periods * period;
         if (t >= tEnd) return;  // the rest of the arc stays outside
@@ -193,9 +200,8 @@ void LineStyleDrawer::DrawArc(double cx, double cy, double rx, double ry, std::i
       p = ellipse.At(tEnd);
     }
     // The chord and the curve it follows stay within this of its start.
-    if (DistanceOutside(q0, deviceClip) > speed * std::abs(t - t0) + kSolidStep) {
-      ++farSteps;
-    } else if (s.drawn) {
+    const bool far = DistanceOutside(q0, deviceClip) > speed * std::abs(t - t0) + kSolidStep;
+    if (s.drawn && !far) {
       const bool follows = pattern.count > 0 && s.step > solidStep;
       const double spacing = std::max(solidStep, (t - t0) / kMaxFollowPoints);
       DrawChord(*surface, deviceClip, q0, p, dotColor, follows ? &ellipse : nullptr, t0, t, spacing);

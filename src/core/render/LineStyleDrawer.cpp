@@ -14,6 +14,7 @@ void LineStyleDrawer::Prepare(Surface& target, const DrawingWindow& logicalClip,
   deviceClip = logicalClip;
   usePrintTable = printTable ? 1 : 0;
   patternUnit = unit;
+  farStepsLeft = kFarStepsPerPass;
 }
 
 void LineStyleDrawer::DrawDashedSegment(double x1, double y1, double x2, double y2) const {

@@ -11,6 +11,11 @@
 
 namespace tarvo {
 
+// How many steps the dashed ellipses of one pass may take one by one (some
+// 30 ms; an ellipse some 200,000 pixels across); the walks that do not fit
+// skip their far stretches.
+inline constexpr std::int64_t kFarStepsPerPass = std::int64_t{1} << 19;
+
 struct LineStyleDrawer {
   std::int32_t usePrintTable = 0;  // 0: screen patterns; 1: print patterns
   double patternUnit = 0.1;        // logical units per pattern unit
@@ -18,6 +23,9 @@ struct LineStyleDrawer {
   std::int32_t lineType = 1;       // line type of the current entity, 0..10
   DrawingWindow deviceClip;        // the clip window in logical units, not truncated
   Surface* surface = nullptr;
+  // Steps the dashed ellipses of this pass may still take one by one (DrawArc);
+  // Prepare gives each pass its budget.
+  mutable std::int64_t farStepsLeft = 0;
 
   void Prepare(Surface& target, const DrawingWindow& logicalClip, bool printTable, double unit);
 
