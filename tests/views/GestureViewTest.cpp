@@ -93,6 +93,51 @@ class GestureViewTest : public QObject {
     }
   }
 
+  // Small rubber-band zooms, one after another: each is shown until one would
+  // leave the 32-bit mapping, which is refused; the view never goes blank
+  // and the whole paper is a gesture away.
+  void deepZoomsStopBeforeTheViewGoesBlank() {
+    ViewHarness h;
+    QVERIFY(h.Load(CrossDrawing()));
+    DrawingWindow last = h.documents.doc->ViewWindow();
+    int refused = 0;
+    for (int i = 0; i < 12; ++i) {
+      h.BothButtonGesture({150, 150}, {157, 157});
+      h.Repaint();
+      QVERIFY2(h.view->LastMapping().has_value(), "the view shows its window");
+      QVERIFY(!h.view->Picture().isNull());
+      if (h.documents.doc->ViewWindow() == last) ++refused;
+      last = h.documents.doc->ViewWindow();
+    }
+    QVERIFY(refused > 0);
+    h.BothButtonGesture({200, 200}, {300, 100});
+    QCOMPARE(h.documents.doc->ViewWindow(), h.documents.doc->FrameRect());
+  }
+
+  // A window the view cannot show (a container may store one) leaves it
+  // without a mapping; the whole paper, the previous window and zooming out
+  // need none.
+  void theWholePaperThePreviousWindowAndZoomingOutNeedNoMapping() {
+    ViewHarness h;
+    QVERIFY(h.Load(CrossDrawing()));
+    CJwDoc& document = *h.documents.doc;
+    const DrawingWindow paper = document.ViewWindow();
+    const DrawingWindow unshowable{1e6, 1e6 + 1e-4, 1e6 + 1e-4, 1e6};
+    document.SetViewWindow(unshowable);
+    h.Redraw();
+    QVERIFY(!h.view->LastMapping().has_value());
+    h.BothButtonGesture({200, 200}, {150, 260});  // down-left: the previous window
+    QCOMPARE(document.ViewWindow(), paper);
+    document.SetViewWindow(unshowable);
+    h.Redraw();
+    h.BothButtonGesture({200, 200}, {100, 120});  // up-left: three papers
+    QCOMPARE(document.ViewWindow(), (DrawingWindow{-518, 736, 1036, -368}));
+    document.SetViewWindow(unshowable);
+    h.Redraw();
+    h.BothButtonGesture({200, 200}, {300, 100});  // up-right: the paper
+    QCOMPARE(document.ViewWindow(), document.FrameRect());
+  }
+
   // Outside an embedded view a double click does nothing: its second press
   // starts no gesture and takes no capture.
   void aDoubleClickDoesNothing() {

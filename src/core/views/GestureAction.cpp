@@ -1,6 +1,7 @@
 #include "core/views/GestureAction.h"
 
 #include "core/views/GestureTracker.h"
+#include "core/views/ViewZoom.h"
 
 namespace tarvo {
 
@@ -42,28 +43,30 @@ DrawingWindow PannedWindow(const ScreenMapping& mapping, const DrawingWindow& vi
   return {view.xmin + dx, view.ymax + dy, view.xmax + dx, view.ymin + dy};
 }
 
-void ApplyGesture(CJwDoc& document, const ScreenMapping& mapping, int direction, DevicePoint start, DevicePoint end) {
-  DrawingWindow target = document.ViewWindow();
+void ApplyGesture(CJwDoc& document, const ScreenMapping* mapping, int direction, DevicePoint start, DevicePoint end) {
+  const auto showIfItFits = [&](const DrawingWindow& target) {
+    ShowWindow(document, target, mapping->mapping.viewportExtX, mapping->mapping.viewportExtY);
+  };
   switch (ActionOfDirection(direction)) {
     case GestureAction::ZoomToRectangle:
-      target = DeviceRectToDrawing(mapping, start.x, start.y, end.x, end.y);
-      break;
-    case GestureAction::WholePaper:
-      target = document.FrameRect();
-      break;
+      if (mapping != nullptr) showIfItFits(DeviceRectToDrawing(*mapping, start.x, start.y, end.x, end.y));
+      return;
     case GestureAction::Pan:
-      target = PannedWindow(mapping, document.ViewWindow(), end);
-      break;
+      if (mapping != nullptr) showIfItFits(PannedWindow(*mapping, document.ViewWindow(), end));
+      return;
+    case GestureAction::WholePaper:
+      document.SetViewWindow(document.FrameRect());
+      return;
     case GestureAction::PreviousWindow:
-      target = document.TakePreviousWindow();
-      break;
+      document.SetViewWindow(document.TakePreviousWindow());
+      return;
     case GestureAction::ZoomOut:
-      target = ZoomedOutWindow(document.FrameRect());
-      break;
+      document.SetViewWindow(ZoomedOutWindow(document.FrameRect()));
+      return;
     case GestureAction::Stay:
-      break;
+      document.SetViewWindow(document.ViewWindow());
+      return;
   }
-  document.SetViewWindow(target);
 }
 
 }  // namespace tarvo

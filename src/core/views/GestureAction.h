@@ -10,8 +10,13 @@ enum class GestureAction { ZoomToRectangle, WholePaper, Pan, PreviousWindow, Zoo
 GestureAction ActionOfDirection(int direction);
 
 // Computes the new window of a gesture that ended with both buttons used and
-// makes it the document's view window (the old one becomes the previous window).
-void ApplyGesture(CJwDoc& document, const ScreenMapping& mapping, int direction, DevicePoint start, DevicePoint end);
+// makes it the document's view window (the old one becomes the previous
+// window). The whole paper, the previous window and zooming out need no
+// mapping and always act. The zoom to a rectangle and the pan need the view's
+// last mapping (null while the view could not show its window: they do
+// nothing then), and are refused, keeping the window, when the view could
+// not show the window they would make.
+void ApplyGesture(CJwDoc& document, const ScreenMapping* mapping, int direction, DevicePoint start, DevicePoint end);
 
 // Three times the paper in each direction, centred on it.
 DrawingWindow ZoomedOutWindow(const DrawingWindow& frame);

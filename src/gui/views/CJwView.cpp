@@ -99,10 +99,11 @@ bool CJwView::GestureStep(const QMouseEvent& event) {
     UpdateFeedback(FeedbackFor(tracker_.Direction(), tracker_.Start(), tracker_.Current()));
   } else if (tracker_.Mode() == gesture::kReleasedBoth && step.consumed) {
     UpdateFeedback({});
-    if (mapping_) {
-      ApplyGesture(document_, *mapping_, tracker_.Direction(), tracker_.Start(), tracker_.Current());
-      document_.RefreshViews();
-    }
+    // Without a mapping (a window the view cannot show) the gestures that
+    // need none still act.
+    ApplyGesture(document_, mapping_ ? &*mapping_ : nullptr, tracker_.Direction(), tracker_.Start(),
+                 tracker_.Current());
+    document_.RefreshViews();
   }
   return step.consumed;
 }

@@ -29,13 +29,14 @@ struct GestureScene {
     t.Step(kLeftButton | kRightButton, end);
     ASSERT_TRUE(t.Step(0, end).consumed);
     ASSERT_EQ(t.Mode(), kReleasedBoth);
-    ApplyGesture(*h.doc, mapping, t.Direction(), t.Start(), t.Current());
+    ApplyGesture(*h.doc, withMapping ? &mapping : nullptr, t.Direction(), t.Start(), t.Current());
   }
 
   DrawingWindow view{100, 150, 300, 50};
   DrawingWindow earlier{0, 10, 10, 0};
   fixtures::DocumentHarness h;
   ScreenMapping mapping;
+  bool withMapping = true;
 };
 
 TEST(GestureAction, ActionOfEachDirection) {
@@ -101,6 +102,48 @@ TEST(GestureAction, StraightMovesOnlyForgetThePreviousWindow) {
     EXPECT_EQ(s.View(), s.view);
     EXPECT_EQ(s.Previous(), s.view);
   }
+}
+
+// A view that cannot show its window has no mapping: the whole paper, the
+// previous window and zooming out still act; the zoom to a rectangle and the
+// pan, which need one, do nothing.
+TEST(GestureAction, WithoutAMappingThePaperThePreviousWindowAndZoomingOutStillAct) {
+  struct Case {
+    DevicePoint end;
+    DrawingWindow (*expected)(const GestureScene&);
+  };
+  for (const auto& [end, expected] : {
+           Case{{390, 10}, [](const GestureScene& s) { return s.h.doc->FrameRect(); }},
+           Case{{150, 300}, [](const GestureScene& s) { return s.earlier; }},
+           Case{{150, 100},
+                [](const GestureScene&) {
+                  return DrawingWindow{-518, 736, 1036, -368};
+                }},
+           Case{{300, 300}, [](const GestureScene& s) { return s.view; }},  // a rectangle
+           Case{{203, 202}, [](const GestureScene& s) { return s.view; }},  // a pan
+       }) {
+    GestureScene s;
+    s.withMapping = false;
+    s.Gesture({200, 200}, end);
+    EXPECT_EQ(s.View(), expected(s)) << end.x << ' ' << end.y;
+  }
+}
+
+// Each small zoom multiplies the scale; one whose window the view could not
+// show (its logical coordinates would leave 32 bits) is refused and the view
+// keeps its window and its previous window.
+TEST(GestureAction, AZoomTheViewCouldNotShowIsRefused) {
+  GestureScene s;
+  const DrawingWindow deep{100, 100.001, 100.001, 100};
+  s.h.doc->SetViewWindow(deep);
+  s.mapping = ComputeScreenMapping(deep, 400, 400);
+  ASSERT_TRUE(s.mapping.drawable);
+  s.Gesture({100, 100}, {106, 106});
+  EXPECT_EQ(s.View(), deep);
+  EXPECT_EQ(s.Previous(), s.view);
+  s.Gesture({200, 200}, {300, 300});  // a zoom of four times still fits
+  EXPECT_NE(s.View(), deep);
+  EXPECT_EQ(s.Previous(), deep);
 }
 
 }  // namespace
