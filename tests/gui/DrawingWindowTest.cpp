@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,6 +15,8 @@
 
 #include "GuiHarness.h"
 #include "core/shell/ShellTexts.h"
+#include "gui/browser/CShellFolderTree.h"
+#include "gui/browser/CWorkspaceBar.h"
 #include "gui/shell/ApplicationIcon.h"
 #include "gui/views/CJwChildFrame.h"
 #include "gui/views/CJwView.h"
@@ -156,6 +159,42 @@ TEST_F(DrawingWindowTest, EveryWindowCarriesTheProgramsIcon) {
   for (const QMdiSubWindow* window : h.Frame().MdiArea().subWindowList()) {
     EXPECT_EQ(window->windowIcon().cacheKey(), icon.cacheKey()) << window->windowTitle().toStdString();
   }
+}
+
+// The View menu of a drawing zooms its active view; it shows the keys the
+// view takes, which stay keys of the view: + in the folder tree still opens
+// a folder there instead of zooming.
+TEST_F(DrawingWindowTest, TheViewMenuZoomsTheActiveViewAndItsKeysStayTheViews) {
+  QMdiSubWindow* window = Open("plan.jwc");
+  ASSERT_NE(window, nullptr);
+  CJwView& view = static_cast<CJwChildFrame*>(window)->View();
+  view.FinishPass();
+  ProcessEvents();
+  view.FinishPass();
+  ASSERT_TRUE(view.LastMapping().has_value());
+  const double scale = view.LastMapping()->scale;
+  h.Frame().UpdateCommandUI();
+  const std::pair<int, const char*> items[] = {{33301, "+"}, {33302, "-"}, {33303, "Home"}};
+  for (const auto& [id, key] : items) {
+    QAction* action = h.Frame().Actions().Action(id);
+    EXPECT_TRUE(action->isEnabled()) << id;
+    EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(key))) << id;
+    EXPECT_EQ(action->shortcutContext(), Qt::WidgetShortcut) << id;
+  }
+  h.Frame().OnCommand(33301);
+  EXPECT_EQ(view.Document().PreviousWindow(), view.Document().FrameRect());
+  view.repaint();
+  view.FinishPass();
+  EXPECT_NEAR(view.LastMapping()->scale / scale, 1.25, 1e-6);
+
+  const DrawingWindow zoomed = view.Document().ViewWindow();
+  CShellFolderTree& tree = h.Frame().Workspace().TreeView();
+  tree.setFocus();
+  QCoreApplication::postEvent(&tree, new QKeyEvent(QEvent::KeyPress, Qt::Key_Plus, Qt::NoModifier, "+"));
+  ProcessEvents();
+  EXPECT_EQ(view.Document().ViewWindow(), zoomed);
+  h.Frame().OnCommand(33303);
+  EXPECT_EQ(view.Document().ViewWindow(), view.Document().FrameRect());
 }
 
 }  // namespace

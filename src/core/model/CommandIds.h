@@ -105,8 +105,12 @@ inline constexpr int kOpenWithAssociated = 33201;
 inline constexpr int kEditMode = 33202;
 inline constexpr int kOpenPageInEditMode = 33205;
 
-// The viewer's own: the main window over the whole screen.
+// The viewer's own: the main window over the whole screen, and the zooms of
+// the View menu (the keys and the wheel do them in the view).
 inline constexpr int kFullScreen = 33300;
+inline constexpr int kZoomIn = 33301;
+inline constexpr int kZoomOut = 33302;
+inline constexpr int kZoomWholePaper = 33303;
 
 // Control bar ids.
 inline constexpr int kWorkspaceBarId = 105;

@@ -51,9 +51,13 @@ MenuEntry FileMenu(MainMenu menu) {
   return Popup("ﾌｧｲﾙ(&F)", std::move(items));
 }
 
-MenuEntry ViewMenu() {
-  MenuEntry bars = ToolBarPopup();
-  std::vector<MenuEntry> items = bars.children;
+MenuEntry ViewMenu(MainMenu menu) {
+  std::vector<MenuEntry> items;
+  if (menu == MainMenu::Document) {
+    items.insert(items.end(), {Command(kZoomIn), Command(kZoomOut), Command(kZoomWholePaper), Separator()});
+  }
+  const MenuEntry bars = ToolBarPopup();
+  items.insert(items.end(), bars.children.begin(), bars.children.end());
   items.insert(items.end(),
                {Separator(), ExtensionFilterPopup(), Command(kRefresh), Separator(), Command(kFullScreen)});
   return Popup("表示(&V)", std::move(items));
@@ -66,7 +70,7 @@ std::vector<MenuEntry> BuildMainMenu(MainMenu menu) {
     bar.push_back(Popup(
         "編集(&E)", {Command(kEditCopy), Command(kEditPaste), Separator(), Command(kDrawProperties), std::move(sets)}));
   }
-  bar.push_back(ViewMenu());
+  bar.push_back(ViewMenu(menu));
   bar.push_back(Popup("お気に入り(&A)", {Command(kAddFavouriteFolder), Command(kOrganiseFavouriteFolders), Separator(),
                                          Command(kOrganiseFavouritePages)}));
   bar.push_back(Popup("ｳｨﾝﾄﾞｳ(&W)", {BrowseModePopup(),

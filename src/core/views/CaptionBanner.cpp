@@ -10,11 +10,11 @@ constexpr std::uint8_t kFixedPitchModern = 0x01 | 0x30;
 
 }  // namespace
 
-void DrawCaptionBanner(Surface& surface, const std::string& caption, const TextCodec& codec) {
+void DrawCaptionBanner(Surface& surface, const std::string& caption, const TextCodec& codec, double pixelRatio) {
   surface.SetMapping(Mapping{});
   FontSpec logFont;
-  logFont.height = 12;
-  logFont.width = 6;
+  logFont.height = static_cast<std::int32_t>(12 * pixelRatio);
+  logFont.width = static_cast<std::int32_t>(6 * pixelRatio);
   logFont.weight = 400;
   logFont.charSet = kShiftJisCharset;
   logFont.pitchAndFamily = kFixedPitchModern;

@@ -10,6 +10,8 @@
 namespace tarvo {
 
 // caption is UTF-8. Leaves the surface in the text mapping.
-void DrawCaptionBanner(Surface& surface, const std::string& caption, const TextCodec& codec);
+// pixelRatio: device pixels per pixel of the screen's layout (2 on a screen
+// scaled twice), so that the banner keeps its size there.
+void DrawCaptionBanner(Surface& surface, const std::string& caption, const TextCodec& codec, double pixelRatio = 1);
 
 }  // namespace tarvo

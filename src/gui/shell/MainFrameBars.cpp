@@ -115,6 +115,10 @@ void CMainFrame::CreateMenus() {
                      kToggleWorkspaceBar, kSingleExpand, kFullScreen}) {
     actions_->Action(toggle)->setCheckable(true);
   }
+  // The drawing view takes its zoom keys itself, so that the file list and the
+  // folder tree keep theirs (+ and - open and close a folder there): the menu
+  // only shows them.
+  for (int zoom : {kZoomIn, kZoomOut, kZoomWholePaper}) actions_->Action(zoom)->setShortcutContext(Qt::WidgetShortcut);
   for (int filter = kExtensionFilterFirst; filter <= kExtensionFilterLast; ++filter) {
     actions_->Action(filter)->setCheckable(true);
   }

@@ -1,10 +1,12 @@
 // The commands of the active drawing document that the main frame carries
 // out itself: copy to the clipboard, the draw property dialog, choosing a
-// property set from the set menus, and the view's printing commands.
+// property set from the set menus, the view's printing commands and the View
+// menu's zooms.
 #include <QMdiSubWindow>
 
 #include "core/drawprops/PropertySetApply.h"
 #include "core/model/CommandIds.h"
+#include "core/views/ViewZoom.h"
 #include "gui/drawprops/EditDrawProperties.h"
 #include "gui/printing/ViewPrinting.h"
 #include "gui/shell/CMainFrame.h"
@@ -27,15 +29,20 @@ bool IsViewPrintCommand(int id) {
          id == kFilePrintPreview;
 }
 
+bool IsZoomCommand(int id) { return id == kZoomIn || id == kZoomOut || id == kZoomWholePaper; }
+}
+
 }  // namespace
 
 std::optional<CommandState> CMainFrame::DocumentCommandState(int id) const {
-  if (id != kEditCopy && id != kDrawProperties && !IsPropertySetCommand(id) && !IsViewPrintCommand(id)) {
+  if (id != kEditCopy && id != kDrawProperties && !IsPropertySetCommand(id) && !IsViewPrintCommand(id) &&
+      !IsZoomCommand(id)) {
     return std::nullopt;
   }
   const CJwView* view = ViewOfWindow(mdi_->activeSubWindow());
   if (id == kEditCopy) return CommandState{view != nullptr && view->CanCopy(), false};
   if (IsViewPrintCommand(id)) return CommandState{view != nullptr && view->Printing().CanRun(id), false};
+  if (IsZoomCommand(id)) return CommandState{view != nullptr && view->CanZoom(), false};
   // Pens and sets may be chosen before a drawing is loaded into the window.
   return CommandState{ActiveDocument() != nullptr, false};
 }
@@ -50,6 +57,15 @@ bool CMainFrame::RunDocumentCommand(int id) {
   }
   if (IsViewPrintCommand(id)) {
     ViewOfWindow(mdi_->activeSubWindow())->Printing().Run(id);
+    return true;
+  }
+  if (IsZoomCommand(id)) {
+    CJwView& view = *ViewOfWindow(mdi_->activeSubWindow());
+    if (id == kZoomWholePaper) {
+      view.ShowWholePaper();
+    } else {
+      view.ZoomAboutCentre(id == kZoomIn ? kZoomStep : 1 / kZoomStep);
+    }
     return true;
   }
   CJwDoc& document = *ActiveDocument();

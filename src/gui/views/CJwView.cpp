@@ -89,7 +89,9 @@ void CJwView::ReapplyScreenMapping(Surface& surface) const {
 
 DrawingWindow CJwView::DeviceRectToDrawing(const QRect& rect) const {
   if (!mapping_) return {};
-  return tarvo::DeviceRectToDrawing(*mapping_, rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1);
+  const DevicePoint topLeft = ToDevice({rect.left(), rect.top()});
+  const DevicePoint bottomRight = ToDevice({rect.right() + 1, rect.bottom() + 1});
+  return tarvo::DeviceRectToDrawing(*mapping_, topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
 }
 
 bool CJwView::GestureStep(const QMouseEvent& event) {
@@ -101,24 +103,29 @@ bool CJwView::GestureStep(const QMouseEvent& event) {
     UpdateFeedback({});
     // Without a mapping (a window the view cannot show) the gestures that
     // need none still act.
-    ApplyGesture(document_, mapping_ ? &*mapping_ : nullptr, tracker_.Direction(), tracker_.Start(),
-                 tracker_.Current());
+    ApplyGesture(document_, mapping_ ? &*mapping_ : nullptr, tracker_.Direction(), ToDevice(tracker_.Start()),
+                 ToDevice(tracker_.Current()));
     document_.RefreshViews();
   }
   return step.consumed;
 }
 
 void CJwView::mousePressEvent(QMouseEvent* event) {
-  GestureStep(*event);
+  if (!DragStep(*event)) GestureStep(*event);
   QWidget::mousePressEvent(event);
 }
 
 void CJwView::mouseMoveEvent(QMouseEvent* event) {
-  UpdateCrosshair(!GestureStep(*event), PointOf(*event));
+  if (DragStep(*event)) {
+    UpdateCrosshair(false, {});
+  } else {
+    UpdateCrosshair(!GestureStep(*event), PointOf(*event));
+  }
   QWidget::mouseMoveEvent(event);
 }
 
 void CJwView::mouseReleaseEvent(QMouseEvent* event) {
+  if (DragStep(*event)) return QWidget::mouseReleaseEvent(event);
   const bool consumed = GestureStep(*event);
   PrintCommandBar* bar = printing_->Bar();
   if (!consumed && bar != nullptr) {
@@ -163,6 +170,7 @@ void CJwView::keyPressEvent(QKeyEvent* event) {
       return;
     }
   }
+  if (ZoomKey(*event)) return;
   QWidget::keyPressEvent(event);
 }
 

@@ -39,8 +39,16 @@ class CJwView final : public QWidget, private DocumentObserver {
 
   // Sets a surface to the last screen mapping, from the stored values.
   void ReapplyScreenMapping(Surface& surface) const;
-  // A device rectangle in drawing units under the last screen mapping.
+  // A rectangle of the widget in drawing units under the last screen mapping.
   DrawingWindow DeviceRectToDrawing(const QRect& rect) const;
+
+  // The zooms besides the gestures (CJwViewZoom.cpp): the wheel about the
+  // cursor, the keys and the View menu about the centre, and the whole
+  // paper. A zoom the view could not show does nothing.
+  bool CanZoom() const;
+  void ZoomAbout(QPoint at, double factor);
+  void ZoomAboutCentre(double factor);
+  void ShowWholePaper();
 
   // 57634: the document's embedded item to the clipboard.
   void CopyToClipboard();
@@ -83,6 +91,7 @@ class CJwView final : public QWidget, private DocumentObserver {
   void timerEvent(QTimerEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   void DocumentChanged(std::uint32_t changes) override;
@@ -99,6 +108,16 @@ class CJwView final : public QWidget, private DocumentObserver {
 
   // Input (CJwView.cpp).
   bool GestureStep(const QMouseEvent& event);
+  // A middle-button drag moves the picture with the cursor and, when the
+  // button is released, the view window (CJwViewZoom.cpp).
+  bool DragStep(const QMouseEvent& event);
+  // +, -, Home and their Ctrl forms; false for other keys.
+  bool ZoomKey(const QKeyEvent& event);
+  // The pass draws at the screen's pixel ratio: the mapping is in device
+  // pixels, the widget's events in logical ones.
+  double PixelRatio() const { return devicePixelRatioF(); }
+  DevicePoint ToDevice(DevicePoint logical) const;
+  QSize DeviceClientSize() const;
   void ShowBrowseContextMenu(const QPoint& at);
   void ShowZoomPopup(const QPoint& at);
   DevicePoint CursorPoint() const;
@@ -118,6 +137,10 @@ class CJwView final : public QWidget, private DocumentObserver {
   QBasicTimer timer_;
   bool sortFinished_ = false;
   ScreenPassWorker worker_;
+  std::optional<DevicePoint> dragFrom_;  // where a middle-button drag began
+  QPoint dragOffset_;                    // how far the shown picture has moved with it
+  // The first pass whose picture shows where the last drag moved to.
+  std::uint64_t dragPictureGeneration_ = 0;
 };
 
 }  // namespace tarvo

@@ -32,19 +32,23 @@ void CJwView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(event->rect(), ToQColor(document_.Display().WColorBK));
   if (!document_.IsLoaded()) return;
-  painter.drawImage(QPoint(0, 0), picture_);
+  painter.drawImage(dragOffset_, picture_);
   PaintOverlays(painter);
   if (passWanted_) StartPass();
 }
 
 void CJwView::StartPass() {
   passWanted_ = false;
-  mapping_ = ComputeScreenMapping(document_.ViewWindow(), width(), height());
+  // The pass draws in device pixels, at the screen's pixel ratio.
+  const QSize size = DeviceClientSize();
+  const double ratio = PixelRatio();
+  mapping_ = ComputeScreenMapping(document_.ViewWindow(), size.width(), size.height());
   if (!mapping_->drawable) {
     mapping_.reset();
     worker_.AbandonAll();
     shownGeneration_ = requestedGeneration_;
     picture_ = QImage();
+    dragOffset_ = {};
     return;
   }
   auto request = std::make_shared<const RenderRequest>(MakeScreenRequest(document_.SnapshotForPass(), *mapping_));
@@ -55,21 +59,21 @@ void CJwView::StartPass() {
   emit TitleChanged();
   const bool banner = document_.IsBrowseDocument();
   const Mapping surfaceMapping = mapping_->mapping;
-  const QSize size = this->size();
 
   ScreenPassWorker::Pass pass;
   pass.generation = ++requestedGeneration_;
   pass.input = passInput_ = PassInput::Instance().NewRecord();
-  pass.draw = [request, caption, banner, surfaceMapping, size](InterruptTest& input) {
+  pass.draw = [request, caption, banner, surfaceMapping, size, ratio](InterruptTest& input) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(ToQColor(request->source.display.WColorBK));
     {
       RasterSurface surface(image, ScreenTextCodec());
-      if (banner) DrawCaptionBanner(surface, caption, ScreenTextCodec());
+      if (banner) DrawCaptionBanner(surface, caption, ScreenTextCodec(), ratio);
       surface.SetMapping(surfaceMapping);
       Render(*request, surface, &input, nullptr);
-      if (banner) DrawCaptionBanner(surface, caption, ScreenTextCodec());
+      if (banner) DrawCaptionBanner(surface, caption, ScreenTextCodec(), ratio);
     }
+    image.setDevicePixelRatio(ratio);  // shown at the widget's size
     return image;
   };
   worker_.Submit(std::move(pass));
@@ -79,6 +83,8 @@ void CJwView::ShowPicture(quint64 generation, QImage picture) {
   if (generation != requestedGeneration_) return;  // a newer pass was asked for since
   shownGeneration_ = generation;
   picture_ = std::move(picture);
+  // A picture of the window a drag moved to takes the drag's offset away.
+  if (generation >= dragPictureGeneration_ && !dragFrom_) dragOffset_ = {};
   update();
   UpdateCrosshair(true, CursorPoint());
   StartViewTimer();
@@ -93,7 +99,13 @@ void CJwView::PaintOverlays(QPainter& painter) const {
     painter.drawLine(QPoint(0, at->y), QPoint(width() - 1, at->y));
     painter.drawLine(QPoint(at->x, 0), QPoint(at->x, height() - 1));
   }
-  if (printing_->Outline() && mapping_) PaintPrintOutline(painter, *printing_->Outline(), mapping_->mapping);
+  if (printing_->Outline() && mapping_) {
+    // The outline is in the mapping's device pixels.
+    painter.save();
+    painter.scale(1 / PixelRatio(), 1 / PixelRatio());
+    PaintPrintOutline(painter, *printing_->Outline(), mapping_->mapping);
+    painter.restore();
+  }
   if (feedback_.shape == FeedbackShape::None) return;
   painter.setPen(QPen(ToQColor(kFeedbackColour), kFeedbackPenWidth));
   painter.setBrush(Qt::NoBrush);
@@ -117,7 +129,7 @@ void CJwView::UpdateCrosshair(bool show, DevicePoint point) {
   if (change.startTimer) StartViewTimer();
   if (PrintCommandBar* bar = printing_->Bar()) {
     if (show) {
-      bar->OnViewMouseMove(point);
+      bar->OnViewMouseMove(ToDevice(point));  // the bar works in the mapping's pixels
     } else {
       bar->OnStopDrawing();
     }
