@@ -22,6 +22,7 @@
 #include "gui/views/CJwView.h"
 #include "gui/views/DrawingWindowFactory.h"
 #include "views/Pictures.h"
+#include "views/Pictures.h"
 
 namespace tarvo::testing {
 namespace {
@@ -168,9 +169,8 @@ TEST_F(DrawingWindowTest, TheViewMenuZoomsTheActiveViewAndItsKeysStayTheViews) {
   QMdiSubWindow* window = Open("plan.jwc");
   ASSERT_NE(window, nullptr);
   CJwView& view = static_cast<CJwChildFrame*>(window)->View();
-  view.FinishPass();
-  ProcessEvents();
-  view.FinishPass();
+  view.repaint();
+  ASSERT_TRUE(test::WaitForPicture(view));
   ASSERT_TRUE(view.LastMapping().has_value());
   const double scale = view.LastMapping()->scale;
   h.Frame().UpdateCommandUI();
@@ -184,7 +184,7 @@ TEST_F(DrawingWindowTest, TheViewMenuZoomsTheActiveViewAndItsKeysStayTheViews) {
   h.Frame().OnCommand(33301);
   EXPECT_EQ(view.Document().PreviousWindow(), view.Document().FrameRect());
   view.repaint();
-  view.FinishPass();
+  ASSERT_TRUE(test::WaitForPicture(view));
   EXPECT_NEAR(view.LastMapping()->scale / scale, 1.25, 1e-6);
 
   const DrawingWindow zoomed = view.Document().ViewWindow();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -55,6 +56,23 @@ TEST_F(StartupTest, TheSplashShowsOverTheShownMainWindow) {
   EXPECT_TRUE(watch.ownerVisible);
   ASSERT_NE(h.app->Splash(), nullptr);
   EXPECT_TRUE(h.app->Splash()->isVisible());
+}
+
+// A file of the command line that cannot be opened says so, naming it, in a
+// box whose event loop runs while the main window is not yet shown; the
+// drawing opened before it still gets its three-quarter window.
+TEST_F(StartupTest, ABadFileNextToAGoodOneLeavesTheGoodOnesWindowItsSize) {
+  GuiHarness h(folder.path());
+  const QString good = h.WriteDrawing("good.jwc");
+  const QString missing = QDir(folder.path()).filePath("missing.jwc");
+  h.prompts.whileShown = [] { ProcessEvents(); };
+  ASSERT_TRUE(h.Start({good, missing}).run);
+  ProcessEvents();
+  ASSERT_EQ(h.prompts.shown.size(), 1u);
+  EXPECT_NE(h.prompts.shown[0].find(missing.toStdString()), std::string::npos) << h.prompts.shown[0];
+  const auto windows = h.Frame().MdiArea().subWindowList();
+  ASSERT_EQ(windows.size(), 1);
+  EXPECT_EQ(windows.front()->size(), h.Frame().MdiArea().viewport()->size() * 3 / 4);
 }
 
 TEST_F(StartupTest, ADrawingPathOpensAnOrdinaryDocumentAndNoBrowseWindow) {

@@ -30,7 +30,6 @@ bool IsViewPrintCommand(int id) {
 }
 
 bool IsZoomCommand(int id) { return id == kZoomIn || id == kZoomOut || id == kZoomWholePaper; }
-}
 
 }  // namespace
 

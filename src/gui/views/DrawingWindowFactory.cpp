@@ -1,5 +1,6 @@
 #include "gui/views/DrawingWindowFactory.h"
 
+#include <QEvent>
 #include <QMdiArea>
 #include <QTimer>
 #include <memory>
@@ -14,22 +15,44 @@ namespace {
 // A new ordinary window takes three quarters of the area, cascaded below the
 // windows already there, so that it opens big enough to read. The area has
 // its size only once the main window is shown, which may come after the
-// files of the command line are opened: so this waits a turn. A window that
-// opens maximised (over a maximised one) gets that place when it is first
-// restored, instead of the title bar it would otherwise shrink to.
-void PlaceCascaded(QMdiSubWindow& frame, QMdiArea& area) {
-  const int offset = 24 * static_cast<int>((area.subWindowList().size() - 1) % 8);
-  auto placed = std::make_shared<bool>(false);
-  const auto place = [&frame, &area, offset, placed] {
-    if (*placed || frame.isMaximized() || frame.isMinimized()) return;
-    *placed = true;
-    frame.setGeometry(QRect(QPoint(offset, offset), (area.viewport()->size() * 3 / 4).expandedTo(QSize(320, 240))));
-  };
-  frame.move(offset, offset);
-  frame.show();
-  QTimer::singleShot(0, &frame, place);
-  QObject::connect(&frame, &QMdiSubWindow::windowStateChanged, &frame, place);
-}
+// files of the command line are opened (and after a message box about one
+// of them has run its event loop): so the placing waits until the area is on
+// the screen. A window that opens maximised (over a maximised one) gets that
+// place when it is first restored, instead of the title bar it would
+// otherwise shrink to.
+class CascadePlacer final : public QObject {
+ public:
+  CascadePlacer(QMdiSubWindow& frame, QMdiArea& area)
+      : QObject(&frame),
+        frame_(frame),
+        area_(area),
+        offset_(24 * static_cast<int>((area.subWindowList().size() - 1) % 8)) {
+    frame.move(offset_, offset_);
+    area.viewport()->installEventFilter(this);
+    connect(&frame, &QMdiSubWindow::windowStateChanged, this, &CascadePlacer::Place);
+    QTimer::singleShot(0, this, &CascadePlacer::Place);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show || event->type() == QEvent::Resize) Place();
+    return false;
+  }
+
+ private:
+  void Place() {
+    if (placed_ || frame_.isMaximized() || frame_.isMinimized() || !area_.viewport()->isVisible()) return;
+    placed_ = true;
+    area_.viewport()->removeEventFilter(this);
+    const QSize size = (area_.viewport()->size() * 3 / 4).expandedTo(QSize(320, 240));
+    frame_.setGeometry(QRect(QPoint(offset_, offset_), size));
+  }
+
+  QMdiSubWindow& frame_;
+  QMdiArea& area_;
+  const int offset_;
+  bool placed_ = false;
+};
 
 }  // namespace
 
@@ -40,7 +63,8 @@ QMdiSubWindow* CreateDrawingWindow(QMdiArea& area, std::unique_ptr<CJwDoc> docum
   if (options.maximised) {
     frame->showMaximized();
   } else {
-    PlaceCascaded(*frame, area);
+    new CascadePlacer(*frame, area);
+    frame->show();
   }
   return frame;
 }
