@@ -22,7 +22,6 @@
 #include "gui/views/CJwView.h"
 #include "gui/views/DrawingWindowFactory.h"
 #include "views/Pictures.h"
-#include "views/Pictures.h"
 
 namespace tarvo::testing {
 namespace {

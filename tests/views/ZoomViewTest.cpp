@@ -19,6 +19,14 @@ DrawingPoint ShownAt(const CJwView& view, QPoint at) {
                          {static_cast<std::int32_t>(at.x() * ratio), static_cast<std::int32_t>(at.y() * ratio)});
 }
 
+// Whether the view shows the drawing point p under the widget point at, to
+// within a pixel and a half.
+bool StillUnder(const CJwView& view, QPoint at, DrawingPoint p) {
+  const DrawingPoint now = ShownAt(view, at);
+  const double pixel = 1.5 / view.LastMapping()->scale;
+  return std::abs(now.x - p.x) < pixel && std::abs(now.y - p.y) < pixel;
+}
+
 void Post(QWidget& widget, QEvent* event) {
   QCoreApplication::postEvent(&widget, event);
   QCoreApplication::processEvents();
@@ -58,10 +66,7 @@ class ZoomViewTest : public QObject {
                                   Qt::KeyboardModifiers(modifiers), Qt::NoScrollPhase, false));
     h.Repaint();
     QVERIFY(std::abs(h.view->LastMapping()->scale / scale - WheelZoomFactor(delta)) < 1e-6);
-    const DrawingPoint now = ShownAt(*h.view, at);
-    const double pixel = 1.5 / h.view->LastMapping()->scale;
-    QVERIFY(std::abs(now.x - under.x) < pixel);
-    QVERIFY(std::abs(now.y - under.y) < pixel);
+    QVERIFY(StillUnder(*h.view, at, under));
     QCOMPARE(h.documents.doc->PreviousWindow(), before);
   }
 
@@ -82,7 +87,8 @@ class ZoomViewTest : public QObject {
                              Step{Qt::Key_Minus, Qt::ControlModifier, in}}) {
       PostKey(*h.view, step.key, step.modifiers);
       h.Repaint();
-      QVERIFY2(std::abs(h.view->LastMapping()->scale / scale - step.times) < 1e-6, QTest::toString(step.key));
+      QVERIFY2(std::abs(h.view->LastMapping()->scale / scale - step.times) < 1e-6,
+               qPrintable(QString::number(step.key)));
       const DrawingPoint now = ShownAt(*h.view, {200, 200});
       QVERIFY(std::abs(now.x - centre.x) < 2 / h.view->LastMapping()->scale);
     }
@@ -109,10 +115,7 @@ class ZoomViewTest : public QObject {
     PostMouse(*h.view, QEvent::MouseMove, Qt::NoButton, Qt::MiddleButton, to);
     PostMouse(*h.view, QEvent::MouseButtonRelease, Qt::MiddleButton, Qt::NoButton, to);
     h.Repaint();
-    const DrawingPoint now = ShownAt(*h.view, to);
-    const double pixel = 1.5 / h.view->LastMapping()->scale;
-    QVERIFY(std::abs(now.x - grabbed.x) < pixel);
-    QVERIFY(std::abs(now.y - grabbed.y) < pixel);
+    QVERIFY(StillUnder(*h.view, to, grabbed));
     QCOMPARE(h.documents.doc->PreviousWindow(), before);
   }
 
