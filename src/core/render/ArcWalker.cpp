@@ -152,20 +152,21 @@ void LineStyleDrawer::DrawArc(double cx, double cy, double rx, double ry, std::i
 
   const double solidStep = kSolidStep / rx;
   const bool uniformSteps = pattern.count == 0 || rx == std::abs(ry);
-  double period = 0;
+  double periodLength = pattern.count == 0 ? kSolidStep : 0;
   double longestElement = kSolidStep;
-  for (int i = 0; i < std::max(pattern.count, 1); ++i) {
-    // A uniform walk's steps, taken anywhere, are the ones it takes everywhere.
-    const WalkStep s = StepAlong(ellipse, pattern, patternUnit, rx, 0, ellipse.At(0), i);
-    period += uniformSteps ? s.step : s.elementLength / rx;
-    longestElement = std::max(longestElement, s.elementLength);
+  for (int i = 0; i < pattern.count; ++i) {
+    periodLength += pattern.lengths[i] * patternUnit;
+    longestElement = std::max(longestElement, pattern.lengths[i] * patternUnit);
   }
+  // One period in uncorrected steps; a solid walk's steps are never corrected.
+  double period = periodLength / rx;
+  bool periodExact = pattern.count == 0;
   const double speed = std::max(rx, std::abs(ry));  // the curve moves at most this far per radian
   const double reach = longestElement + kSolidStep;
   bool exactSteps = uniformSteps;
   if (!exactSteps) {
     // At most this many steps: the curve's length over the pattern's, times its elements.
-    const double steps = speed * std::max(tEnd - t, 0.0) / (period * rx) * pattern.count;
+    const double steps = speed * std::max(tEnd - t, 0.0) / periodLength * pattern.count;
     exactSteps = steps <= static_cast<double>(farStepsLeft);
     if (exactSteps) farStepsLeft -= static_cast<std::int64_t>(steps);
   }
@@ -176,6 +177,13 @@ void LineStyleDrawer::DrawArc(double cx, double cy, double rx, double ry, std::i
     const double away = t < tEnd ? DistanceOutside(p, deviceClip) - reach : 0;
     if (away > 0 && away > speed * (tEnd - t)) return;  // the rest of the arc stays outside
     if (away > 0 && (uniformSteps || !exactSteps)) {
+      if (uniformSteps && !periodExact) {
+        // A uniform walk's steps, taken anywhere, are the ones it takes everywhere.
+        period = 0;
+        for (int i = 0; i < pattern.count; ++i)
+          period += StepAlong(ellipse, pattern, patternUnit, rx, 0, ellipse.At(0), i).step;
+        periodExact = true;
+      }
       const double periods = std::floor(away / speed / period);
       if (periods >= 1) {
         t += periods * period;
