@@ -56,6 +56,7 @@ class JwcSingleBrowse : public tarvo::BrowserHost {
   unsigned ExtensionFilter() const override { return tarvo::kFilterJwc; }
   void LoadIntoBrowseWindow(const std::string&) override {}
   void OpenContainer(const std::string&) override {}
+  void ShowBrowsePage(int) override {}
 };
 
 // Names as a drawing folder holds them: drawings and the files beside them.

@@ -14,6 +14,7 @@
 #include "gui/shell/MessageBoxPrompts.h"
 #include "gui/shell/QtTranslations.h"
 #include "gui/views/CJwInPlaceFrame.h"
+#include "platform/DesktopShellServices.h"
 #include "platform/FileSystemNamespace.h"
 #include "platform/GsfCompoundFile.h"
 #include "platform/IconvTextCodec.h"
@@ -46,8 +47,9 @@ int main(int argc, char** argv) {
   tarvo::PosixFileAccess fileAccess;
   tarvo::FileSystemNamespace folders;
   const std::unique_ptr<tarvo::KeyboardLocks> locks = tarvo::ApplicationKeyboardLocks();
+  tarvo::DesktopShellServices shell;
   tarvo::CTARVOApp app({&settings, &prompts, &markers, &compoundFiles, &codec, &files, tarvo::FavouritePageFolder(),
-                        &fileAccess, &folders, locks.get()});
+                        &fileAccess, &folders, locks.get(), &shell});
 
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();

@@ -5,19 +5,18 @@
 #include <sys/stat.h>
 
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QStandardPaths>
 #include <QStorageInfo>
-#include <QUrl>
 #include <cerrno>
 #include <numeric>
 
 #include "core/browser/BrowserPaths.h"
 #include "core/browser/FileUri.h"
+#include "platform/DesktopOpen.h"
 #include "platform/HomeTrash.h"
 #include "platform/RenameWithoutReplacing.h"
 
@@ -29,8 +28,6 @@ QLocale SortingLocale() {
   const QLocale system = QLocale::system();
   return system.language() == QLocale::C ? QLocale(QLocale::Japanese, QLocale::Japan) : system;
 }
-
-QUrl UrlOf(const std::string& path) { return QUrl::fromEncoded(QByteArray::fromStdString(FileUri(path))); }
 
 // Whether Qt's own file calls reach this path (a name that is not UTF-8 does not survive QString).
 bool QtReaches(const std::string& path) {
@@ -129,11 +126,9 @@ bool FileSystemNamespace::MoveToTrash(const std::string& path) {
   return MoveToHomeTrash(path);
 }
 
-bool FileSystemNamespace::OpenWithAssociatedProgram(const std::string& path) {
-  return QDesktopServices::openUrl(UrlOf(path));
-}
+bool FileSystemNamespace::OpenWithAssociatedProgram(const std::string& path) { return OpenWithDesktop(path); }
 
-bool FileSystemNamespace::ShowFolder(const std::string& folder) { return QDesktopServices::openUrl(UrlOf(folder)); }
+bool FileSystemNamespace::ShowFolder(const std::string& folder) { return OpenWithDesktop(folder); }
 
 void FileSystemNamespace::CopyPathToClipboard(const std::string& path) {
   auto* data = new QMimeData;

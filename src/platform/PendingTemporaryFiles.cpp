@@ -97,30 +97,35 @@ int Register(const std::string& path) {
 
 }  // namespace
 
-PendingTemporaryFile::PendingTemporaryFile(std::string pathTemplate) : path_(std::move(pathTemplate)) {
+PendingTemporaryFile::PendingTemporaryFile(std::string pathTemplate, int suffixLength)
+    : path_(std::move(pathTemplate)) {
   static std::once_flag installed;
   std::call_once(installed, InstallHandlers);
   const EndingSignalsHeld held;
-  fd_.Reset(::mkostemp(path_.data(), O_CLOEXEC));
+  fd_.Reset(::mkostemps(path_.data(), suffixLength, O_CLOEXEC));
   created_ = fd_.IsOpen();
   if (created_) slot_ = Register(path_);
 }
 
-// A file never renamed into place goes, whatever went wrong.
+// A file never renamed into place nor kept goes, whatever went wrong.
 PendingTemporaryFile::~PendingTemporaryFile() {
   if (!created_) return;
   const EndingSignalsHeld held;
-  if (!renamed_) ::unlink(path_.c_str());
+  if (!kept_) ::unlink(path_.c_str());
   if (slot_ >= 0) slots[static_cast<std::size_t>(slot_)].state.store(kFree);
 }
 
 int PendingTemporaryFile::RenameTo(const std::string& target) {
   const EndingSignalsHeld held;
   if (::rename(path_.c_str(), target.c_str()) != 0) return errno;
-  renamed_ = true;
+  Keep();
+  return 0;
+}
+
+void PendingTemporaryFile::Keep() {
+  kept_ = true;
   if (slot_ >= 0) slots[static_cast<std::size_t>(slot_)].state.store(kFree);
   slot_ = -1;
-  return 0;
 }
 
 }  // namespace tarvo

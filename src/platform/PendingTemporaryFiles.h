@@ -12,11 +12,11 @@ namespace tarvo {
 
 class PendingTemporaryFile {
  public:
-  // Creates a new file from the template (a path ending in XXXXXX, made
-  // unique in place) exclusively with mode 0600, and registers it at once, so
-  // that no signal finds it unregistered. IsCreated tells whether it was
-  // made; errno says why not.
-  explicit PendingTemporaryFile(std::string pathTemplate);
+  // Creates a new file from the template (a path whose XXXXXX, followed by
+  // suffixLength more characters, is made unique in place) exclusively with
+  // mode 0600, and registers it at once, so that no signal finds it
+  // unregistered. IsCreated tells whether it was made; errno says why not.
+  explicit PendingTemporaryFile(std::string pathTemplate, int suffixLength = 0);
   ~PendingTemporaryFile();
   PendingTemporaryFile(const PendingTemporaryFile&) = delete;
   PendingTemporaryFile& operator=(const PendingTemporaryFile&) = delete;
@@ -26,13 +26,15 @@ class PendingTemporaryFile {
   const std::string& Path() const { return path_; }
   // Renames the file to target; from then on nothing removes it. 0 or errno.
   int RenameTo(const std::string& target);
+  // The file is complete where it is: from now on nothing removes it.
+  void Keep();
 
  private:
   std::string path_;
   UniqueFd fd_;
   int slot_ = -1;
   bool created_ = false;
-  bool renamed_ = false;
+  bool kept_ = false;
 };
 
 }  // namespace tarvo

@@ -171,4 +171,18 @@ WriteResult WriteFileSafely(const std::string& path, std::span<const std::uint8_
   return stream.Commit();
 }
 
+CreatedFile WriteNewUniqueFile(const std::string& folder, std::string_view prefix, std::string_view suffix,
+                               std::span<const std::uint8_t> bytes) {
+  PendingTemporaryFile file(folder + "/" + std::string(prefix) + "XXXXXX" + std::string(suffix),
+                            static_cast<int>(suffix.size()));
+  if (!file.IsCreated()) return {{}, WriteFailure(errno)};
+  UniqueFd& fd = file.Fd();
+  int error = WriteAll(fd.Get(), bytes);
+  if (error == 0 && ::fsync(fd.Get()) != 0) error = errno;
+  if (error == 0 && ::close(fd.Release()) != 0) error = errno;
+  if (error != 0) return {{}, WriteFailure(error)};  // the file goes with its guard
+  file.Keep();
+  return {file.Path(), {}};
+}
+
 }  // namespace tarvo

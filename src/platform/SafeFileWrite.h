@@ -18,6 +18,7 @@
 #include "core/platform/FileAccess.h"
 #include "platform/OutputSink.h"
 #include "platform/PendingTemporaryFiles.h"
+#include "core/platform/ShellServices.h"
 
 namespace tarvo {
 
@@ -49,5 +50,13 @@ class SafeFileStream final : public OutputSink {
   UniqueFd folder_;
   std::unique_ptr<PendingTemporaryFile> temporary_;
 };
+
+// Writes bytes into a new file named folder/prefix, six characters that make
+// it unique, then suffix: created exclusively (nothing that exists under the
+// name, a planted link included, is written through) with mode 0600, and on
+// the disk before its path is returned. A failure, and SIGINT or SIGTERM
+// meanwhile, leaves nothing behind.
+CreatedFile WriteNewUniqueFile(const std::string& folder, std::string_view prefix, std::string_view suffix,
+                               std::span<const std::uint8_t> bytes);
 
 }  // namespace tarvo

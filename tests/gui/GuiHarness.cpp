@@ -13,7 +13,7 @@ GuiHarness::GuiHarness(const QString& folder)
       folders(QDir(folder).filePath("Desktop").toStdString(), folder.toStdString()),
       app(std::make_unique<CTARVOApp>(ApplicationServices{&settings, &prompts, &markers, &compoundFiles, &codec, &files,
                                                           QDir(folder).filePath("BestPage").toStdString(), &fileAccess,
-                                                          &folders, &keyboardLocks})) {}
+                                                          &folders, &keyboardLocks, &shell})) {}
 
 GuiHarness::~GuiHarness() {
   app.reset();

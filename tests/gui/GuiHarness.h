@@ -13,6 +13,7 @@
 #include "fixtures/ScriptedPrompts.h"
 #include "gui/shell/CMainFrame.h"
 #include "gui/shell/CTARVOApp.h"
+#include "platform/DesktopShellServices.h"
 #include "platform/FileSystemNamespace.h"
 #include "platform/IconvTextCodec.h"
 #include "platform/LocalFileFolder.h"
@@ -54,6 +55,7 @@ class GuiHarness {
   PosixFileAccess fileAccess;
   // The folder is the home folder, with a desktop inside.
   FileSystemNamespace folders;
+  DesktopShellServices shell;
   std::unique_ptr<CTARVOApp> app;
 };
 

@@ -28,6 +28,7 @@
 #include "gui/shell/ApplicationIcon.h"
 #include "gui/views/CJwInPlaceFrame.h"
 #include "gui/views/CJwView.h"
+#include "platform/DesktopShellServices.h"
 #include "platform/FileSystemNamespace.h"
 #include "platform/GsfCompoundFile.h"
 #include "platform/LocalFileFolder.h"
@@ -47,7 +48,7 @@ struct EmbeddedApp {
         folders(QDir(folder).filePath("Desktop").toStdString(), folder.toStdString()),
         app(std::make_unique<CTARVOApp>(ApplicationServices{&settings, &prompts, &markers, &compoundFiles, &codec,
                                                             &files, QDir(folder).filePath("BestPage").toStdString(),
-                                                            &fileAccess, &folders})) {}
+                                                            &fileAccess, &folders, &shell})) {}
   ~EmbeddedApp() {
     app.reset();
     ProcessEvents();
@@ -75,6 +76,7 @@ struct EmbeddedApp {
   LocalFileFolder files;
   PosixFileAccess fileAccess;
   FileSystemNamespace folders;
+  DesktopShellServices shell;
   std::unique_ptr<CTARVOApp> app;
 };
 

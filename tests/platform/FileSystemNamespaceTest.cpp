@@ -27,6 +27,7 @@ class SingleBrowseHost : public BrowserHost {
   unsigned ExtensionFilter() const override { return filter; }
   void LoadIntoBrowseWindow(const std::string& path) override { loaded.push_back(path); }
   void OpenContainer(const std::string&) override {}
+  void ShowBrowsePage(int) override {}
   unsigned filter = 1;
   std::vector<std::string> loaded;
 };

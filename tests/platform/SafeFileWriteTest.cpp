@@ -234,6 +234,41 @@ TEST_F(SafeFileWriteTest, FileSizeLimitIsAFailureWithoutTheSignal) {
   EXPECT_EQ(Entries(), std::vector<std::string>{"big.tvo"});
 }
 
+// A file of its own in a folder others may write (the temporary folder):
+// a unique name each time, readable by the user only, whatever the umask.
+TEST_F(SafeFileWriteTest, ANewUniqueFileIsTheUsersOwn) {
+  const mode_t mask = ::umask(0);
+  const CreatedFile first = WriteNewUniqueFile(Dir(), "~ex", ".jwc", Bytes("drawing"));
+  const CreatedFile second = WriteNewUniqueFile(Dir(), "~ex", ".jwc", Bytes("other"));
+  ::umask(mask);
+  ASSERT_TRUE(first.result.Written());
+  ASSERT_TRUE(second.result.Written());
+  EXPECT_NE(first.path, second.path);
+  const fs::path name = fs::path(first.path).filename();
+  EXPECT_EQ(name.string().size(), std::string("~exXXXXXX.jwc").size());
+  EXPECT_TRUE(name.string().starts_with("~ex")) << name;
+  EXPECT_EQ(name.extension(), ".jwc");
+  EXPECT_EQ(fs::path(first.path).parent_path(), Dir());
+  EXPECT_EQ(ReadText(first.path), "drawing");
+  EXPECT_EQ(StatOf(first.path).st_mode & 07777, 0600u);
+  EXPECT_EQ(Entries().size(), 2u);
+}
+
+TEST_F(SafeFileWriteTest, ANewUniqueFileThatCannotBeWrittenLeavesNothing) {
+  const CreatedFile missing = WriteNewUniqueFile(PathOf("none"), "~ex", ".jwc", Bytes("x"));
+  EXPECT_EQ(missing.result.problem, FileProblem::Missing);
+  EXPECT_TRUE(missing.path.empty());
+  const int status = InChild([&] {
+    const rlimit limit{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    const CreatedFile big = WriteNewUniqueFile(Dir(), "~ex", ".jwc", std::vector<std::uint8_t>(100000, 'x'));
+    ::_exit(big.result.problem == FileProblem::TooLarge && big.path.empty() ? 42 : 1);
+  });
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 42);
+  EXPECT_TRUE(Entries().empty());
+}
+
 // A signal that ends the program while it writes takes the temporary file
 // with it; the old file stays whole.
 constexpr std::size_t kLargeWrite = std::size_t{64} << 20;

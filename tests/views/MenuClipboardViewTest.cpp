@@ -41,8 +41,27 @@ class MenuClipboardViewTest : public QObject {
     QVERIFY(menu != nullptr);
     QCOMPARE(TextsOf(*menu, false), (QStringList{"編集モードで開く", "拡張子関連付けアプリケーションで開く",
                                                  "このページの全ファイルを編集モードで開く"}));
-    QVERIFY(TextsOf(*menu, true).isEmpty());
+    QCOMPARE(TextsOf(*menu, true), TextsOf(*menu, false));
+    // The chosen command goes out once the menu has gone, so that it may close the window.
+    QSignalSpy chosen(h.view.get(), &CJwView::BrowseCommandChosen);
+    menu->actions().at(1)->trigger();
+    QCOMPARE(chosen.count(), 0);
     CloseMenu();
+    QTRY_COMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.at(0).at(0).toInt(), 33201);
+  }
+
+  void doubleClickWhileEmbeddedAsksForTheHandOff() {
+    ViewHarness plain(true), embedded(false, true);
+    QVERIFY(plain.Load(CrossDrawing()));
+    QVERIFY(embedded.Load(CrossDrawing()));
+    QSignalSpy plainAsked(plain.view.get(), &CJwView::ExternalEditRequested);
+    QSignalSpy embeddedAsked(embedded.view.get(), &CJwView::ExternalEditRequested);
+    for (ViewHarness* h : {&plain, &embedded}) {
+      QTest::mouseDClick(h->view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+    }
+    QTRY_COMPARE(embeddedAsked.count(), 1);
+    QCOMPARE(plainAsked.count(), 0);
   }
 
   void rightClickWhileEmbeddedOffersTheZoomPopup() {

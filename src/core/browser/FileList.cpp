@@ -44,6 +44,7 @@ bool FileList::FillFromFolder(const std::string& folder) {
   rows_.reserve(passed.size());
   for (std::size_t i : folders_.NameOrder(texts)) rows_.push_back(std::move(passed[i]));
   if (observer_ != nullptr) observer_->RowsReset();
+  if (collectBrowseList) host_.ShowBrowsePage(0);
   return listed;
 }
 

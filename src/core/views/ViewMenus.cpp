@@ -10,10 +10,10 @@ namespace tarvo {
 std::vector<ViewMenuItem> BrowseContextMenu() {
   using namespace commands;
   return {
-      {kOpenInEditMode, "編集モードで開く", false, false},
-      {kOpenWithAssociated, "拡張子関連付けアプリケーションで開く", false, false},
+      {kOpenInEditMode, "編集モードで開く", true, false},
+      {kOpenWithAssociated, "拡張子関連付けアプリケーションで開く", true, false},
       {0, "", true, false},
-      {kOpenPageInEditMode, "このページの全ファイルを編集モードで開く", false, false},
+      {kOpenPageInEditMode, "このページの全ファイルを編集モードで開く", true, false},
   };
 }
 

@@ -14,8 +14,7 @@ struct ViewMenuItem {
   bool checked = false;
 };
 
-// The first submenu of menu 172. Its commands belong to the edit hand-off;
-// until that exists they are shown disabled.
+// The first submenu of menu 172: the hand-off commands of a browse window.
 std::vector<ViewMenuItem> BrowseContextMenu();
 
 // "ドロープロパティ", a separator, the current factor, then 20 % to 170 %

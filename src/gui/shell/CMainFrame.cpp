@@ -19,6 +19,7 @@
 #include "gui/browser/CWorkspaceBar.h"
 #include "gui/shell/ApplicationIcon.h"
 #include "gui/shell/CTARVOApp.h"
+#include "gui/shell/MdiDocumentWindows.h"
 #include "gui/views/DrawingWindowFactory.h"
 
 namespace tarvo {
@@ -52,6 +53,10 @@ CMainFrame::CMainFrame(CTARVOApp& app, bool restoreWindowState)
   // Ctrl+P prints through the print dialog without a menu item of its own.
   addAction(actions_->Action(commands::kFilePrint));
   CreateBars();
+  documentWindows_ = std::make_unique<MdiDocumentWindows>(app_, *mdi_, workspaceBar_->Tree());
+  browsing_ =
+      std::make_unique<BrowseWindows>(app_.State(), workspaceBar_->List().Browse(), *documentWindows_, app_.Messages());
+  mdi_->installEventFilter(this);
   CreateStatusBar();
   CreateMenus();
   app_.SetCurrentLayerBars(groupBar_, layerBar_);
@@ -72,6 +77,7 @@ CMainFrame::~CMainFrame() {
   idleTimer_.stop();
   // The documents ask the frame on their way out; close their windows first.
   disconnect(mdi_, nullptr, this, nullptr);
+  mdi_->removeEventFilter(this);
   for (QMdiSubWindow* window : mdi_->subWindowList()) delete window;
   app_.Settings().WriteInt(settings::kExtensionFilterSection, settings::kExtensionFilter,
                            static_cast<int>(app_.State().extensionFilter));
@@ -156,6 +162,12 @@ void CMainFrame::contextMenuEvent(QContextMenuEvent* event) {
   const auto point = FrameContextMenuPoint(areas, {event->pos().x(), event->pos().y()}, fromKeyboard);
   event->accept();
   if (point) toolBarMenu_->popup(mapToGlobal(QPoint(point->x, point->y)));
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+  // The grid follows the area: resized or maximised, it fills it again.
+  if (watched == mdi_ && event->type() == QEvent::Resize) LayOutBrowseGrid();
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {

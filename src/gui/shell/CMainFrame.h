@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <optional>
 
+#include "core/browser/BrowseWindows.h"
 #include "core/browser/BrowserHost.h"
 #include "core/document/CJwDoc.h"
 #include "core/platform/FrameServices.h"
@@ -26,6 +27,7 @@ class CTARVOApp;
 class CommandTarget;
 class PageListBox;
 class CWorkspaceBar;
+class MdiDocumentWindows;
 
 class CMainFrame : public QMainWindow, public MainWindowCommands, public ProjectTree, private BrowserHost {
   Q_OBJECT
@@ -68,6 +70,12 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   // Shows a drawing in a browse window (the single one in single browse),
   // opening one when there is none; null when nothing could hold it.
   CJwDoc* LoadIntoBrowseWindow(const QString& path);
+  // The browse modes and their windows.
+  BrowseWindows& Browsing() { return *browsing_; }
+  // Where grid cell k stands in the MDI area now.
+  QRect CellGeometry(int k) const;
+  // A command of a browse window's context menu, on that window's document.
+  void RunBrowseContextCommand(CJwDoc& document, int id);
   // The folder selected in the folder tree; empty when it is no folder (the desktop item).
   std::string GetCurrentFolderPath() const;
 
@@ -84,6 +92,7 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   void contextMenuEvent(QContextMenuEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Bars, menus and status bar (MainFrameBars.cpp).
@@ -114,6 +123,9 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   unsigned ExtensionFilter() const override;
   void LoadIntoBrowseWindow(const std::string& path) override;
   void OpenContainer(const std::string& path) override;
+  void ShowBrowsePage(int step) override;
+  // Puts every grid window at its cell again (after the MDI area was resized).
+  void LayOutBrowseGrid();
   // Lists the property set titles in menu each time it opens; choosing one applies it.
   void ListPropertySetsIn(QMenu* menu);
   // Lists the open windows after the marker each time menu opens, the
@@ -137,6 +149,8 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   CLayerToolBar* groupBar_ = nullptr;
   CLayerToolBar* layerBar_ = nullptr;
   CWorkspaceBar* workspaceBar_ = nullptr;
+  std::unique_ptr<MdiDocumentWindows> documentWindows_;
+  std::unique_ptr<BrowseWindows> browsing_;
   PageListBox* pageList_ = nullptr;
   QMenu* pageListMenu_ = nullptr;
   QMetaObject::Connection pagesChanged_;

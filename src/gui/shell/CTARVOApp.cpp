@@ -10,12 +10,15 @@
 #include "core/install/Installer.h"
 #include "core/shell/ProgramFolder.h"
 #include "core/shell/ShellTexts.h"
+#include "core/views/ExternalEdit.h"
 #include "gui/drawprops/EditDrawProperties.h"
 #include "gui/install/DesktopInstallerServices.h"
 #include "gui/shell/AboutBox.h"
 #include "gui/shell/CMainFrame.h"
 #include "gui/shell/SplashWindow.h"
+#include "gui/views/CJwChildFrame.h"
 #include "gui/views/CJwInPlaceFrame.h"
+#include "gui/views/CJwView.h"
 #include "gui/views/DrawingWindowFactory.h"
 
 namespace tarvo {
@@ -164,8 +167,19 @@ CJwDoc* CTARVOApp::OpenDocumentOfType(const std::string& fileNewName, const std:
   DrawingWindowOptions options;
   options.browseWindow = true;
   options.maximised = state_.browseMode == kSingleBrowseMode;
-  CreateDrawingWindow(frame_->MdiArea(), std::move(document), options);
+  if (state_.browseMode >= 1) {
+    options.gridCell = state_.browseWindowCounter;
+    options.cellGeometry = frame_->CellGeometry(options.gridCell);
+  }
+  ShowInWindow(std::move(document), options);
   return opened;
+}
+
+void CTARVOApp::ShowInWindow(std::unique_ptr<CJwDoc> document, const DrawingWindowOptions& options) {
+  CJwDoc* shown = document.get();
+  auto* window = static_cast<CJwChildFrame*>(CreateDrawingWindow(frame_->MdiArea(), std::move(document), options));
+  connect(&window->View(), &CJwView::BrowseCommandChosen, frame_.get(),
+          [this, shown](int id) { frame_->RunBrowseContextCommand(*shown, id); });
 }
 
 void CTARVOApp::NewBrowseDocument() { OpenDocumentOfType("JWC", std::nullopt); }
@@ -185,7 +199,7 @@ CJwDoc* CTARVOApp::OpenOrdinaryDocument(const QString& path) {
     return nullptr;
   }
   CJwDoc* opened = document.get();
-  CreateDrawingWindow(frame_->MdiArea(), std::move(document), DrawingWindowOptions{});
+  ShowInWindow(std::move(document), DrawingWindowOptions{});
   RememberRecentFile(QString::fromStdString(absolute));
   return opened;
 }
@@ -222,6 +236,10 @@ QString CTARVOApp::FileOpenFolder() const {
   return files.empty() ? QString() : QFileInfo(QString::fromStdString(files.front())).absolutePath();
 }
 
+CJwDoc* CTARVOApp::OpenDrawingFile(const std::string& path) { return frame_->Browsing().OpenDrawingFile(path); }
+
+void CTARVOApp::CloseBrowseWindows() { frame_->Browsing().CloseBrowseWindows(); }
+
 void CTARVOApp::CloseAllDocuments() { frame_->MdiArea().closeAllSubWindows(); }
 
 void CTARVOApp::ShowAboutBox() { ShowAboutBox(frame_.get()); }
@@ -233,6 +251,10 @@ void CTARVOApp::ShowAboutBox(QWidget* parent) {
 
 void CTARVOApp::EditDrawProperties(CJwDoc& document, QWidget* parent) {
   tarvo::EditDrawProperties(document, Settings(), Codec(), Messages(), parent);
+}
+
+void CTARVOApp::StartExternalEdit(CJwDoc& document) {
+  tarvo::StartExternalEdit(document, *services_.shell, *services_.prompts);
 }
 
 std::string CTARVOApp::GetProgramFolder() const { return tarvo::GetProgramFolder(*services_.settings); }

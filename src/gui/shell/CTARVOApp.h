@@ -18,6 +18,7 @@
 #include "core/platform/FrameServices.h"
 #include "core/platform/KeyboardLocks.h"
 #include "core/platform/SettingsStore.h"
+#include "core/platform/ShellServices.h"
 #include "core/shell/ApplicationState.h"
 #include "core/shell/DocumentTemplate.h"
 #include "core/shell/RecentFileList.h"
@@ -27,6 +28,7 @@
 #include "gui/printing/PrintLoop.h"
 #include "gui/printing/PrintingHost.h"
 #include "gui/shell/SplashWindow.h"
+#include "gui/views/DrawingWindowFactory.h"
 #include "gui/views/InPlaceHost.h"
 
 namespace tarvo {
@@ -46,6 +48,7 @@ struct ApplicationServices {
   FileAccess* fileAccess = nullptr;  // what documents read and write through
   FolderNamespace* folders = nullptr;
   const KeyboardLocks* keyboardLocks = nullptr;  // the lock keys; null when unknown
+  ShellServices* shell = nullptr;  // the edit hand-off's temporary files and programs
 };
 
 // Besides the start-up steps, the application plays two roles for its
@@ -74,6 +77,7 @@ class CTARVOApp : public QObject,
   FavouritePageStore& PageSets() { return pageSets_; }
   tarvo::PageDialogs& PageDialogBoxes() { return pageDialogs_; }
   FolderNamespace& Folders() { return *services_.folders; }
+  ShellServices& Shell() { return *services_.shell; }
   CMainFrame* MainFrame() const { return frame_.get(); }
   // The window of an embedded start until it closes; null otherwise.
   CJwInPlaceFrame* InPlaceFrame() const;
@@ -98,6 +102,12 @@ class CTARVOApp : public QObject,
   void NewBrowseDocument();
   // An ordinary document; an already open one is brought forward. Null when it fails.
   CJwDoc* OpenOrdinaryDocument(const QString& path);
+  // Opens a file as the automation's "ViewFile" asks: a drawing in a browse
+  // window, a container or other file as an ordinary document. Null when
+  // nothing opened; the document's IsLoaded tells whether the file was read.
+  CJwDoc* OpenDrawingFile(const std::string& path);
+  // Closes every browse window without asking ("CloseAllWindow").
+  void CloseBrowseWindows();
   void OpenRecentFile(int index);
   void OnFileOpen();
   // 33057: printer setup, then the printable size read again.
@@ -112,6 +122,7 @@ class CTARVOApp : public QObject,
   void ShowAboutBox();
   void ShowAboutBox(QWidget* parent) override;
   void EditDrawProperties(CJwDoc& document, QWidget* parent) override;
+  void StartExternalEdit(CJwDoc& document) override;
 
   // LayerBarDisplay: the current bars.
   void SetLayerGroupButtonState(int n, LayerButtonState state) override;
@@ -141,6 +152,8 @@ class CTARVOApp : public QObject,
   std::string ProgramPath() const override;
 
   std::unique_ptr<CJwDoc> NewDocument();
+  // Shows the document in a new MDI window, whose browse commands go to the frame.
+  void ShowInWindow(std::unique_ptr<CJwDoc> document, const DrawingWindowOptions& options);
   // After a failed open: says that the file is no drawing when the document
   // did not already say what went wrong.
   void ReportUnrecognised(const CJwDoc& document, const std::string& path);

@@ -1,21 +1,23 @@
 // The main frame's browser commands and what the file list asks of the frame:
-// refresh, the extension filter, single expand, favourite folders, and the
-// windows a chosen file is shown in.
+// refresh, the extension filter, single expand, favourite folders, the
+// browse modes and pages, the windows a chosen file is shown in, and the
+// browse windows' context menu.
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QPointer>
 
-#include "core/browser/ClosingDocuments.h"
+#include "core/browser/BrowseGrid.h"
 #include "core/browser/ExtensionFilter.h"
 #include "core/browser/FavouriteFolders.h"
 #include "core/model/CommandIds.h"
+#include "core/views/ExternalEdit.h"
 #include "gui/browser/CProjectTree.h"
 #include "gui/browser/CShellFileList.h"
 #include "gui/browser/CWorkspaceBar.h"
 #include "gui/browser/FavouriteFolderDialogs.h"
 #include "gui/shell/CMainFrame.h"
 #include "gui/shell/CTARVOApp.h"
-#include "gui/views/DrawingWindowFactory.h"
+#include "gui/views/CJwChildFrame.h"
 
 namespace tarvo {
 
@@ -44,6 +46,7 @@ class KeysStayWith {
 
 std::optional<CommandState> CMainFrame::BrowserCommandState(int id) const {
   if (const auto bit = FilterBitOfCommand(id)) return CommandState{true, (app_.State().extensionFilter & *bit) != 0};
+  if (auto browsing = browsing_->UpdateCommand(id)) return browsing;
   switch (id) {
     case kRefresh:
     case kAddFavouriteFolder:
@@ -64,6 +67,7 @@ bool CMainFrame::RunBrowserCommand(int id) {
     workspaceBar_->Tree().ReselectCurrent();
     return true;
   }
+  if (browsing_->RunCommand(id)) return true;
   switch (id) {
     case kRefresh:
       workspaceBar_->Tree().Refresh();
@@ -115,44 +119,50 @@ void CMainFrame::LoadIntoBrowseWindow(const std::string& path) { LoadIntoBrowseW
 
 CJwDoc* CMainFrame::LoadIntoBrowseWindow(const QString& path) {
   KeysStayWith keys(&workspaceBar_->ListView());
-  const std::string bytes = path.toStdString();
-  CJwDoc* document = nullptr;
-  QMdiSubWindow* window = nullptr;
-  // The active window first, then the next ones, until a browse window turns up.
-  const int open = static_cast<int>(mdi_->subWindowList().size());
-  for (int i = 0; i < open && document == nullptr; ++i) {
-    QMdiSubWindow* active = mdi_->activeSubWindow();
-    if (active == nullptr) break;
-    CJwDoc* candidate = DocumentOfWindow(active);
-    if (candidate != nullptr && candidate->IsBrowseDocument()) {
-      document = candidate;
-      window = active;
-    } else {
-      mdi_->activateNextSubWindow();
-    }
-  }
-  if (document == nullptr) {
-    app_.NewBrowseDocument();
-    window = mdi_->activeSubWindow();
-    document = DocumentOfWindow(window);
-    if (document == nullptr || !document->IsBrowseDocument()) return nullptr;
-  }
-  document->LoadFile(bytes);
-  if (app_.State().browseMode == kSingleBrowseMode) window->showMaximized();
-  mdi_->setActiveSubWindow(window);
-  return document;
+  return browsing_->LoadIntoBrowseWindow(path.toStdString());
 }
 
 void CMainFrame::OpenContainer(const std::string& path) {
   KeysStayWith keys(&workspaceBar_->ListView());
-  std::vector<CJwDoc*> documents;
+  browsing_->OpenContainer(path);
+}
+
+void CMainFrame::ShowBrowsePage(int step) {
+  // The list fills once before the browse windows exist (in single browse).
+  if (browsing_) browsing_->ShowBrowsePage(step);
+}
+
+// --- the browse grid ---
+
+QRect CMainFrame::CellGeometry(int k) const {
+  const ScreenRect cell = CellRect(app_.State().browseMode, mdi_->width(), mdi_->height(), k);
+  return QRect(cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top);
+}
+
+void CMainFrame::LayOutBrowseGrid() {
+  if (app_.State().browseMode < 1) return;
   for (QMdiSubWindow* window : mdi_->subWindowList()) {
-    if (CJwDoc* document = DocumentOfWindow(window)) documents.push_back(document);
+    const auto* frame = qobject_cast<const CJwChildFrame*>(window);
+    if (frame != nullptr && frame->Options().gridCell >= 0)
+      window->setGeometry(CellGeometry(frame->Options().gridCell));
   }
-  if (!SaveChangesBeforeClosingAll(documents, app_.Messages())) return;
-  // The questions are answered: every window closes without asking again.
-  for (QMdiSubWindow* window : mdi_->subWindowList()) delete window;
-  app_.OpenOrdinaryDocument(QString::fromStdString(path));
+}
+
+void CMainFrame::RunBrowseContextCommand(CJwDoc& document, int id) {
+  switch (id) {
+    case kOpenInEditMode:
+      browsing_->OpenInEditMode(document);
+      break;
+    case kOpenWithAssociated:
+      OpenSourceWithAssociatedProgram(document, app_.Shell(), app_.Messages());
+      break;
+    case kOpenPageInEditMode:
+      browsing_->OpenAllInEditMode();
+      break;
+    default:
+      break;
+  }
+  UpdateCommandUI();
 }
 
 }  // namespace tarvo

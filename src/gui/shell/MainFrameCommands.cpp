@@ -64,9 +64,6 @@ std::optional<CommandState> CMainFrame::FrameCommandState(int id) const {
     case kHomePage:
     case kNextWindow:
       return CommandState{true, false};
-    case kWindowCascade:
-    case kWindowTile:
-      return CommandState{app_.State().browseMode == kEditModeBrowse, false};
     case kFullScreen:
       return CommandState{true, isFullScreen()};
     case kViewStandardBar:

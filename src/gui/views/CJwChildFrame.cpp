@@ -13,8 +13,10 @@ CJwChildFrame::CJwChildFrame(std::unique_ptr<CJwDoc> document, const DrawingWind
     : document_(std::move(document)), options_(options) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(ApplicationIcon());
-  // The single browse window: maximised, without caption or border.
-  if (options_.browseWindow && options_.maximised) setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
+  // The single browse window and the grid's windows: without caption or border.
+  if (options_.browseWindow && (options_.maximised || options_.gridCell >= 0)) {
+    setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
+  }
   // The view sits in a main window of its own, where the print command bar
   // docks above (or below) it.
   auto* inner = new QMainWindow(this);

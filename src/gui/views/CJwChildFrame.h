@@ -1,7 +1,9 @@
 #pragma once
 // The MDI child window of a drawing: it owns the document and the one view
-// that fills it (with the view's print command bar docked at its top), shows the document's title, and takes the
-// browse-window style when it is the single maximised browse window.
+// that fills it (with the view's print command bar docked at its top), shows
+// the document's title, and takes the browse-window style (no caption, no
+// border) when it is the single maximised browse window or a window of the
+// browse grid.
 #include <QMdiSubWindow>
 #include <memory>
 

@@ -31,6 +31,7 @@ CJwInPlaceFrame::CJwInPlaceFrame(InPlaceHost& host, std::unique_ptr<CJwDoc> docu
   setCentralWidget(view_);
   connect(view_, &CJwView::TitleChanged, this, &CJwInPlaceFrame::ShowTitle);
   connect(view_, &CJwView::DrawPropertiesRequested, this, [this] { host_.EditDrawProperties(*document_, this); });
+  connect(view_, &CJwView::ExternalEditRequested, this, [this] { host_.StartExternalEdit(*document_); });
   ShowTitle();
   // The placement is the embedding program's business: none is read or kept.
   resize(960, 720);

@@ -143,9 +143,15 @@ void CJwView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 // A double click takes the place of the second press and is no gesture
-// step (the widget's default would make it a press): outside an embedded
-// view it does nothing.
-void CJwView::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+// step (the widget's default would make it a press). In an embedded view it
+// starts the edit hand-off, once the click has been delivered; elsewhere it
+// does nothing.
+void CJwView::mouseDoubleClickEvent(QMouseEvent* event) {
+  event->accept();
+  if (embedded_ && event->button() == Qt::LeftButton) {
+    QMetaObject::invokeMethod(this, &CJwView::ExternalEditRequested, Qt::QueuedConnection);
+  }
+}
 
 void CJwView::timerEvent(QTimerEvent* event) {
   if (event->timerId() != timer_.timerId()) return QWidget::timerEvent(event);
@@ -187,7 +193,14 @@ DevicePoint CJwView::CursorPoint() const {
   return {p.x(), p.y()};
 }
 
-void CJwView::ShowBrowseContextMenu(const QPoint& at) { PopupOf(BrowseContextMenu(), this)->popup(at); }
+void CJwView::ShowBrowseContextMenu(const QPoint& at) {
+  QMenu* menu = PopupOf(BrowseContextMenu(), this);
+  connect(menu, &QMenu::triggered, this, [this](QAction* action) {
+    QMetaObject::invokeMethod(
+        this, [this, id = action->data().toInt()] { emit BrowseCommandChosen(id); }, Qt::QueuedConnection);
+  });
+  menu->popup(at);
+}
 
 void CJwView::ShowZoomPopup(const QPoint& at) {
   QMenu* menu = PopupOf(ZoomPopupMenu(document_.Display().OutZoom), this);

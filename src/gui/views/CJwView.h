@@ -80,6 +80,11 @@ class CJwView final : public QWidget, private DocumentObserver {
   void PassEnded();
   // From the worker thread, queued: a pass's picture.
   void PictureDrawn(quint64 generation, QImage picture);
+  // A command of the browse context menu (menu 172) was chosen; sent once
+  // the menu has gone, so that the command may close this view's window.
+  void BrowseCommandChosen(int commandId);
+  // A double click in an embedded view: the drawing goes to its editor.
+  void ExternalEditRequested();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

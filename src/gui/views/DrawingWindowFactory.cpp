@@ -62,6 +62,9 @@ QMdiSubWindow* CreateDrawingWindow(QMdiArea& area, std::unique_ptr<CJwDoc> docum
   area.addSubWindow(frame);
   if (options.maximised) {
     frame->showMaximized();
+  } else if (options.gridCell >= 0) {
+    frame->setGeometry(options.cellGeometry);
+    frame->show();
   } else {
     new CascadePlacer(*frame, area);
     frame->show();

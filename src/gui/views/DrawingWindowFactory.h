@@ -3,6 +3,7 @@
 // of the main frame's area, or, for a container edited for another program,
 // the in-place frame, a window of its own. The window owns the document from
 // then on.
+#include <QRect>
 #include <memory>
 
 class QMdiArea;
@@ -18,6 +19,10 @@ class InPlaceHost;
 struct DrawingWindowOptions {
   bool browseWindow = false;  // a browse window (single or grid browse)
   bool maximised = false;
+  // A window of the browse grid: its cell number, and where the cell stands
+  // in the MDI area now. -1 for every other window.
+  int gridCell = -1;
+  QRect cellGeometry;
 };
 
 // Creates the window, shows it and returns it; the window deletes the

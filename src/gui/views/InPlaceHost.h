@@ -1,8 +1,8 @@
 #pragma once
 // What the in-place frame needs of the application around it: its layer bars
 // become the ones the layer commands show states on while it lives, the user
-// is told about a failed write-back, and the About box and the draw property
-// dialog are the application's.
+// is told about a failed write-back, and the About box, the draw property
+// dialog and the edit hand-off are the application's.
 class QWidget;
 
 namespace tarvo {
@@ -22,6 +22,8 @@ class InPlaceHost {
   virtual void ShowAboutBox(QWidget* parent) = 0;
   // Command 32771 on the embedded document, over the application's settings.
   virtual void EditDrawProperties(CJwDoc& document, QWidget* parent) = 0;
+  // Hands the embedded drawing to the CAD editor and reads the edit back.
+  virtual void StartExternalEdit(CJwDoc& document) = 0;
 };
 
 }  // namespace tarvo

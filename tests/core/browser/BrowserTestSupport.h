@@ -17,10 +17,12 @@ class RecordingHost : public BrowserHost {
   unsigned ExtensionFilter() const override { return filter; }
   void LoadIntoBrowseWindow(const std::string& path) override { loaded.push_back(path); }
   void OpenContainer(const std::string& path) override { containers.push_back(path); }
+  void ShowBrowsePage(int step) override { pagesShown.push_back(step); }
 
   int browseMode = 0;
   unsigned filter = 1;
   std::vector<std::string> loaded, containers;
+  std::vector<int> pagesShown;
 };
 
 struct Browser {

@@ -80,11 +80,13 @@ TEST_F(FileListTest, SelectingShowsDrawingsAndOpensContainersOnlyInSingleBrowse)
 TEST_F(FileListTest, OutsideSingleBrowseTheFillCollectsTheDrawingsInListingOrder) {
   b.list.FillFromFolder("/data");
   EXPECT_TRUE(b.list.Browse().paths.empty()) << "single browse collects nothing";
+  EXPECT_TRUE(b.host.pagesShown.empty()) << "nor shows a page";
   b.host.browseMode = 2;
   b.folders.reverseOrder = true;  // the list's sorted order must not matter
   b.list.FillFromFolder("/data");
   EXPECT_EQ(b.list.Browse().paths,
             (std::vector<std::string>{"/data/b.jwc", "/data/A.JWC", "/data/a.bak", "/data/p.tvo", "/data/s.jwk"}));
+  EXPECT_EQ(b.host.pagesShown, std::vector<int>{0}) << "page 0 shows once the list is collected";
   b.host.filter = kFilterJwc;
   b.list.FillFromFolder("/data");
   EXPECT_EQ(b.list.Browse().paths, (std::vector<std::string>{"/data/b.jwc", "/data/A.JWC"}))

@@ -8,7 +8,7 @@ namespace {
 
 using namespace commands;
 
-TEST(ViewMenus, BrowseContextMenuWaitsForTheHandOff) {
+TEST(ViewMenus, BrowseContextMenuOffersTheHandOff) {
   const auto items = BrowseContextMenu();
   ASSERT_EQ(items.size(), 4u);
   EXPECT_EQ(items[0].id, kOpenInEditMode);
@@ -20,7 +20,7 @@ TEST(ViewMenus, BrowseContextMenuWaitsForTheHandOff) {
   EXPECT_EQ(items[3].text, "このページの全ファイルを編集モードで開く");
   for (const auto& item : items) {
     if (item.id != 0) {
-      EXPECT_FALSE(item.enabled) << item.id;
+      EXPECT_TRUE(item.enabled) << item.id;
     }
   }
 }
