@@ -65,7 +65,7 @@ TEST_F(StartupTest, ABadFileNextToAGoodOneLeavesTheGoodOnesWindowItsSize) {
   GuiHarness h(folder.path());
   const QString good = h.WriteDrawing("good.jwc");
   const QString missing = QDir(folder.path()).filePath("missing.jwc");
-  h.prompts.whileShown = [] { ProcessEvents(); };
+  h.prompts.whileShown = [](const std::string&) { ProcessEvents(); };
   ASSERT_TRUE(h.Start({good, missing}).run);
   ProcessEvents();
   ASSERT_EQ(h.prompts.shown.size(), 1u);
