@@ -122,6 +122,8 @@ void CMainFrame::CreateMenus() {
   for (int filter = kExtensionFilterFirst; filter <= kExtensionFilterLast; ++filter) {
     actions_->Action(filter)->setCheckable(true);
   }
+  actions_->Action(kEditMode)->setCheckable(true);
+  for (int mode = kSingleBrowse; mode <= kMultiBrowseLast; ++mode) actions_->Action(mode)->setCheckable(true);
   for (QMenu* menu : frameMenus_ + documentMenus_)
     connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
   ShowMenuBarFor(false);

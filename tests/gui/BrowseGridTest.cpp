@@ -1,0 +1,194 @@
+// The browse modes inside the running main frame: a 3 x 3 grid chosen from
+// the multi-window bar's drop-down, paged with the bar's buttons, following
+// the area when the window is resized; the browse windows' context menu
+// moving drawings into ordinary windows; and the operations the automation
+// calls.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
+
+#include "GuiHarness.h"
+#include "PostedInput.h"
+#include "core/browser/BrowseGrid.h"
+#include "core/model/CommandIds.h"
+#include "gui/browser/CWorkspaceBar.h"
+#include "gui/views/CJwChildFrame.h"
+#include "gui/views/CJwView.h"
+
+namespace tarvo::testing {
+namespace {
+
+using namespace commands;
+
+class BrowseGridTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(QDir(h.Folder()).mkpath("grid"));
+    for (int i = 1; i <= 12; ++i) h.WriteDrawing(QStringLiteral("grid/d%1.jwc").arg(i, 2, 10, QLatin1Char('0')));
+    h.WriteDrawing("grid/plan.dxf");
+    ASSERT_TRUE(h.Start({}).run);
+    h.Frame().resize(1200, 820);
+    h.Frame().show();
+    ProcessEvents();
+    ASSERT_TRUE(h.Frame().Workspace().Tree().SelectPath(Folder("grid")));
+  }
+  std::string Folder(const QString& relative) const { return QDir(h.Folder()).filePath(relative).toStdString(); }
+  QMdiArea& Area() { return h.Frame().MdiArea(); }
+  std::vector<CJwChildFrame*> Windows() {
+    std::vector<CJwChildFrame*> windows;
+    for (QMdiSubWindow* window : Area().subWindowList(QMdiArea::CreationOrder)) {
+      windows.push_back(qobject_cast<CJwChildFrame*>(window));
+    }
+    return windows;
+  }
+  std::vector<CJwChildFrame*> GridWindows() {
+    std::vector<CJwChildFrame*> windows = Windows();
+    std::erase_if(windows, [](CJwChildFrame* w) { return w->Options().gridCell < 0; });
+    return windows;
+  }
+  int LoadedCount(const std::vector<CJwChildFrame*>& windows) {
+    return static_cast<int>(
+        std::count_if(windows.begin(), windows.end(), [](CJwChildFrame* w) { return w->Document().IsLoaded(); }));
+  }
+  QToolButton* ButtonOf(int id) {
+    auto* bar = h.Frame().findChild<QToolBar*>(QString::number(kMultiWindowBarId));
+    return bar != nullptr ? qobject_cast<QToolButton*>(bar->widgetForAction(h.Frame().Actions().Action(id))) : nullptr;
+  }
+  void ChooseFromDropDown(int id) {
+    for (QAction* action : h.Frame().BrowseModeDropDown()->actions()) {
+      if (CommandIdOf(action) == id) return action->trigger();
+    }
+    ADD_FAILURE() << "no mode " << id << " in the drop-down";
+  }
+  QRect ExpectedCell(int k) {
+    const ScreenRect r = CellRect(h.app->State().browseMode, Area().width(), Area().height(), k);
+    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+  }
+  // A menu item of the context menu of a window's view, chosen as the user does.
+  void ChooseFromContextMenu(CJwChildFrame& window, const QString& text) {
+    PostClick(&window.View(), QPoint(30, 30), Qt::RightButton);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no context menu";
+    for (QAction* action : menu->actions()) {
+      if (action->text() == text) {
+        action->trigger();
+        menu->close();
+        ProcessEvents();
+        return;
+      }
+    }
+    ADD_FAILURE() << "no item " << text.toStdString();
+  }
+
+  QTemporaryDir folder;
+  GuiHarness h{folder.path()};
+};
+
+TEST_F(BrowseGridTest, AThreeByThreeGridPagesThroughTheFolderAndFollowsTheArea) {
+  ChooseFromDropDown(32781);
+  ProcessEvents();
+  std::vector<CJwChildFrame*> grid = GridWindows();
+  ASSERT_EQ(grid.size(), 9u);
+  ASSERT_EQ(Windows().size(), 9u) << "the single browse window closed";
+  for (int k = 0; k < 9; ++k) {
+    CJwChildFrame& window = *grid[static_cast<std::size_t>(k)];
+    EXPECT_EQ(window.Options().gridCell, k);
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint)) << "no caption, no border";
+    EXPECT_EQ(window.geometry(), ExpectedCell(k)) << k;
+  }
+  EXPECT_EQ(LoadedCount(grid), 9);
+  for (CJwChildFrame* window : grid) {
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+      window->View().FinishPass();
+      return !window->View().Picture().isNull();
+    })) << "every cell paints its drawing";
+  }
+  h.Frame().UpdateCommandUI();
+  CommandActions& actions = h.Frame().Actions();
+  EXPECT_TRUE(actions.Action(32781)->isChecked());
+  EXPECT_FALSE(actions.Action(kSingleBrowse)->isChecked());
+  EXPECT_FALSE(actions.Action(kWindowTile)->isEnabled());
+  EXPECT_FALSE(actions.Action(kPreviousDocument)->isEnabled());
+  ASSERT_TRUE(actions.Action(kNextDocument)->isEnabled());
+
+  // Page 1 from the bar's button: three drawings, six empty windows.
+  QToolButton* next = ButtonOf(kNextDocument);
+  ASSERT_NE(next, nullptr);
+  PostClick(next, next->rect().center(), Qt::LeftButton);
+  EXPECT_EQ(LoadedCount(grid), 3);
+  EXPECT_EQ(grid[0]->Document().SourcePath().substr(0, Folder("grid/d").size()), Folder("grid/d"));
+  h.Frame().UpdateCommandUI();
+  EXPECT_FALSE(actions.Action(kNextDocument)->isEnabled()) << "12 drawings make two pages; the DXF is not paged";
+  EXPECT_TRUE(actions.Action(kPreviousDocument)->isEnabled());
+
+  // The user makes the window smaller: the cells follow.
+  const QRect before = grid[8]->geometry();
+  h.Frame().resize(900, 640);
+  ProcessEvents();
+  for (int k = 0; k < 9; ++k) EXPECT_EQ(grid[static_cast<std::size_t>(k)]->geometry(), ExpectedCell(k)) << k;
+  EXPECT_NE(grid[8]->geometry(), before);
+
+  ChooseFromDropDown(kSingleBrowse);
+  ProcessEvents();
+  ASSERT_EQ(Windows().size(), 1u) << "the nine close, one opens";
+  EXPECT_TRUE(Windows()[0]->isMaximized());
+  EXPECT_TRUE(Windows()[0]->Document().IsBrowseDocument());
+}
+
+TEST_F(BrowseGridTest, TheContextMenuMovesDrawingsIntoOrdinaryWindows) {
+  h.Frame().OnCommand(32780);  // 2 x 2
+  ProcessEvents();
+  std::vector<CJwChildFrame*> grid = GridWindows();
+  ASSERT_EQ(grid.size(), 4u);
+  const std::string second = grid[1]->Document().SourcePath();
+  ChooseFromContextMenu(*grid[1], "編集モードで開く");
+  ASSERT_EQ(Windows().size(), 5u);
+  CJwChildFrame* moved = Windows().back();
+  EXPECT_FALSE(moved->Document().IsBrowseDocument());
+  EXPECT_EQ(moved->Document().PathName(), second);
+  EXPECT_FALSE(grid[1]->Document().IsLoaded()) << "the cell is emptied";
+  EXPECT_EQ(h.app->State().browseMode, 2) << "the grid stays";
+
+  ChooseFromContextMenu(*grid[0], "このページの全ファイルを編集モードで開く");
+  EXPECT_EQ(h.app->State().browseMode, kEditModeBrowse);
+  std::vector<CJwChildFrame*> ordinary = Windows();
+  ASSERT_EQ(ordinary.size(), 4u) << "the three shown drawings beside the one moved before";
+  for (CJwChildFrame* window : ordinary) EXPECT_FALSE(window->Document().IsBrowseDocument());
+  // Tiled side by side: no two windows overlap.
+  for (std::size_t i = 0; i < ordinary.size(); ++i) {
+    for (std::size_t j = i + 1; j < ordinary.size(); ++j) {
+      EXPECT_FALSE(ordinary[i]->geometry().intersects(ordinary[j]->geometry())) << i << " and " << j;
+    }
+  }
+  h.Frame().UpdateCommandUI();
+  EXPECT_TRUE(h.Frame().Actions().Action(kWindowTile)->isEnabled());
+  EXPECT_TRUE(h.Frame().Actions().Action(kEditMode)->isChecked());
+  EXPECT_TRUE(h.prompts.shown.empty());
+}
+
+TEST_F(BrowseGridTest, TheAutomationOpensDrawingsAndClosesTheBrowseWindows) {
+  h.Frame().OnCommand(kEditMode);
+  ASSERT_TRUE(Windows().empty());
+  CJwDoc* ordinary = h.app->OpenOrdinaryDocument(QString::fromStdString(Folder("grid/d01.jwc")));
+  ASSERT_NE(ordinary, nullptr);
+  CJwDoc* viewed = h.app->OpenDrawingFile(Folder("grid/d02.jwc"));
+  ASSERT_NE(viewed, nullptr);
+  EXPECT_TRUE(viewed->IsBrowseDocument());
+  EXPECT_TRUE(viewed->IsLoaded());
+  ASSERT_EQ(Windows().size(), 2u);
+  EXPECT_FALSE(Windows()[1]->windowFlags().testFlag(Qt::FramelessWindowHint))
+      << "in edit mode a browse window has a frame of its own";
+  EXPECT_EQ(h.app->OpenDrawingFile(Folder("grid/none.jwc"))->IsLoaded(), false);
+  h.app->CloseBrowseWindows();
+  ASSERT_EQ(Windows().size(), 1u);
+  EXPECT_EQ(&Windows()[0]->Document(), ordinary);
+}
+
+}  // namespace
+}  // namespace tarvo::testing
