@@ -6,14 +6,15 @@
 
 namespace tarvo::testing {
 
-GuiHarness::GuiHarness(const QString& folder)
+GuiHarness::GuiHarness(const QString& folder, bool realContainers)
     : folder_(folder),
       settings(QDir(folder).filePath("TARVO.ini")),
       markers(folder.toStdString()),
       folders(QDir(folder).filePath("Desktop").toStdString(), folder.toStdString()),
-      app(std::make_unique<CTARVOApp>(ApplicationServices{&settings, &prompts, &markers, &compoundFiles, &codec, &files,
-                                                          QDir(folder).filePath("BestPage").toStdString(), &fileAccess,
-                                                          &folders, &keyboardLocks, &shell})) {}
+      app(std::make_unique<CTARVOApp>(ApplicationServices{
+          &settings, &prompts, &markers,
+          realContainers ? static_cast<CompoundFile*>(&realCompoundFiles) : &compoundFiles, &codec, &files,
+          QDir(folder).filePath("BestPage").toStdString(), &fileAccess, &folders, &keyboardLocks, &shell})) {}
 
 GuiHarness::~GuiHarness() {
   app.reset();

@@ -15,6 +15,7 @@
 #include "gui/shell/CTARVOApp.h"
 #include "platform/DesktopShellServices.h"
 #include "platform/FileSystemNamespace.h"
+#include "platform/GsfCompoundFile.h"
 #include "platform/IconvTextCodec.h"
 #include "platform/LocalFileFolder.h"
 #include "platform/PosixFileAccess.h"
@@ -34,8 +35,10 @@ struct ScriptedKeyboardLocks : KeyboardLocks {
 
 class GuiHarness {
  public:
-  // A harness over folder; a new one over the same folder sees the same settings.
-  explicit GuiHarness(const QString& folder);
+  // A harness over folder; a new one over the same folder sees the same
+  // settings. realContainers: containers are read from real compound files
+  // instead of compoundFiles.
+  explicit GuiHarness(const QString& folder, bool realContainers = false);
   ~GuiHarness();
 
   StartupResult Start(const QStringList& arguments, bool shiftDown = false);
@@ -49,6 +52,7 @@ class GuiHarness {
   fixtures::ScriptedPrompts prompts;
   FolderMarkerFiles markers;
   fixtures::MemoryCompoundFile compoundFiles;
+  GsfCompoundFile realCompoundFiles;
   IconvTextCodec codec;
   ScriptedKeyboardLocks keyboardLocks;
   LocalFileFolder files;

@@ -48,7 +48,7 @@ struct EmbeddedApp {
         folders(QDir(folder).filePath("Desktop").toStdString(), folder.toStdString()),
         app(std::make_unique<CTARVOApp>(ApplicationServices{&settings, &prompts, &markers, &compoundFiles, &codec,
                                                             &files, QDir(folder).filePath("BestPage").toStdString(),
-                                                            &fileAccess, &folders, &shell})) {}
+                                                            &fileAccess, &folders, nullptr, &shell})) {}
   ~EmbeddedApp() {
     app.reset();
     ProcessEvents();

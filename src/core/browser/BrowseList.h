@@ -1,6 +1,6 @@
 #pragma once
 // The drawings of the listed folder that the browse grid pages through, in
-// the order the file system lists them, with the page shown.
+// the order the file list shows them, with the page shown.
 #include <string>
 #include <vector>
 

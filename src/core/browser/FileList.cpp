@@ -30,7 +30,6 @@ bool FileList::FillFromFolder(const std::string& folder) {
   passed.reserve(entries.size());
   for (FolderEntry& entry : entries) {
     if (!PassesExtensionFilter(filter, entry.name)) continue;
-    if (collectBrowseList) browse_.Offer(JoinPath(folder, entry.name));
     std::string text = DisplayTextOf(entry.name);
     passed.push_back({std::move(entry.name), std::move(text), entry.isLink});
   }
@@ -43,6 +42,11 @@ bool FileList::FillFromFolder(const std::string& folder) {
   rows_.clear();
   rows_.reserve(passed.size());
   for (std::size_t i : folders_.NameOrder(texts)) rows_.push_back(std::move(passed[i]));
+  // The grid pages in the order the list shows: the order a folder lists its
+  // entries in here is the file system's own (hash order), not the names'.
+  if (collectBrowseList) {
+    for (const FileListRow& row : rows_) browse_.Offer(JoinPath(folder, row.name));
+  }
   if (observer_ != nullptr) observer_->RowsReset();
   if (collectBrowseList) host_.ShowBrowsePage(0);
   return listed;

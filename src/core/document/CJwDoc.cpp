@@ -50,38 +50,48 @@ void CJwDoc::CannotOpen(const std::string& path, FileProblem problem) {
 
 bool CJwDoc::LoadFile(const std::string& path) {
   ClearDrawing(false);
-  OpenedFile opened = env_.files->OpenForReading(path);
-  if (!opened.source) {
-    CannotOpen(path, opened.problem);
-    return false;
+  if (env_.compoundFiles->IsCompoundFile(path)) {
+    // A container paged into a browse window shows its drawing as stored.
+    if (!ReadContainerFile(path, true)) return false;
+  } else {
+    OpenedFile opened = env_.files->OpenForReading(path);
+    if (!opened.source) {
+      CannotOpen(path, opened.problem);
+      return false;
+    }
+    sourcePath_ = path;
+    isLoaded_ = ReadDrawing(*opened.source, path);
   }
-  sourcePath_ = path;
-  isLoaded_ = ReadDrawing(*opened.source, path);
   RefreshGroupBar();
   RefreshLayerBar();
-  opened.source.reset();
   Notify(kChangeRedraw | kChangeEmbeddedPresentation | kChangeLayerStates | kChangeTitle);
   return isLoaded_;
+}
+
+bool CJwDoc::ReadContainerFile(const std::string& path, bool asSource) {
+  const StreamRead contents = env_.compoundFiles->ReadStream(path, "Contents");
+  if (contents.status == StreamRead::Status::CannotOpen) {
+    CannotOpen(path, contents.problem);
+    return false;
+  }
+  if (contents.status == StreamRead::Status::Damaged) {
+    readProblem_ = ReadProblem::Damaged;
+    fileKind_ = jwc::kKindUnreadable;
+    env_.prompts->Show(messages::kDamagedContainer, PromptButtons::Ok, PromptIcon::Warning);
+    return false;
+  }
+  if (asSource) sourcePath_ = path;
+  // A compound file without the stream leaves nothing to recognise: unreadable.
+  MemoryByteSource source(contents.bytes);
+  isLoaded_ = ReadDrawing(source, path);
+  return true;
 }
 
 bool CJwDoc::OnOpenDocument(const std::string& path) {
   ClearDrawing(false);
   pathName_ = path;
   if (env_.compoundFiles->IsCompoundFile(path)) {
-    const StreamRead contents = env_.compoundFiles->ReadStream(path, "Contents");
-    if (contents.status == StreamRead::Status::CannotOpen) {
-      CannotOpen(path, contents.problem);
-      return false;
-    }
-    if (contents.status == StreamRead::Status::Damaged) {
-      readProblem_ = ReadProblem::Damaged;
-      fileKind_ = jwc::kKindUnreadable;
-      env_.prompts->Show(messages::kDamagedContainer, PromptButtons::Ok, PromptIcon::Warning);
-      return false;
-    }
-    // A compound file without the stream leaves nothing to recognise: unreadable.
-    MemoryByteSource source(contents.bytes);
-    isLoaded_ = ReadDrawing(source, path);
+    if (!ReadContainerFile(path, false)) return false;
   } else {
     // A plain file reads the same as the single stream it would be wrapped in.
     OpenedFile opened = env_.files->OpenForReading(path);

@@ -71,7 +71,8 @@ class CJwDoc {
   CJwDoc& operator=(const CJwDoc&) = delete;
 
   // --- loading and saving ---
-  // Reads a plain drawing file for browsing (a compound file is unreadable here).
+  // Reads a drawing file for browsing: a plain one, or a container's drawing
+  // as stored (its display state included).
   bool LoadFile(const std::string& path);
   // Opens a file as the document framework does: a container's "Contents"
   // stream, or the bytes of a plain file.
@@ -181,6 +182,9 @@ class CJwDoc {
   void PagesChanged() { Notify(kChangePages); }
 
  private:
+  // Reads a compound file's "Contents" stream; false when it could not be
+  // read at all (the user was told). asSource: it becomes the source path.
+  bool ReadContainerFile(const std::string& path, bool asSource);
   void AdoptDrawing(JwcReadResult& read, const std::string& pathBeingRead);
   void AdoptSymbol(JwcReadResult& read);
   // New tables over the read's entity area, carrying over what a symbol

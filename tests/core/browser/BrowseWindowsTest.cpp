@@ -102,14 +102,14 @@ TEST_F(BrowseWindowsTest, NineDrawingsInATwoByTwoGridMakeThreePages) {
   browse.SetBrowseMode(2);
   ASSERT_EQ(windows.BrowseDocuments().size(), 4u);
   for (int k = 0; k < 4; ++k) EXPECT_EQ(windows.windows[k].cell, k) << "window k lands in cell k";
-  // The file system's order, not the list's sorted one; the DXF file is listed but not paged.
-  EXPECT_EQ(Shown(), (std::vector<std::string>{"5.jwc", "1.jwc", "2.jwc", "3.jwc"}));
+  // The list's order, not the folder's; the DXF file is listed but not paged.
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"1.jwc", "2.jwc", "3.jwc", "4.jwc"}));
   EXPECT_EQ(list.Rows().size(), 10u);
   EXPECT_FALSE(StateOf(kPreviousDocument).enabled);
   EXPECT_TRUE(StateOf(kNextDocument).enabled);
 
   browse.RunCommand(kNextDocument);
-  EXPECT_EQ(Shown(), (std::vector<std::string>{"4.jwc", "6.jwc", "7.jwc", "8.jwc"}));
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"5.jwc", "6.jwc", "7.jwc", "8.jwc"}));
   browse.RunCommand(kNextDocument);
   EXPECT_EQ(Shown(), (std::vector<std::string>{"9.JWK", "-", "-", "-"})) << "page 2 clears three windows";
   EXPECT_EQ(state.browseWindowCounter, 1);
@@ -120,7 +120,7 @@ TEST_F(BrowseWindowsTest, NineDrawingsInATwoByTwoGridMakeThreePages) {
   browse.RunCommand(kNextDocument);
   EXPECT_EQ(list.Browse().page, 2) << "beyond the end nothing changes";
   browse.RunCommand(kPreviousDocument);
-  EXPECT_EQ(Shown(), (std::vector<std::string>{"4.jwc", "6.jwc", "7.jwc", "8.jwc"}));
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"5.jwc", "6.jwc", "7.jwc", "8.jwc"}));
   EXPECT_TRUE(h.prompts.shown.empty());
 }
 

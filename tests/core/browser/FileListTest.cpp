@@ -77,16 +77,19 @@ TEST_F(FileListTest, SelectingShowsDrawingsAndOpensContainersOnlyInSingleBrowse)
   EXPECT_EQ(b.folders.opened, (std::vector<std::string>{"/data/b.jwc"})) << "a double click still opens the program";
 }
 
-TEST_F(FileListTest, OutsideSingleBrowseTheFillCollectsTheDrawingsInListingOrder) {
+TEST_F(FileListTest, OutsideSingleBrowseTheFillCollectsTheDrawingsInTheListsOrder) {
   b.list.FillFromFolder("/data");
   EXPECT_TRUE(b.list.Browse().paths.empty()) << "single browse collects nothing";
   EXPECT_TRUE(b.host.pagesShown.empty()) << "nor shows a page";
   b.host.browseMode = 2;
-  b.folders.reverseOrder = true;  // the list's sorted order must not matter
   b.list.FillFromFolder("/data");
   EXPECT_EQ(b.list.Browse().paths,
-            (std::vector<std::string>{"/data/b.jwc", "/data/A.JWC", "/data/a.bak", "/data/p.tvo", "/data/s.jwk"}));
+            (std::vector<std::string>{"/data/A.JWC", "/data/a.bak", "/data/b.jwc", "/data/p.tvo", "/data/s.jwk"}));
   EXPECT_EQ(b.host.pagesShown, std::vector<int>{0}) << "page 0 shows once the list is collected";
+  b.folders.reverseOrder = true;  // as the list sorts, not as the folder lists
+  b.list.FillFromFolder("/data");
+  EXPECT_EQ(b.list.Browse().paths,
+            (std::vector<std::string>{"/data/s.jwk", "/data/p.tvo", "/data/b.jwc", "/data/a.bak", "/data/A.JWC"}));
   b.host.filter = kFilterJwc;
   b.list.FillFromFolder("/data");
   EXPECT_EQ(b.list.Browse().paths, (std::vector<std::string>{"/data/b.jwc", "/data/A.JWC"}))

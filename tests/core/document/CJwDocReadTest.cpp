@@ -145,6 +145,25 @@ TEST(CJwDocRead, DamagedContainerIsSaidToBeOne) {
   EXPECT_FALSE(h.doc->IsLoaded());
 }
 
+// The browse grid pages containers too: loaded for browsing, a container's
+// drawing shows with its stored display state, and the document stays a
+// browse document without a path name of its own.
+TEST(CJwDocRead, LoadingAContainerForBrowsingReadsItsDrawing) {
+  DocumentHarness h(true);
+  fixtures::DrawingSpec spec;
+  spec.title = "plan";
+  h.compoundFiles.files["/drawings/plan.tvo"] = {
+      "Contents", fixtures::BuildContainerStream(fixtures::BuildDrawing(spec)), {}};
+  EXPECT_TRUE(h.doc->LoadFile("/drawings/plan.tvo"));
+  EXPECT_TRUE(h.doc->IsContainer());
+  EXPECT_EQ(h.doc->DrawingTitle(), "plan");
+  EXPECT_EQ(h.doc->SourcePath(), "/drawings/plan.tvo");
+  EXPECT_TRUE(h.doc->PathName().empty());
+  h.compoundFiles.damaged.insert("/drawings/broken.tvo");
+  EXPECT_FALSE(h.doc->LoadFile("/drawings/broken.tvo"));
+  EXPECT_EQ(h.prompts.shown, std::vector<std::string>{messages::kDamagedContainer});
+}
+
 TEST(CJwDocRead, CompoundFileWithoutContentsIsNoDrawing) {
   DocumentHarness h;
   h.compoundFiles.files["/drawings/other.doc"] = {"WordDocument", {1, 2, 3}, {}};
