@@ -27,4 +27,8 @@ std::vector<std::uint8_t> RenderDrawing();
 // dashed), 2,000 arcs, 1,000 texts and 500 points; the thumbnail's typical drawing.
 std::vector<std::uint8_t> TypicalDrawing();
 
+// An A3 drawing of 30,000 short lines (one in ten dashed), a different one
+// for each seed: the browse grid's drawings.
+std::vector<std::uint8_t> GridDrawing(unsigned seed);
+
 }  // namespace tarvo::bench

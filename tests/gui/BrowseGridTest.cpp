@@ -104,10 +104,8 @@ TEST_F(BrowseGridTest, AThreeByThreeGridPagesThroughTheFolderAndFollowsTheArea) 
   }
   EXPECT_EQ(LoadedCount(grid), 9);
   for (CJwChildFrame* window : grid) {
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-      window->View().FinishPass();
-      return !window->View().Picture().isNull();
-    })) << "every cell paints its drawing";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->View().PassPending() && !window->View().Picture().isNull(); }))
+        << "every cell paints its drawing";
   }
   h.Frame().UpdateCommandUI();
   CommandActions& actions = h.Frame().Actions();

@@ -5,13 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QMdiSubWindow>
 #include <QTest>
 
 #include "GuiHarness.h"
 #include "core/model/CommandIds.h"
 #include "gui/browser/CWorkspaceBar.h"
+#include "gui/views/CJwChildFrame.h"
 #include "gui/views/CJwView.h"
-#include "gui/views/ScreenPassRunner.h"
 
 namespace tarvo::testing {
 namespace {
@@ -58,16 +59,16 @@ class GridScreenshot : public ::testing::Test {
     ProcessEvents();
     ASSERT_TRUE(QDir().mkpath(TARVO_ARTIFACT_DIR));
   }
-  // Every window has drawn what it shows now: the passes run one after the
-  // other, each view asking for its own once the one before has ended.
+  // Every window has drawn what it shows now (each on its own worker).
   void WaitForPictures() {
-    ScreenPassRunner& runner = ScreenPassRunner::Instance();
+    ProcessEvents();  // the windows paint, which asks for their passes
     EXPECT_TRUE(QTest::qWaitFor([&] {
-      ProcessEvents();
-      if (!runner.Running()) return true;
-      runner.Finish();
-      return false;
+      for (QMdiSubWindow* window : h.Frame().MdiArea().subWindowList()) {
+        if (static_cast<CJwChildFrame*>(window)->View().PassPending()) return false;
+      }
+      return true;
     }));
+    ProcessEvents();
   }
   void Save(const char* name) {
     WaitForPictures();
