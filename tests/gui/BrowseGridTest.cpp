@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTest>
+#include <QThread>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
+#include <random>
 
 #include "GuiHarness.h"
 #include "PostedInput.h"
@@ -20,6 +24,7 @@
 #include "gui/browser/CWorkspaceBar.h"
 #include "gui/views/CJwChildFrame.h"
 #include "gui/views/CJwView.h"
+#include "views/Pictures.h"
 
 namespace tarvo::testing {
 namespace {
@@ -137,6 +142,64 @@ TEST_F(BrowseGridTest, AThreeByThreeGridPagesThroughTheFolderAndFollowsTheArea) 
   ASSERT_EQ(Windows().size(), 1u) << "the nine close, one opens";
   EXPECT_TRUE(Windows()[0]->isMaximized());
   EXPECT_TRUE(Windows()[0]->Document().IsBrowseDocument());
+}
+
+// Each grid window draws on its own worker: the four passes of a page go on
+// at the same time, and one key press stops all of them at once.
+TEST_F(BrowseGridTest, AKeyPressStopsEveryPassOfThePage) {
+  ASSERT_TRUE(QDir(h.Folder()).mkpath("heavy"));
+  std::mt19937 random(3);
+  std::uniform_real_distribution<float> x(0, 518), y(0, 368), step(-3, 3);
+  for (int i = 0; i < 8; ++i) {
+    fixtures::DrawingSpec spec;
+    for (int n = 0; n < 400'000; ++n) {
+      const float x1 = x(random), y1 = y(random);
+      spec.entities.lines.push_back({x1, y1, x1 + step(random), y1 + step(random), 1, 1, 0});
+    }
+    h.WriteDrawing(QStringLiteral("heavy/h%1.jwc").arg(i), spec);
+  }
+  h.Frame().OnCommand(kRefresh);  // the tree learns of the new folder
+  ASSERT_TRUE(h.Frame().Workspace().Tree().SelectPath(Folder("heavy")));
+  h.Frame().OnCommand(32780);  // 2 x 2
+  std::vector<CJwChildFrame*> grid = GridWindows();
+  ASSERT_EQ(grid.size(), 4u);
+  ProcessEvents();
+  for (CJwChildFrame* window : grid) ASSERT_TRUE(test::WaitForPicture(window->View()));
+
+  h.Frame().OnCommand(kNextDocument);
+  ProcessEvents();  // the windows paint and ask for their passes
+  std::vector<std::shared_ptr<const InputRecord>> passes;
+  for (CJwChildFrame* window : grid) {
+    passes.push_back(window->View().PendingPassInput());
+    ASSERT_NE(passes.back(), nullptr) << "every window draws page 1";
+  }
+  const QDeadlineTimer deadline(60000);
+  const auto allDrawing = [&] {
+    return std::all_of(passes.begin(), passes.end(), [](const auto& p) { return p->Questions() > 0; });
+  };
+  while (!allDrawing() && !deadline.hasExpired()) QThread::yieldCurrentThread();
+  ASSERT_TRUE(allDrawing()) << "the four passes draw at the same time";
+  ASSERT_TRUE(std::all_of(grid.begin(), grid.end(), [](CJwChildFrame* w) { return w->View().PassPending(); }))
+      << "a pass ended before the press";
+
+  QWidget* focused = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &h.Frame();
+  QCoreApplication::postEvent(focused, new QKeyEvent(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier));
+  QCoreApplication::postEvent(focused, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier));
+  QCoreApplication::sendPostedEvents();
+  for (const auto& pass : passes) EXPECT_TRUE(pass->AnyPending()) << "every pass was told of the press";
+  std::vector<int> partial;
+  for (CJwChildFrame* window : grid) {
+    ASSERT_TRUE(test::WaitForPicture(window->View()));
+    partial.push_back(test::LitPixels(window->View().Picture()));
+  }
+  // The same drawings drawn whole hold more.
+  for (std::size_t i = 0; i < grid.size(); ++i) {
+    CJwView& view = grid[i]->View();
+    view.Document().RefreshViews();
+    view.repaint();
+    ASSERT_TRUE(test::WaitForPicture(view));
+    EXPECT_LT(partial[i], test::LitPixels(view.Picture())) << "window " << i << " stopped part way";
+  }
 }
 
 TEST_F(BrowseGridTest, TheContextMenuMovesDrawingsIntoOrdinaryWindows) {
