@@ -50,25 +50,36 @@ void CJwDoc::CannotOpen(const std::string& path, FileProblem problem) {
 
 bool CJwDoc::LoadFile(const std::string& path) {
   ClearDrawing(false);
-  if (env_.compoundFiles->IsCompoundFile(path)) {
-    // A container paged into a browse window shows its drawing as stored.
-    if (!ReadContainerFile(path, true)) return false;
-  } else {
-    OpenedFile opened = env_.files->OpenForReading(path);
-    if (!opened.source) {
-      CannotOpen(path, opened.problem);
-      return false;
-    }
-    sourcePath_ = path;
-    isLoaded_ = ReadDrawing(*opened.source, path);
-  }
+  // A container paged into a browse window shows its drawing as stored.
+  if (!ReadFile(path, true)) return false;
   RefreshGroupBar();
   RefreshLayerBar();
   Notify(kChangeRedraw | kChangeEmbeddedPresentation | kChangeLayerStates | kChangeTitle);
   return isLoaded_;
 }
 
-bool CJwDoc::ReadContainerFile(const std::string& path, bool asSource) {
+bool CJwDoc::OnOpenDocument(const std::string& path) {
+  ClearDrawing(false);
+  pathName_ = path;
+  if (!ReadFile(path, false)) return false;
+  RefreshGroupBar();
+  RefreshLayerBar();
+  Notify(kChangeRedraw | kChangeEmbeddedPresentation | kChangeLayerStates | kChangeTitle);
+  return isLoaded_;
+}
+
+bool CJwDoc::ReadFile(const std::string& path, bool asSource) {
+  if (!env_.compoundFiles->IsCompoundFile(path)) {
+    // A plain file reads the same as the single stream it would be wrapped in.
+    OpenedFile opened = env_.files->OpenForReading(path);
+    if (!opened.source) {
+      CannotOpen(path, opened.problem);
+      return false;
+    }
+    if (asSource) sourcePath_ = path;
+    isLoaded_ = ReadDrawing(*opened.source, path);
+    return true;
+  }
   const StreamRead contents = env_.compoundFiles->ReadStream(path, "Contents");
   if (contents.status == StreamRead::Status::CannotOpen) {
     CannotOpen(path, contents.problem);
@@ -85,26 +96,6 @@ bool CJwDoc::ReadContainerFile(const std::string& path, bool asSource) {
   MemoryByteSource source(contents.bytes);
   isLoaded_ = ReadDrawing(source, path);
   return true;
-}
-
-bool CJwDoc::OnOpenDocument(const std::string& path) {
-  ClearDrawing(false);
-  pathName_ = path;
-  if (env_.compoundFiles->IsCompoundFile(path)) {
-    if (!ReadContainerFile(path, false)) return false;
-  } else {
-    // A plain file reads the same as the single stream it would be wrapped in.
-    OpenedFile opened = env_.files->OpenForReading(path);
-    if (!opened.source) {
-      CannotOpen(path, opened.problem);
-      return false;
-    }
-    isLoaded_ = ReadDrawing(*opened.source, path);
-  }
-  RefreshGroupBar();
-  RefreshLayerBar();
-  Notify(kChangeRedraw | kChangeEmbeddedPresentation | kChangeLayerStates | kChangeTitle);
-  return isLoaded_;
 }
 
 bool CJwDoc::ReadDrawing(ByteSource& source, const std::string& pathBeingRead) {

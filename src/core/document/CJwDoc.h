@@ -182,9 +182,10 @@ class CJwDoc {
   void PagesChanged() { Notify(kChangePages); }
 
  private:
-  // Reads a compound file's "Contents" stream; false when it could not be
-  // read at all (the user was told). asSource: it becomes the source path.
-  bool ReadContainerFile(const std::string& path, bool asSource);
+  // Reads a container's "Contents" stream or a plain file's bytes into the
+  // model; false when the file could not be read at all (the user was told).
+  // asSource: the path becomes the source path.
+  bool ReadFile(const std::string& path, bool asSource);
   void AdoptDrawing(JwcReadResult& read, const std::string& pathBeingRead);
   void AdoptSymbol(JwcReadResult& read);
   // New tables over the read's entity area, carrying over what a symbol
