@@ -48,7 +48,7 @@ struct ApplicationServices {
   FileAccess* fileAccess = nullptr;  // what documents read and write through
   FolderNamespace* folders = nullptr;
   const KeyboardLocks* keyboardLocks = nullptr;  // the lock keys; null when unknown
-  ShellServices* shell = nullptr;  // the edit hand-off's temporary files and programs
+  ShellServices* shell = nullptr;                // the edit hand-off's temporary files and programs
 };
 
 // Besides the start-up steps, the application plays two roles for its

@@ -1,6 +1,7 @@
 #include "gui/shell/MdiDocumentWindows.h"
 
 #include <QMdiSubWindow>
+#include <QTimer>
 
 #include "core/browser/BrowseGrid.h"
 #include "gui/shell/CLayerToolBar.h"
@@ -54,6 +55,11 @@ void MdiDocumentWindows::SendToBottom(CJwDoc& document) {
 }
 
 void MdiDocumentWindows::TileVertically() {
+  // Windows just opened take their first place a turn later: this comes after.
+  QTimer::singleShot(0, &area_, [this] { TileNow(); });
+}
+
+void MdiDocumentWindows::TileNow() {
   QList<QMdiSubWindow*> windows = area_.subWindowList(QMdiArea::CreationOrder);
   windows.removeIf([](const QMdiSubWindow* window) { return window->isMinimized() || window->isHidden(); });
   const QSize size = area_.viewport()->size();

@@ -31,6 +31,7 @@ class MdiDocumentWindows final : public DocumentWindows {
 
  private:
   QMdiSubWindow* WindowOf(const CJwDoc& document) const;
+  void TileNow();
 
   CTARVOApp& app_;
   QMdiArea& area_;
