@@ -89,6 +89,8 @@ std::vector<std::uint8_t> TypicalDrawing() {
   return fixtures::BuildDrawing(ScatteredDrawing(12, 20'000, 2'000, 1'000, 500));
 }
 
-std::vector<std::uint8_t> GridDrawing(unsigned seed) { return ScatteredDrawing(100 + seed, 30'000, 0, 0, 0); }
+std::vector<std::uint8_t> GridDrawing(unsigned seed) {
+  return fixtures::BuildDrawing(ScatteredDrawing(100 + seed, 30'000, 0, 0, 0));
+}
 
 }  // namespace tarvo::bench

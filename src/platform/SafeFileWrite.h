@@ -16,9 +16,9 @@
 #include <string>
 
 #include "core/platform/FileAccess.h"
+#include "core/platform/ShellServices.h"
 #include "platform/OutputSink.h"
 #include "platform/PendingTemporaryFiles.h"
-#include "core/platform/ShellServices.h"
 
 namespace tarvo {
 
