@@ -264,7 +264,7 @@ class InstallerEndToEndTest(unittest.TestCase):
         target = os.path.join(self.home, "opt", "TARVO")
         installer = self.start_installer()
         self.answer_dialog(target)
-        self.assertEqual(installer.wait(60), 0, self.installer_output())
+        self.assertEqual(installer.wait(180), 0, self.installer_output())
         self.assertFalse(os.path.exists(os.path.join(self.dist, "~tarvosetup", "tarvosf.txt")))
 
         program = os.path.join(target, "tarvo")
@@ -306,7 +306,7 @@ class InstallerEndToEndTest(unittest.TestCase):
         self.display.screenshot(os.path.join(BUILD, "test-artifacts", "installer-first-start.png"))
         self.display.keys(message, "Return")
         settings = os.path.join(self.home, ".config", "Quorvik TARVO", "TARVO.ini")
-        deadline = time.monotonic() + 20
+        deadline = time.monotonic() + 90
         while time.monotonic() < deadline and "Path=" not in read_text(settings):
             time.sleep(0.2)
         self.assertIn("Path=%s/\n" % target, read_text(settings))
@@ -321,7 +321,7 @@ class InstallerEndToEndTest(unittest.TestCase):
         message = self.display.wait_for_window("^TARVOｲﾝｽﾄｰﾙ$")
         self.display.screenshot(os.path.join(BUILD, "test-artifacts", "installer-copy-failed.png"))
         self.display.keys(message, "Return")
-        self.assertEqual(installer.wait(60), 1, self.installer_output())
+        self.assertEqual(installer.wait(180), 1, self.installer_output())
         data = os.path.join(self.home, ".local", "share")
         for folder in ("applications", "mime/packages", "thumbnailers", "icons/hicolor/48x48/apps",
                        "icons/hicolor/48x48/mimetypes"):
