@@ -451,6 +451,22 @@ class PrintTest(SessionTest):
         self.assertEqual(self.session.printed_files(), [])
 
 
+class PrinterSetupTest(SessionTest):
+    display = True
+
+    def test_setup_dialog_answers_when_the_printer_dialog_closes(self):
+        self.session.start()
+        printer = self.session.gdbus_path(APPLICATION, "Application.PrintDevice")
+        call = self.session.gdbus(printer, "PrintDevice.SetupDialog", background=True)
+        dialog = self.session.display.wait_for_window("プリンタの設定")
+        self.session.grab("automation-printer-setup.png")
+        self.assertIsNone(call.poll())
+        self.session.display.keys(dialog, "Escape")
+        out, err = call.communicate(timeout=30)
+        self.assertEqual(call.returncode, 0, err)
+        self.assertEqual(out.strip(), "()")
+
+
 class ActivationTest(unittest.TestCase):
     def test_a_call_starts_the_installed_program_through_its_activation_file(self):
         need("cmake")

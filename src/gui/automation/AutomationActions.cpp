@@ -38,9 +38,9 @@ void AutomationActions::ShowMainWindow(bool shown) {
 }
 
 void AutomationActions::Quit() {
-  app_.MainFrame()->OnCommand(commands::kAppExit);
-  // A hidden main window that closes ends nothing by itself.
-  QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+  // The exit command closes the main window; a hidden one that closes ends
+  // nothing by itself, and one that refused to close keeps the program.
+  if (app_.MainFrame()->close()) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
 CJwDoc* AutomationActions::AddWindow(const QString& type) {

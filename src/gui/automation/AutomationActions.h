@@ -24,7 +24,8 @@ class AutomationActions {
   bool MainWindowShown() const;
   void ShowMainWindow(bool shown);
   // The exit command (57665): the main window closes with every document,
-  // and the application ends once the current answer has gone out.
+  // and the application ends once the current answer has gone out (unless
+  // the main window refused to close).
   void Quit();
 
   // A new empty document of the type with this file-new name in a new window; null when no type has it.
