@@ -386,6 +386,18 @@ class WindowTest(SessionTest):
         self.assertEqual(waiting.communicate(timeout=30)[0].strip(), "(<false>,)")
         self.assertIsNone(self.tarvo.poll(), "the hidden application goes on after its message closed")
 
+    def test_a_call_waits_while_the_user_has_a_dialog_open(self):
+        self.show(True)
+        frame = self.session.display.wait_for_window(FRAME_TITLE)
+        self.session.display.keys(frame, "alt+h", "a")  # the About box, from the Help menu
+        about = self.session.display.wait_for_window("TARVO for Linux")
+        call = self.session.gdbus(APPLICATION, "Application.Browser", background=True)
+        time.sleep(1)
+        self.assertIsNone(call.poll(), "the call waits for the user's dialog")
+        self.session.display.keys(about, "Escape")
+        out, err = call.communicate(timeout=30)
+        self.assertEqual(out.strip(), "(objectpath '%s/Browser/1',)" % ROOT, err)
+
     def test_folder_browse_returns_the_chosen_folder_or_nothing(self):
         folder = os.path.join(self.session.home, "図面")
         os.makedirs(folder)
