@@ -67,10 +67,13 @@ void AutomationBusObject::CallMember(const AutomationNode& node, const QDBusMess
   }
   const ClientName caller = server_.NoteCaller(message.service(), node.address);
   const MemberCall call{server_, caller, node.address, message.arguments()};
-  server_.Calls().Answer(connection, message, [call, member, kind = node.address] {
-    if (!kind) return RunApplicationMember(call, member);
-    if (!call.server.Objects().Exists(*kind)) return AutomationReply::Failed(UnknownObjectError(ObjectPathOf(*kind)));
-    switch (kind->kind) {
+  server_.Calls().Answer(connection, message, [call, member] {
+    if (!call.address) return RunApplicationMember(call, member);
+    // The object may have gone while the call waited for the one before it.
+    const AutomationAddress& address = *call.address;
+    if (!call.server.Objects().Exists(address))
+      return AutomationReply::Failed(UnknownObjectError(ObjectPathOf(address)));
+    switch (address.kind) {
       case AutomationKind::Browser:
         return RunBrowserMember(call, member);
       case AutomationKind::Document:
