@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "cli/JsonWriter.h"
+#include "cli/PrintableText.h"
 #include "core/document/PaperSizes.h"
 
 namespace tarvo::cli {
@@ -94,7 +95,7 @@ void WriteJson(const DocumentReport& r, std::ostream& out) {
 
 void WriteText(const DocumentReport& r, std::ostream& out) {
   char line[256];
-  out << r.path << '\n';
+  out << PrintableText(r.path) << '\n';
   out << "  kind:         " << KindName(r.fileKind) << " (" << r.fileKind << ")"
       << (r.isContainer ? ", in a TVO container" : "") << '\n';
   out << "  header:       " << r.headerLength << " bytes\n";
@@ -104,7 +105,7 @@ void WriteText(const DocumentReport& r, std::ostream& out) {
                 r.paperCode, r.paperName.empty() ? "(none)" : r.paperName.c_str(), r.paperUnitsLong, r.paperUnitsShort,
                 r.unitsPerMm, r.tenthMmPerUnit);
   out << line;
-  out << "  title:        " << r.title << '\n';
+  out << "  title:        " << PrintableText(r.title) << '\n';
   out << "  write group:  " << std::hex << std::uppercase << r.writeGroup << std::dec << '\n';
   out << "  groups (state: - hidden, D display-only, E editable; W marks the write group):\n";
   for (int g = 0; g < 16; ++g) {
@@ -118,16 +119,17 @@ void WriteText(const DocumentReport& r, std::ostream& out) {
         StateLetter(r.groupVisible[static_cast<std::size_t>(g)], r.groupEditable[static_cast<std::size_t>(g)]),
         g == r.writeGroup ? 'W' : ' ', r.groupScale[static_cast<std::size_t>(g)],
         r.groupWriteLayer[static_cast<std::size_t>(g)], states.c_str(),
-        r.groupNames[static_cast<std::size_t>(g)].c_str());
+        PrintableText(r.groupNames[static_cast<std::size_t>(g)]).c_str());
     out << line;
   }
   for (int a = 0; a < 256; ++a) {
     if (!r.layerNames[static_cast<std::size_t>(a)].empty()) {
-      std::snprintf(line, sizeof line, "    layer %02X  %s\n", a, r.layerNames[static_cast<std::size_t>(a)].c_str());
+      std::snprintf(line, sizeof line, "    layer %02X  %s\n", a,
+                    PrintableText(r.layerNames[static_cast<std::size_t>(a)]).c_str());
       out << line;
     }
   }
-  for (const std::string& s : r.strings) out << "  text: " << s << '\n';
+  for (const std::string& s : r.strings) out << "  text: " << PrintableText(s) << '\n';
 }
 
 }  // namespace tarvo::cli

@@ -3,12 +3,18 @@
 #include <cmath>
 #include <cstdio>
 
+#include "cli/PrintableText.h"
+
 namespace tarvo::cli {
 
+// Control characters (C1 and DEL too, which terminals act on) are escaped;
+// bytes that are no UTF-8 (a file name can hold any) become U+FFFD, so that
+// the output always is valid JSON in UTF-8.
 std::string JsonQuote(std::string_view utf8) {
   std::string out = "\"";
-  for (unsigned char c : utf8) {
-    switch (c) {
+  for (std::size_t i = 0; i < utf8.size();) {
+    const Utf8Step step = NextUtf8(utf8, i);
+    switch (step.codePoint) {
       case '"':
         out += "\\\"";
         break;
@@ -24,15 +30,19 @@ std::string JsonQuote(std::string_view utf8) {
       case '\t':
         out += "\\t";
         break;
+      case Utf8Step::kNotUtf8:
+        out += "\\ufffd";
+        break;
       default:
-        if (c < 0x20) {
+        if (IsControlCharacter(step.codePoint)) {
           char escaped[8];
-          std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+          std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(step.codePoint));
           out += escaped;
         } else {
-          out += static_cast<char>(c);
+          out.append(utf8.substr(i, step.length));
         }
     }
+    i += step.length;
   }
   return out + "\"";
 }

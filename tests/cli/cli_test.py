@@ -241,6 +241,42 @@ class OutputFileTest(unittest.TestCase):
         self.assertIn("standard output could not be written", result.stderr)
 
 
+class InfoOutputTest(unittest.TestCase):
+    """What info prints comes from the drawing: control characters in it are
+    shown escaped, never sent to the terminal, and JSON stays valid UTF-8
+    whatever bytes the file's name has."""
+
+    def test_control_characters_are_escaped(self):
+        with open(os.path.join(SAMPLES, "plan-a3.jwc"), "rb") as f:
+            data = bytearray(f.read())
+        title = b"\x1b]0;owned\x07A\rB\nC\x9b"  # sets a terminal's title, moves the cursor, fakes a line
+        data[40:40 + 64] = title.ljust(64, b" ")  # the title field of the header
+        with tempfile.TemporaryDirectory() as tmp:
+            path = os.path.join(tmp, "plan.jwc")
+            with open(path, "wb") as f:
+                f.write(data)
+            text = subprocess.run([CLI, "info", path], capture_output=True, timeout=120)
+            self.assertEqual(text.returncode, 0, text.stderr)
+            title_line = [line for line in text.stdout.split(b"\n") if line.startswith(b"  title:")][0]
+            self.assertEqual(bytes(c for c in text.stdout if c < 0x20 and c != 0x0A), b"")
+            self.assertIn(b"\\x1B]0;owned\\x07A\\rB\\nC", title_line)
+            result, reports = info(path)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertTrue(reports[0]["title"].startswith("\x1b]0;owned\x07A\rB\nC"))
+
+    def test_json_is_utf8_for_any_file_name(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            name = os.path.join(tmp.encode(), b"plan-\xff\xfe.jwc")
+            with open(os.path.join(SAMPLES, "plan-a3.jwc"), "rb") as f, open(name, "wb") as g:
+                g.write(f.read())
+            result = subprocess.run([CLI, "info", "--json", name], capture_output=True, timeout=120)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            report = json.loads(result.stdout.decode("utf-8"))  # strict: fails on a stray byte
+            self.assertTrue(report["path"].endswith("plan-\ufffd\ufffd.jwc"), report["path"])
+            text = subprocess.run([CLI, "info", name], capture_output=True, timeout=120)
+            self.assertIn(b"plan-\\xFF\\xFE.jwc", text.stdout)
+
+
 class InputFileTest(unittest.TestCase):
     """Inputs that are not regular files are refused at once, with the
     file's name and the reason."""
