@@ -1,7 +1,9 @@
 // Writes the seed corpus of a fuzz target into the folder named on the
 // command line, each seed a file of its own. For fuzz_reader (the default):
 // small drawings, extended drawings, symbols, containers and a few damaged
-// files; for fuzz_page_sets: page set files and order files, whole and damaged.
+// files; for fuzz_page_sets: page set files and order files, whole and damaged;
+// for fuzz_container and fuzz_render: the reader's seeds as files, the
+// containers inside compound files, and damaged compound files.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -13,6 +15,9 @@
 #include "core/pages/PageSetFile.h"
 #include "core/shell/CHintOrderList.h"
 #include "fixtures/DrawingBuilder.h"
+#ifdef TARVO_SEEDS_OF_FILES
+#include "ContainerSeeds.h"
+#endif
 
 namespace {
 
@@ -130,17 +135,28 @@ std::vector<Seed> PageSetSeeds() {
 
 int main(int argc, char** argv) {
   if (argc != 2 && argc != 3) {
-    std::fprintf(stderr, "usage: %s FOLDER [fuzz_reader|fuzz_page_sets]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s FOLDER [fuzz_reader|fuzz_page_sets|fuzz_container|fuzz_render]\n", argv[0]);
     return 2;
   }
   const std::string target = argc == 3 ? argv[2] : "fuzz_reader";
-  if (target != "fuzz_reader" && target != "fuzz_page_sets") {
+#ifdef TARVO_SEEDS_OF_FILES
+  const bool ofFiles = target == "fuzz_container" || target == "fuzz_render";
+#else
+  const bool ofFiles = false;
+#endif
+  if (target != "fuzz_reader" && target != "fuzz_page_sets" && !ofFiles) {
     std::fprintf(stderr, "make_seeds: no seeds for %s\n", target.c_str());
     return 2;
   }
   try {
     const std::filesystem::path folder(argv[1]);
     std::filesystem::create_directories(folder);
+#ifdef TARVO_SEEDS_OF_FILES
+    if (ofFiles) {
+      tarvo::fuzzing::WriteFileSeeds(folder, Seeds());
+      return 0;
+    }
+#endif
     for (const auto& [name, bytes] : target == "fuzz_reader" ? Seeds() : PageSetSeeds()) {
       WriteBytes((folder / name).string(), bytes);
     }

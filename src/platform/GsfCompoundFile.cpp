@@ -102,11 +102,20 @@ std::optional<std::vector<std::uint8_t>> BuildCompoundFile(const std::string& st
   return std::vector<std::uint8_t>(data, data + size);
 }
 
+// libgsf reports each inconsistency of a damaged file on standard error in
+// its own words ("ole_seek_block: assertion ... failed"); the file's reader
+// says once that the container is damaged instead.
+void QuietLibraryReport(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
+
 }  // namespace
 
 GsfCompoundFile::GsfCompoundFile() {
   static std::once_flag gsfInitialised;
-  std::call_once(gsfInitialised, gsf_init);
+  std::call_once(gsfInitialised, [] {
+    gsf_init();
+    g_log_set_handler("libgsf:msole", static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING),
+                      QuietLibraryReport, nullptr);
+  });
 }
 
 bool GsfCompoundFile::IsCompoundFile(const std::string& path) {
