@@ -113,6 +113,11 @@ std::optional<RenderOptions> ParseOptions(const Arguments& args) {
   return o;
 }
 
+int RefuseTooLarge(TargetFormat format, const PlannedPicture& plan) {
+  std::cerr << "tarvo-cli render: " << TooLargeText(format, plan) << "; nothing was written\n";
+  return 2;
+}
+
 }  // namespace
 
 int RunRender(const Arguments& args) {
@@ -146,7 +151,9 @@ int RunRender(const Arguments& args) {
       std::cerr << options->input << ": the view window has no area to draw\n";
       return 1;
     }
-    target = MakePaperTarget(*format, extent.cx / 100.0, extent.cy / 100.0, services.Codec(), file);
+    const PlannedPicture plan = PlanPaperPicture(*format, extent.cx / 100.0, extent.cy / 100.0);
+    if (!plan.size) return RefuseTooLarge(*format, plan);
+    target = MakePaperTarget(*format, extent.cx / 100.0, extent.cy / 100.0, *plan.size, services.Codec(), file);
     if (refused(*target)) return refusal(*target);
     Mapping device;
     device.mode = Mapping::Mode::Anisotropic;
@@ -156,13 +163,17 @@ int RunRender(const Arguments& args) {
     DrawEmbeddedItem(*doc, target->Surface());
   } else if (options->mode == RenderOptions::Mode::Print) {
     const PrintableSize paper = PaperOf(*doc);
-    target = MakePaperTarget(*format, paper.widthMm, paper.heightMm, services.Codec(), file);
+    const PlannedPicture plan = PlanPaperPicture(*format, paper.widthMm, paper.heightMm);
+    if (!plan.size) return RefuseTooLarge(*format, plan);
+    target = MakePaperTarget(*format, paper.widthMm, paper.heightMm, *plan.size, services.Codec(), file);
     if (refused(*target)) return refusal(*target);
     DrawPrintedSheet(*doc, target->Surface(), paper, &services.Messages());
   } else {
     const DrawingWindow window = options->window.value_or(doc->ViewWindow());
     const ScreenMapping screen = ComputeScreenMapping(window, options->width, options->height);
-    target = MakePixelTarget(*format, options->width, options->height, doc->Display().WColorBK, services.Codec(), file);
+    const PlannedPicture plan = PlanPixelPicture(*format, options->width, options->height);
+    if (!plan.size) return RefuseTooLarge(*format, plan);
+    target = MakePixelTarget(*format, *plan.size, doc->Display().WColorBK, services.Codec(), file);
     if (refused(*target)) return refusal(*target);
     if (screen.drawable) {
       target->Surface().SetMapping(screen.mapping);

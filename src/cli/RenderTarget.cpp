@@ -4,6 +4,7 @@
 #include <QPageSize>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <new>
 #include <optional>
 
@@ -21,7 +22,21 @@ constexpr int kPaperSvgDpi = 254;    // one SVG unit per 0.1 mm
 
 int DotsPerMetre(int dpi) { return static_cast<int>(std::lround(dpi / 0.0254)); }
 
-int Pixels(double mm, int dpi) { return std::max(1, static_cast<int>(std::lround(mm / 25.4 * dpi))); }
+int PaperDpi(TargetFormat format) {
+  switch (format) {
+    case TargetFormat::Png:
+      return kPaperImageDpi;
+    case TargetFormat::Svg:
+      return kPaperSvgDpi;
+    case TargetFormat::Pdf:
+      break;
+  }
+  return PdfSurface::kDefaultResolution;
+}
+
+PictureLimits LimitsOf(TargetFormat format) {
+  return format == TargetFormat::Png ? kRasterPictureLimits : kVectorPictureLimits;
+}
 
 // Paints the whole device area in one colour before the drawing.
 void FillDevice(Surface& surface, int width, int height, Colour colour) {
@@ -98,8 +113,29 @@ std::optional<TargetFormat> TargetFormatOf(const std::string& path) {
   return std::nullopt;
 }
 
-std::unique_ptr<RenderTarget> MakePixelTarget(TargetFormat format, int width, int height, Colour background,
+PlannedPicture PlanPixelPicture(TargetFormat format, double width, double height) {
+  return {width, height, BoundedPictureSize(width, height, LimitsOf(format))};
+}
+
+PlannedPicture PlanPaperPicture(TargetFormat format, double widthMm, double heightMm) {
+  const double unitsPerMm = PaperDpi(format) / 25.4;
+  return PlanPixelPicture(format, widthMm * unitsPerMm, heightMm * unitsPerMm);
+}
+
+std::string TooLargeText(TargetFormat format, const PlannedPicture& plan) {
+  const PictureLimits limits = LimitsOf(format);
+  const char* units = format == TargetFormat::Png ? "pixels" : "units";
+  char text[256];
+  std::snprintf(text, sizeof text,
+                "the picture would be %.6g x %.6g %s, larger than this program makes (at most %.0f on a side and %.0f "
+                "%s in all)",
+                plan.width, plan.height, units, limits.side, limits.area, units);
+  return text;
+}
+
+std::unique_ptr<RenderTarget> MakePixelTarget(TargetFormat format, PictureSize size, Colour background,
                                               const TextCodec& codec, const TargetFile& file) {
+  const int width = size.width, height = size.height;
   std::unique_ptr<RenderTarget> target;
   switch (format) {
     case TargetFormat::Png:
@@ -118,20 +154,17 @@ std::unique_ptr<RenderTarget> MakePixelTarget(TargetFormat format, int width, in
   return target;
 }
 
-std::unique_ptr<RenderTarget> MakePaperTarget(TargetFormat format, double widthMm, double heightMm,
+std::unique_ptr<RenderTarget> MakePaperTarget(TargetFormat format, double widthMm, double heightMm, PictureSize size,
                                               const TextCodec& codec, const TargetFile& file) {
+  const int w = size.width, h = size.height;
   switch (format) {
     case TargetFormat::Png:
-      return std::make_unique<ImageTarget>(Pixels(widthMm, kPaperImageDpi), Pixels(heightMm, kPaperImageDpi),
-                                           kPaperImageDpi, 0xFFFFFF, codec, file);
-    case TargetFormat::Svg: {
-      const int w = Pixels(widthMm, kPaperSvgDpi), h = Pixels(heightMm, kPaperSvgDpi);
+      return std::make_unique<ImageTarget>(w, h, kPaperImageDpi, 0xFFFFFF, codec, file);
+    case TargetFormat::Svg:
       return std::make_unique<VectorTarget<SvgSurface>>(w, h, file, QSize(w, h), codec, kPaperSvgDpi);
-    }
     case TargetFormat::Pdf:
       return std::make_unique<VectorTarget<PdfSurface>>(
-          Pixels(widthMm, PdfSurface::kDefaultResolution), Pixels(heightMm, PdfSurface::kDefaultResolution), file,
-          QPageSize(QSizeF(widthMm, heightMm), QPageSize::Millimeter), QPageLayout::Portrait, codec);
+          w, h, file, QPageSize(QSizeF(widthMm, heightMm), QPageSize::Millimeter), QPageLayout::Portrait, codec);
   }
   return nullptr;
 }

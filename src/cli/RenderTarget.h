@@ -10,6 +10,7 @@
 #include "core/platform/FileAccess.h"
 #include "core/platform/Surface.h"
 #include "core/platform/TextCodec.h"
+#include "core/render/PictureSize.h"
 #include "platform/SafeFileWrite.h"
 
 namespace tarvo::cli {
@@ -51,11 +52,25 @@ class RenderTarget {
   int width_, height_;
 };
 
-// A drawing window's client area of width x height pixels, filled with background.
-std::unique_ptr<RenderTarget> MakePixelTarget(TargetFormat format, int width, int height, Colour background,
+// The size a picture would have in the device units of its format, worked
+// out before anything is made; size is empty when it exceeds the format's
+// limits (the picture is then refused).
+struct PlannedPicture {
+  double width = 0, height = 0;  // device units, as asked
+  std::optional<PictureSize> size;
+};
+// A drawing window's client area of width x height pixels.
+PlannedPicture PlanPixelPicture(TargetFormat format, double width, double height);
+// A sheet of paper of widthMm x heightMm.
+PlannedPicture PlanPaperPicture(TargetFormat format, double widthMm, double heightMm);
+// "the picture would be W x H pixels, larger than ..." for a refused plan.
+std::string TooLargeText(TargetFormat format, const PlannedPicture& plan);
+
+// A drawing window's client area of a planned size, filled with background.
+std::unique_ptr<RenderTarget> MakePixelTarget(TargetFormat format, PictureSize size, Colour background,
                                               const TextCodec& codec, const TargetFile& file);
-// A white sheet of paper of the given size.
-std::unique_ptr<RenderTarget> MakePaperTarget(TargetFormat format, double widthMm, double heightMm,
+// A white sheet of paper of the given size and its planned size.
+std::unique_ptr<RenderTarget> MakePaperTarget(TargetFormat format, double widthMm, double heightMm, PictureSize size,
                                               const TextCodec& codec, const TargetFile& file);
 
 }  // namespace tarvo::cli

@@ -10,12 +10,17 @@
 #include "platform/QtColour.h"
 #include "platform/SegmentClip.h"
 #include "platform/SurfaceText.h"
+#include "platform/VisibleEllipse.h"
 
 namespace tarvo {
 namespace {
 
-// Device coordinates handed to the painter stay well inside its integer range.
-constexpr double kPixelLimit = 1 << 30;
+// Device pixels stay well inside the integer range, so that no rectangle of
+// them spans more than an int holds.
+constexpr double kPixelLimit = 1 << 29;
+// How far from the device the painter draws shapes reliably; a larger one is
+// cut to the device first.
+constexpr double kPainterReach = 1 << 21;
 constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 constexpr std::size_t kRecentFontCount = 16;
 
@@ -75,10 +80,21 @@ QRectF PainterSurface::DeviceBounds(double margin) const {
   return {-margin, -margin, deviceSize_.width() + 2 * margin, deviceSize_.height() + 2 * margin};
 }
 
+bool PainterSurface::WithinPainterReach(const QRectF& shape) const {
+  return DeviceBounds(kPainterReach).contains(shape);
+}
+
+QRectF PainterSurface::ShapeBounds() const { return DeviceBounds(ShapePen().widthF() + 2); }
+
 bool PainterSurface::HasPixelPen() const { return pen_.width == 0 || std::abs(pen_.width * transform_.scaleX) <= 1.5; }
 
+// A pen wider than twice the device's perimeter covers it all the same:
+// wider ones are cut to that before Qt, which refuses widths beyond an int.
 double PainterSurface::StrokeWidth() const {
-  return HasPixelPen() ? 0 : std::round(std::abs(pen_.width * transform_.scaleX));
+  if (HasPixelPen()) return 0;
+  const double widest = 2.0 * (deviceSize_.width() + deviceSize_.height()) + 2;
+  const double width = std::round(std::abs(pen_.width * transform_.scaleX));
+  return width <= widest ? width : widest;
 }
 
 QPen PainterSurface::ShapePen() const {
@@ -151,7 +167,8 @@ QRect PainterSurface::PixelBox(std::int32_t left, std::int32_t top, std::int32_t
 // The outline runs through the centres of the box's border pixels; without a
 // pen the filled area is one pixel smaller, as in GDI.
 void PainterSurface::Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
-  const QRect box = PixelBox(left, top, right, bottom);
+  // What lies beyond the device and its pen's reach is never seen.
+  const QRect box = PixelBox(left, top, right, bottom) & ShapeBounds().toAlignedRect();
   if (box.isEmpty()) return;
   QPainterPath outline;
   outline.addRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5));
@@ -163,6 +180,11 @@ void PainterSurface::Rectangle(std::int32_t left, std::int32_t top, std::int32_t
 void PainterSurface::Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
   const QRect box = PixelBox(left, top, right, bottom);
   if (box.isEmpty()) return;
+  if (!WithinPainterReach(box)) {
+    DrawShape(ClipEllipse(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), ShapeBounds()).outline,
+              ClipEllipse(EllipseFillArea(box), ShapeBounds()).fill);
+    return;
+  }
   QPainterPath outline;
   outline.addEllipse(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5));
   QPainterPath fill;
@@ -210,6 +232,10 @@ void PainterSurface::Arc(std::int32_t left, std::int32_t top, std::int32_t right
   if (sweep == 0) sweep = 360;
   if (!rays.counterClockwise) sweep -= 360;
   if (sweep == 0) sweep = -360;
+  if (!WithinPainterReach(ellipse)) {
+    StrokePath(ClipEllipse(ellipse, ShapeBounds(), start, sweep).outline);
+    return;
+  }
   QPainterPath path;
   path.arcMoveTo(ellipse, start);
   path.arcTo(ellipse, start, sweep);

@@ -67,6 +67,10 @@ class PainterSurface : public Surface {
   static QPoint PixelOf(QPointF device);
   // The device rectangle, widened by margin on every side.
   QRectF DeviceBounds(double margin) const;
+  // Whether a shape lies near enough to the device for the painter to draw it.
+  bool WithinPainterReach(const QRectF& shape) const;
+  // The device widened by the selected pen: all of a shape that can show.
+  QRectF ShapeBounds() const;
 
   // The device pixels of an integer box, without its right and bottom edge.
   QRect PixelBox(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) const;

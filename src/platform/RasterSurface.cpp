@@ -125,8 +125,10 @@ void RasterSurface::Ellipse(std::int32_t left, std::int32_t top, std::int32_t ri
   const QRect box = PixelBox(left, top, right, bottom);
   const bool noPen = Pen().style == PenStyle::Null;
   const BrushSpec::Kind fill = Brush().kind;
+  // A disc far larger than the image is set row by row too: the painter
+  // cannot take it whole.
   const bool spanFill = fill == BrushSpec::Kind::Solid && Rop() == RasterOp::CopyPen &&
-                        std::max(box.width(), box.height()) <= kLargestSpanFill;
+                        (std::max(box.width(), box.height()) <= kLargestSpanFill || !WithinPainterReach(box));
   if (box.isEmpty() || !(noPen || HasPlainPixelPen()) || !(fill == BrushSpec::Kind::Hollow || spanFill)) {
     PainterSurface::Ellipse(left, top, right, bottom);
     return;

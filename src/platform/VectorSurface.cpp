@@ -3,6 +3,7 @@
 #include <QPagedPaintDevice>
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <vector>
 
 #include "platform/QtColour.h"
@@ -11,26 +12,32 @@ namespace tarvo {
 namespace {
 
 constexpr double kFinestShadowDpi = 300;
+// A shadow of 32 million pixels (128 MB) at most: a larger page's is coarser.
+constexpr double kLargestShadow = 1 << 25;
 // Lines gathered into one path before it is stroked, so that no path grows
 // without bound.
 constexpr int kMostPendingElements = 1 << 14;
-
-int ShadowReduction(double dpiX, double dpiY) {
-  return std::max(1, static_cast<int>(std::ceil(std::max(dpiX, dpiY) / kFinestShadowDpi)));
-}
 
 // The shadow starts as the blank paper of the page.
 QImage MakeShadowImage(const QPaintDevice& device, int reduction) {
   QImage image((device.width() + reduction - 1) / reduction, (device.height() + reduction - 1) / reduction,
                QImage::Format_RGB32);
+  if (image.isNull()) throw std::bad_alloc();
   image.fill(Qt::white);
   return image;
 }
 
 }  // namespace
 
+int VectorSurface::ShadowReduction(QSize device, double dpiX, double dpiY) {
+  const double forResolution = std::ceil(std::max(dpiX, dpiY) / kFinestShadowDpi);
+  const double forSize = std::ceil(std::sqrt(double(device.width()) * device.height() / kLargestShadow));
+  return static_cast<int>(std::max({1.0, forResolution, forSize}));
+}
+
 VectorSurface::VectorSurface(QPaintDevice& device, double dpiX, double dpiY, const TextCodec& codec)
-    : PainterSurface(codec, dpiX, dpiY), shadowReduction_(ShadowReduction(dpiX, dpiY)) {
+    : PainterSurface(codec, dpiX, dpiY),
+      shadowReduction_(ShadowReduction(QSize(device.width(), device.height()), dpiX, dpiY)) {
   BeginPainting(device);
 }
 

@@ -12,8 +12,9 @@
 // filled on the device as rectangles (one path, so no seams), hatched with
 // device-aligned lines. GetPixel answers from the shadow.
 // The shadow has the device's resolution up to 300 units per inch; a finer
-// device gets a shadow coarser by a whole factor, so that its pixels stay
-// whole device units and a printer page does not cost gigabytes.
+// device, or a page too large for 32 million shadow pixels, gets a shadow
+// coarser by a whole factor, so that its pixels stay whole device units and a
+// printer page does not cost gigabytes.
 //
 // Consecutive solid one-pixel lines of one pen go to the device as one path,
 // so that a PDF or SVG holds one object for them rather than one per line.
@@ -36,6 +37,11 @@ class VectorSurface : public PainterSurface {
   ~VectorSurface() override;
 
   bool IsPrinter() const override { return true; }
+  // Device units a pixel of the shadow of a device that size covers: its
+  // resolution up to 300 units an inch, and a large page's shadow coarser
+  // still, so that no shadow takes more than 32 million pixels.
+  static int ShadowReduction(QSize device, double dpiX, double dpiY);
+
   // Ends painting on the device, which completes a PDF or SVG document;
   // false when the device reported a failure. The subclass calls it before
   // its device goes; once painting has ended it only tells the outcome again.

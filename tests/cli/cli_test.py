@@ -4,6 +4,7 @@ import json
 import os
 import resource
 import stat
+import struct
 import subprocess
 import tempfile
 import unittest
@@ -166,6 +167,113 @@ class SamplesTest(unittest.TestCase):
         self.assertEqual(run("info").returncode, 2)
         self.assertEqual(run("info", "--bogus", "x").returncode, 2)
         self.assertEqual(run("--help").returncode, 0)
+
+
+def drawing_with_list(path, **changes):
+    """Writes the plan sample with fields of its header's numeric list changed
+    (paper_code: field 11, paper_units_long: field 30)."""
+    with open(os.path.join(SAMPLES, "plan-a3.jwc"), "rb") as f:
+        data = bytearray(f.read())
+    fields = bytes(data[200:600]).split(b"\0")[0].split(b",")
+    for name, index in (("paper_code", 11), ("paper_units_long", 30)):
+        if name in changes:
+            fields[index] = str(changes[name]).encode()
+    listed = b",".join(fields)
+    data[200:600] = listed + b"\0" * (400 - len(listed))
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def container_with_output_magnification(path, zoom):
+    """Writes the plan sample as a container whose stored display state holds
+    the output magnification zoom (a double 16 bytes into the state, which
+    follows the 308-byte container header and the drawing)."""
+    result = run("save-tvo", os.path.join(SAMPLES, "plan-a3.jwc"), path)
+    assert result.returncode == 0, result.stderr
+    with open(os.path.join(SAMPLES, "plan-a3.jwc"), "rb") as f:
+        drawing = f.read()
+    with open(path, "rb") as f:
+        data = bytearray(f.read())
+    stream = data.find(b"TARVO(c)_KeyCode1998")  # a fresh file keeps the stream in one run of sectors
+    assert data[stream + 308:stream + 308 + len(drawing)] == drawing
+    struct.pack_into("<d", data, stream + 308 + len(drawing) + 16, zoom)
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+class PictureSizeTest(unittest.TestCase):
+    """No mode and no format makes a picture larger than the program's limits,
+    whatever size the file or the arguments ask for: the command says so and
+    ends with status 2 before anything is drawn or written."""
+
+    def assert_refused(self, args, out):
+        result = run("render", *args, "-o", out, timeout=60)
+        self.assertEqual(result.returncode, 2, (args, result.stderr))
+        self.assertIn("larger than", result.stderr)
+        self.assertFalse(os.path.exists(out), out)
+
+    def test_stored_view_window_of_a_huge_picture(self):
+        plan = os.path.join(SAMPLES, "plan-a3.jwc")
+        with tempfile.TemporaryDirectory() as tmp:
+            for suffix in (".png", ".svg", ".pdf"):
+                self.assert_refused([plan, "--mode", "metafile", "--window", "0,8000,8000,0"],
+                                    os.path.join(tmp, "item" + suffix))
+
+    def test_paper_of_an_unknown_code_and_a_long_side(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            drawing = os.path.join(tmp, "long.jwc")
+            drawing_with_list(drawing, paper_code=99, paper_units_long=4000)
+            for suffix in (".png", ".svg", ".pdf"):
+                self.assert_refused([drawing, "--mode", "print"], os.path.join(tmp, "sheet" + suffix))
+
+    def test_screen_size_in_all(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            self.assert_refused([os.path.join(SAMPLES, "plan-a3.jwc"), "--width", "20000", "--height", "20000"],
+                                os.path.join(tmp, "big.png"))
+
+    def test_a_stored_huge_output_magnification(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            container = os.path.join(tmp, "zoom.tvo")
+            container_with_output_magnification(container, 1e6)
+            self.assert_refused([container, "--mode", "metafile"], os.path.join(tmp, "item.svg"))
+            for suffix in (".png", ".svg", ".pdf"):
+                out = os.path.join(tmp, "sheet" + suffix)
+                result = run("render", container, "-o", out, "--mode", "print", timeout=60)
+                self.assertEqual(result.returncode, 0, result.stderr[:2000])
+                self.assertEqual(result.stderr, "", "no warning for each entity")
+                self.assertLess(os.path.getsize(out), 20 << 20)
+
+
+class OutOfMemoryTest(unittest.TestCase):
+    """A render that runs out of memory (its image, or the buffer a PDF or SVG
+    is written into) says so, exits 1 and writes nothing; one that succeeds
+    wrote a whole picture. The address space is limited more and more until
+    memory runs out."""
+
+    def test_running_out_of_memory_is_said_and_writes_nothing(self):
+        plan = os.path.join(SAMPLES, "plan-a3.jwc")
+        ran_out = 0
+        with tempfile.TemporaryDirectory() as tmp:
+            for suffix in (".png", ".svg", ".pdf"):
+                for megabytes in (900, 700, 550, 450, 350, 300):
+                    out = os.path.join(tmp, "big" + suffix)
+                    limit = megabytes << 20
+                    result = run("render", plan, "-o", out, "--width", "20000", "--height", "3200",
+                                 preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_AS, (limit, limit)))
+                    if result.returncode == 0:
+                        with open(out, "rb") as f:
+                            data = f.read()
+                        ends = {".png": b"IEND\xaeB`\x82", ".svg": b"</svg>\n", ".pdf": b"%%EOF\n"}[suffix]
+                        self.assertTrue(data.endswith(ends), "%s at %d MB is cut short" % (suffix, megabytes))
+                        os.remove(out)
+                        continue
+                    self.assertEqual(result.returncode, 1, "%s at %d MB: %s" % (suffix, megabytes, result.stderr))
+                    self.assertIn("out of memory", result.stderr)
+                    self.assertFalse(os.path.exists(out))
+                    ran_out += 1
+            self.assertEqual([n for n in os.listdir(tmp)], [])
+        if ran_out == 0:
+            self.skipTest("memory never ran out within the limits tried")
 
 
 class OutputFileTest(unittest.TestCase):

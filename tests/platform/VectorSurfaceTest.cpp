@@ -177,5 +177,22 @@ TEST(VectorSurfaceTest, PdfPagesStartBlank) {
   EXPECT_FALSE(surface.GetPixel(2105, -100).has_value());
 }
 
+// The shadow of a page keeps the page's resolution up to 300 units an inch
+// and up to 32 million pixels: an A3 sheet at 300 keeps it, an A0 sheet and
+// a 600-unit printer page get coarser shadows.
+TEST(VectorSurfaceTest, ShadowsStayWithinTheirSize) {
+  struct Case {
+    QSize device;
+    double dpi;
+    int reduction;
+  };
+  for (const Case& c : {Case{{4961, 3508}, 300, 1}, Case{{14043, 9933}, 300, 3}, Case{{9922, 7016}, 600, 2},
+                        Case{{20000, 20000}, 254, 4}, Case{{64, 48}, 96, 1}}) {
+    const int r = VectorSurface::ShadowReduction(c.device, c.dpi, c.dpi);
+    EXPECT_EQ(r, c.reduction) << c.device.width() << " x " << c.device.height();
+    EXPECT_LE(double(c.device.width() / r + 1) * (c.device.height() / r + 1), 33554432.0 * 1.01);
+  }
+}
+
 }  // namespace
 }  // namespace tarvo

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "core/document/CJwDoc.h"
+#include "core/render/PictureSize.h"
 #include "gui/views/CJwChildFrame.h"
 #include "gui/views/CJwSrvrItem.h"
 #include "gui/views/DrawingWindowFactory.h"
@@ -104,6 +105,19 @@ class MenuClipboardViewTest : public QObject {
     const std::vector<std::uint8_t> container = h.documents.doc->ContainerStreamBytes();
     QCOMPARE(data->data(kContainerMimeType),
              QByteArray(reinterpret_cast<const char*>(container.data()), static_cast<qsizetype>(container.size())));
+  }
+
+  // A view window far larger than the paper (a damaged container's) would ask
+  // for a picture of gigabytes: the clipboard's is shrunk to the limits,
+  // keeping the proportions.
+  void aHugeViewWindowGivesAPictureWithinTheLimits() {
+    ViewHarness h;
+    QVERIFY(h.Load(CrossDrawing()));
+    h.documents.doc->SetViewWindow({0, 8000, 8000, 0});
+    const QImage image = CJwSrvrItem(*h.documents.doc).DrawToImage();
+    QVERIFY(!image.isNull());
+    QVERIFY(double(image.width()) * image.height() <= kRasterPictureLimits.area);
+    QCOMPARE(image.width(), image.height());
   }
 
   void unloadedDocumentCannotBeCopied() {

@@ -51,23 +51,25 @@ double DistanceOutside(const Point& p, const DrawingWindow& w) {
   return std::max({w.xmin - p.x, p.x - w.xmax, p.y - w.ymax, w.ymin - p.y, 0.0});
 }
 
-void DrawChord(Surface& surface, const DrawingWindow& clip, const Point& from, const Point& to, Colour dotColor,
-               const Ellipse* follow, double t0, double t, double followSpacing) {
+// Draws one chord; returns how many pieces (lines and pixels) it took.
+std::int64_t DrawChord(Surface& surface, const DrawingWindow& clip, const Point& from, const Point& to, Colour dotColor,
+                       const Ellipse* follow, double t0, double t, double followSpacing) {
   Segment chord{from.x, from.y, to.x, to.y};
-  if (!ClipChord(chord, clip)) return;
+  if (!ClipChord(chord, clip)) return 0;
   const std::int32_t ax = ToLogical(chord.x1), ay = ToLogical(chord.y1);
   const std::int32_t bx = ToLogical(chord.x2), by = ToLogical(chord.y2);
   if (ax == bx && ay == by) {
     surface.SetPixelV(ax, ay, dotColor);
-    return;
+    return 1;
   }
   surface.MoveTo(ax, ay);
   if (follow == nullptr) {
     surface.LineTo(bx, by);
-    return;
+    return 1;
   }
   // A long dash follows the curve; these points are not clipped.
-  for (int m = 1; m <= kMaxFollowPoints; ++m) {
+  std::int64_t pieces = 1;
+  for (int m = 1; m <= kMaxFollowPoints; ++m, ++pieces) {
     const double u = t0 + m * followSpacing;
     if (!(u < t)) break;
     const Point p = follow->At(u);
@@ -75,6 +77,7 @@ void DrawChord(Surface& surface, const DrawingWindow& clip, const Point& from, c
   }
   const Point end = follow->At(t);
   surface.LineTo(ToLogical(end.x), ToLogical(end.y));
+  return pieces;
 }
 
 // One step of the walk from angle t0 with pattern element k: the dash (or
@@ -86,6 +89,17 @@ struct WalkStep {
   bool drawn = true;
   double elementLength = 0;
 };
+
+// A solid step of the given angle: how an arc goes on once its share of
+// pieces is drawn.
+WalkStep CoarseStep(const Ellipse& ellipse, double t0, double step) {
+  WalkStep s;
+  s.elementLength = kSolidStep;
+  s.step = step;
+  s.t = t0 + step;
+  s.p = ellipse.At(s.t);
+  return s;
+}
 
 WalkStep StepAlong(const Ellipse& ellipse, const DashPattern& pattern, double patternUnit, double rx, double t0,
                    const Point& q0, int k) {
@@ -134,8 +148,11 @@ WalkStep StepAlong(const Ellipse& ellipse, const DashPattern& pattern, double pa
 // many large ones) skips in uncorrected periods, and its dashes may then
 // shift. A walk whose rest cannot come back within reach of the window, the
 // curve moving at most so fast, ends at once.
+//
+// An arc that has drawn its share of pieces, or one of a pass whose share is
+// spent, goes on solid in at most kSpentArcChords chords.
 void LineStyleDrawer::DrawArc(double cx, double cy, double rx, double ry, std::int32_t start, std::int32_t end,
-                              std::int32_t tilt) const {
+                              std::int32_t tilt) {
   if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(rx) || !std::isfinite(ry)) return;
   const DashPattern& pattern = DashPatternOf(usePrintTable != 0, lineType);
   const Ellipse ellipse(cx, cy, rx, ry, tilt);
@@ -146,7 +163,7 @@ void LineStyleDrawer::DrawArc(double cx, double cy, double rx, double ry, std::i
   const double tEnd = static_cast<double>(endAngle) * kRadiansPerAngleUnit;
   Point p = ellipse.At(t);
   if (!(rx > 0)) {
-    DrawChord(*surface, deviceClip, p, p, dotColor, nullptr, t, t, 0);
+    Spend(DrawChord(*surface, deviceClip, p, p, dotColor, nullptr, t, t, 0));
     return;
   }
 
@@ -172,11 +189,20 @@ void LineStyleDrawer::DrawArc(double cx, double cy, double rx, double ry, std::i
   }
 
   int k = 0;
+  std::int64_t drawnPieces = 0;
+  // Once coarse: solid, in steps of coarseStep.
+  bool coarse = false;
+  double coarseStep = 0;
+  const auto becomeCoarse = [&] {
+    coarse = true;
+    coarseStep = std::max(solidStep, (tEnd - t) / kSpentArcChords);
+  };
+  if (Spent()) becomeCoarse();
   for (;;) {
     // A walk that starts past its end is its one chord, however far away.
     const double away = t < tEnd ? DistanceOutside(p, deviceClip) - reach : 0;
     if (away > 0 && away > speed * (tEnd - t)) return;  // the rest of the arc stays outside
-    if (away > 0 && (uniformSteps || !exactSteps)) {
+    if (away > 0 && (uniformSteps || !exactSteps || coarse)) {
       if (uniformSteps && !periodExact) {
         // A uniform walk's steps, taken anywhere, are the ones it takes everywhere.
         period = 0;
@@ -194,8 +220,9 @@ void LineStyleDrawer::DrawArc(double cx, double cy, double rx, double ry, std::i
 
     const Point q0 = p;
     const double t0 = t;
-    const WalkStep s = StepAlong(ellipse, pattern, patternUnit, rx, t0, q0, k);
-    if (pattern.count > 0) k = k + 1 == pattern.count ? 0 : k + 1;
+    const WalkStep s =
+        coarse ? CoarseStep(ellipse, t0, coarseStep) : StepAlong(ellipse, pattern, patternUnit, rx, t0, q0, k);
+    if (pattern.count > 0 && !coarse) k = k + 1 == pattern.count ? 0 : k + 1;
     t = s.t;
     p = s.p;
     // A step too small for the angle's precision (or lost in an overflow)
@@ -210,9 +237,13 @@ void LineStyleDrawer::DrawArc(double cx, double cy, double rx, double ry, std::i
     // The chord and the curve it follows stay within this of its start.
     const bool far = DistanceOutside(q0, deviceClip) > speed * std::abs(t - t0) + kSolidStep;
     if (s.drawn && !far) {
-      const bool follows = pattern.count > 0 && s.step > solidStep;
+      const bool follows = !coarse && pattern.count > 0 && s.step > solidStep;
       const double spacing = std::max(solidStep, (t - t0) / kMaxFollowPoints);
-      DrawChord(*surface, deviceClip, q0, p, dotColor, follows ? &ellipse : nullptr, t0, t, spacing);
+      const std::int64_t pieces =
+          DrawChord(*surface, deviceClip, q0, p, dotColor, follows ? &ellipse : nullptr, t0, t, spacing);
+      drawnPieces += pieces;
+      Spend(pieces);
+      if (!coarse && (drawnPieces >= kMaxPiecesPerEntity || Spent())) becomeCoarse();
     }
     if (last) return;
   }

@@ -15,15 +15,17 @@ void LineStyleDrawer::Prepare(Surface& target, const DrawingWindow& logicalClip,
   usePrintTable = printTable ? 1 : 0;
   patternUnit = unit;
   farStepsLeft = kFarStepsPerPass;
+  piecesLeft = kMaxPiecesPerPass;
 }
 
-void LineStyleDrawer::DrawDashedSegment(double x1, double y1, double x2, double y2) const {
+void LineStyleDrawer::DrawDashedSegment(double x1, double y1, double x2, double y2) {
   const DashPattern& pattern = DashPatternOf(usePrintTable != 0, lineType);
+  Spend(1);
   if (x1 == x2 && y1 == y2) {
     surface->SetPixelV(ToLogical(x1), ToLogical(y1), dotColor);
     return;
   }
-  if (pattern.count == 0) {
+  if (pattern.count == 0 || Spent()) {
     surface->MoveTo(ToLogical(x1), ToLogical(y1));
     surface->LineTo(ToLogical(x2), ToLogical(y2));
     return;
@@ -59,7 +61,14 @@ void LineStyleDrawer::DrawDashedSegment(double x1, double y1, double x2, double 
     py += alongX ? skipped * slope : skipped;
   }
   int k = 0;
+  std::int64_t drawnPieces = 0;
   for (;;) {
+    if (drawnPieces >= kMaxPiecesPerEntity || Spent()) {
+      // Its share is drawn: the rest of the line goes solid.
+      surface->MoveTo(ToLogical(px), ToLogical(py));
+      surface->LineTo(ToLogical(x2), ToLogical(y2));
+      return;
+    }
     const double d = stepFactor * pattern.lengths[k];
     const bool drawn = k % 2 == 0;
     k = k + 1 == pattern.count ? 0 : k + 1;
@@ -72,6 +81,8 @@ void LineStyleDrawer::DrawDashedSegment(double x1, double y1, double x2, double 
       qy = alongX ? py + d * slope : py + d;
     }
     if (drawn) {
+      ++drawnPieces;
+      Spend(1);
       if (dots) {
         surface->SetPixelV(ToLogical(px), ToLogical(py), dotColor);
       } else {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/document/CJwDoc.h"
+#include "core/render/PictureSize.h"
 #include "gui/views/ScreenTextCodec.h"
 #include "platform/RasterSurface.h"
 #include "platform/SvgSurface.h"
@@ -28,12 +29,15 @@ ItemExtent CJwSrvrItem::Extent() const {
   return ContentExtent(document_.ViewWindow(), document_.TenthMmPerUnit(), document_.Display().OutZoom);
 }
 
+// A view window far larger than the paper (a damaged or hostile container's)
+// would ask for gigabytes: the picture is shrunk to the limits instead.
 QSize CJwSrvrItem::PictureSize() const {
   const ItemExtent e = Extent();
-  const auto pixels = [](std::int32_t hundredths) {
-    return std::max(1, static_cast<int>(std::lround(hundredths / kHundredthsMmPerInch * kPictureResolution)));
-  };
-  return {pixels(e.cx), pixels(e.cy)};
+  const double pixelsPerHundredth = kPictureResolution / kHundredthsMmPerInch;
+  const std::optional<tarvo::PictureSize> fitted =
+      FittedPictureSize(e.cx * pixelsPerHundredth, e.cy * pixelsPerHundredth, kRasterPictureLimits);
+  if (!fitted) return {1, 1};
+  return {fitted->width, fitted->height};
 }
 
 QImage CJwSrvrItem::DrawToImage() const {
