@@ -404,6 +404,20 @@ class InputFileTest(unittest.TestCase):
                     self.assertIn("通常のファイルではありません", result.stderr)
             self.assertEqual(os.listdir(tmp), ["drawing.tvo"])
 
+    def test_a_damaged_container_is_said_to_be_one(self):
+        with open(os.path.join(SAMPLES, "plan-a3.tvo"), "rb") as f:
+            whole = f.read()
+        with tempfile.TemporaryDirectory() as tmp:
+            for name, data in (("cut.tvo", whole[:len(whole) // 2]), ("header.tvo", whole[:512])):
+                path = os.path.join(tmp, name)
+                with open(path, "wb") as f:
+                    f.write(data)
+                result = run("info", path)
+                self.assertEqual(result.returncode, 1, name)
+                self.assertIn("TVO ファイル（複合ファイル）の構造が壊れています", result.stderr)
+                self.assertNotIn("not a JWC drawing", result.stderr)
+                self.assertNotIn("CRITICAL", result.stderr, "libgsf's own assertion messages")
+
     def test_double_dash_ends_the_options(self):
         with tempfile.TemporaryDirectory() as tmp:
             dashed = os.path.join(tmp, "-plan.jwc")

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -21,7 +22,9 @@
 
 #include "GuiHarness.h"
 #include "core/document/DisplayStateBytes.h"
+#include "core/document/DocumentMessages.h"
 #include "core/document/DocumentServerClassId.h"
+#include "core/shell/ShellTexts.h"
 #include "core/shell/ToolBarLayout.h"
 #include "core/views/EmbeddedWriteBack.h"
 #include "fixtures/DocumentHarness.h"
@@ -196,6 +199,47 @@ TEST_F(InPlaceFrameTest, TheFrameCarriesTheProgramsIcon) {
   ASSERT_TRUE(e.Start(container));
   EXPECT_FALSE(e.Frame()->windowIcon().isNull());
   EXPECT_EQ(e.Frame()->windowIcon().cacheKey(), ApplicationIcon().cacheKey());
+}
+
+// An embedded start on a container that cannot be read says why before it
+// ends: an empty file is no drawing, a cut one is a damaged container.
+TEST_F(InPlaceFrameTest, AnUnreadableContainerIsSaidToBeSoBeforeTheStartEnds) {
+  const QByteArray whole = BytesOf(container);
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"empty.tvo", {}, shelltexts::kNotADrawing},
+      {"cut.tvo", whole.left(whole.size() / 2), messages::kDamagedContainer},
+      {"header.tvo", whole.left(512), messages::kDamagedContainer},
+  };
+  for (const Case& c : cases) {
+    const QString path = QDir(folder.path()).filePath(c.name);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(c.bytes);
+    file.close();
+    EmbeddedApp e(folder.path());
+    EXPECT_FALSE(e.Start(path)) << c.name;
+    EXPECT_EQ(e.Frame(), nullptr);
+    ASSERT_EQ(e.prompts.shown.size(), 1u) << c.name;
+    EXPECT_TRUE(e.prompts.shown[0].starts_with(c.message)) << c.name << ": " << e.prompts.shown[0];
+  }
+}
+
+// A FIFO named on the command line is refused at once with the reason; the
+// container check used to wait on it for a writer, with the splash showing.
+TEST_F(InPlaceFrameTest, AFifoOnTheCommandLineIsRefusedWithoutWaiting) {
+  const QString fifo = QDir(folder.path()).filePath("drawing.jwc");
+  ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0644), 0);
+  EmbeddedApp e(folder.path());
+  EXPECT_FALSE(e.app->InitInstance({fifo}, false).run);
+  ProcessEvents();
+  ASSERT_EQ(e.prompts.shown.size(), 1u);
+  EXPECT_EQ(e.prompts.shown[0],
+            messages::CannotOpenMessage(QFileInfo(fifo).absoluteFilePath().toStdString(), FileProblem::NotRegularFile));
 }
 
 TEST_F(InPlaceFrameTest, ALayerPressActsOnTheDocumentShowsOnTheFramesBarsAndMarksItModified) {
