@@ -6,6 +6,10 @@ PageOptionsParse ParsePageOptions(const Arguments& args) {
   PageOptionsParse parse;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    if (a == "--") {  // the file names follow, whatever they look like
+      parse.rest.insert(parse.rest.end(), args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+      break;
+    }
     if (a != "--wizard" && a != "--set") {
       parse.rest.push_back(a);
       continue;

@@ -78,9 +78,14 @@ int RunPages(const Arguments& args) {
     return 2;
   }
   bool json = false;
+  bool optionsEnded = false;  // after "--" every argument is a file name
   std::vector<std::string> files;
   for (const std::string& a : parse.rest) {
-    if (a == "--json") {
+    if (optionsEnded) {
+      files.push_back(a);
+    } else if (a == "--") {
+      optionsEnded = true;
+    } else if (a == "--json") {
       json = true;
     } else if (a.starts_with("-") && a != "-") {
       std::cerr << "tarvo-cli pages: unknown option " << a << "\n" << kUsage;

@@ -432,6 +432,7 @@ class InputFileTest(unittest.TestCase):
                 self.assertEqual(run("save-tvo", "--", "-plan.jwc", "-out.tvo").returncode, 0)
                 self.assertEqual(run("export-jwc", "--", "-out.tvo", "-back.jwc").returncode, 0)
                 self.assertEqual(run("thumbnail", "-s", "64", "--", "-back.jwc", "-thumb.png").returncode, 0)
+                self.assertEqual(run("pages", "--json", "--", "-plan.jwc").returncode, 0)
             finally:
                 os.chdir(os.path.dirname(os.path.abspath(__file__)))
             self.assertEqual(sorted(os.listdir(tmp)), ["-back.jwc", "-out.tvo", "-plan.jwc", "-thumb.png", "out.png"])
