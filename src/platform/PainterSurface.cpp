@@ -44,6 +44,7 @@ PainterSurface::~PainterSurface() = default;
 void PainterSurface::BeginPainting(QPaintDevice& device) {
   painter_.begin(&device);
   deviceSize_ = QSize(device.width(), device.height());
+  RestartFillBudget();
   painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.setRenderHint(QPainter::TextAntialiasing, true);
   painter_.setBackgroundMode(Qt::TransparentMode);
@@ -242,8 +243,20 @@ void PainterSurface::Arc(std::int32_t left, std::int32_t top, std::int32_t right
   StrokePath(path);
 }
 
+void PainterSurface::RestartFillBudget() {
+  fillBudget_ = kFillBudgetTimes * std::max(1.0, double(deviceSize_.width()) * deviceSize_.height());
+}
+
+void PainterSurface::SpendFill(const QRectF& area) {
+  const QRectF covered = area & DeviceBounds(0);
+  fillBudget_ -= covered.width() * covered.height();
+}
+
 void PainterSurface::DrawShape(const QPainterPath& outline, const QPainterPath& fillArea) {
-  if (!fillArea.isEmpty()) FillArea(fillArea);
+  if (!fillArea.isEmpty() && brush_.kind != BrushSpec::Kind::Hollow && MayFill()) {
+    FillArea(fillArea);
+    SpendFill(fillArea.boundingRect());
+  }
   StrokePath(outline);
 }
 

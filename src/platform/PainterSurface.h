@@ -21,7 +21,15 @@ namespace tarvo {
 
 class PainterSurface : public Surface {
  public:
+  // How many times over the fills of one picture (brush fills of shapes and
+  // flood fills) may cover its device. A real drawing fills each area about
+  // once; a damaged file's thousands of fills of the whole sheet, or points as
+  // large as the sheet, would take minutes. Fills past it are left out.
+  static constexpr double kFillBudgetTimes = 32;
+
   ~PainterSurface() override;
+  // A new page of the device: its fills may cover it that many times again.
+  void RestartFillBudget();
   PainterSurface(const PainterSurface&) = delete;
   PainterSurface& operator=(const PainterSurface&) = delete;
 
@@ -71,6 +79,10 @@ class PainterSurface : public Surface {
   bool WithinPainterReach(const QRectF& shape) const;
   // The device widened by the selected pen: all of a shape that can show.
   QRectF ShapeBounds() const;
+  // Whether fills may still cover more of the device, and taking what a fill
+  // covered (device units, counted within the device) from what they may.
+  bool MayFill() const { return fillBudget_ > 0; }
+  void SpendFill(const QRectF& area);
 
   // The device pixels of an integer box, without its right and bottom edge.
   QRect PixelBox(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) const;
@@ -142,6 +154,7 @@ class PainterSurface : public Surface {
   double pixelsPerDeviceUnit_;
   QPainter painter_;
   QSize deviceSize_;  // asking a PDF writer costs a page layout computation each time
+  double fillBudget_ = 0;
   Mapping mapping_;
   AxisTransform transform_;
   PenSpec pen_;

@@ -134,7 +134,8 @@ void RasterSurface::Ellipse(std::int32_t left, std::int32_t top, std::int32_t ri
     return;
   }
   const QRect clip = image_.rect();
-  if (spanFill) {
+  if (spanFill && MayFill()) {
+    SpendFill(EllipseFillArea(box));
     const QRgb brushRgb = ToQRgb(Brush().colour) | kOpaque;
     FillPixelEllipse(EllipseFillArea(box), clip, [&](int y, int x0, int x1) {
       QRgb* row = reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_);
@@ -191,8 +192,10 @@ std::optional<Colour> RasterSurface::GetPixel(std::int32_t x, std::int32_t y) {
 
 bool RasterSurface::ExtFloodFillSurface(std::int32_t x, std::int32_t y, Colour colour) {
   DrawHeldLines();
+  if (!MayFill()) return false;
   const QPoint seed = PixelOf(DevicePoint(x, y));
   if (!flood_.Find(image_, seed.x(), seed.y(), ToQRgb(colour))) return false;
+  for (const PixelRun& run : flood_.Runs()) SpendFill(QRectF(run.left, run.y, run.right - run.left, 1));
   FillRects(flood_.Rects());
   return true;
 }
