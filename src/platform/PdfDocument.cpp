@@ -1,6 +1,8 @@
 #include "platform/PdfDocument.h"
 
 #include <algorithm>
+#include <memory>
+#include <system_error>
 #include <thread>
 
 #include "platform/DecimalText.h"
@@ -52,9 +54,15 @@ void PdfDocument::BeginPage(QSizeF points, double dpi) {
 void PdfDocument::SendContent() {
   if (content_.empty()) return;
   const int level = objects_.CompressionLevel();
-  pending_.push_back(std::async(std::launch::async, [piece = std::move(content_), level] {
-    return level == 0 ? piece : DeflateStream(piece, level);
-  }));
+  const auto compress = [piece = std::make_shared<const std::string>(std::move(content_)), level] {
+    return level == 0 ? *piece : DeflateStream(*piece, level);
+  };
+  try {
+    pending_.push_back(std::async(std::launch::async, compress));
+  } catch (const std::system_error&) {
+    // No thread to be had (memory or a limit ran out): the piece is compressed when it is written.
+    pending_.push_back(std::async(std::launch::deferred, compress));
+  }
   content_ = std::string();
   content_.reserve(kPieceSize + (kPieceSize >> 4));
   while (pending_.size() > mostPending_) WriteOldestPiece();

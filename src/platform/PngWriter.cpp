@@ -6,6 +6,7 @@
 #include <array>
 #include <exception>
 #include <new>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -124,13 +125,18 @@ bool WritePng(const QImage& source, int level, OutputSink& sink) {
   {
     std::vector<std::jthread> workers;
     for (int k = 0; k < bandCount; ++k) {
-      workers.emplace_back([&, k] {
+      const auto compress = [&, k] {
         try {
           CompressBand(image, alpha, level, k == 0, k + 1 == bandCount, bands[k]);
         } catch (...) {
           bands[k].failure = std::current_exception();
         }
-      });
+      };
+      try {
+        workers.emplace_back(compress);
+      } catch (const std::system_error&) {
+        compress();  // no thread to be had (memory or a limit ran out): this one does the band
+      }
     }
   }
   for (const Band& band : bands) {
