@@ -172,7 +172,7 @@ class InterfaceTest(SessionTest):
         expected = {
             APPLICATION: ["readwrite b Visible", "Browser(out o browser)", "Quit()",
                           "PrintDevice(out o print_device)", "ActiveWindowPrintOut()"],
-            browser: ["AddWindow(in  s type,", "FolderBrowse(in  s title,"],
+            browser: ["ViewFile(in  s path,", "CloseAllWindow()", "AddWindow(in  s type,", "FolderBrowse(in  s title,"],
             document: ["CloseWindow()", "DrawProperty(in  s title,"],
             printer: ["readwrite n PaperSize", "readwrite n Orientation", "readwrite n Quality", "SetupDialog()"],
         }
@@ -209,7 +209,14 @@ class InterfaceTest(SessionTest):
         self.assertEqual(document, ROOT + "/Document/1")
 
     def test_bad_calls_get_errors_that_say_what_was_wrong(self):
+        browser = self.session.gdbus_path(APPLICATION, "Application.Browser")
+        missing = os.path.join(self.session.home, "無い図面.jwc")
         cases = [
+            (browser, "Browser.ViewFile", [""], "InvalidArgs", "the path is empty"),
+            (browser, "Browser.ViewFile", ["plan-a3.jwc"], "InvalidArgs", "needs an absolute path: plan-a3.jwc"),
+            (browser, "Browser.ViewFile", [missing], "FileNotFound", "No such file: " + missing),
+            (browser, "Browser.ViewFile", [self.session.home], "InvalidArgs", "not a folder: " + self.session.home),
+            (browser, "Browser.ViewFile", ["/dev/null"], "InvalidArgs", "not a device, FIFO or socket: /dev/null"),
             (ROOT + "/Browser/7", "Browser.AddWindow", ["JWC"], "UnknownObject", "No such object: " + ROOT + "/Browser/7"),
             (APPLICATION, "Application.Browser", ["extra"], "InvalidArgs", "takes (), not (s)"),
             (APPLICATION, "Application.Open", [], "UnknownMethod", "has no method \"Open\""),
@@ -331,6 +338,13 @@ class WindowTest(SessionTest):
     def show(self, shown):
         self.visible.Set(PREFIX + "Application", "Visible", shown)
 
+    def shown_browser(self):
+        """A browser object, once the main window shows and has settled."""
+        self.show(True)
+        self.session.display.wait_for_window(FRAME_TITLE)
+        time.sleep(1)
+        return interface(self.client, self.application.Browser(), PREFIX + "Browser")
+
     def test_visible_shows_and_hides_the_main_window(self):
         self.assertFalse(self.visible.Get(PREFIX + "Application", "Visible"), "an automation start shows nothing")
         self.assertEqual(self.session.display.visible_windows(FRAME_TITLE), [])
@@ -342,11 +356,8 @@ class WindowTest(SessionTest):
         self.assertFalse(self.visible.Get(PREFIX + "Application", "Visible"))
 
     def test_add_window_opens_an_empty_window_and_other_types_nothing(self):
-        self.show(True)
-        self.session.display.wait_for_window(FRAME_TITLE)
-        time.sleep(1)
+        browser = self.shown_browser()
         _, before = self.session.grab("automation-before-window.png")
-        browser = interface(self.client, self.application.Browser(), PREFIX + "Browser")
         self.assertEqual(browser.AddWindow("DXF"), "/")
         time.sleep(1)
         self.assertEqual(self.session.grab("automation-no-window.png")[1], before, "no window opened")
@@ -355,9 +366,7 @@ class WindowTest(SessionTest):
         self.assertNotEqual(self.session.grab("automation-empty-window.png")[1], before)
 
     def test_draw_property_with_a_stored_title_changes_the_background(self):
-        self.show(True)
-        self.session.display.wait_for_window(FRAME_TITLE)
-        browser = interface(self.client, self.application.Browser(), PREFIX + "Browser")
+        browser = self.shown_browser()
         document = interface(self.client, browser.AddWindow("JWC"), PREFIX + "Document")
         time.sleep(1)
         black, _ = self.session.grab("automation-draw-property-before.png")
@@ -366,6 +375,40 @@ class WindowTest(SessionTest):
         white, _ = self.session.grab("automation-draw-property-white.png")
         # The drawing window fills a third of the screen or more.
         self.assertGreater(white_share(white), white_share(black) + 0.3)
+
+    def test_view_file_shows_the_drawing_and_close_all_window_closes_it(self):
+        browser = self.shown_browser()
+        _, empty = self.session.grab("automation-view-file-before.png")
+        path = browser.ViewFile(os.path.abspath(os.path.join(SAMPLES, "plan-a3.jwc")))
+        self.assertTrue(path.startswith(ROOT + "/Document/"), path)
+        time.sleep(1)
+        black, shown = self.session.grab("automation-view-file.png")
+        self.assertNotEqual(shown, empty, "the drawing shows")
+        # The document of the file: a stored property set turns its background white.
+        self.assertEqual(interface(self.client, path, PREFIX + "Document").DrawProperty("白地"), "/")
+        time.sleep(1)
+        white, _ = self.session.grab("automation-view-file-white.png")
+        self.assertGreater(white_share(white), white_share(black) + 0.3)
+        browser.CloseAllWindow()
+        time.sleep(1)
+        with self.assertRaises(dbus.DBusException) as raised:
+            interface(self.client, path, PREFIX + "Document").DrawProperty("白地")
+        self.assertEqual(raised.exception.get_dbus_name(), "org.freedesktop.DBus.Error.UnknownObject")
+        self.assertLess(white_share(self.session.grab("automation-close-all-window.png")[0]), white_share(white) - 0.3)
+
+    def test_a_file_that_cannot_be_read_says_why_and_answers_the_null_object(self):
+        broken = os.path.join(self.session.home, "壊れた図面.jwc")
+        with open(broken, "wb") as f:
+            f.write(b"not a drawing at all")
+        browser = self.session.gdbus_path(APPLICATION, "Application.Browser")
+        call = self.session.gdbus(browser, "Browser.ViewFile", broken, background=True)
+        box = self.session.display.wait_for_window("^TARVO$")
+        self.session.grab("automation-view-file-not-a-drawing.png")
+        self.assertIsNone(call.poll(), "the call waits for the message to close")
+        self.session.display.keys(box, "Return")
+        out, err = call.communicate(timeout=30)
+        self.assertEqual(call.returncode, 0, err)
+        self.assertEqual(out.strip(), "(objectpath '/',)")
 
     def test_an_unknown_title_shows_the_message_and_answers_when_it_closes(self):
         browser = self.session.gdbus_path(APPLICATION, "Application.Browser")
@@ -511,6 +554,28 @@ class RemoteCommandTest(SessionTest):
             result = run(CLI, *args, env=self.session.env)
             self.assertEqual(result.returncode, 2, args)
             self.assertIn(text, result.stderr)
+
+    def test_a_script_views_a_file_applies_a_property_set_and_closes_all(self):
+        # Objects kept for the script's next command longer than the one second of the other tests.
+        self.session = Session(settings=SETTINGS.replace("ReleaseSeconds=1", "ReleaseSeconds=60"))
+        self.addCleanup(self.session.close)
+        self.session.start()
+        plan = os.path.abspath(os.path.join(SAMPLES, "plan-a3.jwc"))
+        view = run(CLI, "remote", "view", plan, env=self.session.env)
+        self.assertEqual(view.returncode, 0, view.stderr)
+        document = view.stdout.strip()
+        self.assertRegex(document, "^" + ROOT + "/Document/[0-9]+$")
+        applied = run(CLI, "remote", "draw-property", "白地", document, env=self.session.env)
+        self.assertEqual(applied.returncode, 0, applied.stderr)
+        # A file instead of a document object is viewed first.
+        self.assertEqual(run(CLI, "remote", "draw-property", "白地", plan, env=self.session.env).returncode, 0)
+        closed = run(CLI, "remote", "close-all", env=self.session.env)
+        self.assertEqual(closed.returncode, 0, closed.stderr)
+        gone = self.session.gdbus(document, "Document.CloseWindow")
+        self.assertIn("org.freedesktop.DBus.Error.UnknownObject", gone.stderr)
+        missing = run(CLI, "remote", "view", os.path.join(self.session.home, "none.jwc"), env=self.session.env)
+        self.assertEqual(missing.returncode, 1)
+        self.assertIn("No such file: " + os.path.join(self.session.home, "none.jwc"), missing.stderr)
 
     def test_print_active_without_a_drawing_window_fails_with_the_reason(self):
         self.session.start()

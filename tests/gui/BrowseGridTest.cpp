@@ -245,7 +245,8 @@ TEST_F(BrowseGridTest, TheAutomationOpensDrawingsAndClosesTheBrowseWindows) {
   ASSERT_EQ(Windows().size(), 2u);
   EXPECT_FALSE(Windows()[1]->windowFlags().testFlag(Qt::FramelessWindowHint))
       << "in edit mode a browse window has a frame of its own";
-  EXPECT_EQ(h.app->OpenDrawingFile(Folder("grid/none.jwc"))->IsLoaded(), false);
+  // A file that could not be read gives no document (the user was told why).
+  EXPECT_EQ(h.app->OpenDrawingFile(Folder("grid/none.jwc")), nullptr);
   h.app->CloseBrowseWindows();
   ASSERT_EQ(Windows().size(), 1u);
   EXPECT_EQ(&Windows()[0]->Document(), ordinary);

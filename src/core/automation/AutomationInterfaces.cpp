@@ -45,7 +45,9 @@ const InterfaceDescription kApplication{kApplicationInterface,
                                         {{"Visible", "b", true}}};
 
 const InterfaceDescription kBrowser{kBrowserInterface,
-                                    {{"AddWindow", {{"type", "s"}}, {{"document", "o"}}},
+                                    {{"ViewFile", {{"path", "s"}}, {{"document", "o"}}},
+                                     {"CloseAllWindow", {}, {}},
+                                     {"AddWindow", {{"type", "s"}}, {{"document", "o"}}},
                                      {"FolderBrowse", {{"title", "s"}, {"start_folder", "s"}}, {{"folder", "s"}}}},
                                     {}};
 

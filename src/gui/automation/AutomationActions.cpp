@@ -43,6 +43,10 @@ void AutomationActions::Quit() {
   if (app_.MainFrame()->close()) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
+CJwDoc* AutomationActions::ViewFile(const QString& path) { return app_.OpenDrawingFile(path.toStdString()); }
+
+void AutomationActions::CloseAllWindow() { app_.CloseBrowseWindows(); }
+
 CJwDoc* AutomationActions::AddWindow(const QString& type) {
   return app_.OpenDocumentOfType(type.toStdString(), std::nullopt);
 }

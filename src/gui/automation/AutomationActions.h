@@ -28,6 +28,11 @@ class AutomationActions {
   // the main window refused to close).
   void Quit();
 
+  // Opens the file as one chosen in the file list is opened (a drawing into
+  // a browse window); null when it could not be read, which the user was told.
+  CJwDoc* ViewFile(const QString& path);
+  // Closes every browse window without asking.
+  void CloseAllWindow();
   // A new empty document of the type with this file-new name in a new window; null when no type has it.
   CJwDoc* AddWindow(const QString& type);
   // The folder picker; the chosen folder, or an empty text when the user cancels.

@@ -236,7 +236,13 @@ QString CTARVOApp::FileOpenFolder() const {
   return files.empty() ? QString() : QFileInfo(QString::fromStdString(files.front())).absolutePath();
 }
 
-CJwDoc* CTARVOApp::OpenDrawingFile(const std::string& path) { return frame_->Browsing().OpenDrawingFile(path); }
+CJwDoc* CTARVOApp::OpenDrawingFile(const std::string& path) {
+  CJwDoc* document = frame_->Browsing().OpenDrawingFile(path);
+  if (document == nullptr || document->IsLoaded()) return document;
+  // The browse window stays for the next drawing; it shows none.
+  ReportUnrecognised(*document, path);
+  return nullptr;
+}
 
 void CTARVOApp::CloseBrowseWindows() { frame_->Browsing().CloseBrowseWindows(); }
 

@@ -103,8 +103,8 @@ class CTARVOApp : public QObject,
   // An ordinary document; an already open one is brought forward. Null when it fails.
   CJwDoc* OpenOrdinaryDocument(const QString& path);
   // Opens a file as the automation's "ViewFile" asks: a drawing in a browse
-  // window, a container or other file as an ordinary document. Null when
-  // nothing opened; the document's IsLoaded tells whether the file was read.
+  // window, a container or other file as an ordinary document. Null when the
+  // file could not be read; the user has been told why.
   CJwDoc* OpenDrawingFile(const std::string& path);
   // Closes every browse window without asking ("CloseAllWindow").
   void CloseBrowseWindows();

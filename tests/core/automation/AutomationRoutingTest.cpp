@@ -45,6 +45,10 @@ TEST(AutomationRouting, ACallMustFitTheObjectsInterface) {
     const char* error;  // null: the call fits
   } cases[] = {
       {&browser, "com.quorvik.Tarvo.Browser", "AddWindow", "s", nullptr},
+      {&browser, "com.quorvik.Tarvo.Browser", "ViewFile", "s", nullptr},
+      {&browser, "", "CloseAllWindow", "", nullptr},
+      {&browser, "com.quorvik.Tarvo.Browser", "ViewFile", "ay", automation::kInvalidArgs},
+      {&browser, "com.quorvik.Tarvo.Browser", "CloseAllWindow", "s", automation::kInvalidArgs},
       {&browser, "", "FolderBrowse", "ss", nullptr},  // the interface may be left out
       {&browser, "com.quorvik.Tarvo.Browser", "AddWindow", "", automation::kInvalidArgs},
       {&browser, "com.quorvik.Tarvo.Browser", "AddWindow", "i", automation::kInvalidArgs},
