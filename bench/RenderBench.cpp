@@ -1,27 +1,36 @@
-// Renders a generated A3 drawing of 300,000 lines (mostly solid, some
+// Renders the A3 benchmark drawing of 300,000 lines (mostly solid, some
 // dashed), 30,000 arcs, 3,000 texts and 3,000 points in screen mode into a
 // 4000 x 2842 image and reports, in one run: each step of the pass (lines,
-// arcs, texts, points), the whole pass, and as the baseline a plain QPainter
-// loop drawing the same lines with a width-0 pen onto the same image. Then
-// the drawing printed as one PDF sheet, and the whole pass onto a surface that
-// draws nothing (the walk of the pass alone, without a device).
-#include <QBuffer>
+// arcs, texts, points) and the whole pass, against the floors of the same
+// pictures: a plain Bresenham loop writing the lines' pixels (transform and
+// clipping included) and a plain midpoint loop writing the outline pixels of
+// every arc's whole ellipse; a plain QPainter loop drawing the lines with a
+// width-0 pen; and the walk of the pass onto a surface that draws nothing.
+//
+//   tarvo-bench-render                  run everything (medians of 5 runs)
+//   tarvo-bench-render --checksum FILE  print a checksum of the whole pass's
+//                                       pixels for a drawing, to compare builds
+//   tarvo-bench-render --repeat STEP N  only that step (lines, arcs, texts,
+//                                       points or all) N times, for a profiler
+#include <QCryptographicHash>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
 #include "BenchDrawings.h"
-#include "core/printing/PrintSheet.h"
+#include "core/platform/MappingTransform.h"
 #include "core/render/NullSurface.h"
 #include "core/render/RenderPass.h"
 #include "core/render/ScreenMapping.h"
+#include "core/render/SegmentClip.h"
 #include "fixtures/DocumentHarness.h"
 #include "fixtures/DrawingBuilder.h"
 #include "platform/IconvTextCodec.h"
-#include "platform/PdfSurface.h"
 #include "platform/RasterSurface.h"
 
 namespace {
@@ -46,11 +55,127 @@ double Time(const std::function<void()>& prepare, const std::function<void()>& f
   return Median(runs);
 }
 
+// Device pixel of a drawing point in the screen mapping: x to the right, y down.
+struct DeviceMap {
+  double scale;  // pixels per drawing unit
+  tarvo::AxisTransform device;
+  int X(double x) const { return static_cast<int>(std::floor(device.DeviceX(x * scale) + 0.5)); }
+  int Y(double y) const { return static_cast<int>(std::floor(device.DeviceY(y * scale) + 0.5)); }
+};
+
+DeviceMap MapOf(const tarvo::ScreenMapping& screen) {
+  const tarvo::AxisTransform device = tarvo::ComputeMappingTransform(screen.mapping, 96, 96);
+  return {screen.scale * std::abs(device.scaleX), device};
+}
+
+// The floor of the lines: each clipped line's pixels written by Bresenham's loop.
+void PlainLines(QImage& image, const tarvo::DrawingTables& t, const tarvo::DrawingWindow& clip, const DeviceMap& map) {
+  auto* bits = reinterpret_cast<QRgb*>(image.bits());
+  const int stride = static_cast<int>(image.bytesPerLine() / 4), w = image.width(), h = image.height();
+  for (std::int32_t i = 0; i < t.lines.size(); ++i) {
+    const tarvo::JwLineRecord l = t.lines[i];
+    tarvo::Segment s{l.x1, l.y1, l.x2, l.y2};
+    if (!tarvo::ClipSegment(s, clip)) continue;
+    int x0 = map.X(s.x1), y0 = map.Y(s.y1);
+    const int x1 = map.X(s.x2), y1 = map.Y(s.y2);
+    const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0), sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    const QRgb colour = 0xFF000000u | (0x1F3F7Fu * (l.pen + 1));
+    int error = dx + dy;
+    while (x0 != x1 || y0 != y1) {
+      if (static_cast<unsigned>(x0) < static_cast<unsigned>(w) &&
+          static_cast<unsigned>(y0) < static_cast<unsigned>(h)) {
+        bits[y0 * stride + x0] = colour;
+      }
+      const int e2 = 2 * error;
+      if (e2 >= dy) {
+        error += dy;
+        x0 += sx;
+      }
+      if (e2 <= dx) {
+        error += dx;
+        y0 += sy;
+      }
+    }
+  }
+}
+
+// The floor of the arcs: the outline pixels of every arc's whole, untilted
+// ellipse, by the midpoint loop, four quadrants at once.
+void PlainArcOutlines(QImage& image, const tarvo::DrawingTables& t, const DeviceMap& map) {
+  auto* bits = reinterpret_cast<QRgb*>(image.bits());
+  const int stride = static_cast<int>(image.bytesPerLine() / 4), w = image.width(), h = image.height();
+  const auto plot = [&](int x, int y) {
+    if (static_cast<unsigned>(x) < static_cast<unsigned>(w) && static_cast<unsigned>(y) < static_cast<unsigned>(h)) {
+      bits[y * stride + x] = 0xFFFFFFFF;
+    }
+  };
+  for (std::int32_t i = 0; i < t.arcs.size(); ++i) {
+    const tarvo::JwArcRecord a = t.arcs[i];
+    const int cx = map.X(a.cx), cy = map.Y(a.cy);
+    const long rx = std::max(1L, std::lround(a.radius * map.scale));
+    const long ry = std::max(1L, std::lround(a.radius * map.scale * std::min(1.0, a.flatness / 10000.0)));
+    const auto quad = [&](long x, long y) {
+      plot(static_cast<int>(cx + x), static_cast<int>(cy + y));
+      plot(static_cast<int>(cx - x), static_cast<int>(cy + y));
+      plot(static_cast<int>(cx + x), static_cast<int>(cy - y));
+      plot(static_cast<int>(cx - x), static_cast<int>(cy - y));
+    };
+    const long rx2 = rx * rx, ry2 = ry * ry;
+    long x = 0, y = ry, px = 0, py = 2 * rx2 * y;
+    long p = ry2 - rx2 * ry + rx2 / 4;
+    while (px < py) {
+      quad(x, y);
+      ++x;
+      px += 2 * ry2;
+      if (p < 0) {
+        p += ry2 + px;
+      } else {
+        --y;
+        py -= 2 * rx2;
+        p += ry2 + px - py;
+      }
+    }
+    p = static_cast<long>(ry2 * (x + 0.5) * (x + 0.5) + rx2 * (y - 1.0) * (y - 1.0) - rx2 * ry2);
+    while (y >= 0) {
+      quad(x, y);
+      --y;
+      py -= 2 * rx2;
+      if (p > 0) {
+        p += rx2 - py;
+      } else {
+        ++x;
+        px += 2 * ry2;
+        p += rx2 - py + px;
+      }
+    }
+  }
+}
+
+int Checksum(const char* path) {
+  tarvo::IconvTextCodec codec;
+  tarvo::fixtures::DocumentHarness h(/*browse=*/true);
+  if (!h.doc->LoadFile(path)) return 1;
+  while (h.doc->SortLineOrderStep(-1) != 0) {
+  }
+  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  const tarvo::ScreenMapping screen = tarvo::ComputeScreenMapping(h.doc->FrameRect(), kWidth, kHeight);
+  {
+    tarvo::RasterSurface surface(image, codec);
+    surface.SetMapping(screen.mapping);
+    tarvo::Render(tarvo::MakeScreenRequest(h.doc->SnapshotForPass(), screen), surface, nullptr, nullptr);
+  }
+  const QByteArray pixels(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+  std::printf("%s\n", QCryptographicHash::hash(pixels, QCryptographicHash::Sha256).toHex().constData());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
+  if (argc == 3 && std::string(argv[1]) == "--checksum") return Checksum(argv[2]);
   tarvo::IconvTextCodec codec;
   tarvo::fixtures::DocumentHarness h(/*browse=*/true);
   if (!h.Load(tarvo::bench::RenderDrawing())) return 1;
@@ -59,6 +184,7 @@ int main(int argc, char** argv) {
   const tarvo::DrawingTables& full = h.doc->Drawing();
   QImage image(kWidth, kHeight, QImage::Format_RGB32);
   const tarvo::ScreenMapping screen = tarvo::ComputeScreenMapping(h.doc->FrameRect(), kWidth, kHeight);
+  const tarvo::RenderRequest whole = tarvo::MakeScreenRequest(h.doc->SnapshotForPass(), screen);
 
   // One pass with only the named table kept: the time of that step alone.
   auto pass = [&](bool lines, bool arcs, bool texts, bool points) {
@@ -70,7 +196,7 @@ int main(int argc, char** argv) {
           if (!arcs) kept->arcs = {};
           if (!texts) kept->texts = {};
           if (!points) kept->points = {};
-          request = tarvo::MakeScreenRequest(h.doc->SnapshotForPass(), screen);
+          request = whole;
           if (!lines) request.source.lineOrder.clear();
           request.source.drawing = std::move(kept);
           image.fill(Qt::black);
@@ -81,60 +207,55 @@ int main(int argc, char** argv) {
           tarvo::Render(request, surface, nullptr, nullptr);
         });
   };
+  if (argc == 4 && std::string(argv[1]) == "--repeat") {
+    const std::string step = argv[2];
+    const bool all = step == "all";
+    for (int i = 0; i < std::atoi(argv[3]); ++i) {
+      pass(all || step == "lines", all || step == "arcs", all || step == "texts", all || step == "points");
+    }
+    return 0;
+  }
   const double empty = pass(false, false, false, false);
   const double lines = pass(true, false, false, false) - empty;
   const double arcs = pass(false, true, false, false) - empty;
   const double texts = pass(false, false, true, false) - empty;
   const double points = pass(false, false, false, true) - empty;
-  const double whole = pass(true, true, true, true);
+  const double wholePass = pass(true, true, true, true);
 
-  const double baseline = Time([&] { image.fill(Qt::black); },
-                               [&] {
-                                 QPainter p(&image);
-                                 p.setPen(QPen(Qt::white, 0));
-                                 const double s = screen.scale;
-                                 for (std::int32_t i = 0; i < full.lines.size(); ++i) {
-                                   const tarvo::JwLineRecord l = full.lines[i];
-                                   p.drawLine(QPointF(l.x1 * s, (368 - l.y1) * s), QPointF(l.x2 * s, (368 - l.y2) * s));
-                                 }
-                               });
-
-  tarvo::PrintSettings sheet;
-  sheet.printWindow =
-      tarvo::PrintWindowAround(h.doc->FrameRect(), {420, 297}, h.doc->UnitsPerMm(), h.doc->Display().OutZoom, 1, 1);
-  const double pdf = Time([] {},
-                          [&] {
-                            QByteArray bytes;
-                            QBuffer buffer(&bytes);
-                            buffer.open(QIODevice::WriteOnly);
-                            {
-                              tarvo::DeviceSink sink(buffer);
-                              tarvo::PdfSurface surface(sink, QPageSize(QPageSize::A3), QPageLayout::Landscape, codec);
-                              tarvo::PrintSheet(h.doc->SnapshotForPass(), sheet, surface,
-                                                {{420, 297}, h.doc->TenthMmPerUnit(), h.doc->UnitsPerMm()}, nullptr);
-                            }
-                          });
-
-  tarvo::RenderRequest walk;
-  const double nothing = Time([&] { walk = tarvo::MakeScreenRequest(h.doc->SnapshotForPass(), screen); },
+  const DeviceMap map = MapOf(screen);
+  const double plainLines =
+      Time([&] { image.fill(Qt::black); }, [&] { PlainLines(image, full, whole.clipWindow, map); });
+  const double plainArcs = Time([&] { image.fill(Qt::black); }, [&] { PlainArcOutlines(image, full, map); });
+  const double painterLines = Time([&] { image.fill(Qt::black); },
+                                   [&] {
+                                     QPainter p(&image);
+                                     p.setPen(QPen(Qt::white, 0));
+                                     for (std::int32_t i = 0; i < full.lines.size(); ++i) {
+                                       const tarvo::JwLineRecord l = full.lines[i];
+                                       p.drawLine(QPointF(map.X(l.x1), map.Y(l.y1)), QPointF(map.X(l.x2), map.Y(l.y2)));
+                                     }
+                                   });
+  const double nothing = Time([] {},
                               [&] {
                                 tarvo::NullSurface surface;
                                 surface.SetMapping(screen.mapping);
-                                tarvo::Render(walk, surface, nullptr, nullptr);
+                                tarvo::Render(whole, surface, nullptr, nullptr);
                               });
 
   std::printf(
       "A3 drawing, 300000 lines (1 in 10 dashed), 30000 arcs, 3000 texts, 3000 points; %d x %d image; "
       "median of %d runs\n",
       kWidth, kHeight, kRuns);
-  std::printf("baseline: QPainter loop, the same lines, width-0 pen: %8.1f ms\n", baseline * 1e3);
-  std::printf("lines step:  %8.1f ms  (%.2f x the baseline; goal <= 0.33)\n", lines * 1e3, lines / baseline);
-  std::printf("arcs step:   %8.1f ms\n", arcs * 1e3);
+  std::printf("floor of the lines: a plain Bresenham loop:        %8.1f ms\n", plainLines * 1e3);
+  std::printf("floor of the arcs: outline pixels, midpoint loop:  %8.1f ms\n", plainArcs * 1e3);
+  std::printf("a plain QPainter loop, the same lines, width-0 pen: %7.1f ms\n", painterLines * 1e3);
+  std::printf("lines step:  %8.1f ms  (%.2f x the Bresenham loop; goal <= 1)\n", lines * 1e3, lines / plainLines);
+  std::printf("arcs step:   %8.1f ms  (%.2f x the outline loop)\n", arcs * 1e3, arcs / plainArcs);
   std::printf("texts step:  %8.1f ms\n", texts * 1e3);
   std::printf("points step: %8.1f ms\n", points * 1e3);
-  std::printf("whole pass:  %8.1f ms  (goal < 500 ms)\n", whole * 1e3);
-  std::printf("one PDF sheet of it (print mode): %8.1f ms  (goal < 3000 ms)\n", pdf * 1e3);
+  std::printf("whole pass:  %8.1f ms  (goal < 300 ms; %.2f x the two floors together)\n", wholePass * 1e3,
+              wholePass / (plainLines + plainArcs));
   std::printf("whole pass onto a surface that draws nothing: %8.1f ms  (%.2f x the whole pass)\n", nothing * 1e3,
-              nothing / whole);
+              nothing / wholePass);
   return 0;
 }

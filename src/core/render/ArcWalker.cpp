@@ -33,17 +33,82 @@ class Ellipse {
     sinTilt_ = std::sin(p);
   }
 
-  Point At(double t) const {
-    const double x = rx_ * std::cos(t);
-    const double y = ry_ * std::sin(t);
+  Point At(double t) const { return From(std::cos(t), std::sin(t)); }
+  // The point of the angle whose cosine and sine these are.
+  Point From(double cosine, double sine) const {
+    const double x = rx_ * cosine;
+    const double y = ry_ * sine;
     if (!tilted_) return {cx_ + x, cy_ + y};
     return {cx_ + x * cosTilt_ - y * sinTilt_, cy_ + x * sinTilt_ + y * cosTilt_};
   }
+  // How far a point may move per unit of error in its cosine and sine.
+  double Reach() const { return std::abs(rx_) + std::abs(ry_); }
 
  private:
   double cx_, cy_, rx_, ry_;
   bool tilted_;
   double cosTilt_ = 1, sinTilt_ = 0;
+};
+
+// The points of a solid walk, one constant step apart, without a sine and a
+// cosine per step: the last exact cosine and sine are turned by the step,
+// which drifts from the exact values by a little each step (the rounding of
+// the turn and of the walk's own sum of angles). A point is taken so only
+// while that drift cannot change the logical point it truncates to, and only
+// deep inside the window, where nothing but truncation depends on it;
+// anywhere else, and every few steps, it is computed exactly again. The walk
+// draws the very pixels of exact points, a good deal faster.
+class SolidSteps {
+ public:
+  SolidSteps(const Ellipse& ellipse, double step)
+      : ellipse_(ellipse), turnCos_(std::cos(step)), turnSin_(std::sin(step)) {}
+
+  // Forgets the turned values: the next point is exact.
+  void Restart() { turned_ = kMostTurns; }
+
+  // The point of angle t, which the walk reached from the angle of the last
+  // point by one step; deep says the last point lay deep inside the window.
+  Point At(double t, bool deep, const DrawingWindow& window) {
+    if (deep && turned_ < kMostTurns) {
+      const double c = cos_ * turnCos_ - sin_ * turnSin_;
+      const double s = sin_ * turnCos_ + cos_ * turnSin_;
+      const Point p = ellipse_.From(c, s);
+      // The walk's sum of angles rounds by half a spacing of doubles near t
+      // at each step; the turn itself and its multiplications by a few more.
+      const double driftPerTurn = (std::abs(t) + kTurnRoundings) * kHalfSpacing * kSafety;
+      const double drift = (turned_ + 1) * driftPerTurn * ellipse_.Reach() +
+                           kHalfSpacing * kSafety * (std::abs(p.x) + std::abs(p.y) + ellipse_.Reach());
+      if (TruncatesAlike(p.x, drift) && TruncatesAlike(p.y, drift) && Inside(p, window, drift)) {
+        cos_ = c;
+        sin_ = s;
+        ++turned_;
+        return p;
+      }
+    }
+    cos_ = std::cos(t);
+    sin_ = std::sin(t);
+    turned_ = 0;
+    return ellipse_.From(cos_, sin_);
+  }
+
+ private:
+  // Turns between exact points; half the relative spacing of doubles; the
+  // roundings of one turn (its cosine and sine, products and sums), in
+  // units of that; and room to spare.
+  static constexpr int kMostTurns = 16;
+  static constexpr double kHalfSpacing = 1.12e-16;
+  static constexpr double kTurnRoundings = 8;
+  static constexpr double kSafety = 2;
+
+  static bool TruncatesAlike(double v, double drift) { return ToLogical(v - drift) == ToLogical(v + drift); }
+  static bool Inside(const Point& p, const DrawingWindow& w, double drift) {
+    return p.x - drift > w.xmin && p.x + drift < w.xmax && p.y - drift > w.ymin && p.y + drift < w.ymax;
+  }
+
+  const Ellipse& ellipse_;
+  double turnCos_, turnSin_;
+  double cos_ = 1, sin_ = 0;
+  int turned_ = kMostTurns;
 };
 
 // How far p lies outside the window along the worse axis; 0 inside.
@@ -102,13 +167,14 @@ WalkStep CoarseStep(const Ellipse& ellipse, double t0, double step) {
 }
 
 WalkStep StepAlong(const Ellipse& ellipse, const DashPattern& pattern, double patternUnit, double rx, double t0,
-                   const Point& q0, int k) {
+                   const Point& q0, int k, SolidSteps* solid = nullptr, bool deep = false,
+                   const DrawingWindow* window = nullptr) {
   WalkStep s;
   if (pattern.count == 0) {
     s.elementLength = kSolidStep;
     s.step = kSolidStep / rx;
     s.t = t0 + s.step;
-    s.p = ellipse.At(s.t);
+    s.p = solid != nullptr ? solid->At(s.t, deep, *window) : ellipse.At(s.t);
     return s;
   }
   s.elementLength = pattern.lengths[k] * patternUnit;
@@ -188,6 +254,15 @@ void LineStyleDrawer::DrawArc(double cx, double cy, double rx, double ry, std::i
     if (exactSteps) farStepsLeft -= static_cast<std::int64_t>(steps);
   }
 
+  // A point this far inside the window leaves the next step, its chord and
+  // the decisions about them entirely inside.
+  const double deepMargin = reach + speed * solidStep + 2 * kSolidStep;
+  SolidSteps solid(ellipse, solidStep);
+  const auto deepInside = [&](const Point& q) {
+    return q.x > deviceClip.xmin + deepMargin && q.x < deviceClip.xmax - deepMargin &&
+           q.y > deviceClip.ymin + deepMargin && q.y < deviceClip.ymax - deepMargin;
+  };
+
   int k = 0;
   std::int64_t drawnPieces = 0;
   // Once coarse: solid, in steps of coarseStep.
@@ -215,13 +290,15 @@ void LineStyleDrawer::DrawArc(double cx, double cy, double rx, double ry, std::i
         t += periods * period;
         if (t >= tEnd) return;  // the rest of the arc stays outside
         p = ellipse.At(t);
+        solid.Restart();
       }
     }
 
     const Point q0 = p;
     const double t0 = t;
     const WalkStep s =
-        coarse ? CoarseStep(ellipse, t0, coarseStep) : StepAlong(ellipse, pattern, patternUnit, rx, t0, q0, k);
+        coarse ? CoarseStep(ellipse, t0, coarseStep)
+               : StepAlong(ellipse, pattern, patternUnit, rx, t0, q0, k, &solid, deepInside(q0), &deviceClip);
     if (pattern.count > 0 && !coarse) k = k + 1 == pattern.count ? 0 : k + 1;
     t = s.t;
     p = s.p;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <random>
 #include <set>
 #include <utility>
 
@@ -62,6 +63,57 @@ INSTANTIATE_TEST_SUITE_P(
                       EndingCase{"the widest range of angles", 1, 1, 1, kMin, kMax, 7, 2000},
                       EndingCase{"steps below the precision of the angle", 2, 1e18, 1e18, 0, 0, 5, 10},
                       EndingCase{"an ellipse so huge that its chords overflow", 3, 1e300, 1e300, 0, 0, 0, 10}));
+
+// The solid walk of an ellipse inside the window as written out: every point
+// computed with its own cosine and sine, a chord from each point to the next
+// one step of two units (along the x semi-axis) on, the last at the end angle.
+Calls ExactSolidWalk(double cx, double cy, double rx, double ry, std::int32_t start, std::int32_t end,
+                     std::int32_t tilt) {
+  const double kUnit = 2.663161090079496e-7;
+  const double ct = std::cos(tilt * kUnit), st = std::sin(tilt * kUnit);
+  const auto at = [&](double t) {
+    const double x = rx * std::cos(t), y = ry * std::sin(t);
+    return tilt == 0 ? std::pair(cx + x, cy + y) : std::pair(cx + x * ct - y * st, cy + x * st + y * ct);
+  };
+  const auto logical = [](double v) { return std::to_string(static_cast<std::int32_t>(v)); };
+  std::int64_t last = end;
+  if (start >= last) last += 360LL * kDegree;
+  const double tEnd = static_cast<double>(last) * kUnit;
+  double t = start * kUnit;
+  auto p = at(t);
+  Calls calls;
+  for (;;) {
+    const auto q0 = p;
+    t = t + 2.0 / rx;
+    p = at(t);
+    const bool ends = t > tEnd;
+    if (ends) p = at(tEnd);
+    const std::string a = logical(q0.first) + " " + logical(q0.second), b = logical(p.first) + " " + logical(p.second);
+    if (a == b) {
+      calls.push_back("SetPixelV " + a + " 592137");
+    } else {
+      calls.push_back("MoveTo " + a);
+      calls.push_back("LineTo " + b);
+    }
+    if (ends) return calls;
+  }
+}
+
+TEST(ArcWalker, SolidEllipsesDrawTheChordsOfTheirExactPoints) {
+  std::mt19937 random(17);
+  std::uniform_real_distribution<double> centre(-5e5, 5e5), radius(0.5, 1500), ratio(0.05, 1);
+  std::uniform_int_distribution<std::int32_t> angle(0, 360 * kDegree), anyAngle(kMin, kMax);
+  for (int i = 0; i < 1000; ++i) {
+    const double cx = centre(random), cy = centre(random), rx = radius(random), ry = rx * ratio(random);
+    const std::int32_t tilt = i % 3 == 0 ? 0 : angle(random);
+    // A few start past a whole turn, as damaged records may.
+    const std::int32_t start = i % 7 == 0 ? anyAngle(random) / 64 : angle(random);
+    const std::int32_t end = i % 5 == 0 ? start : angle(random);
+    Walker w(1, {-1e7, 1e7, 1e7, -1e7});
+    ASSERT_EQ(w.Draw(cx, cy, rx, ry, start, end, tilt), ExactSolidWalk(cx, cy, rx, ry, start, end, tilt))
+        << i << ": " << cx << " " << cy << " " << rx << " " << ry << " " << start << " " << end << " " << tilt;
+  }
+}
 
 TEST(ArcWalker, RadiusZeroIsOnePixelAtTheCentre) {
   // Dashed or tilted, an arc without radius reaches the walker; it is the
