@@ -46,6 +46,8 @@ RasterSurface::RasterSurface(QImage& image, const TextCodec& codec, double dpiX,
   // The painter has detached the image by now, so these stay valid while it paints.
   bits_ = image_.bits();
   bytesPerLine_ = image_.bytesPerLine();
+  width_ = image_.width();
+  height_ = image_.height();
 }
 
 RasterSurface::~RasterSurface() {
@@ -53,7 +55,7 @@ RasterSurface::~RasterSurface() {
   EndPainting();
 }
 
-void RasterSurface::DrawHeldLines() { held_.DrawInto(bits_, bytesPerLine_, image_.width(), image_.height()); }
+void RasterSurface::DrawHeldLines() { held_.DrawInto(bits_, bytesPerLine_, width_, height_); }
 
 void RasterSurface::EndLineBatch() {
   DrawHeldLines();
@@ -61,7 +63,7 @@ void RasterSurface::EndLineBatch() {
 }
 
 QRgb* RasterSurface::PixelAt(QPoint p) {
-  if (p.x() < 0 || p.y() < 0 || p.x() >= image_.width() || p.y() >= image_.height()) return nullptr;
+  if (p.x() < 0 || p.y() < 0 || p.x() >= width_ || p.y() >= height_) return nullptr;
   return reinterpret_cast<QRgb*>(bits_ + p.y() * bytesPerLine_) + p.x();
 }
 
@@ -71,23 +73,29 @@ void RasterSurface::MoveTo(std::int32_t x, std::int32_t y) {
 }
 
 void RasterSurface::DrawPixelLine(QPointF from, QPointF to) {
-  if (std::max({std::abs(from.x()), std::abs(from.y()), std::abs(to.x()), std::abs(to.y())}) > kWalkerLimit) {
-    // Both ends of the cut line lie outside the image, so the left-out last
-    // pixel is never one of its own.
-    QLineF line(from, to);
-    if (!ClipSegment(line, DeviceBounds(2))) return;
-    from = line.p1();
-    to = line.p2();
+  QPoint a = PixelOf(from);
+  QPoint b = PixelOf(to);
+  // Only an end whose pixel lies this far can lie beyond the walker's limit.
+  constexpr int kFarPixel = static_cast<int>(kWalkerLimit);
+  const auto farPixel = [](int v) { return v >= kFarPixel || v <= -kFarPixel; };
+  if (farPixel(a.x()) || farPixel(a.y()) || farPixel(b.x()) || farPixel(b.y())) {
+    const auto far = [](double v) { return v > kWalkerLimit || v < -kWalkerLimit; };
+    if (far(from.x()) || far(from.y()) || far(to.x()) || far(to.y())) {
+      // Both ends of the cut line lie outside the image, so the left-out last
+      // pixel is never one of its own.
+      QLineF line(from, to);
+      if (!ClipSegment(line, DeviceBounds(2))) return;
+      a = PixelOf(line.p1());
+      b = PixelOf(line.p2());
+    }
   }
-  const QPoint a = PixelOf(from);
-  const QPoint b = PixelOf(to);
   const QRgb penRgb = ToQRgb(Pen().colour) | kOpaque;
   const bool dotted = Pen().style == PenStyle::Dot;
   const bool notXor = Rop() == RasterOp::NotXorPen;
   uchar* const bits = bits_;
   const qsizetype bytesPerLine = bytesPerLine_;
-  const int width = image_.width();
-  const int height = image_.height();
+  const int width = width_;
+  const int height = height_;
   if (!dotted && !notXor && batching_) {
     held_.Add(a.x(), a.y(), b.x(), b.y(), penRgb);
     if (held_.Full()) DrawHeldLines();

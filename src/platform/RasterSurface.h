@@ -54,6 +54,7 @@ class RasterSurface final : public PainterSurface {
   QImage& image_;
   uchar* bits_ = nullptr;
   qsizetype bytesPerLine_ = 0;
+  int width_ = 0, height_ = 0;
   // Step count along the current figure, so that a dotted pen keeps its
   // pattern from one LineTo to the next; MoveTo starts it again.
   std::int64_t penStyleStep_ = 0;

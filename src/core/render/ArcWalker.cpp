@@ -155,26 +155,14 @@ struct WalkStep {
   double elementLength = 0;
 };
 
-// A solid step of the given angle: how an arc goes on once its share of
-// pieces is drawn.
-WalkStep CoarseStep(const Ellipse& ellipse, double t0, double step) {
-  WalkStep s;
-  s.elementLength = kSolidStep;
-  s.step = step;
-  s.t = t0 + step;
-  s.p = ellipse.At(s.t);
-  return s;
-}
-
 WalkStep StepAlong(const Ellipse& ellipse, const DashPattern& pattern, double patternUnit, double rx, double t0,
-                   const Point& q0, int k, SolidSteps* solid = nullptr, bool deep = false,
-                   const DrawingWindow* window = nullptr) {
+                   const Point& q0, int k) {
   WalkStep s;
   if (pattern.count == 0) {
     s.elementLength = kSolidStep;
     s.step = kSolidStep / rx;
     s.t = t0 + s.step;
-    s.p = solid != nullptr ? solid->At(s.t, deep, *window) : ellipse.At(s.t);
+    s.p = ellipse.At(s.t);
     return s;
   }
   s.elementLength = pattern.lengths[k] * patternUnit;
@@ -296,9 +284,17 @@ void LineStyleDrawer::DrawArc(double cx, double cy, double rx, double ry, std::i
 
     const Point q0 = p;
     const double t0 = t;
-    const WalkStep s =
-        coarse ? CoarseStep(ellipse, t0, coarseStep)
-               : StepAlong(ellipse, pattern, patternUnit, rx, t0, q0, k, &solid, deepInside(q0), &deviceClip);
+    WalkStep s;
+    if (pattern.count == 0 || coarse) {
+      // A solid step as StepAlong takes it, with its points turned; once
+      // coarse, a longer one.
+      s.elementLength = kSolidStep;
+      s.step = coarse ? coarseStep : solidStep;
+      s.t = t0 + s.step;
+      s.p = coarse ? ellipse.At(s.t) : solid.At(s.t, deepInside(q0), deviceClip);
+    } else {
+      s = StepAlong(ellipse, pattern, patternUnit, rx, t0, q0, k);
+    }
     if (pattern.count > 0 && !coarse) k = k + 1 == pattern.count ? 0 : k + 1;
     t = s.t;
     p = s.p;
