@@ -44,7 +44,7 @@ PainterSurface::~PainterSurface() = default;
 void PainterSurface::BeginPainting(QPaintDevice& device) {
   painter_.begin(&device);
   deviceSize_ = QSize(device.width(), device.height());
-  RestartFillBudget();
+  RestartBudgets();
   painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.setRenderHint(QPainter::TextAntialiasing, true);
   painter_.setBackgroundMode(Qt::TransparentMode);
@@ -243,8 +243,10 @@ void PainterSurface::Arc(std::int32_t left, std::int32_t top, std::int32_t right
   StrokePath(path);
 }
 
-void PainterSurface::RestartFillBudget() {
-  fillBudget_ = kFillBudgetTimes * std::max(1.0, double(deviceSize_.width()) * deviceSize_.height());
+void PainterSurface::RestartBudgets() {
+  const double deviceArea = std::max(1.0, double(deviceSize_.width()) * deviceSize_.height());
+  fillBudget_ = kFillBudgetTimes * deviceArea;
+  strokeBudget_ = kStrokeBudgetTimes * deviceArea;
 }
 
 void PainterSurface::SpendFill(const QRectF& area) {
@@ -263,7 +265,15 @@ void PainterSurface::DrawShape(const QPainterPath& outline, const QPainterPath& 
 void PainterSurface::StrokePath(const QPainterPath& path) {
   if (pen_.style == PenStyle::Null) return;
   ApplyRasterOp();
-  painter_.setPen(ShapePen());
+  QPen pen = ShapePen();
+  if (pen.widthF() > 0) {
+    if (strokeBudget_ > 0) {
+      strokeBudget_ -= StrokeCover(path, pen.widthF());
+    } else {
+      pen.setWidth(0);
+    }
+  }
+  painter_.setPen(pen);
   painter_.setBrush(Qt::NoBrush);
   // The gaps of a dotted pen take the background colour in opaque mode.
   const bool opaqueDots = HasPixelPen() && pen_.style == PenStyle::Dot && bkMode_ == BackgroundMode::Opaque;
@@ -273,6 +283,11 @@ void PainterSurface::StrokePath(const QPainterPath& path) {
   }
   painter_.drawPath(path);
   painter_.setBackgroundMode(Qt::TransparentMode);
+}
+
+double PainterSurface::StrokeCover(const QPainterPath& path, double width) const {
+  const QRectF box = path.boundingRect().adjusted(-width / 2, -width / 2, width / 2, width / 2) & DeviceBounds(0);
+  return std::min(box.width() * box.height(), (path.length() + width) * width);
 }
 
 void PainterSurface::FillArea(const QPainterPath& area) {

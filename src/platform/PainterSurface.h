@@ -26,10 +26,16 @@ class PainterSurface : public Surface {
   // once; a damaged file's thousands of fills of the whole sheet, or points as
   // large as the sheet, would take minutes. Fills past it are left out.
   static constexpr double kFillBudgetTimes = 32;
+  // How many times over the strokes of wide pens of one picture may cover its
+  // device. A real drawing's lines ink a small part of the sheet; a damaged
+  // file's pens as wide as the sheet on a million dashes would cover it a
+  // million times. Past it a wide pen draws one pixel wide.
+  static constexpr double kStrokeBudgetTimes = 128;
 
   ~PainterSurface() override;
-  // A new page of the device: its fills may cover it that many times again.
-  void RestartFillBudget();
+  // A new page of the device: its fills and strokes may cover it that many
+  // times again.
+  void RestartBudgets();
   PainterSurface(const PainterSurface&) = delete;
   PainterSurface& operator=(const PainterSurface&) = delete;
 
@@ -125,7 +131,8 @@ class PainterSurface : public Surface {
   // device, then put on the centres of their pixels. False when nothing of it
   // can show.
   bool PixelCentreLine(QPointF from, QPointF to, QLineF& line) const;
-  // Strokes a path of device points with the selected pen.
+  // Strokes a path of device points with the selected pen (one pixel wide
+  // once the wide strokes' budget is spent).
   void StrokePath(const QPainterPath& path);
   // Where a dotted pen's pattern begins on the next stroke, in device units.
   void SetDotPhase(double phase) { dotPhase_ = phase; }
@@ -141,6 +148,9 @@ class PainterSurface : public Surface {
   // The width of the selected pen's strokes in device units; 0 for a pixel pen.
   double StrokeWidth() const;
   QPen ShapePen() const;
+  // About how much of the device a stroke of path this wide covers: its
+  // length times its width, at most its widened box within the device.
+  double StrokeCover(const QPainterPath& path, double width) const;
   void ApplyRasterOp();
   // Fills a shape with the brush: a solid brush fills it exactly, a hatch
   // fills the pixels it covers.
@@ -155,6 +165,7 @@ class PainterSurface : public Surface {
   QPainter painter_;
   QSize deviceSize_;  // asking a PDF writer costs a page layout computation each time
   double fillBudget_ = 0;
+  double strokeBudget_ = 0;
   Mapping mapping_;
   AxisTransform transform_;
   PenSpec pen_;

@@ -79,8 +79,8 @@ void VectorSurface::DrawPendingLines() {
 bool VectorSurface::NewPage() {
   DrawPendingLines();
   if (!StartNextPage()) return false;
-  RestartFillBudget();
-  if (shadow_) shadow_->RestartFillBudget();
+  RestartBudgets();
+  if (shadow_) shadow_->RestartBudgets();
   if (shadowCurrent_) {
     // The shadow has seen every call: it keeps the state, and records again.
     shadowImage_.fill(Qt::white);
