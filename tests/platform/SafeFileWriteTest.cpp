@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <thread>
 
@@ -133,14 +135,21 @@ TEST_F(SafeFileWriteTest, OnlyRegularFilesAreReplaced) {
   ASSERT_LT(socketPath.size(), sizeof address.sun_path);
   std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
   ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  std::vector<std::string> names{"fifo", "folder", "link-to-fifo", "socket"};
+  // A device node like the system's /dev/null, where this user may make one.
+  if (::mknod(PathOf("device").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0) {
+    names.insert(names.begin(), "device");
+  } else {
+    std::cout << "no device node case: mknod needs root (CAP_MKNOD)\n";
+  }
 
-  for (const char* name : {"fifo", "folder", "link-to-fifo", "socket"}) {
+  for (const std::string& name : names) {
     const mode_t before = StatOf(PathOf(name)).st_mode;
     EXPECT_EQ(WriteFileSafely(PathOf(name), Bytes("x")).problem, FileProblem::NotRegularFile) << name;
     EXPECT_EQ(StatOf(PathOf(name)).st_mode, before) << name << " was replaced";
   }
   ::close(sock);
-  EXPECT_EQ(Entries(), (std::vector<std::string>{"fifo", "folder", "link-to-fifo", "socket"}));
+  EXPECT_EQ(Entries(), names);
 }
 
 TEST_F(SafeFileWriteTest, AnInputIsNeverReplacedUnderAnyName) {
