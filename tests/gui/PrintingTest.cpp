@@ -299,6 +299,42 @@ TEST_F(PrintingTest, ACancelledJobStopsBeforeItsNextPageAndLeavesTheOldFileWhole
             QStringList{QStringLiteral("plan.pdf")});
 }
 
+// A PDF file the user may not write is replaced only when the user says yes
+// to the question; it keeps its mode. A no leaves it whole and says why.
+TEST_F(PrintingTest, AReadOnlyPdfIsReplacedOnlyWhenTheUserAgrees) {
+  Open(QStringLiteral("plan.jwc"));
+  const QString pdf = folder.filePath(QStringLiteral("plan.pdf"));
+  for (const PromptAnswer answer : {PromptAnswer::No, PromptAnswer::Yes}) {
+    QFile::remove(pdf);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("old");
+    file.close();
+    ASSERT_TRUE(file.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    h.prompts.shown.clear();
+    h.prompts.answers = {answer};
+    const PrintLoopResult result = PrintDocument(*document, h.app->PrintServices(), false, &h.Frame());
+    ASSERT_FALSE(h.prompts.shown.empty());
+    EXPECT_EQ(h.prompts.shown[0], QFileInfo(pdf).absoluteFilePath().toStdString() + printtexts::kReplaceReadOnlyPdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray contents = file.readAll();
+    file.close();
+    if (answer == PromptAnswer::Yes) {
+      EXPECT_EQ(result, PrintLoopResult::Printed);
+      EXPECT_TRUE(contents.startsWith("%PDF"));
+      EXPECT_EQ(h.prompts.shown.size(), 1u);
+    } else {
+      EXPECT_EQ(result, PrintLoopResult::Failed);
+      EXPECT_EQ(contents, QByteArray("old"));
+      ASSERT_EQ(h.prompts.shown.size(), 2u);
+      EXPECT_NE(h.prompts.shown[1].find("書き込み禁止のファイルです"), std::string::npos) << h.prompts.shown[1];
+    }
+    EXPECT_EQ(file.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther), 0);
+    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("plan.pdf")});
+  }
+}
+
 // A cupsd of the test's own with a cups-pdf queue; skipped, with the reason,
 // where it cannot start.
 class PrivateQueue {

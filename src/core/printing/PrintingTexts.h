@@ -38,5 +38,7 @@ inline constexpr char kPrintingTitle[] = "印刷中";
 inline constexpr char kPrintingPage[] = "印刷中のページ: ";
 // A print job into a PDF file whose file could not be written; the path follows.
 inline constexpr char kPdfNotWritten[] = "PDF ファイルを書き込めませんでした:\n";
+// Asked when that file is one the user may not write; the path comes first.
+inline constexpr char kReplaceReadOnlyPdf[] = "\nは書き込み禁止のファイルです。印刷した PDF で置き換えますか？";
 
 }  // namespace tarvo::printtexts

@@ -1,6 +1,7 @@
 #include "core/views/EmbeddedWriteBack.h"
 
 #include "core/document/DocumentMessages.h"
+#include "core/document/ReadOnlyReplacement.h"
 
 namespace tarvo {
 
@@ -17,14 +18,9 @@ std::string CannotWriteBackMessage(const std::string& path, const WriteResult& r
 
 WriteResult SaveContainerAsking(CJwDoc& document, Prompts& prompts) {
   const std::string& path = document.PathName();
-  WriteRequest request;
-  WriteResult result = document.OnSaveDocument(path, request);
-  if (result.problem == FileProblem::ReadOnly &&
-      prompts.Show(ReplaceReadOnlyQuestion(path), PromptButtons::YesNo, PromptIcon::Question) == PromptAnswer::Yes) {
-    request.replaceReadOnly = true;
-    result = document.OnSaveDocument(path, request);
-  }
-  return result;
+  return WriteAskingToReplaceReadOnly(prompts, ReplaceReadOnlyQuestion(path), [&](const WriteRequest& request) {
+    return document.OnSaveDocument(path, request);
+  });
 }
 
 bool WriteBackOnClose(CJwDoc& document, Prompts& prompts) {

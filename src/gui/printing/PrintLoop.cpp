@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include "core/document/DocumentMessages.h"
+#include "core/document/ReadOnlyReplacement.h"
 #include "core/printing/DocumentPrintJob.h"
 #include "core/printing/PrintingTexts.h"
 #include "platform/PrinterSurface.h"
@@ -46,13 +48,14 @@ class SafePdfOutput {
     if (!target_.isEmpty()) printer_.setOutputFileName(target_);
   }
   // After the job: the file written in place of the target.
-  WriteResult Commit() {
+  WriteResult Commit(const WriteRequest& request) {
     if (target_.isEmpty()) return {};
     if (!temporary_.isOpen()) return {FileProblem::NoPermission, {}};
     temporary_.seek(0);
     const QByteArray bytes = temporary_.readAll();
-    return WriteFileSafely(target_.toStdString(), {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                                   static_cast<std::size_t>(bytes.size())});
+    return WriteFileSafely(
+        target_.toStdString(),
+        {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())}, request);
   }
   const QString& Target() const { return target_; }
 
@@ -113,9 +116,14 @@ PrintLoopResult PrintDocument(CJwDoc& doc, const PrintLoopServices& services, bo
     return progress->wasCanceled();
   });
   if (!finished) return PrintLoopResult::Cancelled;
-  if (!output.Commit().Written()) {
-    services.prompts->Show(printtexts::kPdfNotWritten + output.Target().toStdString(), PromptButtons::Ok,
-                           PromptIcon::Warning);
+  const std::string target = output.Target().toStdString();
+  const WriteResult written =
+      WriteAskingToReplaceReadOnly(*services.prompts, target + printtexts::kReplaceReadOnlyPdf,
+                                   [&](const WriteRequest& request) { return output.Commit(request); });
+  if (!written.Written()) {
+    services.prompts->Show(std::string(printtexts::kPdfNotWritten) + target + "\n" +
+                               messages::FileProblemText(written.problem, written.detail),
+                           PromptButtons::Ok, PromptIcon::Warning);
     return PrintLoopResult::Failed;
   }
   return printer.printerState() == QPrinter::Error ? PrintLoopResult::Failed : PrintLoopResult::Printed;
