@@ -537,9 +537,14 @@ class ActivationTest(unittest.TestCase):
             self.assertEqual(result.stdout.strip(), "(objectpath '%s/Browser/1',)" % ROOT)
             quit = run(CLI, "remote", "quit", env=session.env)
             self.assertEqual(quit.returncode, 0, quit.stderr)
-            # Nothing answers for the name any more, and the bus would start it again.
+            # Nothing answers for the name any more.
             client = session.client()
             wait_until(lambda: not client.name_has_owner(NAME), 30, "the end of the activated program")
+            # tarvo-cli starts it again the same way: a new program, whose first document is number 1.
+            view = run(CLI, "remote", "view", os.path.abspath(os.path.join(SAMPLES, "plan-a3.jwc")), env=session.env)
+            self.assertEqual(view.returncode, 0, view.stderr)
+            self.assertEqual(view.stdout.strip(), ROOT + "/Document/1")
+            self.assertEqual(run(CLI, "remote", "quit", env=session.env).returncode, 0)
 
 
 class RemoteCommandTest(SessionTest):
