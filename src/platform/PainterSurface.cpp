@@ -134,7 +134,7 @@ void PainterSurface::LineTo(std::int32_t x, std::int32_t y) {
   currentX_ = x;
   currentY_ = y;
   if (pen_.style == PenStyle::Null) return;
-  if (HasPixelPen()) {
+  if (DrawsPixelLines()) {
     DrawPixelLine(from, to);
   } else {
     StrokeLine(from, to);

@@ -96,6 +96,9 @@ class PainterSurface : public Surface {
   // less without.
   QRectF EllipseFillArea(const QRect& box) const;
   bool HasPixelPen() const;
+  // Whether lines are drawn with the one-pixel pen: the pen is one, or the
+  // budget of wide strokes is spent.
+  bool DrawsPixelLines() const { return HasPixelPen() || strokeBudget_ <= 0; }
 
   // The start and end rays of an arc as directions in the parametric plane of
   // its unrounded ellipse, y up, and whether the arc runs from start to end

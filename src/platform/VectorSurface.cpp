@@ -136,7 +136,7 @@ void VectorSurface::MoveTo(std::int32_t x, std::int32_t y) {
 }
 
 void VectorSurface::LineTo(std::int32_t x, std::int32_t y) {
-  if (!HasPixelPen() || Pen().style != PenStyle::Solid) DrawPendingLines();
+  if (!DrawsPixelLines() || Pen().style != PenStyle::Solid) DrawPendingLines();
   PainterSurface::LineTo(x, y);
   Shadow().LineTo(x, y);
 }

@@ -81,6 +81,25 @@ TEST_P(StrokeBudgetTest, ARealDrawingsLinesKeepTheirWidth) {
   for (int y = kSize / 2 - 1; y <= kSize / 2 + 1; ++y) EXPECT_EQ(LineAt(picture, kSize / 2, y), kLines) << y;
 }
 
+// Past the budget the lines of a vector page join one path, as one-pixel
+// lines do, instead of an element each.
+TEST(StrokeBudget, LinesPastTheBudgetJoinOnePathOnAVectorPage) {
+  IconvTextCodec codec;
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  {
+    SvgSurface surface(buffer, QSize(kSize, kSize), codec);
+    surface.SelectPen({PenStyle::Solid, INT_MAX, Rgb(0, 0, 200)});
+    for (int i = 0; i < 1000; ++i) {
+      surface.MoveTo(0, i % kSize);
+      surface.LineTo(kSize, i % kSize);
+    }
+  }
+  const qsizetype elements = buffer.data().count("<path");
+  EXPECT_GE(elements, PainterSurface::kStrokeBudgetTimes);
+  EXPECT_LE(elements, PainterSurface::kStrokeBudgetTimes + 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Surfaces, StrokeBudgetTest, ::testing::Values(Canvas(OnRaster), Canvas(OnSvg)),
                          [](const auto& info) { return info.index == 0 ? "Raster" : "Svg"; });
 
