@@ -11,7 +11,8 @@
 //   tarvo-bench-render --checksum FILE  print a checksum of the whole pass's
 //                                       pixels for a drawing, to compare builds
 //   tarvo-bench-render --repeat STEP N  only that step (lines, arcs, texts,
-//                                       points or all) N times, for a profiler
+//                                       points, all, or all on several cores:
+//                                       parallel) N times, for a profiler
 #include <QCryptographicHash>
 #include <QGuiApplication>
 #include <QImage>
@@ -31,6 +32,7 @@
 #include "fixtures/DocumentHarness.h"
 #include "fixtures/DrawingBuilder.h"
 #include "platform/IconvTextCodec.h"
+#include "platform/ParallelRasterSurface.h"
 #include "platform/RasterSurface.h"
 
 namespace {
@@ -210,7 +212,12 @@ int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--repeat") {
     const std::string step = argv[2];
     const bool all = step == "all";
-    for (int i = 0; i < std::atoi(argv[3]); ++i) {
+    for (int i = 0; i < std::atoi(argv[3]) && step == "parallel"; ++i) {
+      tarvo::ParallelRasterSurface surface(image, codec);
+      surface.SetMapping(screen.mapping);
+      tarvo::Render(whole, surface, nullptr, nullptr);
+    }
+    for (int i = 0; i < std::atoi(argv[3]) && step != "parallel"; ++i) {
       pass(all || step == "lines", all || step == "arcs", all || step == "texts", all || step == "points");
     }
     return 0;
@@ -221,6 +228,18 @@ int main(int argc, char** argv) {
   const double texts = pass(false, false, true, false) - empty;
   const double points = pass(false, false, false, true) - empty;
   const double wholePass = pass(true, true, true, true);
+  int bands = 0;
+  std::vector<double> calling;  // the pass's own thread, until its last call
+  const double parallelPass = Time([&] { image.fill(Qt::black); },
+                                   [&] {
+                                     const auto start = Clock::now();
+                                     tarvo::ParallelRasterSurface surface(image, codec);
+                                     bands = surface.Bands();
+                                     surface.SetMapping(screen.mapping);
+                                     tarvo::Render(whole, surface, nullptr, nullptr);
+                                     calling.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+                                     surface.Finish();
+                                   });
 
   const DeviceMap map = MapOf(screen);
   const double plainLines =
@@ -253,8 +272,10 @@ int main(int argc, char** argv) {
   std::printf("arcs step:   %8.1f ms  (%.2f x the outline loop)\n", arcs * 1e3, arcs / plainArcs);
   std::printf("texts step:  %8.1f ms\n", texts * 1e3);
   std::printf("points step: %8.1f ms\n", points * 1e3);
-  std::printf("whole pass:  %8.1f ms  (goal < 300 ms; %.2f x the two floors together)\n", wholePass * 1e3,
+  std::printf("whole pass:  %8.1f ms  (%.2f x the two floors together)\n", wholePass * 1e3,
               wholePass / (plainLines + plainArcs));
+  std::printf("whole pass on %d cores: %8.1f ms  (goal < 300 ms; %.2f x the pass on one); its calls %.1f ms\n", bands,
+              parallelPass * 1e3, parallelPass / wholePass, Median(calling) * 1e3);
   std::printf("whole pass onto a surface that draws nothing: %8.1f ms  (%.2f x the whole pass)\n", nothing * 1e3,
               nothing / wholePass);
   return 0;

@@ -10,12 +10,18 @@
 //     thread during a whole pass (goal under 20 ms), against the same with no
 //     pass running;
 //   - four views painting the drawing at once against one view alone (goal:
-//     within 1.5 x on a machine with four or more cores).
+//     within 1.5 x on a machine with four or more cores);
+//   - LoadFile to the first complete picture of the benchmark drawing at
+//     1,000,000, 3,000,000 and 10,000,000 lines (goals under 0.5 s at 3M and
+//     under 2 s at 10M), against reading the file's bytes alone.
 //
 //   tarvo-bench-view                 run everything
+//   tarvo-bench-view --open          only the opening of the large drawings
 //   tarvo-bench-view --write FILE    only write the drawing, to look at it in tarvo
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -95,6 +101,41 @@ double LongestTickGap(Run run) {
   return longest;
 }
 
+// Reads the whole file into memory; seconds.
+double ReadBytes(const QString& path) {
+  QElapsedTimer t;
+  t.start();
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) std::exit(1);
+  const QByteArray bytes = file.readAll();
+  return bytes.isEmpty() ? -1 : Ms(t);
+}
+
+// LoadFile of the benchmark drawing at each size to its first picture in
+// the view, best of three, against reading the file alone.
+void OpenLargeDrawings(CJwView& view, const QTemporaryDir& folder) {
+  for (const std::size_t lines : {1'000'000u, 3'000'000u, 10'000'000u}) {
+    const QString path = folder.filePath(QString("large-%1.jwc").arg(lines));
+    tarvo::fixtures::WriteBytes(path.toStdString(), tarvo::bench::ScaledDrawing(lines));
+    double open = 1e9, read = 1e9, load = 1e9;
+    for (int run = 0; run < 3; ++run) {
+      read = std::min(read, ReadBytes(path));
+      QElapsedTimer t;
+      t.start();
+      if (!view.Document().LoadFile(path.toStdString())) std::exit(1);
+      load = std::min(load, Ms(t));
+      view.repaint();
+      WaitFor(view);
+      open = std::min(open, Ms(t));
+    }
+    std::printf(
+        "  %8zu lines: LoadFile to first picture %8.1f ms, of which LoadFile %.1f ms (reading the %.0f MiB "
+        "alone: %.1f ms)\n",
+        lines, open, load, QFileInfo(path).size() / 1048576.0, read);
+    QFile::remove(path);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -112,6 +153,11 @@ int main(int argc, char** argv) {
   const QString path = folder.filePath("bench.jwc");
   tarvo::fixtures::WriteBytes(path.toStdString(), tarvo::bench::RenderDrawing());
   CJwView& view = OpenView(h, path, {0, 0});
+  if (argc == 2 && std::string(argv[1]) == "--open") {
+    std::printf("view 1600 x 1131 in the main frame, the benchmark drawing at three sizes\n");
+    OpenLargeDrawings(view, folder);
+    return 0;
+  }
 
   constexpr int kRuns = 5, kPresses = 10;
   double load = 1e9, whole = 1e9, pan = 1e9;
@@ -208,5 +254,6 @@ int main(int argc, char** argv) {
       "  four views at once                      %8.1f ms against one alone %.1f ms: %.2f x (goal <= 1.5 x; "
       "%u hardware threads)\n",
       together, one, together / one, std::thread::hardware_concurrency());
+  OpenLargeDrawings(view, folder);
   return 0;
 }

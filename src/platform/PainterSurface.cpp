@@ -24,9 +24,6 @@ constexpr double kPainterReach = 1 << 21;
 constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 constexpr std::size_t kRecentFontCount = 16;
 
-// A GDI device context starts with a white solid brush.
-constexpr BrushSpec kInitialBrush{BrushSpec::Kind::Solid, HatchStyle::Horizontal, Rgb(255, 255, 255)};
-
 }  // namespace
 
 PainterSurface::PainterSurface(const TextCodec& codec, double dpiX, double dpiY, double pixelsPerDeviceUnit)
@@ -51,6 +48,14 @@ void PainterSurface::BeginPainting(QPaintDevice& device) {
 }
 
 bool PainterSurface::EndPainting() { return !painter_.isActive() || painter_.end(); }
+
+void PainterSurface::ClipPainting(const QRect& rect) {
+  if (rect.contains(QRect(QPoint(0, 0), deviceSize_))) {
+    painter_.setClipping(false);
+  } else {
+    painter_.setClipRect(rect);
+  }
+}
 
 void PainterSurface::SetMapping(const Mapping& mapping) {
   mapping_ = mapping;
@@ -333,35 +338,31 @@ FontId PainterSurface::CreateFont(const FontSpec& font) {
     if (recentFonts_.size() == kRecentFontCount) recentFonts_.erase(recentFonts_.begin());
   }
   recentFonts_.push_back(made);
-  const auto freeSlot = std::find(fonts_.begin(), fonts_.end(), nullptr);
-  if (freeSlot != fonts_.end()) {
-    *freeSlot = std::move(made);
-    return static_cast<FontId>(freeSlot - fonts_.begin()) + 1;
-  }
-  fonts_.push_back(std::move(made));
-  return static_cast<FontId>(fonts_.size());
+  return fonts_.Add(std::move(made));
 }
 
 FontId PainterSurface::SelectFont(FontId font) {
-  const bool known = font == 0 || (font > 0 && static_cast<std::size_t>(font) <= fonts_.size() && fonts_[font - 1]);
-  if (!known) return 0;
+  if (font != 0 && fonts_.Find(font) == nullptr) return 0;
   return std::exchange(selectedFont_, font);
 }
 
 // Deleting the selected font leaves the surface's own font selected.
 void PainterSurface::DeleteFont(FontId font) {
-  if (font <= 0 || static_cast<std::size_t>(font) > fonts_.size()) return;
-  fonts_[font - 1].reset();
+  fonts_.Remove(font);
   if (selectedFont_ == font) selectedFont_ = 0;
 }
 
 const SurfaceFont& PainterSurface::SelectedFont() const {
-  return selectedFont_ == 0 ? ownFont_ : *fonts_[selectedFont_ - 1];
+  return selectedFont_ == 0 ? ownFont_ : **fonts_.Find(selectedFont_);
 }
 
 void PainterSurface::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
   TextPlacement placement;
   placement.origin = PixelOf(DevicePoint(x, y));
+  if (const std::optional<QRect> area = PaintedArea()) {
+    const std::optional<double> reach = TextReach(SelectedFont().Request(), text.size(), transform_);
+    if (reach && !QRectF(*area).adjusted(-*reach, -*reach, *reach, *reach).contains(placement.origin)) return;
+  }
   placement.mapping = transform_;
   placement.deviceDpiY = dpiY_ * pixelsPerDeviceUnit_;
   placement.align = textAlign_;

@@ -9,18 +9,27 @@
 #include <QPointF>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "core/platform/MappingTransform.h"
 #include "core/platform/Surface.h"
 #include "core/platform/TextCodec.h"
+#include "platform/NumberedSlots.h"
 #include "platform/SurfaceFont.h"
 
 namespace tarvo {
 
 class PainterSurface : public Surface {
  public:
+  // A GDI device context starts with a white solid brush (and a black pen of
+  // the thinnest width, PenSpec's own).
+  static constexpr BrushSpec kInitialBrush{BrushSpec::Kind::Solid, HatchStyle::Horizontal, Rgb(255, 255, 255)};
+
+  // The device pixel GDI puts a device point on.
+  static QPoint PixelOf(QPointF device);
+
   // How many times over the fills of one picture (brush fills of shapes and
   // flood fills) may cover its device. A real drawing fills each area about
   // once; a damaged file's thousands of fills of the whole sheet, or points as
@@ -78,7 +87,6 @@ class PainterSurface : public Surface {
 
   // A logical point on the device, unrounded, and the device pixel GDI puts it on.
   QPointF DevicePoint(std::int32_t x, std::int32_t y) const;
-  static QPoint PixelOf(QPointF device);
   // The device rectangle, widened by margin on every side.
   QRectF DeviceBounds(double margin) const;
   // Whether a shape lies near enough to the device for the painter to draw it.
@@ -126,6 +134,12 @@ class PainterSurface : public Surface {
   // Called before anything is painted through the painter, so that a subclass
   // can first draw what it holds back.
   virtual void BeforePainting() {}
+  // The device pixels a surface draws into, when they are bounded: a text
+  // that cannot reach them is not laid out at all.
+  virtual std::optional<QRect> PaintedArea() const { return std::nullopt; }
+  // Limits what the painter paints to rect of device pixels; none when it
+  // holds the whole device.
+  void ClipPainting(const QRect& rect);
 
   // Draws the line between two device points with the selected pen, through
   // the centres of their pixels.
@@ -180,7 +194,7 @@ class PainterSurface : public Surface {
   std::uint32_t textAlign_ = kAlignLeft | kAlignTop;
   Colour textColour_ = 0;
   SurfaceFont ownFont_;
-  std::vector<std::shared_ptr<const SurfaceFont>> fonts_;  // font id - 1; freed slots are reused
+  NumberedSlots<std::shared_ptr<const SurfaceFont>> fonts_;  // by font id
   // The fonts made most recently, newest last: the render pass deletes and
   // makes the same few fonts again as the kind of text changes, and making
   // one (face substitution, metrics) costs far more than drawing a text.

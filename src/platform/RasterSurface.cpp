@@ -22,13 +22,6 @@ constexpr double kWalkerLimit = 1 << 28;
 // go to the painter, whose flattened curve leaves out a few pixels more.
 constexpr int kLargestSpanFill = 8;
 
-QImage& PreparedImage(QImage& image) {
-  if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32) {
-    image = image.convertToFormat(QImage::Format_RGB32);
-  }
-  return image;
-}
-
 // Writes rgb into pixel under the raster operation.
 inline void Plot(QRgb& pixel, QRgb rgb, bool notXor) { pixel = notXor ? (~(pixel ^ rgb) & kRgbMask) | kOpaque : rgb; }
 
@@ -36,8 +29,18 @@ double DpiOf(int dotsPerMetre) { return dotsPerMetre > 0 ? dotsPerMetre * kInche
 
 }  // namespace
 
+QImage& RasterSurface::PreparedImage(QImage& image) {
+  if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32) {
+    image = image.convertToFormat(QImage::Format_RGB32);
+  }
+  return image;
+}
+
+double RasterSurface::DpiXOf(const QImage& image) { return DpiOf(image.dotsPerMeterX()); }
+double RasterSurface::DpiYOf(const QImage& image) { return DpiOf(image.dotsPerMeterY()); }
+
 RasterSurface::RasterSurface(QImage& image, const TextCodec& codec)
-    : RasterSurface(image, codec, DpiOf(image.dotsPerMeterX()), DpiOf(image.dotsPerMeterY()), 1) {}
+    : RasterSurface(image, codec, DpiXOf(image), DpiYOf(image), 1) {}
 
 RasterSurface::RasterSurface(QImage& image, const TextCodec& codec, double dpiX, double dpiY,
                              double pixelsPerDeviceUnit)
@@ -48,6 +51,14 @@ RasterSurface::RasterSurface(QImage& image, const TextCodec& codec, double dpiX,
   bytesPerLine_ = image_.bytesPerLine();
   width_ = image_.width();
   height_ = image_.height();
+  DrawOnlyRows(0, height_);
+}
+
+void RasterSurface::DrawOnlyRows(int top, int bottom) {
+  DrawHeldLines();
+  band_ = QRect(0, top, width_, bottom - top) & image_.rect();
+  bandBits_ = bits_ + band_.top() * bytesPerLine_;
+  ClipPainting(band_);
 }
 
 RasterSurface::~RasterSurface() {
@@ -55,7 +66,8 @@ RasterSurface::~RasterSurface() {
   EndPainting();
 }
 
-void RasterSurface::DrawHeldLines() { held_.DrawInto(bits_, bytesPerLine_, width_, height_); }
+// The held lines are in the band's rows, from its top.
+void RasterSurface::DrawHeldLines() { held_.DrawInto(bandBits_, bytesPerLine_, width_, band_.height()); }
 
 void RasterSurface::EndLineBatch() {
   DrawHeldLines();
@@ -92,19 +104,22 @@ void RasterSurface::DrawPixelLine(QPointF from, QPointF to) {
   const QRgb penRgb = ToQRgb(Pen().colour) | kOpaque;
   const bool dotted = Pen().style == PenStyle::Dot;
   const bool notXor = Rop() == RasterOp::NotXorPen;
-  uchar* const bits = bits_;
+  // The band's rows are walked as an image of their own: moving a line by
+  // whole pixels changes none of its pixels.
+  uchar* const bits = bandBits_;
   const qsizetype bytesPerLine = bytesPerLine_;
   const int width = width_;
-  const int height = height_;
+  const int height = band_.height();
+  const int ay = a.y() - band_.top(), by = b.y() - band_.top();
   if (!dotted && !notXor && batching_) {
-    held_.Add(a.x(), a.y(), b.x(), b.y(), penRgb);
+    held_.Add(a.x(), ay, b.x(), by, penRgb);
     if (held_.Full()) DrawHeldLines();
     return;
   }
   DrawHeldLines();
   if (!dotted && !notXor) {
     // The common case: a solid pen that copies.
-    WalkPixelLine(a.x(), a.y(), b.x(), b.y(), width, height,
+    WalkPixelLine(a.x(), ay, b.x(), by, width, height,
                   [=](int x, int y, std::int64_t) { reinterpret_cast<QRgb*>(bits + y * bytesPerLine)[x] = penRgb; });
     return;
   }
@@ -112,15 +127,14 @@ void RasterSurface::DrawPixelLine(QPointF from, QPointF to) {
   const QRgb gapRgb = ToQRgb(BkColour()) | kOpaque;
   const std::int64_t phase = penStyleStep_;
   constexpr int kDotPeriod = 2 * kDotLength;
-  const std::int64_t steps =
-      WalkPixelLine(a.x(), a.y(), b.x(), b.y(), width, height, [=](int x, int y, std::int64_t step) {
-        QRgb rgb = penRgb;
-        if (dotted && (phase + step) % kDotPeriod >= kDotLength) {
-          if (!opaqueGaps) return;
-          rgb = gapRgb;
-        }
-        Plot(reinterpret_cast<QRgb*>(bits + y * bytesPerLine)[x], rgb, notXor);
-      });
+  const std::int64_t steps = WalkPixelLine(a.x(), ay, b.x(), by, width, height, [=](int x, int y, std::int64_t step) {
+    QRgb rgb = penRgb;
+    if (dotted && (phase + step) % kDotPeriod >= kDotLength) {
+      if (!opaqueGaps) return;
+      rgb = gapRgb;
+    }
+    Plot(reinterpret_cast<QRgb*>(bits + y * bytesPerLine)[x], rgb, notXor);
+  });
   penStyleStep_ = (phase + steps) % kDotPeriod;
 }
 
@@ -141,7 +155,7 @@ void RasterSurface::Ellipse(std::int32_t left, std::int32_t top, std::int32_t ri
     PainterSurface::Ellipse(left, top, right, bottom);
     return;
   }
-  const QRect clip = image_.rect();
+  const QRect clip = band_;
   if (spanFill && MayFill()) {
     SpendFill(EllipseFillArea(box));
     const QRgb brushRgb = ToQRgb(Brush().colour) | kOpaque;
@@ -168,7 +182,7 @@ void RasterSurface::Arc(std::int32_t left, std::int32_t top, std::int32_t right,
   const QPointF to = rays.counterClockwise ? rays.end : rays.start;
   const PixelEllipseAxes drawn(box);
   const QRgb penRgb = ToQRgb(Pen().colour) | kOpaque;
-  WalkPixelEllipse(box, image_.rect(), [&](int x, int y) {
+  WalkPixelEllipse(box, band_, [&](int x, int y) {
     if (InCounterClockwiseSweep(from, to, drawn.ParametricDirection(x, y))) {
       reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_)[x] = penRgb;
     }
@@ -180,11 +194,12 @@ void RasterSurface::SetPixelV(std::int32_t x, std::int32_t y, Colour colour) {
   if (batching_) {
     // One pixel is the line from it to its right neighbour, that one left out.
     const QPoint p = PixelOf(DevicePoint(x, y));
-    held_.Add(p.x(), p.y(), p.x() + 1, p.y(), ToQRgb(colour) | kOpaque);
+    held_.Add(p.x(), p.y() - band_.top(), p.x() + 1, p.y() - band_.top(), ToQRgb(colour) | kOpaque);
     if (held_.Full()) DrawHeldLines();
     return;
   }
-  if (QRgb* pixel = PixelAt(PixelOf(DevicePoint(x, y)))) *pixel = ToQRgb(colour) | kOpaque;
+  const QPoint p = PixelOf(DevicePoint(x, y));
+  if (QRgb* pixel = PixelAt(p); pixel != nullptr && band_.contains(p)) *pixel = ToQRgb(colour) | kOpaque;
 }
 
 Colour RasterSurface::SetPixel(std::int32_t x, std::int32_t y, Colour colour) {
@@ -218,7 +233,7 @@ void RasterSurface::FillRects(std::span<const QRect> rects) {
   const bool opaqueGaps = BkMode() == BackgroundMode::Opaque;
   const QRgb gapRgb = ToQRgb(BkColour()) | kOpaque;
   const bool notXor = Rop() == RasterOp::NotXorPen;
-  const QRect imageRect = image_.rect();
+  const QRect imageRect = band_;
   for (const QRect& wanted : rects) {
     const QRect rect = wanted & imageRect;
     for (int y = rect.top(); y <= rect.bottom(); ++y) {

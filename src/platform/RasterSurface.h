@@ -21,6 +21,13 @@ class RasterSurface final : public PainterSurface {
   RasterSurface(QImage& image, const TextCodec& codec, double dpiX, double dpiY, double pixelsPerDeviceUnit);
   ~RasterSurface() override;
 
+  // The image in a format the surface draws on: Format_RGB32 unless it is
+  // that or Format_ARGB32 already.
+  static QImage& PreparedImage(QImage& image);
+  // The image's resolution, which sizes the metric mappings (96 when it has none).
+  static double DpiXOf(const QImage& image);
+  static double DpiYOf(const QImage& image);
+
   bool IsPrinter() const override { return false; }
   void MoveTo(std::int32_t x, std::int32_t y) override;
   void Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) override;
@@ -38,12 +45,21 @@ class RasterSurface final : public PainterSurface {
   // The area the latest successful flood fill covered, in device pixels.
   const FloodRegion& LastFlood() const { return flood_; }
 
+  // From now on draws only into the image's rows from top up to bottom (not
+  // included), every pixel there as drawing the whole image would leave it:
+  // other surfaces draw the other rows from the same calls at the same time.
+  // Pixels are still read from the whole image.
+  void DrawOnlyRows(int top, int bottom);
+  // Draws the lines held back so far.
+  void DrawHeldBack() { DrawHeldLines(); }
+
  protected:
   void DrawPixelLine(QPointF from, QPointF to) override;
   bool SupportsRasterOps() const override { return true; }
   // Sets the pixels; hatches are aligned to the image origin.
   void FillRects(std::span<const QRect> rects) override;
   void BeforePainting() override { DrawHeldLines(); }
+  std::optional<QRect> PaintedArea() const override { return band_; }
 
  private:
   QRgb* PixelAt(QPoint device);
@@ -55,6 +71,8 @@ class RasterSurface final : public PainterSurface {
   uchar* bits_ = nullptr;
   qsizetype bytesPerLine_ = 0;
   int width_ = 0, height_ = 0;
+  QRect band_;                 // the rows drawn into
+  uchar* bandBits_ = nullptr;  // their first byte
   // Step count along the current figure, so that a dotted pen keeps its
   // pattern from one LineTo to the next; MoveTo starts it again.
   std::int64_t penStyleStep_ = 0;

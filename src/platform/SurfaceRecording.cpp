@@ -5,6 +5,10 @@
 namespace tarvo {
 
 void SurfaceRecording::PutUnsigned(std::uint64_t v) {
+  if (v < 0x80) {  // most numbers: small steps, small indexes
+    bytes_.push_back(static_cast<std::uint8_t>(v));
+    return;
+  }
   while (v >= 0x80) {
     bytes_.push_back(static_cast<std::uint8_t>(v | 0x80));
     v >>= 7;
@@ -184,6 +188,9 @@ void SurfaceRecording::TextOut(std::int32_t x, std::int32_t y, std::string_view 
   texts_.append(text);
 }
 
+void SurfaceRecording::BeginLineBatch() { Put(Op::BeginLineBatch); }
+void SurfaceRecording::EndLineBatch() { Put(Op::EndLineBatch); }
+
 void SurfaceRecording::DropDrawing() {
   // Played onto a recording that keeps only the state, then continued there.
   SurfaceRecording kept;
@@ -198,6 +205,15 @@ void SurfaceRecording::DropDrawing() {
 }
 
 void SurfaceRecording::ReplayOnto(Surface& target) {
+  PlayOnto(target);
+  bytes_.clear();
+  mappings_.clear();
+  fonts_.clear();
+  texts_.clear();
+  recordedX_ = recordedY_ = 0;
+}
+
+void SurfaceRecording::PlayOnto(Surface& target) const {
   Reader in(bytes_);
   std::int32_t x = 0, y = 0;  // the current position as the calls move it
   while (in.More()) {
@@ -278,13 +294,14 @@ void SurfaceRecording::ReplayOnto(Surface& target) {
         target.TextOut(px, py, std::string_view(texts_).substr(from, in.Index()));
         break;
       }
+      case Op::BeginLineBatch:
+        target.BeginLineBatch();
+        break;
+      case Op::EndLineBatch:
+        target.EndLineBatch();
+        break;
     }
   }
-  bytes_.clear();
-  mappings_.clear();
-  fonts_.clear();
-  texts_.clear();
-  recordedX_ = recordedY_ = 0;
 }
 
 }  // namespace tarvo

@@ -41,8 +41,13 @@ class SurfaceRecording final : public Surface {
   void SetTextAlign(std::uint32_t align) override;
   void SetTextColor(Colour colour) override;
   void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override;
+  void BeginLineBatch() override;
+  void EndLineBatch() override;
 
-  // Makes every recorded call on target, in order, and empties the recording.
+  // Makes every recorded call on target, in order; several targets may play
+  // one recording at once.
+  void PlayOnto(Surface& target) const;
+  // PlayOnto, then empties the recording.
   void ReplayOnto(Surface& target);
   // Forgets what was drawn and keeps what sets the state (mapping, pens,
   // brushes, fonts, colours, the current position): a new blank page.
@@ -73,7 +78,9 @@ class SurfaceRecording final : public Surface {
     DeleteFont,
     SetTextAlign,
     SetTextColor,
-    TextOut
+    TextOut,
+    BeginLineBatch,
+    EndLineBatch
   };
   // Each call is one byte for the operation and its arguments as variable
   // length numbers; points relative to the current position, which lines

@@ -85,6 +85,14 @@ TextFrame MakeFrame(const SurfaceFont& font, const TextPlacement& placement) {
 
 }  // namespace
 
+std::optional<double> TextReach(const FontSpec& font, std::size_t bytes, const AxisTransform& mapping) {
+  if (font.height == 0) return std::nullopt;
+  const double cell = std::abs(static_cast<double>(font.height));
+  const double width = font.width != 0 ? std::abs(static_cast<double>(font.width)) : cell;
+  const double deviceUnits = std::max(std::abs(mapping.scaleX), std::abs(mapping.scaleY));
+  return 2 * (cell + width * static_cast<double>(bytes)) * deviceUnits + 4;
+}
+
 void DrawSurfaceText(QPainter& painter, const SurfaceFont& font, const TextPlacement& placement,
                      std::string_view shiftJis, const TextCodec& codec) {
   const TextFrame frame = MakeFrame(font, placement);

@@ -25,6 +25,13 @@ struct TextPlacement {
   std::optional<QColor> background;  // opaque background mode fills the cells
 };
 
+// How far from its reference point, in device units, a text of bytes bytes
+// in font can put a pixel: its glyphs and their background lie within a
+// cell's height and, for each byte, a cell's width of that point in any
+// direction; twice that is certain, italics and wide glyphs included. Nothing
+// for a font of the default height (0), whose cell the surface chooses.
+std::optional<double> TextReach(const FontSpec& font, std::size_t bytes, const AxisTransform& mapping);
+
 // shiftJis is the text as it arrives at the surface; the painter draws in
 // device units with no transform of its own.
 void DrawSurfaceText(QPainter& painter, const SurfaceFont& font, const TextPlacement& placement,

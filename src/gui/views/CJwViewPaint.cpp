@@ -10,7 +10,7 @@
 #include "gui/views/CJwView.h"
 #include "gui/views/PassInput.h"
 #include "gui/views/ScreenTextCodec.h"
-#include "platform/RasterSurface.h"
+#include "platform/ParallelRasterSurface.h"
 
 namespace tarvo {
 namespace {
@@ -67,7 +67,7 @@ void CJwView::StartPass() {
     QImage image(size, QImage::Format_RGB32);
     image.fill(ToQColor(request->source.display.WColorBK));
     {
-      RasterSurface surface(image, ScreenTextCodec());
+      ParallelRasterSurface surface(image, ScreenTextCodec());
       if (banner) DrawCaptionBanner(surface, caption, ScreenTextCodec(), ratio);
       surface.SetMapping(surfaceMapping);
       Render(*request, surface, &input, nullptr);

@@ -1,0 +1,355 @@
+#include "platform/ParallelRasterSurface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/PainterSurface.h"
+#include "platform/QtColour.h"
+#include "platform/RasterSurface.h"
+#include "platform/SurfaceText.h"
+
+namespace tarvo {
+namespace {
+
+// Half the cores draw, at most four: beyond that the bands mostly wait for
+// the pass's thread and for memory.
+constexpr int kMostBands = 4;
+constexpr int kFewestRowsPerBand = 64;
+// A piece holds some ten thousand calls; a few of them wait for the slowest
+// band, so that the pass never runs far ahead of the drawing.
+constexpr std::size_t kCallsPerPiece = std::size_t{1} << 14;
+constexpr std::size_t kMostWaitingPieces = 16;
+
+int BandCount(int asked, int height) {
+  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const int wanted = asked > 0 ? asked : std::clamp(cores / 2, 1, kMostBands);
+  return std::clamp(std::min(wanted, height / kFewestRowsPerBand), 1, std::max(1, height));
+}
+
+// Another image over the same pixels, so that each surface has a painter of its own.
+QImage SamePixels(QImage& image, uchar* bits) {
+  QImage view(bits, image.width(), image.height(), image.bytesPerLine(), image.format());
+  view.setDotsPerMeterX(image.dotsPerMeterX());
+  view.setDotsPerMeterY(image.dotsPerMeterY());
+  return view;
+}
+
+}  // namespace
+
+ParallelRasterSurface::ParallelRasterSurface(QImage& image, const TextCodec& codec, int bands)
+    : image_(RasterSurface::PreparedImage(image)),
+      codec_(codec),
+      dpiX_(RasterSurface::DpiXOf(image_)),
+      dpiY_(RasterSurface::DpiYOf(image_)),
+      recording_(nullptr) {
+  transform_ = ComputeMappingTransform(mapping_, dpiX_, dpiY_);
+  uchar* const bits = image_.bits();  // detached now, once for all bands
+  const int count = BandCount(bands, image_.height());
+  bands_.resize(static_cast<std::size_t>(count));
+  for (int k = 0; k < count; ++k) {
+    bands_[k].top = static_cast<int>(static_cast<long long>(image_.height()) * k / count);
+    bands_[k].bottom = static_cast<int>(static_cast<long long>(image_.height()) * (k + 1) / count);
+  }
+  recording_ = NewPiece();
+  for (std::size_t k = 0; k < bands_.size(); ++k) {
+    bands_[k].thread = std::thread([this, k, bits] {
+      QImage view = SamePixels(image_, bits);
+      Play(k, view);
+    });
+  }
+}
+
+ParallelRasterSurface::~ParallelRasterSurface() {
+  try {
+    Finish();
+  } catch (...) {  // nothing can be told from here; the picture is as far as it got
+  }
+}
+
+// A band's thread: its surface is made, draws and ends here, on the thread
+// whose fonts it uses.
+void ParallelRasterSurface::Play(std::size_t index, QImage& view) {
+  Band& band = bands_[index];
+  try {
+    RasterSurface surface(view, codec_);
+    surface.DrawOnlyRows(band.top, band.bottom);
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      sent_.wait(lock, [&] { return band.played < firstPiece_ + pieces_.size() || finishing_; });
+      if (band.played == firstPiece_ + pieces_.size()) break;  // finishing, all played
+      const std::shared_ptr<const Piece> piece = pieces_[band.played - firstPiece_];
+      lock.unlock();
+      if (!band.failure) {
+        try {
+          piece->calls[index].PlayOnto(surface);
+          if (piece->drawHeldBack) surface.DrawHeldBack();
+        } catch (...) {
+          band.failure = std::current_exception();  // the band goes on taking pieces without drawing them
+        }
+      }
+      lock.lock();
+      ++band.played;
+      // A piece every band has played goes.
+      while (!pieces_.empty() && Slowest() > firstPiece_) {
+        pieces_.pop_front();
+        ++firstPiece_;
+      }
+      played_.notify_all();
+    }
+  } catch (...) {
+    std::lock_guard lock(mutex_);
+    if (!band.failure) band.failure = std::current_exception();
+    band.played = static_cast<std::size_t>(-1);  // asks for nothing more
+    played_.notify_all();
+  }
+}
+
+std::size_t ParallelRasterSurface::Slowest() const {
+  std::size_t slowest = static_cast<std::size_t>(-1);
+  for (const Band& band : bands_) slowest = std::min(slowest, band.played);
+  return slowest;
+}
+
+void ParallelRasterSurface::Send(bool drawHeldBack) {
+  if (callsInPiece_ == 0 && !drawHeldBack) return;
+  callsInPiece_ = 0;
+  recording_->drawHeldBack = drawHeldBack;
+  std::unique_lock lock(mutex_);
+  played_.wait(lock, [&] { return pieces_.size() < kMostWaitingPieces; });
+  pieces_.push_back(std::shared_ptr<const Piece>(std::move(recording_)));
+  lock.unlock();
+  sent_.notify_all();
+  recording_ = NewPiece();
+}
+
+void ParallelRasterSurface::WaitUntilDrawn() {
+  Send(true);
+  std::unique_lock lock(mutex_);
+  played_.wait(lock, [&] { return Slowest() >= firstPiece_ + pieces_.size(); });
+}
+
+void ParallelRasterSurface::AfterCall() {
+  if (callsInPiece_ >= kCallsPerPiece) Send(false);
+}
+
+void ParallelRasterSurface::Finish() {
+  if (bands_.empty() || !bands_.front().thread.joinable()) return;
+  Send(false);
+  {
+    std::lock_guard lock(mutex_);
+    finishing_ = true;
+  }
+  sent_.notify_all();
+  for (Band& band : bands_) band.thread.join();
+  filler_.reset();
+  fillImage_.reset();
+  for (const Band& band : bands_) {
+    if (band.failure) std::rethrow_exception(band.failure);
+  }
+}
+
+std::unique_ptr<ParallelRasterSurface::Piece> ParallelRasterSurface::NewPiece() const {
+  auto piece = std::make_unique<Piece>();
+  piece->calls.resize(bands_.size());
+  return piece;
+}
+
+// Before a band draws: the pen and brush in force, and the pen's place when
+// the call draws from it.
+SurfaceRecording& ParallelRasterSurface::ReadyToDraw(std::size_t k, PenUse use) {
+  Band& band = bands_[k];
+  SurfaceRecording& calls = recording_->calls[k];
+  if (band.pen != pen_) {
+    calls.SelectPen(pen_);
+    band.pen = pen_;
+  }
+  if (band.brush != brush_) {
+    calls.SelectBrush(brush_);
+    band.brush = brush_;
+  }
+  if (use != PenUse::None && band.penMove != penMoves_) {
+    calls.MoveTo(currentX_, currentY_);
+    band.penMove = penMoves_;
+  }
+  // A line leaves the band's pen where the calls' pen goes next.
+  if (use == PenUse::MovesIt) band.penMove = penMoves_ + 1;
+  return calls;
+}
+
+template <typename Call>
+void ParallelRasterSurface::ToEveryBand(Call&& call, PenUse use) {
+  for (std::size_t k = 0; k < bands_.size(); ++k) call(ReadyToDraw(k, use));
+  ++callsInPiece_;
+  AfterCall();
+}
+
+template <typename Call>
+void ParallelRasterSurface::ToBandsOfRows(double low, double high, PenUse use, Call&& call) {
+  // The rows of the ends' pixels, and one more each side for the rounding.
+  const double first = std::floor(std::min(low, high)) - 1, last = std::ceil(std::max(low, high)) + 1;
+  for (std::size_t k = 0; k < bands_.size(); ++k) {
+    Band& band = bands_[k];
+    if (band.bottom > first && band.top <= last) call(ReadyToDraw(k, use));  // a NaN row reaches every band
+  }
+  ++callsInPiece_;
+  AfterCall();
+}
+
+double ParallelRasterSurface::PenReach() const {
+  if (pen_.style == PenStyle::Null || pen_.width == 0) return 0;
+  return std::abs(pen_.width * transform_.scaleX) / 2 + 1;
+}
+
+void ParallelRasterSurface::SetMapping(const Mapping& mapping) {
+  mapping_ = mapping;
+  transform_ = ComputeMappingTransform(mapping, dpiX_, dpiY_);
+  ToEveryBand([&](SurfaceRecording& calls) { calls.SetMapping(mapping); }, PenUse::None);
+}
+
+void ParallelRasterSurface::SetBkMode(BackgroundMode mode) {
+  bkMode_ = mode;
+  ToEveryBand([&](SurfaceRecording& calls) { calls.SetBkMode(mode); }, PenUse::None);
+}
+
+void ParallelRasterSurface::SetBkColor(Colour colour) {
+  bkColour_ = colour;
+  ToEveryBand([&](SurfaceRecording& calls) { calls.SetBkColor(colour); }, PenUse::None);
+}
+
+void ParallelRasterSurface::SetROP2(RasterOp op) {
+  rop_ = op;
+  ToEveryBand([&](SurfaceRecording& calls) { calls.SetROP2(op); }, PenUse::None);
+}
+
+PenSpec ParallelRasterSurface::SelectPen(const PenSpec& pen) { return std::exchange(pen_, pen); }
+
+BrushSpec ParallelRasterSurface::SelectBrush(const BrushSpec& brush) { return std::exchange(brush_, brush); }
+
+// A move is told to a band when it next draws from the pen's place.
+void ParallelRasterSurface::MoveTo(std::int32_t x, std::int32_t y) {
+  currentX_ = x;
+  currentY_ = y;
+  dottedFigure_ = false;
+  ++penMoves_;
+}
+
+void ParallelRasterSurface::LineTo(std::int32_t x, std::int32_t y) {
+  const auto line = [&](SurfaceRecording& calls) { calls.LineTo(x, y); };
+  if (pen_.style == PenStyle::Dot) dottedFigure_ = true;
+  if (pen_.style == PenStyle::Null) {
+    // The pen moves; nothing is drawn.
+  } else if (dottedFigure_) {
+    ToEveryBand(line, PenUse::MovesIt);  // the pattern goes on from line to line in every band
+  } else {
+    const double reach = PenReach();
+    const double from = DeviceRow(currentY_), to = DeviceRow(y);
+    ToBandsOfRows(std::min(from, to) - reach, std::max(from, to) + reach, PenUse::MovesIt, line);
+  }
+  currentX_ = x;
+  currentY_ = y;
+  ++penMoves_;
+}
+
+void ParallelRasterSurface::Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+  const double reach = PenReach();
+  const double a = DeviceRow(top), b = DeviceRow(bottom);
+  ToBandsOfRows(std::min(a, b) - reach, std::max(a, b) + reach, PenUse::None,
+                [&](SurfaceRecording& calls) { calls.Rectangle(left, top, right, bottom); });
+}
+
+void ParallelRasterSurface::Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+  const double reach = PenReach();
+  const double a = DeviceRow(top), b = DeviceRow(bottom);
+  ToBandsOfRows(std::min(a, b) - reach, std::max(a, b) + reach, PenUse::None,
+                [&](SurfaceRecording& calls) { calls.Ellipse(left, top, right, bottom); });
+}
+
+void ParallelRasterSurface::Arc(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+                                std::int32_t xStart, std::int32_t yStart, std::int32_t xEnd, std::int32_t yEnd) {
+  const double reach = PenReach();
+  const double a = DeviceRow(top), b = DeviceRow(bottom);
+  ToBandsOfRows(std::min(a, b) - reach, std::max(a, b) + reach, PenUse::None,
+                [&](SurfaceRecording& calls) { calls.Arc(left, top, right, bottom, xStart, yStart, xEnd, yEnd); });
+}
+
+void ParallelRasterSurface::SetPixelV(std::int32_t x, std::int32_t y, Colour colour) {
+  const double row = DeviceRow(y);
+  ToBandsOfRows(row, row, PenUse::None, [&](SurfaceRecording& calls) { calls.SetPixelV(x, y, colour); });
+}
+
+Colour ParallelRasterSurface::SetPixel(std::int32_t x, std::int32_t y, Colour colour) {
+  SetPixelV(x, y, colour);
+  return colour;
+}
+
+std::optional<Colour> ParallelRasterSurface::GetPixel(std::int32_t x, std::int32_t y) {
+  WaitUntilDrawn();
+  const QPoint p = PainterSurface::PixelOf({transform_.DeviceX(x), transform_.DeviceY(y)});
+  if (!image_.rect().contains(p)) return std::nullopt;
+  return FromQRgb(reinterpret_cast<const QRgb*>(image_.constScanLine(p.y()))[p.x()]);
+}
+
+// The bands wait while the fill floods the whole image with the state the
+// calls have set.
+bool ParallelRasterSurface::ExtFloodFillSurface(std::int32_t x, std::int32_t y, Colour colour) {
+  WaitUntilDrawn();
+  if (!filler_) {
+    fillImage_ = std::make_unique<QImage>(SamePixels(image_, image_.bits()));
+    filler_ = std::make_unique<RasterSurface>(*fillImage_, codec_);
+  }
+  filler_->SetMapping(mapping_);
+  filler_->SetBkMode(bkMode_);
+  filler_->SetBkColor(bkColour_);
+  filler_->SetROP2(rop_);
+  filler_->SelectPen(pen_);
+  filler_->SelectBrush(brush_);
+  return filler_->ExtFloodFillSurface(x, y, colour);
+}
+
+FontId ParallelRasterSurface::CreateFont(const FontSpec& font) {
+  ToEveryBand([&](SurfaceRecording& calls) { calls.CreateFont(font); }, PenUse::None);
+  return fonts_.Add(font);
+}
+
+FontId ParallelRasterSurface::SelectFont(FontId font) {
+  ToEveryBand([&](SurfaceRecording& calls) { calls.SelectFont(font); }, PenUse::None);
+  if (font != 0 && fonts_.Find(font) == nullptr) return 0;
+  return std::exchange(selectedFont_, font);
+}
+
+void ParallelRasterSurface::DeleteFont(FontId font) {
+  ToEveryBand([&](SurfaceRecording& calls) { calls.DeleteFont(font); }, PenUse::None);
+  fonts_.Remove(font);
+  if (selectedFont_ == font) selectedFont_ = 0;
+}
+
+void ParallelRasterSurface::SetTextAlign(std::uint32_t align) {
+  ToEveryBand([&](SurfaceRecording& calls) { calls.SetTextAlign(align); }, PenUse::None);
+}
+
+void ParallelRasterSurface::SetTextColor(Colour colour) {
+  ToEveryBand([&](SurfaceRecording& calls) { calls.SetTextColor(colour); }, PenUse::None);
+}
+
+void ParallelRasterSurface::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
+  const auto out = [&](SurfaceRecording& calls) { calls.TextOut(x, y, text); };
+  const FontSpec* font = fonts_.Find(selectedFont_);
+  const std::optional<double> reach = font != nullptr ? TextReach(*font, text.size(), transform_) : std::nullopt;
+  if (!reach) {
+    ToEveryBand(out, PenUse::None);
+    return;
+  }
+  const double row = DeviceRow(y);
+  ToBandsOfRows(row - *reach, row + *reach, PenUse::None, out);
+}
+
+void ParallelRasterSurface::BeginLineBatch() {
+  ToEveryBand([](SurfaceRecording& calls) { calls.BeginLineBatch(); }, PenUse::None);
+}
+
+void ParallelRasterSurface::EndLineBatch() {
+  ToEveryBand([](SurfaceRecording& calls) { calls.EndLineBatch(); }, PenUse::None);
+}
+
+}  // namespace tarvo

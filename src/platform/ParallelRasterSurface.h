@@ -1,0 +1,158 @@
+#pragma once
+// A raster surface that draws on several cores. Each band of the image's
+// rows has a thread of its own with a raster surface that draws only its
+// rows. The calls this surface receives (one pass's, on the pass's thread) are
+// recorded compactly in pieces, one recording per band: the calls that set
+// the state go to every band, a drawing call only to the bands whose rows it
+// can reach (its device box, a little widened), and the bands play their
+// recordings in order. Every pixel ends as one raster surface receiving the
+// same calls would leave it: what a call draws into a row depends only on
+// that call and on what earlier calls drew there, and each row is drawn by
+// one thread in the calls' order. A band that skipped lines learns where the
+// pen stands by a move before its next line; as a move starts a dotted pen's
+// pattern again, a figure in which a dotted line was drawn goes to every band.
+// Likewise a band learns of a new pen or brush only before it draws. The calls that read
+// pixels (GetPixel, the flood fill) wait until everything before them is
+// drawn, and a flood fill is made on the whole image while the bands wait.
+// The pass itself runs on one thread and alone looks at pending input, so an
+// interrupted pass leaves the picture one surface would have left.
+#include <QImage>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "core/platform/MappingTransform.h"
+#include "core/platform/Surface.h"
+#include "core/platform/TextCodec.h"
+#include "platform/NumberedSlots.h"
+#include "platform/PainterSurface.h"
+#include "platform/SurfaceRecording.h"
+
+namespace tarvo {
+
+class RasterSurface;
+class ParallelRasterSurface final : public Surface {
+ public:
+  // image must outlive the surface and is converted to Format_RGB32 unless it
+  // is that or Format_ARGB32. bands 0 takes one band for two cores, at most
+  // four; a small image gets fewer (a band has at least 64 rows).
+  ParallelRasterSurface(QImage& image, const TextCodec& codec, int bands = 0);
+  // Finishes.
+  ~ParallelRasterSurface() override;
+  ParallelRasterSurface(const ParallelRasterSurface&) = delete;
+  ParallelRasterSurface& operator=(const ParallelRasterSurface&) = delete;
+
+  // Waits until every call so far is drawn and ends the bands' threads; the
+  // image is then complete, and nothing more is drawn. Throws what a band ran
+  // into (std::bad_alloc).
+  void Finish();
+  int Bands() const { return static_cast<int>(bands_.size()); }
+
+  bool IsPrinter() const override { return false; }
+  void SetMapping(const Mapping& mapping) override;
+  Mapping GetMapping() const override { return mapping_; }
+  void SetBkMode(BackgroundMode mode) override;
+  void SetBkColor(Colour colour) override;
+  void SetROP2(RasterOp op) override;
+  PenSpec SelectPen(const PenSpec& pen) override;
+  BrushSpec SelectBrush(const BrushSpec& brush) override;
+  void MoveTo(std::int32_t x, std::int32_t y) override;
+  void LineTo(std::int32_t x, std::int32_t y) override;
+  void Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) override;
+  void Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) override;
+  void Arc(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, std::int32_t xStart,
+           std::int32_t yStart, std::int32_t xEnd, std::int32_t yEnd) override;
+  void SetPixelV(std::int32_t x, std::int32_t y, Colour colour) override;
+  Colour SetPixel(std::int32_t x, std::int32_t y, Colour colour) override;
+  std::optional<Colour> GetPixel(std::int32_t x, std::int32_t y) override;
+  bool ExtFloodFillSurface(std::int32_t x, std::int32_t y, Colour colour) override;
+  FontId CreateFont(const FontSpec& font) override;
+  FontId SelectFont(FontId font) override;
+  void DeleteFont(FontId font) override;
+  void SetTextAlign(std::uint32_t align) override;
+  void SetTextColor(Colour colour) override;
+  void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override;
+  void BeginLineBatch() override;
+  void EndLineBatch() override;
+
+ private:
+  struct Piece {
+    std::vector<SurfaceRecording> calls;  // by band
+    bool drawHeldBack = false;            // the bands draw what they hold back after it
+  };
+  struct Band {
+    int top = 0, bottom = 0;
+    std::size_t played = 0;  // pieces played so far
+    std::exception_ptr failure;
+    std::thread thread;
+    // The move of the calls' pen at which the band's pen stood where the
+    // calls' pen stands (see penMoves_).
+    std::uint64_t penMove = 0;
+    // The pen and brush its surface has: a band is told of a new one only
+    // before it draws with it, since a pass selects pens at nearly every line.
+    PenSpec pen;
+    BrushSpec brush = PainterSurface::kInitialBrush;
+  };
+
+  // Hands the piece being recorded to the bands; with drawHeldBack they also
+  // draw the lines they hold back once they have played it.
+  void Send(bool drawHeldBack);
+  std::unique_ptr<Piece> NewPiece() const;
+  // What a call does with the pen's place: nothing, or draws from it to the next.
+  enum class PenUse { None, MovesIt };
+  SurfaceRecording& ReadyToDraw(std::size_t band, PenUse use);
+  // Records a call on every band's recording.
+  template <typename Call>
+  void ToEveryBand(Call&& call, PenUse use);
+  // Records a drawing call on the bands whose rows lie within the device
+  // rows from low to high.
+  template <typename Call>
+  void ToBandsOfRows(double low, double high, PenUse use, Call&& call);
+  // The device row of a logical y, and the rows a box of logical units can
+  // reach with the selected pen.
+  double DeviceRow(std::int32_t y) const { return transform_.DeviceY(y); }
+  double PenReach() const;
+  // Sends what is recorded and waits until the bands have drawn it all.
+  void WaitUntilDrawn();
+  void AfterCall();
+  // The thread of a band, drawing into view, its image over the same pixels.
+  void Play(std::size_t index, QImage& view);
+  std::size_t Slowest() const;
+
+  QImage& image_;
+  const TextCodec& codec_;
+  double dpiX_, dpiY_;
+  std::vector<Band> bands_;
+
+  std::mutex mutex_;
+  std::condition_variable sent_, played_;
+  std::deque<std::shared_ptr<const Piece>> pieces_;  // not yet played by every band
+  std::size_t firstPiece_ = 0;                       // the number of pieces_.front()
+  bool finishing_ = false;
+  std::unique_ptr<Piece> recording_;
+  std::size_t callsInPiece_ = 0;
+
+  // The state the calls set, for the answers they expect, for finding the
+  // bands a call reaches and for fills.
+  std::int32_t currentX_ = 0, currentY_ = 0;
+  std::uint64_t penMoves_ = 0;  // how often the calls' pen has moved
+  bool dottedFigure_ = false;   // a dotted line was drawn since the last move
+  Mapping mapping_;
+  AxisTransform transform_;
+  PenSpec pen_;
+  BrushSpec brush_ = PainterSurface::kInitialBrush;
+  BackgroundMode bkMode_ = BackgroundMode::Opaque;
+  Colour bkColour_ = Rgb(255, 255, 255);
+  RasterOp rop_ = RasterOp::CopyPen;
+  NumberedSlots<FontSpec> fonts_;  // numbered as the bands' surfaces number them
+  FontId selectedFont_ = 0;
+  // The flood fills' own surface over the whole image, made at the first.
+  std::unique_ptr<QImage> fillImage_;
+  std::unique_ptr<RasterSurface> filler_;
+};
+
+}  // namespace tarvo
