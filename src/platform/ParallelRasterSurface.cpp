@@ -16,10 +16,11 @@ namespace {
 // the pass's thread and for memory.
 constexpr int kMostBands = 4;
 constexpr int kFewestRowsPerBand = 64;
-// A piece holds some ten thousand calls; a few of them wait for the slowest
-// band, so that the pass never runs far ahead of the drawing.
-constexpr std::size_t kCallsPerPiece = std::size_t{1} << 14;
-constexpr std::size_t kMostWaitingPieces = 16;
+// A piece holds some thousand calls; a few of them wait for the slowest
+// band, so that the pass never runs far ahead of the drawing: an interrupted
+// pass ends once the bands have drawn what it sent before it stopped.
+constexpr std::size_t kCallsPerPiece = std::size_t{1} << 13;
+constexpr std::size_t kMostWaitingPieces = 8;
 
 int BandCount(int asked, int height) {
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -90,18 +91,22 @@ void ParallelRasterSurface::Play(std::size_t index, QImage& view) {
       }
       lock.lock();
       ++band.played;
-      // A piece every band has played goes.
-      while (!pieces_.empty() && Slowest() > firstPiece_) {
-        pieces_.pop_front();
-        ++firstPiece_;
-      }
+      DropPlayedPieces();
       played_.notify_all();
     }
   } catch (...) {
     std::lock_guard lock(mutex_);
     if (!band.failure) band.failure = std::current_exception();
     band.played = static_cast<std::size_t>(-1);  // asks for nothing more
+    DropPlayedPieces();
     played_.notify_all();
+  }
+}
+
+void ParallelRasterSurface::DropPlayedPieces() {
+  while (!pieces_.empty() && Slowest() > firstPiece_) {
+    pieces_.pop_front();
+    ++firstPiece_;
   }
 }
 

@@ -122,6 +122,8 @@ class ParallelRasterSurface final : public Surface {
   // The thread of a band, drawing into view, its image over the same pixels.
   void Play(std::size_t index, QImage& view);
   std::size_t Slowest() const;
+  // Lets go of the pieces every band has played; the mutex is held.
+  void DropPlayedPieces();
 
   QImage& image_;
   const TextCodec& codec_;
