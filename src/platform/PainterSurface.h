@@ -45,6 +45,10 @@ class PainterSurface : public Surface {
   // A new page of the device: its fills and strokes may cover it that many
   // times again.
   void RestartBudgets();
+  // What the fills may still cover (square device units), for surfaces that
+  // draw one picture together and so share its budget.
+  double FillBudgetLeft() const { return fillBudget_; }
+  void SetFillBudgetLeft(double left) { fillBudget_ = left; }
   PainterSurface(const PainterSurface&) = delete;
   PainterSurface& operator=(const PainterSurface&) = delete;
 

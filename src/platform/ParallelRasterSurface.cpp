@@ -76,13 +76,18 @@ void ParallelRasterSurface::Play(std::size_t index, QImage& view) {
     RasterSurface surface(view, codec_);
     surface.DrawOnlyRows(band.top, band.bottom);
     std::unique_lock lock(mutex_);
+    band.surface = &surface;
     for (;;) {
       sent_.wait(lock, [&] { return band.played < firstPiece_ + pieces_.size() || finishing_; });
-      if (band.played == firstPiece_ + pieces_.size()) break;  // finishing, all played
+      if (band.played == firstPiece_ + pieces_.size()) {  // finishing, all played
+        band.surface = nullptr;
+        break;
+      }
       const std::shared_ptr<const Piece> piece = pieces_[band.played - firstPiece_];
       lock.unlock();
       if (!band.failure) {
         try {
+          if (piece->fillBudget) surface.SetFillBudgetLeft(*piece->fillBudget);
           piece->calls[index].PlayOnto(surface);
           if (piece->drawHeldBack) surface.DrawHeldBack();
         } catch (...) {
@@ -96,6 +101,7 @@ void ParallelRasterSurface::Play(std::size_t index, QImage& view) {
     }
   } catch (...) {
     std::lock_guard lock(mutex_);
+    band.surface = nullptr;
     if (!band.failure) band.failure = std::current_exception();
     band.played = static_cast<std::size_t>(-1);  // asks for nothing more
     DropPlayedPieces();
@@ -201,6 +207,25 @@ void ParallelRasterSurface::ToBandsOfRows(double low, double high, PenUse use, C
   AfterCall();
 }
 
+template <typename Call>
+void ParallelRasterSurface::ToBandsOfShape(std::int32_t top, std::int32_t bottom, Call&& call) {
+  if (brush_.kind != BrushSpec::Kind::Hollow) {
+    ToEveryBand(call, PenUse::None);
+    return;
+  }
+  const double reach = PenReach();
+  const double a = DeviceRow(top), b = DeviceRow(bottom);
+  ToBandsOfRows(std::min(a, b) - reach, std::max(a, b) + reach, PenUse::None, call);
+}
+
+double ParallelRasterSurface::BandsFillBudget() {
+  std::lock_guard lock(mutex_);
+  for (const Band& band : bands_) {
+    if (band.surface != nullptr && !band.failure) return band.surface->FillBudgetLeft();
+  }
+  return 0;  // no band draws
+}
+
 double ParallelRasterSurface::PenReach() const {
   if (pen_.style == PenStyle::Null || pen_.width == 0) return 0;
   return std::abs(pen_.width * transform_.scaleX) / 2 + 1;
@@ -257,17 +282,11 @@ void ParallelRasterSurface::LineTo(std::int32_t x, std::int32_t y) {
 }
 
 void ParallelRasterSurface::Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
-  const double reach = PenReach();
-  const double a = DeviceRow(top), b = DeviceRow(bottom);
-  ToBandsOfRows(std::min(a, b) - reach, std::max(a, b) + reach, PenUse::None,
-                [&](SurfaceRecording& calls) { calls.Rectangle(left, top, right, bottom); });
+  ToBandsOfShape(top, bottom, [&](SurfaceRecording& calls) { calls.Rectangle(left, top, right, bottom); });
 }
 
 void ParallelRasterSurface::Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
-  const double reach = PenReach();
-  const double a = DeviceRow(top), b = DeviceRow(bottom);
-  ToBandsOfRows(std::min(a, b) - reach, std::max(a, b) + reach, PenUse::None,
-                [&](SurfaceRecording& calls) { calls.Ellipse(left, top, right, bottom); });
+  ToBandsOfShape(top, bottom, [&](SurfaceRecording& calls) { calls.Ellipse(left, top, right, bottom); });
 }
 
 void ParallelRasterSurface::Arc(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
@@ -309,7 +328,10 @@ bool ParallelRasterSurface::ExtFloodFillSurface(std::int32_t x, std::int32_t y, 
   filler_->SetROP2(rop_);
   filler_->SelectPen(pen_);
   filler_->SelectBrush(brush_);
-  return filler_->ExtFloodFillSurface(x, y, colour);
+  filler_->SetFillBudgetLeft(BandsFillBudget());
+  const bool filled = filler_->ExtFloodFillSurface(x, y, colour);
+  recording_->fillBudget = filler_->FillBudgetLeft();  // recording_ is a new piece: before any later call
+  return filled;
 }
 
 FontId ParallelRasterSurface::CreateFont(const FontSpec& font) {

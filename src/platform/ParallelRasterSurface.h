@@ -14,6 +14,10 @@
 // Likewise a band learns of a new pen or brush only before it draws. The calls that read
 // pixels (GetPixel, the flood fill) wait until everything before them is
 // drawn, and a flood fill is made on the whole image while the bands wait.
+// Fills share the picture's budget (what fills may cover before they are
+// left out) as on one surface: a shape with a brush goes to every band, so
+// that every band spends what one surface spends, and a flood fill starts
+// from the bands' budget and hands them what it left.
 // The pass itself runs on one thread and alone looks at pending input, so an
 // interrupted pass leaves the picture one surface would have left.
 #include <QImage>
@@ -22,6 +26,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -83,12 +88,14 @@ class ParallelRasterSurface final : public Surface {
   struct Piece {
     std::vector<SurfaceRecording> calls;  // by band
     bool drawHeldBack = false;            // the bands draw what they hold back after it
+    std::optional<double> fillBudget;     // what fills may still cover, before its calls
   };
   struct Band {
     int top = 0, bottom = 0;
     std::size_t played = 0;  // pieces played so far
     std::exception_ptr failure;
     std::thread thread;
+    RasterSurface* surface = nullptr;  // while its thread plays
     // The move of the calls' pen at which the band's pen stood where the
     // calls' pen stands (see penMoves_).
     std::uint64_t penMove = 0;
@@ -122,6 +129,11 @@ class ParallelRasterSurface final : public Surface {
   // The thread of a band, drawing into view, its image over the same pixels.
   void Play(std::size_t index, QImage& view);
   std::size_t Slowest() const;
+  // What fills may still cover, as the bands' surfaces count it once all is drawn.
+  double BandsFillBudget();
+  // Records a shape: one with a brush on every band, others on the bands of its rows.
+  template <typename Call>
+  void ToBandsOfShape(std::int32_t top, std::int32_t bottom, Call&& call);
   // Lets go of the pieces every band has played; the mutex is held.
   void DropPlayedPieces();
 

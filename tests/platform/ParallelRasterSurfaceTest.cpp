@@ -119,6 +119,54 @@ TEST(ParallelRasterSurfaceTest, PrintedSheetWithFillsReadFromThePage) {
   EXPECT_EQ(several, one);
 }
 
+// Fills past the picture's budget are left out where one surface leaves them
+// out, though most of them reach only some bands.
+struct BudgetCase {
+  const char* name;
+  void (*fill)(Surface&);
+};
+
+void DiscsInTheTopRows(Surface& surface) {
+  for (int i = 0; i < 300; ++i) {
+    surface.SelectBrush({BrushSpec::Kind::Solid, HatchStyle::Horizontal, Rgb(i % 200, 0, 100)});
+    surface.Ellipse(-kWidth, -20, 2 * kWidth, 100);
+  }
+}
+
+void FloodsOfTheWholeImage(Surface& surface) {
+  surface.SelectBrush({BrushSpec::Kind::Solid, HatchStyle::Horizontal, Rgb(255, 255, 255)});
+  for (int i = 0; i < 40; ++i) surface.ExtFloodFillSurface(5, kHeight - 5, Rgb(255, 255, 255));  // white on white
+}
+
+TEST(ParallelRasterSurfaceTest, FillsPastTheBudgetAreLeftOutAsOnOneSurface) {
+  for (const BudgetCase& c : {BudgetCase{"discs in the top rows", DiscsInTheTopRows},
+                              BudgetCase{"floods of the whole image", FloodsOfTheWholeImage}}) {
+    const auto draw = [&](Surface& surface) {
+      surface.SelectPen({PenStyle::Null, 0, 0});
+      c.fill(surface);
+      // A disc and a box over the whole image, once the budget is spent.
+      surface.SelectBrush({BrushSpec::Kind::Solid, HatchStyle::Horizontal, Rgb(0, 200, 0)});
+      surface.Ellipse(-kWidth, -kHeight, 2 * kWidth, 2 * kHeight);
+      surface.Rectangle(0, 0, kWidth, kHeight);
+    };
+    IconvTextCodec codec;
+    QImage one = test::WhiteImage(kWidth, kHeight);
+    {
+      RasterSurface surface(one, codec);
+      draw(surface);
+    }
+    EXPECT_EQ(one.pixel(kWidth / 2, kHeight - 5), test::kWhite) << c.name << ": the last fills are left out";
+    for (const int bands : {2, 3, 5}) {
+      QImage several = test::WhiteImage(kWidth, kHeight);
+      {
+        ParallelRasterSurface surface(several, codec, bands);
+        draw(surface);
+      }
+      EXPECT_EQ(several, one) << c.name << ", " << bands << " bands";
+    }
+  }
+}
+
 // Input that arrives after a given number of looks.
 class InputAfter final : public InterruptTest {
  public:
