@@ -8,9 +8,9 @@
 #include <new>
 #include <optional>
 
-#include "platform/ParallelRasterSurface.h"
 #include "platform/PdfSurface.h"
 #include "platform/PngWriter.h"
+#include "platform/RasterSurface.h"
 #include "platform/SvgSurface.h"
 
 namespace tarvo::cli {
@@ -57,8 +57,7 @@ class ImageTarget final : public RenderTarget {
         pngLevel_(file.pngLevel) {}
   tarvo::Surface& Surface() override { return *surface_; }
   WriteResult Save() override {
-    // The painters end first: saving an image a painter still holds copies it.
-    surface_->Finish();
+    // The painter ends first: saving an image a painter still holds copies it.
     surface_.reset();
     if (!WritePng(image_, pngLevel_, file_)) {
       if (!file_.Failure().Written()) return file_.Failure();
@@ -77,7 +76,7 @@ class ImageTarget final : public RenderTarget {
     return image;
   }
   QImage image_;
-  std::optional<ParallelRasterSurface> surface_;
+  std::optional<RasterSurface> surface_;
   int pngLevel_;
 };
 

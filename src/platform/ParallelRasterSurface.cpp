@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <system_error>
 #include <utility>
 
 #include "platform/PainterSurface.h"
@@ -53,11 +54,24 @@ ParallelRasterSurface::ParallelRasterSurface(QImage& image, const TextCodec& cod
     bands_[k].bottom = static_cast<int>(static_cast<long long>(image_.height()) * (k + 1) / count);
   }
   recording_ = NewPiece();
-  for (std::size_t k = 0; k < bands_.size(); ++k) {
-    bands_[k].thread = std::thread([this, k, bits] {
-      QImage view = SamePixels(image_, bits);
-      Play(k, view);
-    });
+  try {
+    for (std::size_t k = 0; k < bands_.size(); ++k) {
+      bands_[k].thread = std::thread([this, k, bits] {
+        QImage view = SamePixels(image_, bits);
+        Play(k, view);
+      });
+    }
+  } catch (const std::system_error&) {
+    // No thread to be had (a limit on processes or memory): one band on the
+    // calling thread draws it all.
+    EndBands();
+    finishing_ = false;
+    bands_.clear();
+    bands_.resize(1);
+    bands_[0].bottom = image_.height();
+    recording_ = NewPiece();
+    onCallingThread_ = std::make_unique<RasterSurface>(image_, codec_);
+    bands_[0].surface = onCallingThread_.get();
   }
 }
 
@@ -87,9 +101,7 @@ void ParallelRasterSurface::Play(std::size_t index, QImage& view) {
       lock.unlock();
       if (!band.failure) {
         try {
-          if (piece->fillBudget) surface.SetFillBudgetLeft(*piece->fillBudget);
-          piece->calls[index].PlayOnto(surface);
-          if (piece->drawHeldBack) surface.DrawHeldBack();
+          PlayPiece(*piece, index, surface);
         } catch (...) {
           band.failure = std::current_exception();  // the band goes on taking pieces without drawing them
         }
@@ -109,6 +121,12 @@ void ParallelRasterSurface::Play(std::size_t index, QImage& view) {
   }
 }
 
+void ParallelRasterSurface::PlayPiece(const Piece& piece, std::size_t index, RasterSurface& surface) {
+  if (piece.fillBudget) surface.SetFillBudgetLeft(*piece.fillBudget);
+  piece.calls[index].PlayOnto(surface);
+  if (piece.drawHeldBack) surface.DrawHeldBack();
+}
+
 void ParallelRasterSurface::DropPlayedPieces() {
   while (!pieces_.empty() && Slowest() > firstPiece_) {
     pieces_.pop_front();
@@ -123,9 +141,14 @@ std::size_t ParallelRasterSurface::Slowest() const {
 }
 
 void ParallelRasterSurface::Send(bool drawHeldBack) {
-  if (callsInPiece_ == 0 && !drawHeldBack) return;
+  if (finished_ || (callsInPiece_ == 0 && !drawHeldBack)) return;
   callsInPiece_ = 0;
   recording_->drawHeldBack = drawHeldBack;
+  if (onCallingThread_) {
+    const std::unique_ptr<Piece> piece = std::exchange(recording_, NewPiece());
+    PlayPiece(*piece, 0, *onCallingThread_);
+    return;
+  }
   std::unique_lock lock(mutex_);
   played_.wait(lock, [&] { return pieces_.size() < kMostWaitingPieces; });
   pieces_.push_back(std::shared_ptr<const Piece>(std::move(recording_)));
@@ -144,15 +167,24 @@ void ParallelRasterSurface::AfterCall() {
   if (callsInPiece_ >= kCallsPerPiece) Send(false);
 }
 
-void ParallelRasterSurface::Finish() {
-  if (bands_.empty() || !bands_.front().thread.joinable()) return;
-  Send(false);
+void ParallelRasterSurface::EndBands() {
   {
     std::lock_guard lock(mutex_);
     finishing_ = true;
   }
   sent_.notify_all();
-  for (Band& band : bands_) band.thread.join();
+  for (Band& band : bands_) {
+    if (band.thread.joinable()) band.thread.join();
+  }
+}
+
+void ParallelRasterSurface::Finish() {
+  if (finished_) return;
+  Send(false);
+  finished_ = true;
+  EndBands();
+  bands_.front().surface = nullptr;
+  onCallingThread_.reset();
   filler_.reset();
   fillImage_.reset();
   for (const Band& band : bands_) {

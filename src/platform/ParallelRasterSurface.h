@@ -53,7 +53,8 @@ class ParallelRasterSurface final : public Surface {
 
   // Waits until every call so far is drawn and ends the bands' threads; the
   // image is then complete, and nothing more is drawn. Throws what a band ran
-  // into (std::bad_alloc).
+  // into (std::bad_alloc). When no thread can be had, the calling thread
+  // draws each piece as it is sent, as one band.
   void Finish();
   int Bands() const { return static_cast<int>(bands_.size()); }
 
@@ -134,6 +135,9 @@ class ParallelRasterSurface final : public Surface {
   // Records a shape: one with a brush on every band, others on the bands of its rows.
   template <typename Call>
   void ToBandsOfShape(std::int32_t top, std::int32_t bottom, Call&& call);
+  static void PlayPiece(const Piece& piece, std::size_t index, RasterSurface& surface);
+  // Tells the bands' threads to end once they have played all sent, and joins them.
+  void EndBands();
   // Lets go of the pieces every band has played; the mutex is held.
   void DropPlayedPieces();
 
@@ -147,6 +151,9 @@ class ParallelRasterSurface final : public Surface {
   std::deque<std::shared_ptr<const Piece>> pieces_;  // not yet played by every band
   std::size_t firstPiece_ = 0;                       // the number of pieces_.front()
   bool finishing_ = false;
+  bool finished_ = false;  // Finish was called
+  // The one band's surface when no thread could be had.
+  std::unique_ptr<RasterSurface> onCallingThread_;
   std::unique_ptr<Piece> recording_;
   std::size_t callsInPiece_ = 0;
 
