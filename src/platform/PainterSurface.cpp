@@ -92,7 +92,11 @@ bool PainterSurface::WithinPainterReach(const QRectF& shape) const {
 
 QRectF PainterSurface::ShapeBounds() const { return DeviceBounds(ShapePen().widthF() + 2); }
 
-bool PainterSurface::HasPixelPen() const { return pen_.width == 0 || std::abs(pen_.width * transform_.scaleX) <= 1.5; }
+bool PainterSurface::IsPixelPen(const PenSpec& pen, const AxisTransform& transform) {
+  return pen.width == 0 || std::abs(pen.width * transform.scaleX) <= 1.5;
+}
+
+bool PainterSurface::HasPixelPen() const { return IsPixelPen(pen_, transform_); }
 
 // A pen wider than twice the device's perimeter covers it all the same:
 // wider ones are cut to that before Qt, which refuses widths beyond an int.

@@ -29,6 +29,9 @@ class PainterSurface : public Surface {
 
   // The device pixel GDI puts a device point on.
   static QPoint PixelOf(QPointF device);
+  // Whether pen draws one pixel wide in that mapping; wider pens are stroked
+  // by the painter and spend the picture's budget of wide strokes.
+  static bool IsPixelPen(const PenSpec& pen, const AxisTransform& transform);
 
   // How many times over the fills of one picture (brush fills of shapes and
   // flood fills) may cover its device. A real drawing fills each area about

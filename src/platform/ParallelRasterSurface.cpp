@@ -240,14 +240,19 @@ void ParallelRasterSurface::ToBandsOfRows(double low, double high, PenUse use, C
 }
 
 template <typename Call>
-void ParallelRasterSurface::ToBandsOfShape(std::int32_t top, std::int32_t bottom, Call&& call) {
-  if (brush_.kind != BrushSpec::Kind::Hollow) {
-    ToEveryBand(call, PenUse::None);
+void ParallelRasterSurface::ToBandsOfShape(std::int32_t top, std::int32_t bottom, bool filled, PenUse use,
+                                           Call&& call) {
+  if (filled || WidePen()) {
+    ToEveryBand(call, use);
     return;
   }
   const double reach = PenReach();
   const double a = DeviceRow(top), b = DeviceRow(bottom);
-  ToBandsOfRows(std::min(a, b) - reach, std::max(a, b) + reach, PenUse::None, call);
+  ToBandsOfRows(std::min(a, b) - reach, std::max(a, b) + reach, use, call);
+}
+
+bool ParallelRasterSurface::WidePen() const {
+  return pen_.style != PenStyle::Null && !PainterSurface::IsPixelPen(pen_, transform_);
 }
 
 double ParallelRasterSurface::BandsFillBudget() {
@@ -304,9 +309,7 @@ void ParallelRasterSurface::LineTo(std::int32_t x, std::int32_t y) {
   } else if (dottedFigure_) {
     ToEveryBand(line, PenUse::MovesIt);  // the pattern goes on from line to line in every band
   } else {
-    const double reach = PenReach();
-    const double from = DeviceRow(currentY_), to = DeviceRow(y);
-    ToBandsOfRows(std::min(from, to) - reach, std::max(from, to) + reach, PenUse::MovesIt, line);
+    ToBandsOfShape(currentY_, y, false, PenUse::MovesIt, line);
   }
   currentX_ = x;
   currentY_ = y;
@@ -314,19 +317,19 @@ void ParallelRasterSurface::LineTo(std::int32_t x, std::int32_t y) {
 }
 
 void ParallelRasterSurface::Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
-  ToBandsOfShape(top, bottom, [&](SurfaceRecording& calls) { calls.Rectangle(left, top, right, bottom); });
+  ToBandsOfShape(top, bottom, Filled(), PenUse::None,
+                 [&](SurfaceRecording& calls) { calls.Rectangle(left, top, right, bottom); });
 }
 
 void ParallelRasterSurface::Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
-  ToBandsOfShape(top, bottom, [&](SurfaceRecording& calls) { calls.Ellipse(left, top, right, bottom); });
+  ToBandsOfShape(top, bottom, Filled(), PenUse::None,
+                 [&](SurfaceRecording& calls) { calls.Ellipse(left, top, right, bottom); });
 }
 
 void ParallelRasterSurface::Arc(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
                                 std::int32_t xStart, std::int32_t yStart, std::int32_t xEnd, std::int32_t yEnd) {
-  const double reach = PenReach();
-  const double a = DeviceRow(top), b = DeviceRow(bottom);
-  ToBandsOfRows(std::min(a, b) - reach, std::max(a, b) + reach, PenUse::None,
-                [&](SurfaceRecording& calls) { calls.Arc(left, top, right, bottom, xStart, yStart, xEnd, yEnd); });
+  ToBandsOfShape(top, bottom, false, PenUse::None,
+                 [&](SurfaceRecording& calls) { calls.Arc(left, top, right, bottom, xStart, yStart, xEnd, yEnd); });
 }
 
 void ParallelRasterSurface::SetPixelV(std::int32_t x, std::int32_t y, Colour colour) {

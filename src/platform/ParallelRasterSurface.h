@@ -14,10 +14,11 @@
 // Likewise a band learns of a new pen or brush only before it draws. The calls that read
 // pixels (GetPixel, the flood fill) wait until everything before them is
 // drawn, and a flood fill is made on the whole image while the bands wait.
-// Fills share the picture's budget (what fills may cover before they are
-// left out) as on one surface: a shape with a brush goes to every band, so
-// that every band spends what one surface spends, and a flood fill starts
-// from the bands' budget and hands them what it left.
+// Fills and wide strokes share the picture's budgets (what they may cover
+// before fills are left out and wide pens draw thin) as on one surface: a
+// shape with a brush and a figure of a wide pen go to every band, so that
+// every band spends what one surface spends, and a flood fill starts from
+// the bands' budget and hands them what it left.
 // The pass itself runs on one thread and alone looks at pending input, so an
 // interrupted pass leaves the picture one surface would have left.
 #include <QImage>
@@ -132,9 +133,13 @@ class ParallelRasterSurface final : public Surface {
   std::size_t Slowest() const;
   // What fills may still cover, as the bands' surfaces count it once all is drawn.
   double BandsFillBudget();
-  // Records a shape: one with a brush on every band, others on the bands of its rows.
+  // Records a figure between the logical rows top and bottom: a filled one,
+  // or one drawn with a wide pen, on every band, so that every band spends
+  // the picture's budgets as one surface does; others on the bands of its rows.
   template <typename Call>
-  void ToBandsOfShape(std::int32_t top, std::int32_t bottom, Call&& call);
+  void ToBandsOfShape(std::int32_t top, std::int32_t bottom, bool filled, PenUse use, Call&& call);
+  bool Filled() const { return brush_.kind != BrushSpec::Kind::Hollow; }
+  bool WidePen() const;
   static void PlayPiece(const Piece& piece, std::size_t index, RasterSurface& surface);
   // Tells the bands' threads to end once they have played all sent, and joins them.
   void EndBands();

@@ -119,12 +119,9 @@ TEST(ParallelRasterSurfaceTest, PrintedSheetWithFillsReadFromThePage) {
   EXPECT_EQ(several, one);
 }
 
-// Fills past the picture's budget are left out where one surface leaves them
-// out, though most of them reach only some bands.
-struct BudgetCase {
-  const char* name;
-  void (*fill)(Surface&);
-};
+// Fills and wide strokes past the picture's budgets are left out or drawn
+// thin where one surface does so, though most of them reach only some bands.
+constexpr QRgb kLastStroke = qRgb(0, 0, 200);
 
 void DiscsInTheTopRows(Surface& surface) {
   for (int i = 0; i < 300; ++i) {
@@ -138,16 +135,39 @@ void FloodsOfTheWholeImage(Surface& surface) {
   for (int i = 0; i < 40; ++i) surface.ExtFloodFillSurface(5, kHeight - 5, Rgb(255, 255, 255));  // white on white
 }
 
-TEST(ParallelRasterSurfaceTest, FillsPastTheBudgetAreLeftOutAsOnOneSurface) {
-  for (const BudgetCase& c : {BudgetCase{"discs in the top rows", DiscsInTheTopRows},
-                              BudgetCase{"floods of the whole image", FloodsOfTheWholeImage}}) {
+void WideLinesInTheTopRows(Surface& surface) {
+  for (int i = 0; i < 2500; ++i) {
+    surface.SelectPen({PenStyle::Solid, 40, Rgb(i % 200, 100, 0)});
+    surface.MoveTo(0, 30);
+    surface.LineTo(kWidth, 30);
+  }
+  surface.SelectPen({PenStyle::Null, 0, 0});
+}
+
+struct BudgetCase {
+  const char* name;
+  void (*spend)(Surface&);
+  // Whether the figures drawn once it is spent show as one surface leaves them.
+  bool (*leftOut)(const QImage&);
+};
+
+bool LastFillLeftOut(const QImage& image) { return image.pixel(kWidth / 2, kHeight - 5) == test::kWhite; }
+bool LastStrokeThin(const QImage& image) { return image.pixel(kWidth / 2, kHeight - 45) != kLastStroke; }
+
+TEST(ParallelRasterSurfaceTest, FillsAndWideStrokesPastTheBudgetsAsOnOneSurface) {
+  for (const BudgetCase& c : {BudgetCase{"discs in the top rows", DiscsInTheTopRows, LastFillLeftOut},
+                              BudgetCase{"floods of the whole image", FloodsOfTheWholeImage, LastFillLeftOut},
+                              BudgetCase{"wide lines in the top rows", WideLinesInTheTopRows, LastStrokeThin}}) {
     const auto draw = [&](Surface& surface) {
       surface.SelectPen({PenStyle::Null, 0, 0});
-      c.fill(surface);
-      // A disc and a box over the whole image, once the budget is spent.
+      c.spend(surface);
+      // A disc, a box and a wide line over the whole image, once a budget is spent.
       surface.SelectBrush({BrushSpec::Kind::Solid, HatchStyle::Horizontal, Rgb(0, 200, 0)});
       surface.Ellipse(-kWidth, -kHeight, 2 * kWidth, 2 * kHeight);
       surface.Rectangle(0, 0, kWidth, kHeight);
+      surface.SelectPen({PenStyle::Solid, 40, Rgb(0, 0, 200)});
+      surface.MoveTo(0, kHeight - 30);
+      surface.LineTo(kWidth, kHeight - 30);
     };
     IconvTextCodec codec;
     QImage one = test::WhiteImage(kWidth, kHeight);
@@ -155,7 +175,7 @@ TEST(ParallelRasterSurfaceTest, FillsPastTheBudgetAreLeftOutAsOnOneSurface) {
       RasterSurface surface(one, codec);
       draw(surface);
     }
-    EXPECT_EQ(one.pixel(kWidth / 2, kHeight - 5), test::kWhite) << c.name << ": the last fills are left out";
+    EXPECT_TRUE(c.leftOut(one)) << c.name << ": the budget is spent";
     for (const int bands : {2, 3, 5}) {
       QImage several = test::WhiteImage(kWidth, kHeight);
       {
