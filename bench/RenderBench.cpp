@@ -228,6 +228,7 @@ int main(int argc, char** argv) {
   const double texts = pass(false, false, true, false) - empty;
   const double points = pass(false, false, false, true) - empty;
   const double wholePass = pass(true, true, true, true);
+  const QImage onOne = image.copy();
   int bands = 0;
   std::vector<double> calling;  // the pass's own thread, until its last call
   const double parallelPass = Time([&] { image.fill(Qt::black); },
@@ -241,6 +242,7 @@ int main(int argc, char** argv) {
                                      surface.Finish();
                                    });
 
+  const bool samePixels = image == onOne;
   const DeviceMap map = MapOf(screen);
   const double plainLines =
       Time([&] { image.fill(Qt::black); }, [&] { PlainLines(image, full, whole.clipWindow, map); });
@@ -274,8 +276,9 @@ int main(int argc, char** argv) {
   std::printf("points step: %8.1f ms\n", points * 1e3);
   std::printf("whole pass:  %8.1f ms  (%.2f x the two floors together)\n", wholePass * 1e3,
               wholePass / (plainLines + plainArcs));
-  std::printf("whole pass on %d cores: %8.1f ms  (goal < 300 ms; %.2f x the pass on one); its calls %.1f ms\n", bands,
-              parallelPass * 1e3, parallelPass / wholePass, Median(calling) * 1e3);
+  std::printf("whole pass on %d cores: %8.1f ms  (goal < 300 ms; %.2f x the pass on one); its calls %.1f ms; %s\n",
+              bands, parallelPass * 1e3, parallelPass / wholePass, Median(calling) * 1e3,
+              samePixels ? "the same pixels as on one" : "PIXELS DIFFER from the pass on one");
   std::printf("whole pass onto a surface that draws nothing: %8.1f ms  (%.2f x the whole pass)\n", nothing * 1e3,
               nothing / wholePass);
   return 0;

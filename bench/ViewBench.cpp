@@ -13,7 +13,9 @@
 //     within 1.5 x on a machine with four or more cores);
 //   - LoadFile to the first complete picture of the benchmark drawing at
 //     1,000,000, 3,000,000 and 10,000,000 lines (goals under 0.5 s at 3M and
-//     under 2 s at 10M), against reading the file's bytes alone.
+//     under 2 s at 10M), against reading the file's bytes alone and against
+//     the first pass onto a surface that draws nothing, on the interface
+//     thread right after loading: the floor of the pass's own work.
 //
 //   tarvo-bench-view                 run everything
 //   tarvo-bench-view --open          only the opening of the large drawings
@@ -34,6 +36,9 @@
 
 #include "BenchDrawings.h"
 #include "core/document/CJwDoc.h"
+#include "core/render/NullSurface.h"
+#include "core/render/RenderPass.h"
+#include "core/render/ScreenMapping.h"
 #include "fixtures/DrawingBuilder.h"
 #include "gui/GuiHarness.h"
 #include "gui/views/CJwChildFrame.h"
@@ -111,13 +116,27 @@ double ReadBytes(const QString& path) {
   return bytes.isEmpty() ? -1 : Ms(t);
 }
 
+// The view's pass of its document onto a surface that draws nothing.
+double PassOntoNothing(CJwView& view) {
+  tarvo::CJwDoc& doc = view.Document();
+  const tarvo::ScreenMapping screen = tarvo::ComputeScreenMapping(doc.ViewWindow(), view.width(), view.height());
+  const tarvo::RenderRequest request = tarvo::MakeScreenRequest(doc.SnapshotForPass(), screen);
+  QElapsedTimer t;
+  t.start();
+  tarvo::NullSurface surface;
+  surface.SetMapping(screen.mapping);
+  tarvo::Render(request, surface, nullptr, nullptr);
+  return Ms(t);
+}
+
 // LoadFile of the benchmark drawing at each size to its first picture in
-// the view, best of three, against reading the file alone.
+// the view, best of three, against reading the file alone and the pass's
+// own work.
 void OpenLargeDrawings(CJwView& view, const QTemporaryDir& folder) {
   for (const std::size_t lines : {1'000'000u, 3'000'000u, 10'000'000u}) {
     const QString path = folder.filePath(QString("large-%1.jwc").arg(lines));
     tarvo::fixtures::WriteBytes(path.toStdString(), tarvo::bench::ScaledDrawing(lines));
-    double open = 1e9, read = 1e9, load = 1e9;
+    double open = 1e9, read = 1e9, load = 1e9, nothing = 1e9;
     for (int run = 0; run < 3; ++run) {
       read = std::min(read, ReadBytes(path));
       QElapsedTimer t;
@@ -128,10 +147,17 @@ void OpenLargeDrawings(CJwView& view, const QTemporaryDir& folder) {
       WaitFor(view);
       open = std::min(open, Ms(t));
     }
+    // The pass onto nothing right after loading, as the first pass sees the document.
+    for (int run = 0; run < 3; ++run) {
+      if (!view.Document().LoadFile(path.toStdString())) std::exit(1);
+      nothing = std::min(nothing, PassOntoNothing(view));
+      view.repaint();
+      WaitFor(view);
+    }
     std::printf(
         "  %8zu lines: LoadFile to first picture %8.1f ms, of which LoadFile %.1f ms (reading the %.0f MiB "
-        "alone: %.1f ms)\n",
-        lines, open, load, QFileInfo(path).size() / 1048576.0, read);
+        "alone: %.1f ms); the pass onto a surface that draws nothing %.1f ms\n",
+        lines, open, load, QFileInfo(path).size() / 1048576.0, read, nothing);
     QFile::remove(path);
   }
 }
