@@ -269,6 +269,10 @@ void CJwDoc::NoteScreenPass(const ClientRect& clientRect, const DrawingWindow& c
   lastScreenClip_ = clipWindow;
 }
 
+void CJwDoc::ReportPictureOutOfMemory() {
+  env_.prompts->Show(messages::kPictureOutOfMemory, PromptButtons::Ok, PromptIcon::Warning);
+}
+
 void CJwDoc::RefreshViews(std::uint32_t alsoChanged) {
   if (env_.embedding->IsRunningEmbedded()) modified_ = true;
   Notify(kChangeRedraw | kChangeEmbeddedPresentation | alsoChanged);

@@ -128,6 +128,8 @@ class CJwDoc {
   // draws with.
   void NoteScreenPass(const ClientRect& clientRect, const DrawingWindow& clipWindow);
   const DrawingWindow& LastScreenClip() const { return lastScreenClip_; }
+  // A screen pass ran out of memory and left its view empty: the user is told.
+  void ReportPictureOutOfMemory();
   bool FirstPaintDone() const { return firstPaintDone_; }
 
   // --- view and print windows ---

@@ -11,6 +11,7 @@ inline constexpr char kReadFailed[] = "ファイルの読込に失敗しまし�
 inline constexpr char kDamagedContainer[] =
     "ファイルの読込に失敗しました\nTVO ファイル（複合ファイル）の構造が壊れています\n";
 inline constexpr char kOutOfMemory[] = "メモリが足りないため、図面を読み込めませんでした\n";
+inline constexpr char kPictureOutOfMemory[] = "メモリが足りないため、図面を表示できませんでした\n";
 inline constexpr char kNewerVersion[] =
     "このﾌｧｲﾙは、現在のTARVOよりも新しいﾊﾞｰｼﾞｮﾝで作成している可能性があります。"
     "この図面を編集できないかもしれません。";

@@ -132,6 +132,7 @@ class CJwView final : public QWidget, private DocumentObserver {
   std::unique_ptr<ViewPrinting> printing_;
   QImage picture_;
   bool passWanted_ = true;
+  bool reportingOutOfMemory_ = false;       // its message is open: another pass failing says nothing more
   std::uint64_t requestedGeneration_ = 0;   // of the latest pass asked for
   std::uint64_t shownGeneration_ = 0;       // of the latest pass whose picture came
   std::shared_ptr<InputRecord> passInput_;  // of the latest pass asked for

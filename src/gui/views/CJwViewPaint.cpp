@@ -2,6 +2,7 @@
 // and the crosshair and feedback figures drawn over it.
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include "core/document/CJwDoc.h"
 #include "core/render/RenderPass.h"
@@ -90,6 +91,12 @@ void CJwView::ShowPicture(quint64 generation, QImage picture) {
   StartViewTimer();
   if (embedded_ && document_.IsStateComplete()) document_.SetModifiedFlag(true);
   emit PassEnded();
+  if (picture_.isNull() && !reportingOutOfMemory_) {
+    reportingOutOfMemory_ = true;
+    const QPointer<CJwView> self(this);  // the window may close while the message is open
+    document_.ReportPictureOutOfMemory();
+    if (self) reportingOutOfMemory_ = false;
+  }
 }
 
 void CJwView::PaintOverlays(QPainter& painter) const {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <atomic>
 #include <list>
+#include <new>
 
 namespace tarvo {
 
@@ -123,7 +124,13 @@ void ScreenPassWorker::Run(std::shared_ptr<Shared> shared) {
     shared->waiting.reset();
     shared->drawing = pass.input;
     lock.unlock();
-    QImage picture = pass.draw(*pass.input);
+    QImage picture;
+    try {
+      picture = pass.draw(*pass.input);
+    } catch (const std::bad_alloc&) {
+      // Left to the thread, it would end the whole program.
+      picture = QImage();
+    }
     pass.draw = nullptr;  // what the pass held goes with it, on this thread
     lock.lock();
     shared->drawing.reset();

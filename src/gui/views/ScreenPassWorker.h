@@ -29,7 +29,8 @@ class ScreenPassWorker {
     std::shared_ptr<InputRecord> input;          // what the pass is told about, and whether it is still wanted
     std::function<QImage(InterruptTest&)> draw;  // on the worker thread
   };
-  // Called on the worker thread, never after the worker was destroyed.
+  // Called on the worker thread, never after the worker was destroyed. A
+  // null picture: the pass ran out of memory (the thread goes on serving).
   using Delivery = std::function<void(std::uint64_t generation, QImage picture)>;
 
   explicit ScreenPassWorker(Delivery deliver);
