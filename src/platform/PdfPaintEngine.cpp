@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/DecimalText.h"
+#include "platform/EngineShapes.h"
 
 namespace tarvo {
 namespace {
@@ -185,27 +186,19 @@ void PdfPaintEngine::drawLines(const QLineF* lines, int count) {
   document_.ContentBreak();
 }
 
-void PdfPaintEngine::drawRects(const QRectF* rects, int count) {
-  QPainterPath path;
-  for (int i = 0; i < count; ++i) path.addRect(rects[i]);
-  path.setFillRule(Qt::WindingFill);
-  drawPath(path);
-}
+void PdfPaintEngine::drawRects(const QRectF* rects, int count) { drawPath(RectanglesPath(rects, count)); }
 
 void PdfPaintEngine::drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) {
   if (count <= 0) return;
-  QPainterPath path(points[0]);
-  for (int i = 1; i < count; ++i) path.lineTo(points[i]);
-  if (mode == PolylineMode) {
-    if (pen_.style() == Qt::NoPen) return;
-    AppendPath(path);
-    Paint(false, Qt::WindingFill);
-    document_.ContentBreak();
+  const QPainterPath path = PolygonPath(points, count, mode);
+  if (mode != PolylineMode) {
+    drawPath(path);
     return;
   }
-  path.closeSubpath();
-  path.setFillRule(mode == OddEvenMode ? Qt::OddEvenFill : Qt::WindingFill);
-  drawPath(path);
+  if (pen_.style() == Qt::NoPen) return;
+  AppendPath(path);
+  Paint(false, Qt::WindingFill);
+  document_.ContentBreak();
 }
 
 // The surfaces draw no images.

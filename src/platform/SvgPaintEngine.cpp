@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/DecimalText.h"
+#include "platform/EngineShapes.h"
 
 namespace tarvo {
 namespace {
@@ -190,24 +191,16 @@ void SvgPaintEngine::drawLines(const QLineF* lines, int count) {
   WritePath(path, &pen_, pen_.color(), nullptr);
 }
 
-void SvgPaintEngine::drawRects(const QRectF* rects, int count) {
-  QPainterPath path;
-  for (int i = 0; i < count; ++i) path.addRect(rects[i]);
-  path.setFillRule(Qt::WindingFill);
-  drawPath(path);
-}
+void SvgPaintEngine::drawRects(const QRectF* rects, int count) { drawPath(RectanglesPath(rects, count)); }
 
 void SvgPaintEngine::drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) {
   if (count <= 0) return;
-  QPainterPath path(points[0]);
-  for (int i = 1; i < count; ++i) path.lineTo(points[i]);
-  if (mode == PolylineMode) {
-    if (pen_.style() != Qt::NoPen) WritePath(path, &pen_, pen_.color(), nullptr);
+  const QPainterPath path = PolygonPath(points, count, mode);
+  if (mode != PolylineMode) {
+    drawPath(path);
     return;
   }
-  path.closeSubpath();
-  path.setFillRule(mode == OddEvenMode ? Qt::OddEvenFill : Qt::WindingFill);
-  drawPath(path);
+  if (pen_.style() != Qt::NoPen) WritePath(path, &pen_, pen_.color(), nullptr);
 }
 
 // The surfaces draw no images.
