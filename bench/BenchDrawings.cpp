@@ -9,7 +9,7 @@ namespace tarvo::bench {
 std::vector<std::uint8_t> LoaderDrawing() {
   std::mt19937 random(42);
   std::uniform_real_distribution<float> x(0, 518), y(0, 368);
-  tarvo::fixtures::DrawingSpec s;
+  tarvo::fixtures::DrawingFields s;
   auto& e = s.entities;
   e.lines.resize(1'000'000);
   for (auto& l : e.lines) {
@@ -34,11 +34,11 @@ namespace {
 
 // Short lines (one in ten dashed), circles, arcs and tilted ellipses, texts and
 // points spread over the A3 paper.
-tarvo::fixtures::DrawingSpec ScatteredDrawing(unsigned seed, std::size_t lines, std::size_t arcs, std::size_t texts,
-                                              std::size_t points) {
+tarvo::fixtures::DrawingFields ScatteredDrawing(unsigned seed, std::size_t lines, std::size_t arcs, std::size_t texts,
+                                                std::size_t points) {
   std::mt19937 random(seed);
   std::uniform_real_distribution<float> x(0, 518), y(0, 368), d(-20, 20), r(0.5f, 30);
-  tarvo::fixtures::DrawingSpec s;
+  tarvo::fixtures::DrawingFields s;
   auto& e = s.entities;
   e.lines.resize(lines);
   for (std::size_t i = 0; i < e.lines.size(); ++i) {
@@ -77,11 +77,13 @@ tarvo::fixtures::DrawingSpec ScatteredDrawing(unsigned seed, std::size_t lines, 
 
 }  // namespace
 
-fixtures::DrawingSpec ScaledDrawingSpec(std::size_t lines) {
+fixtures::DrawingFields ScaledDrawingFields(std::size_t lines) {
   return ScatteredDrawing(11, lines, lines / 10, lines / 100, lines / 100);
 }
 
-std::vector<std::uint8_t> ScaledDrawing(std::size_t lines) { return fixtures::BuildDrawing(ScaledDrawingSpec(lines)); }
+std::vector<std::uint8_t> ScaledDrawing(std::size_t lines) {
+  return fixtures::BuildDrawing(ScaledDrawingFields(lines));
+}
 
 std::vector<std::uint8_t> RenderDrawing() { return ScaledDrawing(300'000); }
 

@@ -16,7 +16,7 @@ std::vector<std::uint8_t> LoaderDrawing();
 // An A3 drawing of the given number of short lines (one in ten dashed), a
 // tenth as many circles, arcs and tilted ellipses, a hundredth as many texts
 // and points, spread over the whole paper: the benchmark drawing at any size.
-fixtures::DrawingSpec ScaledDrawingSpec(std::size_t lines);
+fixtures::DrawingFields ScaledDrawingFields(std::size_t lines);
 std::vector<std::uint8_t> ScaledDrawing(std::size_t lines);
 
 // The scaled drawing at 300,000 lines: 30,000 arcs, 3,000 texts and 3,000

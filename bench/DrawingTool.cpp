@@ -22,11 +22,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tarvo-bench-drawing: LINES is a count from 1 to 50000000\n");
     return 2;
   }
-  const tarvo::fixtures::DrawingSpec spec = tarvo::bench::ScaledDrawingSpec(lines);
-  tarvo::fixtures::WriteBytes(argv[2], tarvo::fixtures::BuildDrawing(spec));
+  const tarvo::fixtures::DrawingFields fields = tarvo::bench::ScaledDrawingFields(lines);
+  tarvo::fixtures::WriteBytes(argv[2], tarvo::fixtures::BuildDrawing(fields));
   if (argc == 4) {
-    const double unitsPerMm = tarvo::DerivePaperValues(spec.paperCode, spec.paperUnitsLong).unitsPerMm;
-    if (!tarvo::bench::WriteDxfTwin(spec, unitsPerMm, argv[3])) {
+    const double unitsPerMm = tarvo::DerivePaperValues(fields.paperCode, fields.paperUnitsLong).unitsPerMm;
+    if (!tarvo::bench::WriteDxfTwin(fields, unitsPerMm, argv[3])) {
       std::fprintf(stderr, "tarvo-bench-drawing: %s could not be written\n", argv[3]);
       return 1;
     }

@@ -65,7 +65,7 @@ void WriteTables(DxfWriter& w) {
   w.Code(0, "ENDSEC");
 }
 
-void WriteArc(DxfWriter& w, const fixtures::ArcSpec& a, double mm) {
+void WriteArc(DxfWriter& w, const fixtures::ArcFields& a, double mm) {
   const double cx = a.cx / mm, cy = a.cy / mm, radius = a.radius / mm;
   const bool whole = a.startAngle == a.endAngle;
   if (a.flatness == 10000 && a.tiltAngle == 0) {
@@ -114,7 +114,7 @@ void WriteArc(DxfWriter& w, const fixtures::ArcSpec& a, double mm) {
 
 }  // namespace
 
-bool WriteDxfTwin(const fixtures::DrawingSpec& drawing, double unitsPerMm, const std::string& path) {
+bool WriteDxfTwin(const fixtures::DrawingFields& drawing, double unitsPerMm, const std::string& path) {
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "w"));
   if (!file) return false;
   DxfWriter w(file.get());
@@ -130,7 +130,7 @@ bool WriteDxfTwin(const fixtures::DrawingSpec& drawing, double unitsPerMm, const
   w.Code(0, "SECTION");
   w.Code(2, "ENTITIES");
   const double mm = unitsPerMm;
-  for (const fixtures::LineSpec& l : drawing.entities.lines) {
+  for (const fixtures::LineFields& l : drawing.entities.lines) {
     w.Code(0, "LINE");
     w.Code(8, "0");
     w.Code(6, LineTypeName(l.lineType).c_str());
@@ -142,8 +142,8 @@ bool WriteDxfTwin(const fixtures::DrawingSpec& drawing, double unitsPerMm, const
     w.Code(21, l.y2 / mm);
     w.Code(31, 0.0);
   }
-  for (const fixtures::ArcSpec& a : drawing.entities.arcs) WriteArc(w, a, mm);
-  for (const fixtures::TextSpec& t : drawing.entities.texts) {
+  for (const fixtures::ArcFields& a : drawing.entities.arcs) WriteArc(w, a, mm);
+  for (const fixtures::TextFields& t : drawing.entities.texts) {
     w.Code(0, "TEXT");
     w.Code(8, "0");
     w.Code(10, t.x1 / mm);
@@ -153,7 +153,7 @@ bool WriteDxfTwin(const fixtures::DrawingSpec& drawing, double unitsPerMm, const
     w.Code(1, t.text.c_str());
     w.Code(50, std::atan2(t.y2 - t.y1, t.x2 - t.x1) * 180 / std::numbers::pi);
   }
-  for (const fixtures::PointSpec& p : drawing.entities.points) {
+  for (const fixtures::PointFields& p : drawing.entities.points) {
     w.Code(0, "POINT");
     w.Code(8, "0");
     w.Code(10, p.x / mm);

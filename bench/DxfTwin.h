@@ -12,6 +12,6 @@ namespace tarvo::bench {
 // type as a dash pattern of the printed lengths, circles and arcs stay circles
 // and arcs, flattened or tilted ones become ellipses. False when the file
 // could not be written.
-bool WriteDxfTwin(const fixtures::DrawingSpec& drawing, double unitsPerMm, const std::string& path);
+bool WriteDxfTwin(const fixtures::DrawingFields& drawing, double unitsPerMm, const std::string& path);
 
 }  // namespace tarvo::bench

@@ -71,7 +71,7 @@ void ReadAsOrderFile(std::span<const std::uint8_t> bytes) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // One loaded drawing serves every input; the pages are emptied after each.
   harness = new tarvo::fixtures::DocumentHarness();
-  tarvo::fixtures::DrawingSpec drawing;
+  tarvo::fixtures::DrawingFields drawing;
   drawing.groupNames[1] = "walls";
   if (!harness->Load(tarvo::fixtures::BuildDrawing(drawing))) std::abort();
   std::error_code ignored;

@@ -25,8 +25,8 @@ using namespace tarvo::fixtures;
 using Seed = std::pair<std::string, std::vector<std::uint8_t>>;
 
 // One of each entity kind and the variants the renderer tells apart.
-EntitySpecs SampleEntities() {
-  EntitySpecs e;
+EntityLists SampleEntities() {
+  EntityLists e;
   e.lines = {{10, 10, 500, 10, 1, 1, 0x00},
              {10, 20, 500, 300, 5, 3, 0x12},
              {0, 0, 518, 368, 9, 7, 0xFF},
@@ -43,16 +43,16 @@ EntitySpecs SampleEntities() {
   return e;
 }
 
-DrawingSpec Drawing(bool extended, EntitySpecs entities) {
-  DrawingSpec described;
+DrawingFields Drawing(bool extended, EntityLists entities) {
+  DrawingFields described;
   described.extended = extended;
   described.title = "seed";
   described.entities = std::move(entities);
   return described;
 }
 
-SymbolSpec Symbol() {
-  SymbolSpec described;
+SymbolFields Symbol() {
+  SymbolFields described;
   described.placementX = 10;
   described.placementY = 20;
   described.divisor = 2;
@@ -66,17 +66,17 @@ std::vector<Seed> Seeds() {
   const auto extended = BuildDrawing(Drawing(true, SampleEntities()));
   const auto symbol = BuildSymbol(Symbol());
 
-  DrawingSpec truncated = Drawing(false, SampleEntities());
+  DrawingFields truncated = Drawing(false, SampleEntities());
   truncated.truncateBy = 100;
-  DrawingSpec negativeCounts = Drawing(false, {});
+  DrawingFields negativeCounts = Drawing(false, {});
   negativeCounts.numericList = "-1,0,0,0";
-  DrawingSpec reversedPool = Drawing(false, {});
+  DrawingFields reversedPool = Drawing(false, {});
   reversedPool.poolBounds = "200,0,100,0";
-  ContainerSpec shortState;
+  ContainerFields shortState;
   shortState.stateLength = 400;
-  ContainerSpec longState;
+  ContainerFields longState;
   longState.displayState = std::vector<std::uint8_t>(1000, 0x11);
-  ContainerSpec withItems;
+  ContainerFields withItems;
   withItems.itemCount = 2;
 
   return {

@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
       tarvo::DisplayState state;
       state.viewWindow = {60, 340, 270, 40};
       const auto block = tarvo::EncodeDisplayState(state);
-      tarvo::fixtures::ContainerSpec described;
+      tarvo::fixtures::ContainerFields described;
       described.path = "C:\\TARVO\\samples\\plan-a3.jwc";
       described.displayState = std::vector<std::uint8_t>(block.begin(), block.end());
       const auto stream = tarvo::fixtures::BuildContainerStream(sample.jwc, described);

@@ -7,18 +7,18 @@
 namespace tarvo::samples {
 namespace {
 
-using fixtures::ArcSpec;
-using fixtures::DrawingSpec;
-using fixtures::LineSpec;
-using fixtures::PointSpec;
-using fixtures::TextSpec;
+using fixtures::ArcFields;
+using fixtures::DrawingFields;
+using fixtures::LineFields;
+using fixtures::PointFields;
+using fixtures::TextFields;
 
 constexpr std::int32_t kDegree = 65536;
 
 // Groups of the plan: 0 grid, 1 walls, 2 openings, 3 texts and dimensions, 4 furniture.
 constexpr std::uint8_t Layer(int group, int layer) { return static_cast<std::uint8_t>(group * 16 + layer); }
 
-void Rectangle(std::vector<LineSpec>& lines, float x1, float y1, float x2, float y2, std::uint8_t pen,
+void Rectangle(std::vector<LineFields>& lines, float x1, float y1, float x2, float y2, std::uint8_t pen,
                std::uint8_t layer, std::uint8_t lineType = 1) {
   lines.push_back({x1, y1, x2, y1, lineType, pen, layer});
   lines.push_back({x2, y1, x2, y2, lineType, pen, layer});
@@ -35,8 +35,8 @@ float TextLength(const std::string& shiftJis, std::uint8_t kind, float unitsPerM
   return static_cast<float>(shiftJis.size()) * kKindWidth[kind] * 0.1f * unitsPerMm * 0.5f;
 }
 
-TextSpec Text(const TextCodec& codec, float x, float y, const char* utf8, std::uint8_t kind, std::uint8_t layer,
-              float unitsPerMm, std::uint8_t flags = 0) {
+TextFields Text(const TextCodec& codec, float x, float y, const char* utf8, std::uint8_t kind, std::uint8_t layer,
+                float unitsPerMm, std::uint8_t flags = 0) {
   const std::string text = codec.FromUtf8(utf8);
   return {x, y, x + TextLength(text, kind, unitsPerMm), y, text, kind, layer, flags};
 }
@@ -44,8 +44,8 @@ TextSpec Text(const TextCodec& codec, float x, float y, const char* utf8, std::u
 constexpr float kA3UnitsPerMm = 518.0f / 420.0f;
 constexpr float kA4UnitsPerMm = 518.0f / 297.0f;
 
-DrawingSpec Plan(const TextCodec& codec) {
-  DrawingSpec s;
+DrawingFields Plan(const TextCodec& codec) {
+  DrawingFields s;
   s.title = codec.FromUtf8("　１階平面図　");
   s.paperCode = 3;
   s.writeLayerCode = Layer(1, 0);
@@ -105,8 +105,8 @@ DrawingSpec Plan(const TextCodec& codec) {
   return s;
 }
 
-DrawingSpec Detail(const TextCodec& codec) {
-  DrawingSpec s;
+DrawingFields Detail(const TextCodec& codec) {
+  DrawingFields s;
   s.extended = true;
   s.title = codec.FromUtf8("窓廻り詳細図");
   s.paperCode = 4;
@@ -129,10 +129,10 @@ DrawingSpec Detail(const TextCodec& codec) {
   return s;
 }
 
-fixtures::SymbolSpec Door(const TextCodec& codec) {
+fixtures::SymbolFields Door(const TextCodec& codec) {
   // A symbol is drawn in real millimetres; its text kinds are sized at its
   // scale (kind 2: 2.5 mm x 50 = 125 units a double-byte character).
-  fixtures::SymbolSpec s;
+  fixtures::SymbolFields s;
   s.placementX = 0;
   s.placementY = 0;
   s.divisor = 0.1;
@@ -157,7 +157,7 @@ std::vector<SampleFile> SampleFiles(const TextCodec& codec) {
 }
 
 std::vector<std::uint8_t> PrintTargetDrawing(const TextCodec& codec) {
-  DrawingSpec s;
+  DrawingFields s;
   s.paperCode = 3;
   s.groupNames[1] = codec.FromUtf8("north");
   s.groupNames[2] = codec.FromUtf8("south");

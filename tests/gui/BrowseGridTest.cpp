@@ -151,12 +151,12 @@ TEST_F(BrowseGridTest, AKeyPressStopsEveryPassOfThePage) {
   std::mt19937 random(3);
   std::uniform_real_distribution<float> x(0, 518), y(0, 368), step(-3, 3);
   for (int i = 0; i < 8; ++i) {
-    fixtures::DrawingSpec spec;
+    fixtures::DrawingFields fields;
     for (int n = 0; n < 400'000; ++n) {
       const float x1 = x(random), y1 = y(random);
-      spec.entities.lines.push_back({x1, y1, x1 + step(random), y1 + step(random), 1, 1, 0});
+      fields.entities.lines.push_back({x1, y1, x1 + step(random), y1 + step(random), 1, 1, 0});
     }
-    h.WriteDrawing(QStringLiteral("heavy/h%1.jwc").arg(i), spec);
+    h.WriteDrawing(QStringLiteral("heavy/h%1.jwc").arg(i), fields);
   }
   h.Frame().OnCommand(kRefresh);  // the tree learns of the new folder
   ASSERT_TRUE(h.Frame().Workspace().Tree().SelectPath(Folder("heavy")));

@@ -27,7 +27,7 @@ StartupResult GuiHarness::Start(const QStringList& arguments, bool shiftDown) {
   return result;
 }
 
-QString GuiHarness::WriteDrawing(const QString& name, fixtures::DrawingSpec described) const {
+QString GuiHarness::WriteDrawing(const QString& name, fixtures::DrawingFields described) const {
   described.groupScale.fill(100.0);
   described.entities.lines.push_back({10, 10, 400, 300});
   const QString path = QDir(folder_).filePath(name);

@@ -44,7 +44,7 @@ class GuiHarness {
   StartupResult Start(const QStringList& arguments, bool shiftDown = false);
   CMainFrame& Frame() { return *app->MainFrame(); }
   // Writes an A3 drawing whose write group 0 has scale 100.
-  QString WriteDrawing(const QString& name, fixtures::DrawingSpec described = {}) const;
+  QString WriteDrawing(const QString& name, fixtures::DrawingFields described = {}) const;
   QString Folder() const { return folder_; }
 
   QString folder_;

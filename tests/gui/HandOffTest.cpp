@@ -123,10 +123,10 @@ TEST_F(HandOffTest, TheAssociatedEditorsChangeComesBackOntoTheBars) {
   GuiHarness h(root.filePath("app"));
   ASSERT_TRUE(QDir().mkpath(h.Folder()));
   const QString container = QDir(h.Folder()).filePath("item.tvo");
-  fixtures::DrawingSpec spec;
-  spec.entities.lines.push_back({10, 10, 400, 300});
+  fixtures::DrawingFields fields;
+  fields.entities.lines.push_back({10, 10, 400, 300});
   h.compoundFiles.files[container.toStdString()] = {
-      "Contents", fixtures::BuildContainerStream(fixtures::BuildDrawing(spec)), {}};
+      "Contents", fixtures::BuildContainerStream(fixtures::BuildDrawing(fields)), {}};
   ASSERT_TRUE(h.Start({"--embedding", container}).run);
   CJwInPlaceFrame* frame = h.app->InPlaceFrame();
   ASSERT_NE(frame, nullptr);

@@ -83,16 +83,16 @@ struct EmbeddedApp {
   std::unique_ptr<CTARVOApp> app;
 };
 
-fixtures::DrawingSpec PlanSpec() {
-  fixtures::DrawingSpec described;
+fixtures::DrawingFields PlanFields() {
+  fixtures::DrawingFields described;
   described.entities.lines.push_back({10, 10, 400, 300});
   described.groupVisible[3] = 0;  // group 3 starts hidden
   return described;
 }
 
 // A container file under a class id of another program, so that a write-back shows.
-QString WriteContainer(const QString& path, const fixtures::ContainerSpec& container = {}) {
-  const auto stream = fixtures::BuildContainerStream(fixtures::BuildDrawing(PlanSpec()), container);
+QString WriteContainer(const QString& path, const fixtures::ContainerFields& container = {}) {
+  const auto stream = fixtures::BuildContainerStream(fixtures::BuildDrawing(PlanFields()), container);
   GsfCompoundFile().WriteSingleStream(path.toStdString(), "Contents", stream, kForeignClassId);
   return path;
 }
@@ -342,7 +342,7 @@ class PaintThenClose : public InPlaceFrameTest, public ::testing::WithParamInter
 
 TEST_P(PaintThenClose, WritesBackOnlyWhatThePaintMarked) {
   const auto initial = EncodeDisplayState(DisplayState{});
-  fixtures::ContainerSpec described;
+  fixtures::ContainerFields described;
   described.displayState = std::vector<std::uint8_t>(initial.begin(), initial.end());
   described.displayState->resize(described.displayState->size() + GetParam().extraStateBytes, 0);
   WriteContainer(container, described);

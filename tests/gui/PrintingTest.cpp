@@ -79,9 +79,9 @@ class PrintingTest : public ::testing::Test {
     h.app->Printer().PrintableSize().RefreshPrintableSize();
   }
   CJwView& Open(const QString& name) {
-    fixtures::DrawingSpec spec;
-    spec.entities.lines = {{20, 184, 498, 184}, {130, 10, 130, 358}};
-    document = h.app->OpenOrdinaryDocument(h.WriteDrawing(name, spec));
+    fixtures::DrawingFields fields;
+    fields.entities.lines = {{20, 184, 498, 184}, {130, 10, 130, 358}};
+    document = h.app->OpenOrdinaryDocument(h.WriteDrawing(name, fields));
     EXPECT_NE(document, nullptr);
     QMdiSubWindow* window = h.Frame().MdiArea().activeSubWindow();
     window->resize(900, 640);

@@ -25,8 +25,8 @@ using test::WaitForPicture;
 // Short lines in pen 1 (that of the harness's own line) strewn over the
 // paper, every other one on group 1: a whole pass takes a while, and in any
 // order it leaves the same pixels.
-fixtures::DrawingSpec Strewn(int lines) {
-  fixtures::DrawingSpec s;
+fixtures::DrawingFields Strewn(int lines) {
+  fixtures::DrawingFields s;
   std::mt19937 random(5);
   std::uniform_real_distribution<float> x(0, 518), y(0, 368), step(-3, 3);
   for (int i = 0; i < lines; ++i) {

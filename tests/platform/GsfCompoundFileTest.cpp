@@ -27,7 +27,7 @@ const std::string kContents = "Contents";
 const std::string kDebianPython = "/usr/bin/python3";
 
 std::vector<std::uint8_t> ContainerWithLines(std::size_t lineCount) {
-  fixtures::DrawingSpec described;
+  fixtures::DrawingFields described;
   for (std::size_t i = 0; i < lineCount; ++i) {
     described.entities.lines.push_back({0, static_cast<float>(i), 100, static_cast<float>(i)});
   }

@@ -28,7 +28,7 @@ constexpr int kWidth = 900, kHeight = 640;
 std::vector<std::uint8_t> BusyDrawing() {
   std::mt19937 random(5);
   std::uniform_real_distribution<float> x(0, 518), y(0, 368), d(-60, 60), r(1, 90);
-  fixtures::DrawingSpec s;
+  fixtures::DrawingFields s;
   auto& e = s.entities;
   for (int i = 0; i < 3000; ++i) {
     const float x1 = x(random), y1 = y(random);

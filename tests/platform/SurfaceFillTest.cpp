@@ -22,7 +22,7 @@ constexpr int kPage = 120;
 // A box with a red fill inside, then a blue fill at the same place, which
 // floods the red.
 std::vector<std::uint8_t> TwoFillsInABox() {
-  fixtures::DrawingSpec drawing;
+  fixtures::DrawingFields drawing;
   drawing.entities.lines = {{10, 10, 70, 10}, {70, 10, 70, 60}, {70, 60, 10, 60}, {10, 60, 10, 10}};
   drawing.entities.texts = {{30, 30, 50, 30, "$PaintS_F00"}, {30, 30, 50, 30, "$PaintS_00F"}};
   return fixtures::BuildDrawing(drawing);

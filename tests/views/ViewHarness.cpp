@@ -82,7 +82,7 @@ void ViewHarness::BothButtonGesture(QPoint start, QPoint end) {
 QColor ViewHarness::PixelOnScreen(QPoint at) { return view->grab().toImage().pixelColor(at); }
 
 std::vector<std::uint8_t> CrossDrawing(int extraLines) {
-  fixtures::DrawingSpec described;
+  fixtures::DrawingFields described;
   auto& lines = described.entities.lines;
   lines.push_back({0, 0, 518, 368, 1, 2});
   lines.push_back({0, 368, 518, 0, 1, 2});

@@ -14,7 +14,7 @@ constexpr std::int32_t kMarkWeight = 400;
 }  // namespace
 
 FontSlots::FontSlots(Surface& surface) : surface_(surface) {
-  for (FontSpec& logFont : specs_) {
+  for (FontSpec& logFont : fonts_) {
     std::copy(kInitialFace.begin(), kInitialFace.end(), logFont.face.begin());
   }
 }
@@ -22,7 +22,7 @@ FontSlots::FontSlots(Surface& surface) : surface_(surface) {
 FontSlots::~FontSlots() { Release(); }
 
 void FontSlots::SetOrdinaryFace(std::string_view name, bool vertical) {
-  FontSpec& logFont = specs_[kOrdinary];
+  FontSpec& logFont = fonts_[kOrdinary];
   logFont.face.fill(0);
   std::size_t at = 0;
   if (vertical) logFont.face[at++] = '@';
@@ -38,10 +38,10 @@ bool FontSlots::CreateFirst() {
 }
 
 bool FontSlots::CreateNeeded(bool singleByteMarks, bool doubleByteMarks) {
-  const FontSpec& ordinary = specs_[kOrdinary];
+  const FontSpec& ordinary = fonts_[kOrdinary];
   const std::int32_t markHeight = ordinary.height / 10 + ordinary.height / 2;
   const auto prepareMark = [&](int slot, std::int32_t width) {
-    FontSpec& mark = specs_[slot];
+    FontSpec& mark = fonts_[slot];
     mark.face = ordinary.face;
     mark.escapement = ordinary.escapement;
     mark.orientation = ordinary.orientation;
@@ -78,7 +78,7 @@ void FontSlots::Release() {
 }
 
 bool FontSlots::Create(int slot) {
-  created_[slot] = surface_.CreateFont(specs_[slot]);
+  created_[slot] = surface_.CreateFont(fonts_[slot]);
   return created_[slot] != 0;
 }
 

@@ -21,7 +21,7 @@ class FontSlots {
   FontSlots& operator=(const FontSlots&) = delete;
 
   // The description of slot 0; the texts step sets size, face and angle here.
-  FontSpec& Ordinary() { return specs_[kOrdinary]; }
+  FontSpec& Ordinary() { return fonts_[kOrdinary]; }
   // Sets the face of slot 0 from a Shift-JIS name, with '@' in front for
   // vertical writing, cut to fit the face field on a character boundary.
   void SetOrdinaryFace(std::string_view name, bool vertical);
@@ -41,7 +41,7 @@ class FontSlots {
   bool Create(int slot);
 
   Surface& surface_;
-  std::array<FontSpec, 3> specs_;
+  std::array<FontSpec, 3> fonts_;
   std::array<FontId, 3> created_{};
   int selected_ = -1;
   FontId previous_ = 0;

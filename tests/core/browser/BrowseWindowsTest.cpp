@@ -69,10 +69,10 @@ class BrowseWindowsTest : public ::testing::Test {
   // Drawing files in the folder, in this listing order; each has its own title.
   void AddDrawings(const std::vector<std::string>& names) {
     for (const std::string& name : names) {
-      fixtures::DrawingSpec spec;
-      spec.title = name;
-      spec.entities.lines.push_back({0, 0, 100, 100});
-      h.File(name, fixtures::BuildDrawing(spec));
+      fixtures::DrawingFields fields;
+      fields.title = name;
+      fields.entities.lines.push_back({0, 0, 100, 100});
+      h.File(name, fixtures::BuildDrawing(fields));
       folders.AddFile(folder + "/" + name);
     }
     folders.AddFolder(folder);

@@ -14,10 +14,10 @@ using fixtures::BuildContainerStream;
 using fixtures::BuildDrawing;
 using fixtures::BuildSymbol;
 using fixtures::DocumentHarness;
-using fixtures::DrawingSpec;
+using fixtures::DrawingFields;
 
-DrawingSpec PlanDrawing() {
-  DrawingSpec s;
+DrawingFields PlanDrawing() {
+  DrawingFields s;
   s.title = "  \x81\x40Plan 1\x81\x40 ";  // double-byte and single-byte spaces around it
   s.paperCode = 3;
   s.writeLayerCode = 0x25;
@@ -90,7 +90,7 @@ TEST(CJwDocRead, PaperUnitsDefaultAndNoPaperCodesStayFinite) {
   for (const Case& c : {Case{3, 0, 518, 368, 518.0 / 420.0}, Case{0, 1000, 1000, 710, 1000.0 / 1189.0},
                         Case{6, 0, 518, 368, 1.0}, Case{99, 0, 518, 368, 1.0}, Case{-4, 0, 518, 368, 1.0}}) {
     DocumentHarness h;
-    DrawingSpec s;
+    DrawingFields s;
     s.paperCode = c.paperCode;
     s.paperUnitsLong = c.unitsLong;
     ASSERT_TRUE(h.Load(BuildDrawing(s)));
@@ -110,7 +110,7 @@ TEST(CJwDocRead, UnreadableFileGivesNoMessageAndKindEight) {
 
 TEST(CJwDocRead, DamagedFileShowsTheMessageAndStaysOutOfTheTree) {
   DocumentHarness h;
-  DrawingSpec s = PlanDrawing();
+  DrawingFields s = PlanDrawing();
   s.truncateBy = 10;
   EXPECT_FALSE(h.Load(BuildDrawing(s)));
   EXPECT_EQ(h.prompts.shown, std::vector<std::string>{messages::kReadFailed});
@@ -150,10 +150,10 @@ TEST(CJwDocRead, DamagedContainerIsSaidToBeOne) {
 // browse document without a path name of its own.
 TEST(CJwDocRead, LoadingAContainerForBrowsingReadsItsDrawing) {
   DocumentHarness h(true);
-  fixtures::DrawingSpec spec;
-  spec.title = "plan";
+  fixtures::DrawingFields fields;
+  fields.title = "plan";
   h.compoundFiles.files["/drawings/plan.tvo"] = {
-      "Contents", fixtures::BuildContainerStream(fixtures::BuildDrawing(spec)), {}};
+      "Contents", fixtures::BuildContainerStream(fixtures::BuildDrawing(fields)), {}};
   EXPECT_TRUE(h.doc->LoadFile("/drawings/plan.tvo"));
   EXPECT_TRUE(h.doc->IsContainer());
   EXPECT_EQ(h.doc->DrawingTitle(), "plan");
@@ -203,7 +203,7 @@ constexpr bool kAllocationFailuresThrow = true;
 TEST(CJwDocRead, OutOfMemoryIsSaidToBeThat) {
   if (!kAllocationFailuresThrow) GTEST_SKIP() << "AddressSanitizer ends the program where an allocation would fail";
   // Counts so large that the entity area (hundreds of gigabytes) cannot fit in memory.
-  DrawingSpec s;
+  DrawingFields s;
   s.numericList = "2000000000,2000000000,2000000000,0,0,0,0,0,0,0,0,3,0,0,1.0,1.0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
   std::vector<std::uint8_t> bytes = BuildDrawing(s);
   bytes.resize(jwc::kDrawingHeaderLength);
@@ -216,7 +216,7 @@ TEST(CJwDocRead, OutOfMemoryIsSaidToBeThat) {
 
 TEST(CJwDocRead, SymbolGetsSuppliedValues) {
   DocumentHarness h;
-  fixtures::SymbolSpec s;
+  fixtures::SymbolFields s;
   s.placementX = 4;
   s.placementY = 6;
   s.divisor = 2;
@@ -239,7 +239,7 @@ TEST(CJwDocRead, SymbolGetsSuppliedValues) {
 // that is its units per millimetre, in a fresh document and after a drawing
 // alike, so that its points and pen widths print at their size.
 TEST(CJwDocRead, ASymbolsUnitsPerMillimetreComeFromItsScale) {
-  fixtures::SymbolSpec s;
+  fixtures::SymbolFields s;
   s.scale = 50;
   s.entities.points = {{1, 1}};
   DocumentHarness fresh;
@@ -262,7 +262,7 @@ TEST(CJwDocRead, ASymbolsUnitsPerMillimetreComeFromItsScale) {
 
 TEST(CJwDocRead, SymbolWithZeroDivisorHasAFiniteFrame) {
   DocumentHarness h;
-  fixtures::SymbolSpec s;
+  fixtures::SymbolFields s;
   s.divisor = 0;
   ASSERT_TRUE(h.Load(BuildSymbol(s)));
   EXPECT_EQ(h.doc->FrameRect(), (DrawingWindow{-20.0, 96.0, 116.0, 0.0}));
@@ -274,7 +274,7 @@ TEST(CJwDocRead, ContainerRestoresItsStateOverTheLoadedValues) {
   stored.writeGroup = 7;
   stored.viewWindow = {10, 200, 300, 20};
   const auto state = EncodeDisplayState(stored);
-  fixtures::ContainerSpec c;
+  fixtures::ContainerFields c;
   c.displayState = std::vector<std::uint8_t>(state.begin(), state.end());
 
   DocumentHarness h;
@@ -287,7 +287,7 @@ TEST(CJwDocRead, ContainerRestoresItsStateOverTheLoadedValues) {
 }
 
 TEST(CJwDocRead, ContainerWithAnEmptyViewWindowShowsThePaper) {
-  fixtures::ContainerSpec c;  // the initial display state: view window all zero
+  fixtures::ContainerFields c;  // the initial display state: view window all zero
   DocumentHarness h;
   ASSERT_TRUE(h.doc->OnOpenDocument(h.File("a.tvo", BuildContainerStream(BuildDrawing(PlanDrawing()), c))));
   EXPECT_EQ(h.doc->ViewWindow(), h.doc->FrameRect());
@@ -298,7 +298,7 @@ TEST(CJwDocRead, PartialStateReplacesOnlyItsBytes) {
   stored.OutZoom = 0.25;  // offset 16, inside the first 400 bytes
   stored.PrintRect = 0;   // offset 760, beyond them
   const auto state = EncodeDisplayState(stored);
-  fixtures::ContainerSpec c;
+  fixtures::ContainerFields c;
   c.displayState = std::vector<std::uint8_t>(state.begin(), state.begin() + 400);
   DocumentHarness h;
   ASSERT_TRUE(h.doc->OnOpenDocument(h.File("a.tvo", BuildContainerStream(BuildDrawing(PlanDrawing()), c))));
@@ -307,7 +307,7 @@ TEST(CJwDocRead, PartialStateReplacesOnlyItsBytes) {
 }
 
 TEST(CJwDocRead, LongerStateWarnsAndLoads) {
-  fixtures::ContainerSpec c;
+  fixtures::ContainerFields c;
   c.displayState = std::vector<std::uint8_t>(1000, 0);
   DocumentHarness h;
   ASSERT_TRUE(h.doc->OnOpenDocument(h.File("a.tvo", BuildContainerStream(BuildDrawing(PlanDrawing()), c))));
@@ -317,7 +317,7 @@ TEST(CJwDocRead, LongerStateWarnsAndLoads) {
 
 TEST(CJwDocRead, OutOfRangeWriteGroupsFallBackToGroupZero) {
   DocumentHarness h;
-  DrawingSpec s;
+  DrawingFields s;
   s.writeLayerCode = 0x7FF0;
   ASSERT_TRUE(h.Load(BuildDrawing(s)));
   EXPECT_EQ(h.doc->WriteGroup(), 0);

@@ -13,7 +13,7 @@ using fixtures::BuildDrawing;
 using fixtures::DocumentHarness;
 
 std::vector<std::uint8_t> Drawing(bool extended) {
-  fixtures::DrawingSpec s;
+  fixtures::DrawingFields s;
   s.extended = extended;
   s.title = "T";
   s.entities.lines = {{1, 2, 3, 4, 5, 6, 7}};
@@ -57,7 +57,7 @@ TEST(CJwDocWrite, ContainerHeaderFields) {
 }
 
 TEST(CJwDocWrite, ContainerKeepsThePathItCameFromAndTheCurrentState) {
-  fixtures::ContainerSpec c;
+  fixtures::ContainerFields c;
   c.path = "C:\\old\\first.jwc";
   DocumentHarness h;
   ASSERT_TRUE(h.doc->OnOpenDocument(h.File("a.tvo", fixtures::BuildContainerStream(Drawing(false), c))));

@@ -12,16 +12,16 @@ namespace {
 using fixtures::BuildContainerStream;
 using fixtures::BuildDrawing;
 using fixtures::BuildSymbol;
-using fixtures::DrawingSpec;
-using fixtures::SymbolSpec;
+using fixtures::DrawingFields;
+using fixtures::SymbolFields;
 
 JwcReadResult Read(const std::vector<std::uint8_t>& bytes) {
   MemoryByteSource source(bytes);
   return ReadJwcStream(source);
 }
 
-DrawingSpec SmallDrawing() {
-  DrawingSpec s;
+DrawingFields SmallDrawing() {
+  DrawingFields s;
   s.entities.lines = {{0, 0, 100, 50, 1, 2, 0x12}, {5, 5, 6, 6, 2, 9, 0}};
   s.entities.arcs = {{10, 10, 5}};
   s.entities.texts = {{0, 0, 10, 0, "AB"}, {0, 0, 10, 0, "C"}};
@@ -51,7 +51,7 @@ TEST(JwcReader, ReadsADrawingAndLaysOutItsTables) {
 }
 
 TEST(JwcReader, ExtendedHeaderIsRecognisedByByte22) {
-  DrawingSpec s = SmallDrawing();
+  DrawingFields s = SmallDrawing();
   s.extended = true;
   s.groupScale[5] = 2.5;
   const auto r = Read(BuildDrawing(s));
@@ -64,7 +64,7 @@ TEST(JwcReader, ExtendedHeaderIsRecognisedByByte22) {
 }
 
 TEST(JwcReader, EmptyPoolBoundsPutThePointsRightAfterTheTexts) {
-  DrawingSpec s;
+  DrawingFields s;
   s.entities.texts = {{0, 0, 1, 0, ""}};
   s.entities.points = {{7, 8}};
   s.poolBounds = "0,0,0,0";
@@ -79,7 +79,7 @@ TEST(JwcReader, EmptyPoolBoundsPutThePointsRightAfterTheTexts) {
 }
 
 TEST(JwcReader, SymbolHasPointsBeforeTexts) {
-  SymbolSpec s;
+  SymbolFields s;
   s.entities.lines = {{0, 0, 1, 1}};
   s.entities.points = {{3, 4}};
   s.entities.texts = {{0, 0, 1, 0, "S"}};
@@ -96,7 +96,7 @@ TEST(JwcReader, SymbolHasPointsBeforeTexts) {
 
 TEST(JwcReader, ContainerKeepsHeaderAndStateAndRecognisesByContent) {
   const auto jwcBytes = BuildDrawing(SmallDrawing());
-  fixtures::ContainerSpec c;
+  fixtures::ContainerFields c;
   c.displayState = std::vector<std::uint8_t>(400, 0xAB);
   const auto r = Read(BuildContainerStream(jwcBytes, c));
   ASSERT_EQ(r.status, JwcReadStatus::Ok);
@@ -107,7 +107,7 @@ TEST(JwcReader, ContainerKeepsHeaderAndStateAndRecognisesByContent) {
 }
 
 TEST(JwcReader, LongerStateIsReadWholeAndMarked) {
-  fixtures::ContainerSpec c;
+  fixtures::ContainerFields c;
   c.displayState = std::vector<std::uint8_t>(900, 1);
   const auto r = Read(BuildContainerStream(BuildDrawing(SmallDrawing()), c));
   ASSERT_EQ(r.status, JwcReadStatus::Ok);
@@ -122,25 +122,25 @@ struct BadInput {
 };
 
 std::vector<std::uint8_t> WithNumericList(const std::string& list) {
-  DrawingSpec s;
+  DrawingFields s;
   s.numericList = list;
   return BuildDrawing(s);
 }
 
 std::vector<std::uint8_t> WithPoolBounds(const std::string& bounds) {
-  DrawingSpec s;
+  DrawingFields s;
   s.poolBounds = bounds;
   return BuildDrawing(s);
 }
 
 std::vector<std::uint8_t> ContainerWithStateLength(std::int32_t length) {
-  fixtures::ContainerSpec c;
+  fixtures::ContainerFields c;
   c.stateLength = length;
   return BuildContainerStream(BuildDrawing(SmallDrawing()), c);
 }
 
 std::vector<std::uint8_t> ListWithoutNul() {
-  auto bytes = BuildDrawing(DrawingSpec{});
+  auto bytes = BuildDrawing(DrawingFields{});
   std::fill(bytes.begin() + 200, bytes.begin() + 1709, '7');  // list and pool bounds all digits, no NUL
   return bytes;
 }
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                                JwcReadStatus::Unreadable},
                       BadInput{"truncated entity area",
                                [] {
-                                 DrawingSpec s = SmallDrawing();
+                                 DrawingFields s = SmallDrawing();
                                  s.truncateBy = 1;
                                  return BuildDrawing(s);
                                }(),
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{"lists without NUL", ListWithoutNul(), JwcReadStatus::Damaged},
                       BadInput{"negative symbol pool",
                                [] {
-                                 SymbolSpec s;
+                                 SymbolFields s;
                                  s.numericList = "0,0,0,0,0,0,1,-5,1";
                                  return BuildSymbol(s);
                                }(),
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                                JwcReadStatus::Damaged},
                       BadInput{"short drawing header",
                                [] {
-                                 auto b = BuildDrawing(DrawingSpec{});
+                                 auto b = BuildDrawing(DrawingFields{});
                                  b.resize(1000);
                                  return b;
                                }(),

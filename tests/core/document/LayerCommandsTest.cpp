@@ -18,7 +18,7 @@ constexpr int Layer(int l) { return commands::kLayerFirst + l; }
 // layer 0x03 start hidden.
 struct LayerHarness : DocumentHarness {
   LayerHarness() {
-    fixtures::DrawingSpec s;
+    fixtures::DrawingFields s;
     s.groupVisible[4] = 0;
     s.groupEditable[4] = 0;
     s.layerVisible[0x03] = 0;

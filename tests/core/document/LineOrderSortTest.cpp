@@ -10,10 +10,10 @@
 namespace tarvo {
 namespace {
 
-using fixtures::LineSpec;
+using fixtures::LineFields;
 
-std::vector<std::uint8_t> LineBytes(const std::vector<LineSpec>& lines) {
-  fixtures::DrawingSpec s;
+std::vector<std::uint8_t> LineBytes(const std::vector<LineFields>& lines) {
+  fixtures::DrawingFields s;
   s.entities.lines = lines;
   return fixtures::BuildDrawing(s);
 }
@@ -46,7 +46,7 @@ TEST(LineOrderSort, WaitsUntilTheDocumentIsLoaded) {
 TEST(LineOrderSort, BoundedStepsResumeExactlyAndMatchAStableSort) {
   std::mt19937 random(7);
   std::uniform_real_distribution<float> coordinate(-1000, 1000);
-  std::vector<LineSpec> lines(20000);
+  std::vector<LineFields> lines(20000);
   for (auto& l : lines) l = {coordinate(random), coordinate(random), coordinate(random), coordinate(random)};
   fixtures::DocumentHarness h;
   ASSERT_TRUE(h.Load(LineBytes(lines)));

@@ -16,7 +16,7 @@ using fixtures::DocumentHarness;
 
 // Lines of growing length on groups 0 and 1, so that the sort reverses them.
 std::vector<std::uint8_t> Lines(int count) {
-  fixtures::DrawingSpec s;
+  fixtures::DrawingFields s;
   for (int i = 0; i < count; ++i) {
     s.entities.lines.push_back({0, float(i % 300), float(1 + i % 200), float(i % 300), 1, 1,
                                 static_cast<std::uint8_t>(i % 2 == 0 ? 0x00 : 0x10)});

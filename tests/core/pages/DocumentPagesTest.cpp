@@ -13,7 +13,7 @@ using pages_testing::UniformPage;
 
 TEST(DocumentPages, CaptureTakesEveryFlagPair) {
   PagesHarness h;
-  fixtures::DrawingSpec s = pages_testing::PlanSpec();
+  fixtures::DrawingFields s = pages_testing::PlanFields();
   // Editable but hidden is kept like the other states.
   s.layerVisible[0x33] = 0;
   s.layerEditable[0x33] = 1;

@@ -34,8 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"$BestPage = x", std::nullopt}, ParseCase{" $$BestPage = x", std::nullopt},
                       ParseCase{"$$bestpage = x", std::nullopt}));
 
-fixtures::DrawingSpec WithTexts(const std::vector<std::string>& texts) {
-  fixtures::DrawingSpec s = pages_testing::PlanSpec();
+fixtures::DrawingFields WithTexts(const std::vector<std::string>& texts) {
+  fixtures::DrawingFields s = pages_testing::PlanFields();
   float y = 300;
   for (const std::string& text : texts) s.entities.texts.push_back({20, y -= 20, 200, y, text});
   return s;

@@ -18,8 +18,8 @@ inline constexpr char kSetFolder[] = "/data/SysData/BestPage";
 
 // A drawing whose group 5 is display only, layer 0x12 hidden, group 1 named
 // "walls" and layer 0x2A named "doors".
-inline fixtures::DrawingSpec PlanSpec() {
-  fixtures::DrawingSpec s;
+inline fixtures::DrawingFields PlanFields() {
+  fixtures::DrawingFields s;
   s.groupEditable[5] = 0;
   s.layerVisible[0x12] = 0;
   s.layerEditable[0x12] = 0;
@@ -33,7 +33,7 @@ struct PagesHarness : fixtures::DocumentHarness {
     doc = std::make_unique<CJwDoc>(
         fixtures::FakeEnvironment(frame, prompts, compoundFiles, codec, fileAccess, extension), false, false);
   }
-  bool LoadPlan(fixtures::DrawingSpec spec = PlanSpec()) { return Load(fixtures::BuildDrawing(spec)); }
+  bool LoadPlan(fixtures::DrawingFields fields = PlanFields()) { return Load(fixtures::BuildDrawing(fields)); }
   // The names of the pages, in order.
   std::vector<std::string> Names() const {
     std::vector<std::string> names;

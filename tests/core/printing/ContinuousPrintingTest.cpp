@@ -20,9 +20,9 @@ class FakeContinuousHost : public ContinuousPrintHost {
   explicit FakeContinuousHost(std::vector<std::string> files) {
     for (const std::string& file : files) {
       auto h = std::make_unique<fixtures::DocumentHarness>();
-      fixtures::DrawingSpec spec;
-      spec.entities.lines.push_back({0, 0, 10, 10});
-      EXPECT_TRUE(h->Load(fixtures::BuildDrawing(spec), file));
+      fixtures::DrawingFields fields;
+      fields.entities.lines.push_back({0, 0, 10, 10});
+      EXPECT_TRUE(h->Load(fixtures::BuildDrawing(fields), file));
       h->doc->GetCaption();
       docs.push_back(h->doc.get());
       harnesses.push_back(std::move(h));
@@ -119,8 +119,8 @@ TEST(ContinuousPrinting, CopiesMustBeAWholeNumberUpToAHundredThousand) {
 TEST(DocumentNames, TitlesOrSourcePathsFoundWithoutCase) {
   FakeContinuousHost host({"Plan.jwc", "plan.jwc"});
   fixtures::DocumentHarness untitled;
-  fixtures::DrawingSpec spec;
-  ASSERT_TRUE(untitled.Load(fixtures::BuildDrawing(spec), "Untitled.jwc"));
+  fixtures::DrawingFields fields;
+  ASSERT_TRUE(untitled.Load(fixtures::BuildDrawing(fields), "Untitled.jwc"));
   std::vector<CJwDoc*> docs = host.docs;
   docs.push_back(untitled.doc.get());
   std::vector<std::string> names{"kept"};

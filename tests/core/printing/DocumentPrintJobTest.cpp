@@ -19,10 +19,10 @@ using Calls = std::vector<std::string>;
 // print window aligned with the frame's lower left corner.
 struct JobHarness {
   JobHarness() {
-    fixtures::DrawingSpec spec;
-    spec.entities.lines.push_back({10, 10, 100, 10, 1, 1, 0x00});
-    spec.entities.lines.push_back({300, 20, 400, 20, 1, 1, 0x10});
-    EXPECT_TRUE(h.Load(fixtures::BuildDrawing(spec)));
+    fixtures::DrawingFields fields;
+    fields.entities.lines.push_back({10, 10, 100, 10, 1, 1, 0x00});
+    fields.entities.lines.push_back({300, 20, 400, 20, 1, 1, 0x10});
+    EXPECT_TRUE(h.Load(fixtures::BuildDrawing(fields)));
     h.doc->Display().OutZoom = 1;
     PrintSettings& p = h.doc->Printing();
     p.sheetsAcross = 2;

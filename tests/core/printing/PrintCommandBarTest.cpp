@@ -19,9 +19,9 @@ using printing_testing::FakePrinter;
 // printer's printable area 400 x 280 mm, the bar opened on it.
 struct BarHarness {
   BarHarness() : cache(printer), bar(*h.doc, cache, host) {
-    fixtures::DrawingSpec spec;
-    spec.entities.lines.push_back({100, 100, 300, 200});
-    EXPECT_TRUE(h.Load(fixtures::BuildDrawing(spec)));
+    fixtures::DrawingFields fields;
+    fields.entities.lines.push_back({100, 100, 300, 200});
+    EXPECT_TRUE(h.Load(fixtures::BuildDrawing(fields)));
     h.doc->Display().OutZoom = 1.0;
     h.doc->Display().PrintRect = kFrameRange;
     host.mapping = ComputeScreenMapping(h.doc->FrameRect(), 840, 600);

@@ -12,7 +12,7 @@ namespace {
 // over two sheets across, each 210 mm wide: sheet 1 prints the right half.
 TEST(PrintSheet, PrintsTheSheetsPartAndLeavesTheDocumentAsItWas) {
   fixtures::DocumentHarness h;
-  fixtures::DrawingSpec described;
+  fixtures::DrawingFields described;
   described.entities.lines = {{100, 100, 400, 100}};
   ASSERT_TRUE(h.Load(fixtures::BuildDrawing(described)));
   h.doc->Display().OutZoom = 1.0;

@@ -8,13 +8,13 @@
 namespace tarvo {
 namespace {
 
-using fixtures::ArcSpec;
+using fixtures::ArcFields;
 using testing::Calls;
 using testing::RenderFixture;
 
 constexpr std::int32_t kDegree = 65536;
 
-Calls DrawArcs(const ArcSpec& arc, RenderMode mode = RenderMode::Screen) {
+Calls DrawArcs(const ArcFields& arc, RenderMode mode = RenderMode::Screen) {
   RenderFixture f({.arcs = {arc}});
   f.PreparePass(mode);
   EXPECT_FALSE(f.pass().DrawArcs(nullptr));
@@ -29,7 +29,7 @@ int Count(const Calls& calls, const std::string& op) {
 
 struct SurfacePathCase {
   const char* what;
-  ArcSpec arc;
+  ArcFields arc;
   Calls drawn;
 };
 

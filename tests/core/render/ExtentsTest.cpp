@@ -6,12 +6,12 @@
 namespace tarvo {
 namespace {
 
-using fixtures::EntitySpecs;
+using fixtures::EntityLists;
 using testing::RenderFixture;
 
 struct ExtentsCase {
   const char* what;
-  EntitySpecs entities;
+  EntityLists entities;
   DrawingWindow box;
 };
 
@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExtentsCase{"a point", {.points = {{30, 40}}}, {30, 40, 30, 40}}));
 
 TEST(Extents, HiddenEntitiesAndTextsOfPenSevenWithoutTheFlagDoNotCount) {
-  fixtures::DrawingSpec described;
+  fixtures::DrawingFields described;
   described.textKindPen[2] = 7;
   described.layerVisible[0x20] = 0;
   RenderFixture f({.lines = {{1, 1, 2, 2, 1, 1, 0x20}}, .texts = {{100, 100, 120, 100, "A", 2}}}, described);

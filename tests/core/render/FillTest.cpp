@@ -6,12 +6,12 @@
 namespace tarvo {
 namespace {
 
-using fixtures::TextSpec;
+using fixtures::TextFields;
 using testing::Calls;
 using testing::RenderFixture;
 
 struct FillPass : RenderFixture {
-  FillPass(std::vector<TextSpec> texts, RenderMode mode = RenderMode::Screen, bool printer = false)
+  FillPass(std::vector<TextFields> texts, RenderMode mode = RenderMode::Screen, bool printer = false)
       : RenderFixture({.texts = std::move(texts)}) {
     surface = fixtures::RecordingSurface(printer);
     surface.unsetPixel = Rgb(7, 7, 7);

@@ -7,8 +7,8 @@
 namespace tarvo {
 namespace {
 
-using fixtures::EntitySpecs;
-using fixtures::LineSpec;
+using fixtures::EntityLists;
+using fixtures::LineFields;
 using testing::Calls;
 using testing::RenderFixture;
 
@@ -53,7 +53,7 @@ TEST(LineStep, OutOfRangeBytesAreClamped) {
 }
 
 TEST(LineStep, PensAreReselectedOnlyWhenPenOrVariantChanges) {
-  fixtures::DrawingSpec described;
+  fixtures::DrawingFields described;
   described.layerEditable[0x01] = 0;  // layer 1 of group 0 is display-only
   RenderFixture f({.lines = {{0, 0, 10, 0, 1, 1, 0},
                              {0, 5, 10, 5, 1, 1, 0},
@@ -93,7 +93,7 @@ TEST(LineStep, AuxiliaryLinesAreAbsentFromPrintAndMetafile) {
 }
 
 TEST(LineStep, HiddenClippedAndDamagedLinesAreNotDrawn) {
-  fixtures::DrawingSpec described;
+  fixtures::DrawingFields described;
   described.groupVisible[2] = 0;
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();

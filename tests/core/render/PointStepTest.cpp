@@ -5,11 +5,11 @@
 namespace tarvo {
 namespace {
 
-using fixtures::PointSpec;
+using fixtures::PointFields;
 using testing::Calls;
 using testing::RenderFixture;
 
-Calls DrawPoints(std::vector<PointSpec> points, RenderMode mode, double scale, std::int32_t widthFlag = 0) {
+Calls DrawPoints(std::vector<PointFields> points, RenderMode mode, double scale, std::int32_t widthFlag = 0) {
   RenderFixture f({.points = std::move(points)});
   f.request.scale = scale;
   f.display().WViewWidthFlag = widthFlag;

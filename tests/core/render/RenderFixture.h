@@ -51,7 +51,7 @@ class ScriptedInput : public InterruptTest {
 // frame as clip window; the test changes the request, runs a pass or a step
 // and reads back the surface calls.
 struct RenderFixture {
-  explicit RenderFixture(const fixtures::EntitySpecs& entities, fixtures::DrawingSpec described = {}) {
+  explicit RenderFixture(const fixtures::EntityLists& entities, fixtures::DrawingFields described = {}) {
     described.entities = entities;
     EXPECT_TRUE(harness.Load(fixtures::BuildDrawing(described)));
     request.source = harness.doc->SnapshotForPass();

@@ -8,8 +8,8 @@
 namespace tarvo {
 namespace {
 
-using fixtures::EntitySpecs;
-using fixtures::LineSpec;
+using fixtures::EntityLists;
+using fixtures::LineFields;
 using testing::Calls;
 using testing::RenderFixture;
 using testing::ScriptedInput;
@@ -143,8 +143,8 @@ TEST(PassInterruption, FirstPaintIsStoppedOnlyByButtonPresses) {
   }
 }
 
-EntitySpecs Many(std::size_t lines, std::size_t arcs, std::size_t texts) {
-  EntitySpecs e;
+EntityLists Many(std::size_t lines, std::size_t arcs, std::size_t texts) {
+  EntityLists e;
   for (std::size_t i = 0; i < lines; ++i) e.lines.push_back({1, 1, 50, 1});
   for (std::size_t i = 0; i < arcs; ++i) e.arcs.push_back({100, 25, 5});
   for (std::size_t i = 0; i < texts; ++i) e.texts.push_back({10, 10, 30, 10, "A"});
@@ -153,7 +153,7 @@ EntitySpecs Many(std::size_t lines, std::size_t arcs, std::size_t texts) {
 
 struct TestPointCase {
   const char* what;
-  EntitySpecs entities;
+  EntityLists entities;
   int keyPressAtTest;  // the test before the pass is the first
   std::size_t lineTos, ellipses, textOuts;
 };
@@ -181,9 +181,9 @@ TEST(PassInterruption, StepsTestAfterThe1stAnd1025thLineAndThe1stAnd17thArcOrTex
 }
 
 TEST(PassInterruption, HiddenClippedAndFillEntitiesAreNotCounted) {
-  fixtures::DrawingSpec described;
+  fixtures::DrawingFields described;
   described.groupVisible[1] = 0;
-  EntitySpecs e;
+  EntityLists e;
   for (int i = 0; i < 20; ++i) e.texts.push_back({10, 10, 30, 10, "$PaintS"});
   for (int i = 0; i < 20; ++i) e.texts.push_back({10, 10, 30, 10, "A", 1, 0x10});
   for (int i = 0; i < 20; ++i) e.texts.push_back({-90, 10, -70, 10, "A"});

@@ -7,8 +7,8 @@
 namespace tarvo {
 namespace {
 
-using fixtures::DrawingSpec;
-using fixtures::TextSpec;
+using fixtures::DrawingFields;
+using fixtures::TextFields;
 using testing::Calls;
 using testing::RenderFixture;
 
@@ -20,7 +20,7 @@ const std::string kMincho = "\x82\x6c\x82\x72\x20\x96\xbe\x92\xa9";
 // At scale 10 kind 1 has a font 24 units high and 12 wide (2 mm on A3 paper
 // of 518 units).
 struct TextPass : RenderFixture {
-  explicit TextPass(std::vector<TextSpec> texts, DrawingSpec described = {}, RenderMode mode = RenderMode::Screen,
+  explicit TextPass(std::vector<TextFields> texts, DrawingFields described = {}, RenderMode mode = RenderMode::Screen,
                     double scale = 10)
       : RenderFixture({.texts = std::move(texts)}, described) {
     request.scale = scale;
@@ -82,7 +82,7 @@ TEST(TextStep, VerticalTextRunningDownGetsTheAtFaceAndEscapement900) {
 
 TEST(TextStep, EscapementFollowsTheBaselineAngle) {
   struct Case {
-    TextSpec text;
+    TextFields text;
     std::int32_t escapement;
   };
   for (const Case& c : {Case{{10, 10, 30, 10, "A"}, 0}, Case{{30, 10, 10, 10, "A"}, 1800},
@@ -116,9 +116,9 @@ TEST(TextStep, TooSmallTextIsItsOutlineInTheKindsPen) {
 }
 
 TEST(TextStep, KindsWithPenSevenArePrintedOnlyWithTheFlag) {
-  DrawingSpec described;
+  DrawingFields described;
   described.textKindPen[3] = 7;
-  const std::vector<TextSpec> texts = {{10, 10, 30, 10, "A", 3}};
+  const std::vector<TextFields> texts = {{10, 10, 30, 10, "A", 3}};
   EXPECT_EQ(TextPass(texts, described).TextOuts().size(), 1u);
   EXPECT_TRUE(TextPass(texts, described, RenderMode::Printer).TextOuts().empty());
   RenderFixture flagged({.texts = texts}, described);
@@ -130,7 +130,7 @@ TEST(TextStep, KindsWithPenSevenArePrintedOnlyWithTheFlag) {
 }
 
 TEST(TextStep, TextColourComesFromTheKindsPenWhateverItsValue) {
-  DrawingSpec described;
+  DrawingFields described;
   described.textKindPen[1] = -5;   // a signed header field: drawn with pen 0
   described.textKindPen[2] = 300;  // drawn with pen 7
   described.layerEditable[0x11] = 0;

@@ -49,7 +49,7 @@ TEST(WorkBounds, AHugeDashedCircleTakesItsShareThenGoesOnInFewChords) {
 }
 
 TEST(WorkBounds, APassDrawsAtMostItsShareAndEveryLineStillShows) {
-  fixtures::EntitySpecs e;
+  fixtures::EntityLists e;
   for (int i = 0; i < 90; ++i) e.lines.push_back({0, float(i), 518, float(i), 2});
   testing::RenderFixture f(e);
   f.request.scale = 1000;  // each line 518,000 pixels long: 130,000 dashes

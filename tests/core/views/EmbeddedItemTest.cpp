@@ -34,7 +34,7 @@ TEST(EmbeddedItem, UnloadedDocumentDrawsNothing) {
 // outline of the screen, in black; the document is left as it was.
 TEST(EmbeddedItem, DrawsTheViewWindowInMetafileMode) {
   fixtures::DocumentHarness h;
-  fixtures::DrawingSpec described;
+  fixtures::DrawingFields described;
   described.entities.lines.push_back({10, 10, 100, 10});
   ASSERT_TRUE(h.Load(fixtures::BuildDrawing(described)));
   const DrawingWindow view{0, 368, 518, 0};

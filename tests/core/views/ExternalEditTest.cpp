@@ -73,10 +73,10 @@ struct HandOffCase {
 class HandOffBytesTest : public ExternalEditTest, public ::testing::WithParamInterface<HandOffCase> {};
 
 std::vector<std::uint8_t> Drawing(bool extended) {
-  fixtures::DrawingSpec spec;
-  spec.extended = extended;
-  spec.entities.lines.push_back({0, 0, 100, 50});
-  return fixtures::BuildDrawing(spec);
+  fixtures::DrawingFields fields;
+  fields.extended = extended;
+  fields.entities.lines.push_back({0, 0, 100, 50});
+  return fixtures::BuildDrawing(fields);
 }
 
 TEST_P(HandOffBytesTest, TheFileIsAPlainJwcOfTheDrawingAsHeld) {
@@ -104,9 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
                     jwc::kDrawingHeaderLength, jwc::kDrawingSignature},
         HandOffCase{"symbol",
                     [] {
-                      fixtures::SymbolSpec spec;
-                      spec.entities.lines.push_back({0, 0, 10, 10});
-                      return fixtures::BuildSymbol(spec);
+                      fixtures::SymbolFields fields;
+                      fields.entities.lines.push_back({0, 0, 10, 10});
+                      return fixtures::BuildSymbol(fields);
                     },
                     jwc::kSymbolHeaderLength, jwc::kSymbolSignature}),
     [](const ::testing::TestParamInfo<HandOffCase>& info) { return std::string(info.param.name); });
