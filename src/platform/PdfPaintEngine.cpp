@@ -58,18 +58,11 @@ bool PdfPaintEngine::begin(QPaintDevice*) {
 
 bool PdfPaintEngine::end() { return true; }
 
-void PdfPaintEngine::updateState(const QPaintEngineState& state) {
-  const DirtyFlags flags = state.state();
-  if (flags & DirtyPen) pen_ = state.pen();
-  if (flags & DirtyBrush) brush_ = state.brush();
-  if (flags & DirtyTransform) transform_ = state.transform();
-  if (flags & DirtyBackgroundMode) backgroundMode_ = state.backgroundMode();
-  if (flags & DirtyBackground) background_ = state.backgroundBrush();
-}
+void PdfPaintEngine::updateState(const QPaintEngineState& state) { painted_.Update(state); }
 
 void PdfPaintEngine::AppendPoint(QPointF p) {
   std::string& out = document_.Content();
-  if (!transform_.isIdentity()) p = transform_.map(p);
+  if (!painted_.transform.isIdentity()) p = painted_.transform.map(p);
   AppendDecimal(out, p.x() - kHalfUnit);
   out.push_back(' ');
   AppendDecimal(out, p.y() - kHalfUnit);
@@ -109,7 +102,7 @@ void PdfPaintEngine::SetStroke(const QPen& pen, const QColor& colour, bool dashe
     written_.stroke = rgb;
   }
   // A cosmetic pen is the thinnest line of the device; a wide one scales with the painter.
-  const double scale = std::sqrt(std::abs(transform_.determinant()));
+  const double scale = std::sqrt(std::abs(painted_.transform.determinant()));
   const double width = pen.isCosmetic() ? 0 : pen.widthF() * scale;
   if (width != written_.lineWidth) {
     AppendDecimal(out, width);
@@ -152,21 +145,21 @@ void PdfPaintEngine::SetFill(const QColor& colour) {
 }
 
 void PdfPaintEngine::Paint(bool fill, Qt::FillRule rule) {
-  const bool stroke = pen_.style() != Qt::NoPen;
-  fill = fill && brush_.style() != Qt::NoBrush;
-  if (fill) SetFill(brush_.color());
-  if (stroke) SetStroke(pen_, pen_.color(), pen_.style() != Qt::SolidLine);
+  const bool stroke = painted_.pen.style() != Qt::NoPen;
+  fill = fill && painted_.brush.style() != Qt::NoBrush;
+  if (fill) SetFill(painted_.brush.color());
+  if (stroke) SetStroke(painted_.pen, painted_.pen.color(), painted_.pen.style() != Qt::SolidLine);
   const bool evenOdd = rule == Qt::OddEvenFill;
   document_.Content() += fill && stroke ? (evenOdd ? "B*\n" : "B\n") : fill ? (evenOdd ? "f*\n" : "f\n") : "S\n";
 }
 
 void PdfPaintEngine::drawPath(const QPainterPath& path) {
-  const bool stroke = pen_.style() != Qt::NoPen;
-  if (path.isEmpty() || (!stroke && brush_.style() == Qt::NoBrush)) return;
-  if (stroke && pen_.style() != Qt::SolidLine && backgroundMode_ == Qt::OpaqueMode) {
+  const bool stroke = painted_.pen.style() != Qt::NoPen;
+  if (path.isEmpty() || (!stroke && painted_.brush.style() == Qt::NoBrush)) return;
+  if (stroke && painted_.pen.style() != Qt::SolidLine && painted_.backgroundMode == Qt::OpaqueMode) {
     // The gaps of a styled pen show the background colour.
     AppendPath(path);
-    SetStroke(pen_, background_.color(), false);
+    SetStroke(painted_.pen, painted_.background.color(), false);
     document_.Content() += "S\n";
   }
   AppendPath(path);
@@ -175,7 +168,7 @@ void PdfPaintEngine::drawPath(const QPainterPath& path) {
 }
 
 void PdfPaintEngine::drawLines(const QLineF* lines, int count) {
-  if (pen_.style() == Qt::NoPen || count <= 0) return;
+  if (painted_.pen.style() == Qt::NoPen || count <= 0) return;
   for (int i = 0; i < count; ++i) {
     AppendPoint(lines[i].p1());
     document_.Content() += "m\n";
@@ -195,7 +188,7 @@ void PdfPaintEngine::drawPolygon(const QPointF* points, int count, PolygonDrawMo
     drawPath(path);
     return;
   }
-  if (pen_.style() == Qt::NoPen) return;
+  if (painted_.pen.style() == Qt::NoPen) return;
   AppendPath(path);
   Paint(false, Qt::WindingFill);
   document_.ContentBreak();
@@ -210,11 +203,11 @@ void PdfPaintEngine::DrawGlyphsAsShapes(const ShapedRun& run, QPointF origin) {
     shapes.addPath(run.font.pathForGlyph(run.glyphs[i]).translated(origin + run.positions[i]));
   }
   shapes.setFillRule(Qt::WindingFill);
-  const QPen pen = std::exchange(pen_, QPen(Qt::NoPen));
-  const QBrush brush = std::exchange(brush_, QBrush(pen.color()));
+  const QPen pen = std::exchange(painted_.pen, QPen(Qt::NoPen));
+  const QBrush brush = std::exchange(painted_.brush, QBrush(pen.color()));
   drawPath(shapes);
-  pen_ = pen;
-  brush_ = brush;
+  painted_.pen = pen;
+  painted_.brush = brush;
 }
 
 void PdfPaintEngine::drawTextItem(const QPointF& position, const QTextItem& item) {
@@ -229,20 +222,20 @@ void PdfPaintEngine::drawTextItem(const QPointF& position, const QTextItem& item
     }
     const PdfFontSet::Style& style = fonts.StyleOf(font);
     const double size = run.font.pixelSize();
-    SetFill(pen_.color());
+    SetFill(painted_.pen.color());
     std::string& out = document_.Content();
     out += "BT\n/" + fonts.ResourceName(font) + " 1 Tf\n";
     if (style.emboldenEm > 0) {
-      QPen outline(pen_.color(), style.emboldenEm * size);
+      QPen outline(painted_.pen.color(), style.emboldenEm * size);
       outline.setJoinStyle(Qt::RoundJoin);
-      SetStroke(outline, pen_.color(), false);
+      SetStroke(outline, painted_.pen.color(), false);
       out += "2 Tr\n";
     } else {
       out += "0 Tr\n";
     }
     // Text space: the glyph's em square, y up, slanted for a made-up italic,
     // onto the painter's (y down) coordinates.
-    const QTransform& m = transform_;
+    const QTransform& m = painted_.transform;
     const double a = size * m.m11(), b = size * m.m12();
     const double c = size * (style.slant * m.m11() - m.m21()), d = size * (style.slant * m.m12() - m.m22());
     for (std::size_t i = 0; i < run.glyphs.size(); ++i) {

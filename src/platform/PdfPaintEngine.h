@@ -8,6 +8,7 @@
 #include <QTransform>
 #include <optional>
 
+#include "platform/EnginePaintState.h"
 #include "platform/PdfDocument.h"
 #include "platform/ShapedTextCache.h"
 
@@ -52,11 +53,7 @@ class PdfPaintEngine final : public QPaintEngine {
 
   PdfDocument& document_;
   ShapedTextCache shaped_;
-  QPen pen_;
-  QBrush brush_;
-  QTransform transform_;
-  Qt::BGMode backgroundMode_ = Qt::TransparentMode;
-  QBrush background_;
+  EnginePaintState painted_;
   GraphicsState written_;
 };
 

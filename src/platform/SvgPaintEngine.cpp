@@ -81,17 +81,10 @@ bool SvgPaintEngine::end() {
   return !failed_;
 }
 
-void SvgPaintEngine::updateState(const QPaintEngineState& state) {
-  const DirtyFlags flags = state.state();
-  if (flags & DirtyPen) pen_ = state.pen();
-  if (flags & DirtyBrush) brush_ = state.brush();
-  if (flags & DirtyTransform) transform_ = state.transform();
-  if (flags & DirtyBackgroundMode) backgroundMode_ = state.backgroundMode();
-  if (flags & DirtyBackground) background_ = state.backgroundBrush();
-}
+void SvgPaintEngine::updateState(const QPaintEngineState& state) { painted_.Update(state); }
 
 void SvgPaintEngine::AppendPoint(QPointF p) {
-  if (!transform_.isIdentity()) p = transform_.map(p);
+  if (!painted_.transform.isIdentity()) p = painted_.transform.map(p);
   AppendNumber(p.x());
   out_.push_back(' ');
   AppendNumber(p.y());
@@ -136,7 +129,7 @@ void SvgPaintEngine::AppendPaint(const QPen* pen, const QColor& penColour, const
   }
   out_ += " stroke=\"" + ColourText(penColour) + "\" stroke-width=\"";
   // A cosmetic pen is one device unit wide whatever the transform.
-  const double scale = std::sqrt(std::abs(transform_.determinant()));
+  const double scale = std::sqrt(std::abs(painted_.transform.determinant()));
   const bool cosmetic = pen->isCosmetic();
   const double width = cosmetic ? 1 : pen->widthF() * scale;
   AppendNumber(width);
@@ -169,26 +162,26 @@ void SvgPaintEngine::WritePath(const QPainterPath& path, const QPen* pen, const 
 }
 
 void SvgPaintEngine::drawPath(const QPainterPath& path) {
-  const QPen* pen = pen_.style() != Qt::NoPen ? &pen_ : nullptr;
-  const QBrush* brush = brush_.style() != Qt::NoBrush ? &brush_ : nullptr;
+  const QPen* pen = painted_.pen.style() != Qt::NoPen ? &painted_.pen : nullptr;
+  const QBrush* brush = painted_.brush.style() != Qt::NoBrush ? &painted_.brush : nullptr;
   if (path.isEmpty() || (pen == nullptr && brush == nullptr)) return;
-  if (pen != nullptr && pen->style() != Qt::SolidLine && backgroundMode_ == Qt::OpaqueMode) {
+  if (pen != nullptr && pen->style() != Qt::SolidLine && painted_.backgroundMode == Qt::OpaqueMode) {
     // The gaps of a styled pen show the background colour.
     QPen solid = *pen;
     solid.setStyle(Qt::SolidLine);
-    WritePath(path, &solid, background_.color(), nullptr);
+    WritePath(path, &solid, painted_.background.color(), nullptr);
   }
   WritePath(path, pen, pen != nullptr ? pen->color() : QColor(), brush);
 }
 
 void SvgPaintEngine::drawLines(const QLineF* lines, int count) {
-  if (pen_.style() == Qt::NoPen || count <= 0) return;
+  if (painted_.pen.style() == Qt::NoPen || count <= 0) return;
   QPainterPath path;
   for (int i = 0; i < count; ++i) {
     path.moveTo(lines[i].p1());
     path.lineTo(lines[i].p2());
   }
-  WritePath(path, &pen_, pen_.color(), nullptr);
+  WritePath(path, &painted_.pen, painted_.pen.color(), nullptr);
 }
 
 void SvgPaintEngine::drawRects(const QRectF* rects, int count) { drawPath(RectanglesPath(rects, count)); }
@@ -200,7 +193,7 @@ void SvgPaintEngine::drawPolygon(const QPointF* points, int count, PolygonDrawMo
     drawPath(path);
     return;
   }
-  if (pen_.style() != Qt::NoPen) WritePath(path, &pen_, pen_.color(), nullptr);
+  if (painted_.pen.style() != Qt::NoPen) WritePath(path, &painted_.pen, painted_.pen.color(), nullptr);
 }
 
 // The surfaces draw no images.
@@ -215,9 +208,9 @@ void SvgPaintEngine::drawTextItem(const QPointF& position, const QTextItem& item
   out_ += "\" y=\"";
   AppendNumber(position.y());
   out_ += "\"";
-  if (!transform_.isIdentity()) {
+  if (!painted_.transform.isIdentity()) {
     out_ += " transform=\"matrix(";
-    const QTransform& m = transform_;
+    const QTransform& m = painted_.transform;
     for (const double v : {m.m11(), m.m12(), m.m21(), m.m22(), m.dx(), m.dy()}) {
       AppendNumber(v);
       out_.push_back(' ');
@@ -225,7 +218,7 @@ void SvgPaintEngine::drawTextItem(const QPointF& position, const QTextItem& item
     out_.back() = ')';
     out_ += "\"";
   }
-  out_ += " fill=\"" + ColourText(pen_.color()) + "\" stroke=\"none\" font-family=\"";
+  out_ += " fill=\"" + ColourText(painted_.pen.color()) + "\" stroke=\"none\" font-family=\"";
   AppendEscaped(out_, font.families().isEmpty() ? font.family() : font.families().front());
   out_ += "\" font-size=\"";
   AppendNumber(font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * resolution_ / 72.0);

@@ -9,6 +9,7 @@
 #include <QTransform>
 #include <string>
 
+#include "platform/EnginePaintState.h"
 #include "platform/OutputSink.h"
 
 namespace tarvo {
@@ -44,11 +45,7 @@ class SvgPaintEngine final : public QPaintEngine {
   int resolution_;
   std::string out_;
   bool failed_ = false;
-  QPen pen_;
-  QBrush brush_;
-  QTransform transform_;
-  Qt::BGMode backgroundMode_ = Qt::TransparentMode;
-  QBrush background_;
+  EnginePaintState painted_;
 };
 
 }  // namespace tarvo
