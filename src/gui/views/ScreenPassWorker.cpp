@@ -128,8 +128,7 @@ void ScreenPassWorker::Run(std::shared_ptr<Shared> shared) {
     try {
       picture = pass.draw(*pass.input);
     } catch (const std::bad_alloc&) {
-      // Left to the thread, it would end the whole program.
-      picture = QImage();
+      // The picture stays null; left to the thread, this would end the program.
     }
     pass.draw = nullptr;  // what the pass held goes with it, on this thread
     lock.lock();
