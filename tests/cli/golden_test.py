@@ -40,7 +40,8 @@ PDF_DPI = 150
 # rows high, with none).
 BANDS = (2, 3, 4)
 ROWS_PER_BAND = 64
-# The print runs besides the defaults: a drawing over two sheets, magnified.
+# Each drawing is printed with the default options; the plan also magnified
+# over two sheets, which the sheets' offsets decide.
 PRINT_OPTIONS = {"plan-a3.jwc": ((), ("--sheets", "2x1", "--zoom", "150"))}
 # The faces the drawings' MS faces are drawn with; a missing one changes every text.
 FONTS = ("IPAMincho", "IPAPMincho", "IPAGothic", "IPAPGothic")
@@ -71,8 +72,9 @@ def pdftocairo_version():
 
 
 class Output:
-    """One picture of one drawing: how it is made, what it is called in the
-    checksum file and in messages, and its checksums (one, or one a page)."""
+    """One output of one drawing: the tarvo-cli command that makes it (the
+    file's path follows), its kind (png, svg or pdf), and what it is called in
+    the checksum file (key) and in messages (describe)."""
 
     def __init__(self, drawing, name, title, command, kind):
         self.drawing, self.name, self.title, self.command, self.kind = drawing, name, title, command, kind
@@ -98,8 +100,7 @@ def outputs():
             table.append(Output(drawing, "svg " + mode, "the SVG of render --mode %s" % mode, render, "svg"))
             table.append(Output(drawing, "pdf " + mode, "the PDF of render --mode %s" % mode, render, "pdf"))
         for options in PRINT_OPTIONS.get(drawing, ((),)):
-            named = " ".join(("print",) + options)
-            table.append(Output(drawing, "printed" + named[len("print"):], "the PDF of " + named,
+            table.append(Output(drawing, " ".join(("printed",) + options), "the PDF of " + " ".join(("print",) + options),
                                 ["print", source, *options, "-o"], "pdf"))
     return table
 
