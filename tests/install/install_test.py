@@ -71,7 +71,9 @@ class InstalledFilesTest(unittest.TestCase):
     def test_everything_is_in_its_place(self):
         for path in ("bin/tarvo", "bin/tarvo-cli", "share/applications/%s.desktop" % APP_ID,
                      "share/mime/packages/%s.xml" % APP_ID, "share/thumbnailers/%s.thumbnailer" % APP_ID,
-                     "share/metainfo/%s.metainfo.xml" % APP_ID, "share/man/man1/tarvo.1", "share/man/man1/tarvo-cli.1",
+                     "share/metainfo/%s.metainfo.xml" % APP_ID, "share/man/man1/tarvo.1.gz",
+                     "share/man/man1/tarvo-cli.1.gz",
+                     "share/doc/tarvo/changelog.gz", "share/doc/tarvo/copyright",
                      "share/dbus-1/services/%s.service" % APP_ID):
             self.assertTrue(os.path.isfile(os.path.join(self.prefix, path)), path)
         for program in ("tarvo", "tarvo-cli"):
@@ -118,9 +120,19 @@ class InstalledFilesTest(unittest.TestCase):
             shutil.copy(os.path.join(SAMPLES, "plan-a3.jwc"), os.path.join(tmp, "plan.dat"))
             shutil.copy(os.path.join(SAMPLES, "door-symbol.jwk"), os.path.join(tmp, "door"))
             shutil.copy(os.path.join(SAMPLES, "plan-a3.jwc"), os.path.join(tmp, "PLAN.JWC"))
-            self.assertEqual(mime_type_of(os.path.join(tmp, "plan.dat"), self.share, home), "application/x-jwc-drawing")
-            self.assertEqual(mime_type_of(os.path.join(tmp, "door"), self.share, home), "application/x-jwc-symbol")
-            self.assertEqual(mime_type_of(os.path.join(tmp, "PLAN.JWC"), self.share, home), "application/x-jwc-drawing")
+            shutil.copy(os.path.join(SAMPLES, "plan-a3.tvo"), os.path.join(tmp, "plan.ole"))
+            # Another program's compound file stays one.
+            with open(os.path.join(SAMPLES, "plan-a3.tvo"), "rb") as f:
+                other = bytearray(f.read())
+            self.assertEqual(other[512:532], b"TARVO(c)_KeyCode1998")
+            other[512:517] = b"OTHER"
+            with open(os.path.join(tmp, "other.ole"), "wb") as f:
+                f.write(other)
+            for name, expected in (("plan.dat", "application/x-jwc-drawing"), ("door", "application/x-jwc-symbol"),
+                                   ("PLAN.JWC", "application/x-jwc-drawing"),
+                                   ("plan.ole", "application/x-tarvo-container"),
+                                   ("other.ole", "application/x-ole-storage")):
+                self.assertEqual(mime_type_of(os.path.join(tmp, name), self.share, home), expected, name)
         with open(os.path.join(self.share, "mime", "icons")) as f:
             icons = dict(line.strip().split(":") for line in f if line.strip())
         for mime_type in set(TYPES.values()):
@@ -163,7 +175,8 @@ class PackageTest(unittest.TestCase):
         for path in ("./usr/bin/tarvo", "./usr/bin/tarvo-cli", "./usr/share/applications/%s.desktop" % APP_ID,
                      "./usr/share/mime/packages/%s.xml" % APP_ID, "./usr/share/thumbnailers/%s.thumbnailer" % APP_ID,
                      "./usr/share/metainfo/%s.metainfo.xml" % APP_ID,
-                     "./usr/share/icons/hicolor/256x256/apps/%s.png" % APP_ID, "./usr/share/man/man1/tarvo.1",
+                     "./usr/share/icons/hicolor/256x256/apps/%s.png" % APP_ID, "./usr/share/man/man1/tarvo.1.gz",
+                     "./usr/share/doc/tarvo/changelog.gz", "./usr/share/doc/tarvo/copyright",
                      "./usr/share/dbus-1/services/%s.service" % APP_ID):
             self.assertIn(path + "\n", listing + "\n", path)
 
