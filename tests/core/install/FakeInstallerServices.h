@@ -13,6 +13,19 @@
 
 namespace tarvo::testing {
 
+// Where an installation into the default folder puts its files on the fake desktop.
+inline constexpr char kFolder[] = "/home/u/.local/opt/TARVO";
+inline constexpr char kApps[] = "/home/u/.local/share/applications/com.quorvik.Tarvo.desktop";
+inline constexpr char kOnDesktop[] = "/home/u/Desktop/com.quorvik.Tarvo.desktop";
+inline constexpr char kMimePackage[] = "/home/u/.local/share/mime/packages/com.quorvik.Tarvo.xml";
+inline constexpr char kThumbnailer[] = "/home/u/.local/share/thumbnailers/com.quorvik.Tarvo.thumbnailer";
+inline constexpr char kAppIcon48[] = "/home/u/.local/share/icons/hicolor/48x48/apps/com.quorvik.Tarvo.png";
+inline constexpr char kDrawingIcon48[] =
+    "/home/u/.local/share/icons/hicolor/48x48/mimetypes/com.quorvik.Tarvo-drawing.png";
+inline constexpr char kService[] = "/home/u/.local/share/dbus-1/services/com.quorvik.Tarvo.service";
+inline constexpr char kRecord[] = "/home/u/.local/opt/TARVO/installed-files.txt";
+inline constexpr char kCopiedMarker[] = "/home/u/.local/opt/TARVO/tarvodf.txt";
+
 class FakeInstallerServices : public InstallerServices {
  public:
   std::optional<InstallerChoice> AskChoice(const InstallerChoice& initial) override {

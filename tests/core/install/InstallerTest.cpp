@@ -10,16 +10,6 @@
 namespace tarvo::testing {
 namespace {
 
-constexpr char kApps[] = "/home/u/.local/share/applications/com.quorvik.Tarvo.desktop";
-constexpr char kOnDesktop[] = "/home/u/Desktop/com.quorvik.Tarvo.desktop";
-constexpr char kMimePackage[] = "/home/u/.local/share/mime/packages/com.quorvik.Tarvo.xml";
-constexpr char kThumbnailer[] = "/home/u/.local/share/thumbnailers/com.quorvik.Tarvo.thumbnailer";
-constexpr char kAppIcon48[] = "/home/u/.local/share/icons/hicolor/48x48/apps/com.quorvik.Tarvo.png";
-constexpr char kDrawingIcon48[] = "/home/u/.local/share/icons/hicolor/48x48/mimetypes/com.quorvik.Tarvo-drawing.png";
-constexpr char kService[] = "/home/u/.local/share/dbus-1/services/com.quorvik.Tarvo.service";
-constexpr char kRecord[] = "/home/u/.local/opt/TARVO/installed-files.txt";
-constexpr char kCopiedMarker[] = "/home/u/.local/opt/TARVO/tarvodf.txt";
-
 struct Install {
   explicit Install(std::optional<InstallerChoice> choice) { services.answer = std::move(choice); }
   int Run() { return RunInstaller(services, prompts); }

@@ -8,12 +8,6 @@
 namespace tarvo::testing {
 namespace {
 
-constexpr char kFolder[] = "/home/u/.local/opt/TARVO";
-constexpr char kApps[] = "/home/u/.local/share/applications/com.quorvik.Tarvo.desktop";
-constexpr char kOnDesktop[] = "/home/u/Desktop/com.quorvik.Tarvo.desktop";
-constexpr char kService[] = "/home/u/.local/share/dbus-1/services/com.quorvik.Tarvo.service";
-constexpr char kRecord[] = "/home/u/.local/opt/TARVO/installed-files.txt";
-
 // A desktop on which the installer has run with every box checked; the
 // uninstaller then runs from the installed program.
 struct Installed {
