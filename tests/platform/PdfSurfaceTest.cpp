@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 
+#include "FontCollection.h"
 #include "SurfaceTestSupport.h"
 #include "platform/PdfSurface.h"
 #include "platform/RasterSurface.h"
@@ -169,6 +170,58 @@ TEST_F(PdfSurfaceTest, PopplerDrawsThePageAsTheRasterSurfaceWithinOnePixel) {
   for (int x = 130; x < 570; ++x) hatch += drawn.pixel(x, 1358) == qRgb(0, 0, 240);
   EXPECT_GT(hatch, 10);
   EXPECT_EQ(drawn.pixel(1180, 827), test::kWhite);
+}
+
+// A face that a font collection holds second is embedded as that face, not
+// as the collection's first: poppler draws it as the raster surface does,
+// and it is listed as embedded, cut down and mapped to its characters.
+TEST_F(PdfSurfaceTest, TheFaceOfAFontCollectionIsEmbeddedAsItself) {
+  for (const char* tool : {"pdffonts", "pdftotext"}) {
+    if (Tool(tool).isEmpty()) GTEST_SKIP() << tool << " is not installed (scripts/install-deps brings it)";
+  }
+  if (!test::RegisterIpaCollection()) GTEST_SKIP() << "the IPA fonts are not installed";
+  const auto draw = [&](Surface& surface) {
+    Mapping metric;
+    metric.mode = Mapping::Mode::LoMetric;
+    surface.SetMapping(metric);
+    surface.SetBkMode(BackgroundMode::Transparent);
+    surface.SetTextAlign(kAlignLeft | kAlignBottom);
+    surface.SetTextColor(Rgb(0, 0, 0));
+    const FontId font = surface.CreateFont(test::Font(codec_, test::kCollectionGothic, 120));
+    const FontId previous = surface.SelectFont(font);
+    surface.TextOut(50, -300, codec_.FromUtf8("図面 居間"));
+    surface.SelectFont(previous);
+    surface.DeleteFont(font);
+  };
+  QImage raster = test::WhiteImage(kWidth, kHeight);
+  raster.setDotsPerMeterX(static_cast<int>(std::lround(kDpi / 0.0254)));
+  raster.setDotsPerMeterY(static_cast<int>(std::lround(kDpi / 0.0254)));
+  {
+    RasterSurface surface(raster, codec_);
+    draw(surface);
+  }
+  MemorySink sink;
+  {
+    PdfSurface surface(sink, QPageSize(QPageSize::A6), QPageLayout::Portrait, codec_, kDpi);
+    draw(surface);
+    ASSERT_TRUE(surface.Finish());
+  }
+  const QString pdf = Write("collection.pdf", sink.Bytes());
+  ExpectChecked(pdf);
+  const auto fonts = RunTool(Tool("pdffonts"), {pdf});
+  ASSERT_TRUE(fonts.has_value());
+  EXPECT_TRUE(fonts->simplified().contains("+TarvoCollectionGothic CID TrueType Identity-H yes yes yes"))
+      << fonts->constData();
+  const auto text = RunTool(Tool("pdftotext"), {pdf, "-"});
+  ASSERT_TRUE(text.has_value());
+  EXPECT_TRUE(QString::fromUtf8(*text).contains(QString::fromUtf8("図面 居間"))) << text->constData();
+  ASSERT_TRUE(RunTool(Tool("pdftoppm"), {"-r", QString::number(kDpi), "-png", pdf, dir_.filePath("collection")}));
+  QImage drawn(dir_.filePath("collection-1.png"));
+  ASSERT_FALSE(drawn.isNull());
+  drawn = drawn.convertToFormat(QImage::Format_RGB32).copy(0, 0, kWidth, kHeight);
+  EXPECT_GT(test::CountNot(raster, test::kWhite), 5000);
+  EXPECT_EQ(DarkWithoutInkNearby(raster, drawn), 0);
+  EXPECT_EQ(DarkWithoutInkNearby(drawn, raster), 0);
 }
 
 TEST_F(PdfSurfaceTest, ALongPageIsSeveralContentStreamsAndPagesFollowEachOther) {
