@@ -9,9 +9,9 @@
 // window, in the same run.
 // Then the fonts: the drawing at 1,000,000 lines with 10,000 texts of kanji,
 // its five text kinds in the four MS faces, so that each of the PDF's five
-// fonts keeps the 2,965 kanji of JIS level 1. The one sheet is printed with
-// the fonts cut by hand (the baseline) and by HarfBuzz's subsetter, turn
-// about; then the five fonts are cut alone, by each.
+// fonts keeps the 2,965 kanji of JIS level 1, printed on one sheet (the
+// baseline), and the five fonts cut alone by HarfBuzz's subsetter, as the
+// PDF writer cuts them.
 #include <QBuffer>
 #include <QFont>
 #include <QGuiApplication>
@@ -34,7 +34,6 @@
 #include "platform/IconvTextCodec.h"
 #include "platform/PdfSurface.h"
 #include "platform/RasterSurface.h"
-#include "platform/TrueTypeSubset.h"
 
 namespace {
 
@@ -132,16 +131,8 @@ int main(int argc, char** argv) {
     std::memcpy(name.data(), face.data(), std::min(face.size(), name.size() - 1));
   }
   setSheets(*j.doc, 1, 1);
-  std::vector<double> handCut, harfBuzz;
-  std::size_t handCutBytes = 0, harfBuzzBytes = 0;
-  for (int i = 0; i < kRuns; ++i) {
-    qputenv("TARVO_HAND_CUT_FONTS", "1");
-    handCut.push_back(printOnce(*j.doc, kPdfResolution));
-    handCutBytes = pdfBytes;
-    qunsetenv("TARVO_HAND_CUT_FONTS");
-    harfBuzz.push_back(printOnce(*j.doc, kPdfResolution));
-    harfBuzzBytes = pdfBytes;
-  }
+  const double kanjiPdf = Time([&] { printOnce(*j.doc, kPdfResolution); });
+  const std::size_t kanjiPdfBytes = pdfBytes;
 
   // The five fonts alone: each face at its size, the kanji's glyphs in the order the texts use them.
   QString kanji;
@@ -158,34 +149,21 @@ int main(int argc, char** argv) {
     for (const quint32 g : font.glyphIndexesForString(kanji)) glyphs.push_back(static_cast<std::uint16_t>(g));
     return glyphs;
   };
-  std::size_t handCutFontBytes = 0, harfBuzzFontBytes = 0;
-  const double handCutAlone = Time([&] {
-    handCutFontBytes = 0;
+  std::size_t fontBytes = 0;
+  const double fontsAlone = Time([&] {
+    fontBytes = 0;
     for (const QRawFont& font : fonts) {
-      std::vector<std::uint16_t> glyphs = glyphsOf(font);
-      handCutFontBytes +=
-          tarvo::SubsetTrueType([&](const char* tag) { return font.fontTable(tag); }, glyphs)->font.size();
-    }
-  });
-  const double harfBuzzAlone = Time([&] {
-    harfBuzzFontBytes = 0;
-    for (const QRawFont& font : fonts) {
-      harfBuzzFontBytes +=
-          tarvo::SubsetFont([&](const char* tag) { return font.fontTable(tag); }, glyphsOf(font))->font.size();
+      const auto subset = tarvo::SubsetFont([&](const char* tag) { return font.fontTable(tag); }, glyphsOf(font));
+      fontBytes += subset ? static_cast<std::size_t>(subset->font.size()) : 0;
     }
   });
 
   std::printf(
-      "\nA3 drawing, 1000000 lines, 100000 arcs, 10000 texts of 8 kanji in 5 fonts, 10000 points; "
-      "one sheet at %d dpi, median of %d runs taken turn about\n",
-      kPdfResolution, kRuns);
-  std::printf("PDF, fonts cut by hand (baseline)    (%7zu kB): %8.1f ms\n", handCutBytes / 1024, Median(handCut) * 1e3);
-  std::printf("PDF, fonts cut by hb-subset          (%7zu kB): %8.1f ms  (%.3f x the baseline; %+.1f %% bytes)\n",
-              harfBuzzBytes / 1024, Median(harfBuzz) * 1e3, Median(harfBuzz) / Median(handCut),
-              100.0 * (double(harfBuzzBytes) - double(handCutBytes)) / double(handCutBytes));
-  std::printf("the 5 fonts of %lld glyphs alone, by hand (baseline) (%5zu kB): %8.1f ms\n", kanji.size() + 1,
-              handCutFontBytes / 1024, handCutAlone * 1e3);
-  std::printf("the 5 fonts of %lld glyphs alone, by hb-subset       (%5zu kB): %8.1f ms  (%.2f x the baseline)\n",
-              kanji.size() + 1, harfBuzzFontBytes / 1024, harfBuzzAlone * 1e3, harfBuzzAlone / handCutAlone);
+      "\nA3 drawing, 1000000 lines, 100000 arcs, 10000 texts of 8 kanji in 5 fonts, 10000 points; median of %d runs\n",
+      kRuns);
+  std::printf("baseline: PDF at %d dpi, 1 x 1 sheet (%7zu kB): %8.1f ms\n", kPdfResolution, kanjiPdfBytes / 1024,
+              kanjiPdf * 1e3);
+  std::printf("its 5 fonts of %lld glyphs cut alone (%5zu kB): %8.1f ms  (%.3f x the PDF)\n", kanji.size() + 1,
+              fontBytes / 1024, fontsAlone * 1e3, fontsAlone / kanjiPdf);
   return 0;
 }

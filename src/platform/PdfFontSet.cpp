@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "platform/FontSubset.h"
-#include "platform/TrueTypeSubset.h"
 
 namespace tarvo {
 namespace {
@@ -149,20 +148,8 @@ std::uint16_t PdfFontSet::AddCode(int index, std::uint32_t glyph, const QString&
 }
 
 void PdfFontSet::WriteFont(Font& font, int index) {
-  const auto table = [&](const char* tag) { return font.raw.fontTable(tag); };
-  std::optional<FontSubset> subset;
-  if (qEnvironmentVariableIsSet("TARVO_HAND_CUT_FONTS")) {
-    std::vector<std::uint16_t> glyphs = font.glyphs;
-    if (std::optional<TrueTypeSubset> cut = SubsetTrueType(table, glyphs)) {
-      subset = FontSubset{cut->font, {}, {}, cut->unitsPerEm};
-      for (std::size_t code = 0; code < font.glyphs.size(); ++code) {
-        subset->newGlyphs.push_back(static_cast<std::uint16_t>(code));
-        subset->advances.push_back(cut->advances[code]);
-      }
-    }
-  } else {
-    subset = SubsetFont(table, font.glyphs);
-  }
+  const std::optional<FontSubset> subset =
+      SubsetFont([&](const char* tag) { return font.raw.fontTable(tag); }, font.glyphs);
   const double perEm = 1000.0 / (subset ? subset->unitsPerEm : 1000);
   const auto scaled = [&](double v) { return std::to_string(static_cast<long>(std::lround(v * perEm))); };
 
