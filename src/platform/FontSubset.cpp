@@ -77,7 +77,7 @@ std::optional<FontSubset> SubsetFont(const std::function<QByteArray(const char* 
   FontSubset subset;
   subset.font = QByteArray(bytes, length);
   subset.unitsPerEm = static_cast<int>(hb_face_get_upem(face.get()));
-  // A glyph past the font's last is none the subset keeps: the missing glyph draws it.
+  // A glyph number past the font's glyphs is kept as none: the missing glyph stands for it.
   const hb_map_t* newNumbers = hb_subset_plan_old_to_new_glyph_mapping(plan.get());
   const Owned<hb_font_t, hb_font_destroy> font(hb_font_create(face.get()));  // scaled in font units
   for (const std::uint16_t g : glyphs) {

@@ -128,6 +128,20 @@ class PdfSurfaceTest : public ::testing::Test {
     file.write(bytes);
     return path;
   }
+  // A white page of the PDF's size at its resolution, for the raster surface.
+  static QImage WhitePage() {
+    QImage page = test::WhiteImage(kWidth, kHeight);
+    page.setDotsPerMeterX(static_cast<int>(std::lround(kDpi / 0.0254)));
+    page.setDotsPerMeterY(static_cast<int>(std::lround(kDpi / 0.0254)));
+    return page;
+  }
+  // The first page of a PDF as poppler draws it at that resolution; null when it could not.
+  QImage FirstPage(const QString& pdf) {
+    const QString prefix = pdf.chopped(4);
+    if (!RunTool(Tool("pdftoppm"), {"-r", QString::number(kDpi), "-png", "-l", "1", pdf, prefix})) return {};
+    const QImage drawn(prefix + "-1.png");
+    return drawn.isNull() ? drawn : drawn.convertToFormat(QImage::Format_RGB32).copy(0, 0, kWidth, kHeight);
+  }
   void ExpectChecked(const QString& pdf) {
     EXPECT_TRUE(RunTool(Tool("qpdf"), {"--check", pdf}).has_value()) << "qpdf --check refused " << pdf.toStdString();
   }
@@ -137,9 +151,7 @@ class PdfSurfaceTest : public ::testing::Test {
 };
 
 TEST_F(PdfSurfaceTest, PopplerDrawsThePageAsTheRasterSurfaceWithinOnePixel) {
-  QImage raster = test::WhiteImage(kWidth, kHeight);
-  raster.setDotsPerMeterX(static_cast<int>(std::lround(kDpi / 0.0254)));
-  raster.setDotsPerMeterY(static_cast<int>(std::lround(kDpi / 0.0254)));
+  QImage raster = WhitePage();
   {
     RasterSurface surface(raster, codec_);
     DrawScene(surface, codec_);
@@ -155,10 +167,8 @@ TEST_F(PdfSurfaceTest, PopplerDrawsThePageAsTheRasterSurfaceWithinOnePixel) {
   const auto info = RunTool(Tool("pdfinfo"), {pdf});
   ASSERT_TRUE(info.has_value());
   EXPECT_TRUE(info->simplified().contains("Page size: 297.638 x 419.528 pts")) << info->constData();  // 105 x 148 mm
-  ASSERT_TRUE(RunTool(Tool("pdftoppm"), {"-r", QString::number(kDpi), "-png", pdf, dir_.filePath("page")}));
-  QImage drawn(dir_.filePath("page-1.png"));
+  const QImage drawn = FirstPage(pdf);
   ASSERT_FALSE(drawn.isNull());
-  drawn = drawn.convertToFormat(QImage::Format_RGB32).copy(0, 0, kWidth, kHeight);
 
   EXPECT_GT(test::CountNot(raster, test::kWhite), 20000);
   EXPECT_EQ(DarkWithoutInkNearby(raster, drawn), 0);
@@ -193,9 +203,7 @@ TEST_F(PdfSurfaceTest, TheFaceOfAFontCollectionIsEmbeddedAsItself) {
     surface.SelectFont(previous);
     surface.DeleteFont(font);
   };
-  QImage raster = test::WhiteImage(kWidth, kHeight);
-  raster.setDotsPerMeterX(static_cast<int>(std::lround(kDpi / 0.0254)));
-  raster.setDotsPerMeterY(static_cast<int>(std::lround(kDpi / 0.0254)));
+  QImage raster = WhitePage();
   {
     RasterSurface surface(raster, codec_);
     draw(surface);
@@ -215,10 +223,8 @@ TEST_F(PdfSurfaceTest, TheFaceOfAFontCollectionIsEmbeddedAsItself) {
   const auto text = RunTool(Tool("pdftotext"), {pdf, "-"});
   ASSERT_TRUE(text.has_value());
   EXPECT_TRUE(QString::fromUtf8(*text).contains(QString::fromUtf8("図面 居間"))) << text->constData();
-  ASSERT_TRUE(RunTool(Tool("pdftoppm"), {"-r", QString::number(kDpi), "-png", pdf, dir_.filePath("collection")}));
-  QImage drawn(dir_.filePath("collection-1.png"));
+  const QImage drawn = FirstPage(pdf);
   ASSERT_FALSE(drawn.isNull());
-  drawn = drawn.convertToFormat(QImage::Format_RGB32).copy(0, 0, kWidth, kHeight);
   EXPECT_GT(test::CountNot(raster, test::kWhite), 5000);
   EXPECT_EQ(DarkWithoutInkNearby(raster, drawn), 0);
   EXPECT_EQ(DarkWithoutInkNearby(drawn, raster), 0);
