@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFont>
 #include <QImage>
 #include <QProcess>
+#include <QRawFont>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cctype>
 #include <cmath>
+#include <string>
 
 #include "FontCollection.h"
 #include "SurfaceTestSupport.h"
@@ -182,14 +186,38 @@ TEST_F(PdfSurfaceTest, PopplerDrawsThePageAsTheRasterSurfaceWithinOnePixel) {
   EXPECT_EQ(drawn.pixel(1180, 827), test::kWhite);
 }
 
-// A face that a font collection holds second is embedded as that face, not
-// as the collection's first: poppler draws it as the raster surface does,
-// and it is listed as embedded, cut down and mapped to its characters.
-TEST_F(PdfSurfaceTest, TheFaceOfAFontCollectionIsEmbeddedAsItself) {
+// A face in each of the formats its installed file may take: TrueType
+// outlines are embedded, cut down and mapped to their characters, a
+// collection's second face as itself and not as its first; other outlines
+// are drawn as shapes. Poppler draws each as the raster surface does.
+struct FaceFormat {
+  enum class Outlines { TrueType, Cff, Type1 };
+  const char* face;    // as a drawing names it
+  const char* family;  // the installed family that draws it
+  Outlines outlines;
+  const char* listedAs;  // the embedded font's name; none when drawn as shapes
+  const char* text;
+};
+
+class PdfFaceFormatTest : public PdfSurfaceTest, public ::testing::WithParamInterface<FaceFormat> {};
+
+TEST_P(PdfFaceFormatTest, TrueTypeFacesAreEmbeddedAsThemselvesAndOthersDrawnAsShapes) {
+  const FaceFormat c = GetParam();
   for (const char* tool : {"pdffonts", "pdftotext"}) {
     if (Tool(tool).isEmpty()) GTEST_SKIP() << tool << " is not installed (scripts/install-deps brings it)";
   }
   if (!test::RegisterIpaCollection()) GTEST_SKIP() << "the IPA fonts are not installed";
+  QFont requested;
+  requested.setFamilies({QString::fromUtf8(c.family)});
+  const QRawFont installed = QRawFont::fromFont(requested);
+  const bool hasGlyf = !installed.fontTable("glyf").isEmpty(), hasCff = !installed.fontTable("CFF ").isEmpty();
+  const FaceFormat::Outlines outlines = hasGlyf  ? FaceFormat::Outlines::TrueType
+                                        : hasCff ? FaceFormat::Outlines::Cff
+                                                 : FaceFormat::Outlines::Type1;
+  if (installed.familyName() != QString::fromUtf8(c.family) || outlines != c.outlines) {
+    GTEST_SKIP() << c.family << " is not installed in the format of this case (got "
+                 << installed.familyName().toStdString() << ")";
+  }
   const auto draw = [&](Surface& surface) {
     Mapping metric;
     metric.mode = Mapping::Mode::LoMetric;
@@ -197,9 +225,9 @@ TEST_F(PdfSurfaceTest, TheFaceOfAFontCollectionIsEmbeddedAsItself) {
     surface.SetBkMode(BackgroundMode::Transparent);
     surface.SetTextAlign(kAlignLeft | kAlignBottom);
     surface.SetTextColor(Rgb(0, 0, 0));
-    const FontId font = surface.CreateFont(test::Font(codec_, test::kCollectionGothic, 120));
+    const FontId font = surface.CreateFont(test::Font(codec_, c.face, 120));
     const FontId previous = surface.SelectFont(font);
-    surface.TextOut(50, -300, codec_.FromUtf8("図面 居間"));
+    surface.TextOut(50, -300, codec_.FromUtf8(c.text));
     surface.SelectFont(previous);
     surface.DeleteFont(font);
   };
@@ -214,21 +242,44 @@ TEST_F(PdfSurfaceTest, TheFaceOfAFontCollectionIsEmbeddedAsItself) {
     draw(surface);
     ASSERT_TRUE(surface.Finish());
   }
-  const QString pdf = Write("collection.pdf", sink.Bytes());
+  const QString pdf = Write("face.pdf", sink.Bytes());
   ExpectChecked(pdf);
   const auto fonts = RunTool(Tool("pdffonts"), {pdf});
   ASSERT_TRUE(fonts.has_value());
-  EXPECT_TRUE(fonts->simplified().contains("+TarvoCollectionGothic CID TrueType Identity-H yes yes yes"))
-      << fonts->constData();
-  const auto text = RunTool(Tool("pdftotext"), {pdf, "-"});
-  ASSERT_TRUE(text.has_value());
-  EXPECT_TRUE(QString::fromUtf8(*text).contains(QString::fromUtf8("図面 居間"))) << text->constData();
+  const QStringList rows = QString::fromUtf8(*fonts).split('\n', Qt::SkipEmptyParts).mid(2);
+  if (c.listedAs != nullptr) {
+    ASSERT_EQ(rows.size(), 1) << fonts->constData();
+    EXPECT_EQ(rows[0].simplified().section('+', 1),
+              QString::fromLatin1(c.listedAs) + " CID TrueType Identity-H yes yes yes 5 0")
+        << fonts->constData();
+    const auto text = RunTool(Tool("pdftotext"), {pdf, "-"});
+    ASSERT_TRUE(text.has_value());
+    EXPECT_TRUE(QString::fromUtf8(*text).contains(QString::fromUtf8(c.text))) << text->constData();
+  } else {
+    EXPECT_TRUE(rows.isEmpty()) << fonts->constData();
+  }
   const QImage drawn = FirstPage(pdf);
   ASSERT_FALSE(drawn.isNull());
-  EXPECT_GT(test::CountNot(raster, test::kWhite), 5000);
+  EXPECT_GT(test::CountNot(raster, test::kWhite), 3000);
   EXPECT_EQ(DarkWithoutInkNearby(raster, drawn), 0);
   EXPECT_EQ(DarkWithoutInkNearby(drawn, raster), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, PdfFaceFormatTest,
+    ::testing::Values(FaceFormat{"ＭＳ ゴシック", "IPAGothic", FaceFormat::Outlines::TrueType, "IPAGothic",
+                                 "図面 居間"},
+                      FaceFormat{test::kCollectionGothic, test::kCollectionGothic, FaceFormat::Outlines::TrueType,
+                                 "TarvoCollectionGothic", "図面 居間"},
+                      FaceFormat{"C059", "C059", FaceFormat::Outlines::Cff, nullptr, "Plan 12"},
+                      FaceFormat{"Times New Roman", "Nimbus Roman", FaceFormat::Outlines::Type1, nullptr, "Plan 12"}),
+    [](const ::testing::TestParamInfo<FaceFormat>& info) {
+      std::string name;
+      for (const char* c = info.param.family; *c != '\0'; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c))) name.push_back(*c);
+      }
+      return name;
+    });
 
 TEST_F(PdfSurfaceTest, ALongPageIsSeveralContentStreamsAndPagesFollowEachOther) {
   MemorySink sink;
