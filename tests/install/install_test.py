@@ -184,8 +184,8 @@ class PackageTest(unittest.TestCase):
         control = run("dpkg-deb", "-f", self.deb, "Package", "Version", "Depends").stdout
         self.assertIn("Package: tarvo", control)
         self.assertIn("Version: " + VERSION, control)
-        for library in ("libqt6core6", "libqt6gui6", "libqt6widgets6", "libgsf-1-114", "libstdc++6",
-                        "qt6-qpa-plugins", "fonts-ipafont-gothic"):
+        for library in ("libqt6core6", "libqt6gui6", "libqt6widgets6", "libgsf-1-114", "libharfbuzz-subset0",
+                        "libstdc++6", "qt6-qpa-plugins", "fonts-ipafont-gothic"):
             self.assertIn(library, control)
         self.assertIn("Description:", run("dpkg-deb", "-I", self.deb).stdout)
 
