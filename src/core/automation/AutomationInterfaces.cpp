@@ -41,7 +41,7 @@ const InterfaceDescription kApplication{kApplicationInterface,
                                         {{"Browser", {}, {{"browser", "o"}}},
                                          {"Quit", {}, {}},
                                          {"PrintDevice", {}, {{"print_device", "o"}}},
-                                         {"ActiveWindowPrintOut", {}, {}}},
+                                         {"ActiveWindowPrintOut", {}, {{"printed", "s"}}}},
                                         {{"Visible", "b", true}}};
 
 const InterfaceDescription kBrowser{kBrowserInterface,

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "core/install/Installer.h"
+#include "core/printing/PrinterSettingsAccess.h"
 #include "core/shell/ProgramFolder.h"
 #include "core/shell/ShellTexts.h"
 #include "core/views/ExternalEdit.h"
@@ -100,6 +101,7 @@ bool CTARVOApp::CreateMainFrame(bool allowSplash, bool restoreWindowState) {
   }
   pageDialogs_.SetParentWindow(frame_.get());
   printer_ = std::make_unique<ApplicationPrinter>();
+  SetStartupPaper(printer_->Device(), *services_.prompts);
   SetApplicationPrintingHost(this);
   return true;
 }

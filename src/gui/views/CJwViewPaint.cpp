@@ -106,11 +106,11 @@ void CJwView::PaintOverlays(QPainter& painter) const {
     painter.drawLine(QPoint(0, at->y), QPoint(width() - 1, at->y));
     painter.drawLine(QPoint(at->x, 0), QPoint(at->x, height() - 1));
   }
-  if (printing_->Outline() && mapping_) {
-    // The outline is in the mapping's device pixels.
+  if (const std::optional<OutlineFigure> outline = printing_->Outline(); outline && mapping_) {
+    // The outline is in the mapping's device pixels, at the mapping the view has now.
     painter.save();
     painter.scale(1 / PixelRatio(), 1 / PixelRatio());
-    PaintPrintOutline(painter, *printing_->Outline(), mapping_->mapping);
+    PaintPrintOutline(painter, *outline, mapping_->mapping);
     painter.restore();
   }
   if (feedback_.shape == FeedbackShape::None) return;

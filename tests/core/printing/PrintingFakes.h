@@ -36,7 +36,7 @@ class FakeBarHost : public PrintBarHost {
   PrintBarFields ReadFields() override { return fields; }
   void SetCaption(const std::string& c) override { caption = c; }
   void RepaintAnchorPicker() override { ++anchorRepaints; }
-  void SetOutline(const std::optional<OutlineFigure>& figure) override { outlines.push_back(figure); }
+  void SetOutline(const std::optional<OutlineWindow>& outline) override { outlines.push_back(outline); }
   std::optional<ScreenMapping> ViewMapping() override { return mapping; }
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
   void SendToOwner(int id) override { sent.push_back(id); }
@@ -47,7 +47,7 @@ class FakeBarHost : public PrintBarHost {
   int fieldsShown = 0;
   std::string caption;
   int anchorRepaints = 0;
-  std::vector<std::optional<OutlineFigure>> outlines;  // each change, in order
+  std::vector<std::optional<OutlineWindow>> outlines;  // each change, in order
   std::optional<ScreenMapping> mapping;
   std::vector<std::string> messages;
   std::vector<int> sent, posted, postedToMain;
