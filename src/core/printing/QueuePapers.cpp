@@ -1,7 +1,6 @@
 #include "core/printing/QueuePapers.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace tarvo {
 namespace {
@@ -26,6 +25,23 @@ const QueueMedia* Listed(const std::vector<QueueMedia>& papers, std::string_view
   return nullptr;
 }
 
+// Each listed paper once under its base name, with its ordinary form's margins.
+std::vector<QueueMedia> ListedOnce(const QueueDetails& details) {
+  std::vector<QueueMedia> once;
+  for (const QueueMedia& listed : details.media) {
+    if (listed.widthMm <= 0 || listed.heightMm <= 0) continue;
+    QueueMedia media = listed;
+    media.name = std::string(BaseMediaName(listed.name));
+    auto same = std::find_if(once.begin(), once.end(), [&](const QueueMedia& m) { return m.name == media.name; });
+    if (same == once.end()) {
+      once.push_back(std::move(media));
+    } else if (!HasMargins(*same) && HasMargins(media)) {
+      *same = std::move(media);  // the ordinary form rather than the borderless one
+    }
+  }
+  return once;
+}
+
 }  // namespace
 
 std::string_view BaseMediaName(std::string_view mediaName) {
@@ -43,17 +59,15 @@ QueueMedia MarginlessMedia(const PrinterPaper& paper) {
 }
 
 std::vector<QueueMedia> PapersOfQueue(const QueueDetails& details) {
-  std::vector<QueueMedia> once;
-  for (const QueueMedia& listed : details.media) {
-    if (listed.widthMm <= 0 || listed.heightMm <= 0) continue;
-    QueueMedia media = listed;
-    media.name = std::string(BaseMediaName(listed.name));
-    auto same = std::find_if(once.begin(), once.end(), [&](const QueueMedia& m) { return m.name == media.name; });
-    if (same == once.end()) {
-      once.push_back(std::move(media));
-    } else if (!HasMargins(*same) && HasMargins(media)) {
-      *same = std::move(media);  // the ordinary form rather than the borderless one
+  std::vector<QueueMedia> once = ListedOnce(details);
+  if (once.empty()) {
+    // A queue that lists nothing takes any paper it is asked for.
+    const QueueMedia standard = DefaultPaperOfQueue(details);
+    for (const PrinterPaper& known : PrinterPapers()) {
+      once.push_back(MarginlessMedia(known));
+      once.back().margins = standard.margins;
     }
+    if (PaperOfSize(standard.widthMm, standard.heightMm) == nullptr) once.push_back(standard);
   }
   std::vector<QueueMedia> papers;
   for (const PrinterPaper& known : PrinterPapers()) {
@@ -71,7 +85,7 @@ std::vector<QueueMedia> PapersOfQueue(const QueueDetails& details) {
 }
 
 QueueMedia QueuePaperOfSize(const QueueDetails& details, const PrinterPaper& paper) {
-  for (const QueueMedia& m : PapersOfQueue(details)) {
+  for (const QueueMedia& m : ListedOnce(details)) {
     if (SameSize(m, paper)) return m;
   }
   QueueMedia media = MarginlessMedia(paper);
@@ -81,7 +95,7 @@ QueueMedia QueuePaperOfSize(const QueueDetails& details, const PrinterPaper& pap
 
 QueueMedia DefaultPaperOfQueue(const QueueDetails& details) {
   const std::string_view wanted = BaseMediaName(details.defaultMedia);
-  const std::vector<QueueMedia> papers = PapersOfQueue(details);
+  const std::vector<QueueMedia> papers = ListedOnce(details);
   if (const QueueMedia* listed = Listed(papers, wanted)) return *listed;
   if (const auto size = SizeOfMediaName(wanted)) {
     const PrinterPaper* known = PaperOfSize(size->widthMm, size->heightMm);

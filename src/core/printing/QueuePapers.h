@@ -25,7 +25,8 @@ QueueMedia MarginlessMedia(const PrinterPaper& paper);
 
 // Each listed paper once under its base name, with the margins of its
 // ordinary form; the papers of the list first, in its order, then the others
-// in the queue's order.
+// in the queue's order. A queue that lists none (it has no driver
+// description) takes every paper of the list, with its default's margins.
 std::vector<QueueMedia> PapersOfQueue(const QueueDetails& details);
 
 // The queue's entry for a paper of this size, or the size with the margins of

@@ -107,8 +107,10 @@ void CJwView::PaintOverlays(QPainter& painter) const {
     painter.drawLine(QPoint(at->x, 0), QPoint(at->x, height() - 1));
   }
   if (const std::optional<OutlineFigure> outline = printing_->Outline(); outline && mapping_) {
-    // The outline is in the mapping's device pixels, at the mapping the view has now.
+    // The outline is in the mapping's device pixels, at the mapping the view
+    // has now; while a drag moves the picture, it moves with it.
     painter.save();
+    if (dragFrom_) painter.translate(dragOffset_);
     painter.scale(1 / PixelRatio(), 1 / PixelRatio());
     PaintPrintOutline(painter, *outline, mapping_->mapping);
     painter.restore();
