@@ -148,7 +148,8 @@ int RunPrint(const Arguments& args) {
     request.write.inputs = o.files;
     request.paper = printer.JobPage();
     file = std::make_unique<PdfPrintOutput>(request, queues, services.Codec());
-    if (const WriteResult failure = file->Failure(); !failure.Written()) return ReportWrite(o.output, "the PDF", failure);
+    if (const WriteResult failure = file->Failure(); !failure.Written())
+      return ReportWrite(o.output, "the PDF", failure);
   }
 
   bool failed = false;

@@ -143,8 +143,8 @@ PrintDelivery CupsPrintQueues::Submit(const std::string& queue, const std::strin
   cupsFreeOptions(count, list);
   if (created > IPP_STATUS_OK_CONFLICTING || job == 0) return Refused(QueueProblem::Rejected);
 
-  bool sent = cupsStartDestDocument(CUPS_HTTP_DEFAULT, dest.get(), info.get(), job, title.c_str(), CUPS_FORMAT_PDF,
-                                    0, nullptr, 1) == HTTP_STATUS_CONTINUE;
+  bool sent = cupsStartDestDocument(CUPS_HTTP_DEFAULT, dest.get(), info.get(), job, title.c_str(), CUPS_FORMAT_PDF, 0,
+                                    nullptr, 1) == HTTP_STATUS_CONTINUE;
   std::vector<char> chunk(kChunk);
   int readError = 0;
   if (sent && ::lseek(fd, 0, SEEK_SET) != 0) readError = errno;

@@ -9,8 +9,8 @@
 #include "core/platform/PrintOutput.h"
 #include "core/platform/Prompts.h"
 #include "core/platform/Surface.h"
-#include "core/printing/PrintLayout.h"
 #include "core/printing/JobPageOrder.h"
+#include "core/printing/PrintLayout.h"
 #include "core/printing/PrintPages.h"
 
 namespace tarvo {

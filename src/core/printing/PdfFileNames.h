@@ -24,7 +24,8 @@ inline constexpr int kMostNumberedNames = 9999;
 // Opens the output at the first free name of the stem in folder: open is
 // called with a path and gives an output that says Exists while the name is
 // taken. The last output opened; path is its file.
-std::unique_ptr<PrintOutput> OpenUnderFreeName(const std::string& folder, std::string_view stem, std::string& path,
-                                               const std::function<std::unique_ptr<PrintOutput>(const std::string&)>& open);
+std::unique_ptr<PrintOutput> OpenUnderFreeName(
+    const std::string& folder, std::string_view stem, std::string& path,
+    const std::function<std::unique_ptr<PrintOutput>(const std::string&)>& open);
 
 }  // namespace tarvo

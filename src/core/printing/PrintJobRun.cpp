@@ -53,7 +53,8 @@ PrintJobReport Failed(Prompts& prompts, const std::string& message) {
 }
 
 std::string FileMessage(const std::string& file, const WriteResult& written) {
-  return std::string(printtexts::kPdfNotWritten) + file + "\n" + messages::FileProblemText(written.problem, written.detail);
+  return std::string(printtexts::kPdfNotWritten) + file + "\n" +
+         messages::FileProblemText(written.problem, written.detail);
 }
 
 }  // namespace
@@ -75,12 +76,12 @@ PrintJobReport RunPrintJob(DocumentPrintJob& job, const PrinterSelection& printe
   opening.options = printer.JobOptions(request.copies, request.collate);
   opening.paper = printer.JobPage();
   std::unique_ptr<PrintOutput> output;
-  const WriteResult opened = WriteAskingToReplaceReadOnly(
-      prompts, request.file + printtexts::kReplaceReadOnlyPdf, [&](const WriteRequest& write) {
-        opening.write = write;
-        output = host.OpenOutput(opening);
-        return output->Failure();
-      });
+  const WriteResult opened = WriteAskingToReplaceReadOnly(prompts, request.file + printtexts::kReplaceReadOnlyPdf,
+                                                          [&](const WriteRequest& write) {
+                                                            opening.write = write;
+                                                            output = host.OpenOutput(opening);
+                                                            return output->Failure();
+                                                          });
   if (!opened.Written()) return Failed(prompts, FileMessage(toQueue ? request.title : request.file, opened));
 
   // A queue makes the copies itself; a file holds them all.

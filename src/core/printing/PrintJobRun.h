@@ -17,8 +17,8 @@
 namespace tarvo {
 
 struct PrintJobRequest {
-  std::string file;   // the PDF file (a UTF-8 path) when the printer is the PDF printer
-  std::string title;  // the job's name in the queue (UTF-8)
+  std::string file;         // the PDF file (a UTF-8 path) when the printer is the PDF printer
+  std::string title;        // the job's name in the queue (UTF-8)
   int first = 1, last = 1;  // printed pages, counted from 1
   int copies = 1;
   bool collate = true;  // copies as whole series, else each page its copies in turn

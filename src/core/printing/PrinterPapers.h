@@ -24,7 +24,7 @@ inline constexpr std::int16_t kQualityHigh = -4;
 struct PrinterPaper {
   std::int16_t code;  // kUserPaper for the large papers without a code
   std::string_view name;
-  double widthMm, heightMm;  // portrait
+  double widthMm, heightMm;    // portrait
   std::string_view mediaName;  // the print system's own name of the paper ("iso_a3_297x420mm")
 };
 

@@ -63,8 +63,8 @@ class DesktopJobHost final : public PrintJobHost {
   bool Continue(long long done, long long total) override {
     if (total < 2) return true;
     if (!progress_) {
-      progress_ = std::make_unique<QProgressDialog>(Text(printtexts::kPrintingPage), Text(printtexts::kCancelButton),
-                                                    0, static_cast<int>(total), parent_);
+      progress_ = std::make_unique<QProgressDialog>(Text(printtexts::kPrintingPage), Text(printtexts::kCancelButton), 0,
+                                                    static_cast<int>(total), parent_);
       progress_->setWindowTitle(Text(printtexts::kPrintingTitle));
       progress_->setWindowModality(Qt::WindowModal);
       progress_->setMinimumDuration(0);
@@ -127,9 +127,9 @@ std::optional<QString> AskForPdfFile(const CJwDoc& doc, const PrintLoopServices&
     folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QFileInfo(folder).isDir()) folder = QDir::homePath();
   }
-  const QString file =
-      QFileDialog::getSaveFileName(parent, Text(printtexts::kSavePdfTitle),
-                                   QDir(folder).filePath(PdfStem(doc) + QStringLiteral(".pdf")), Text(printtexts::kPdfFilter));
+  const QString file = QFileDialog::getSaveFileName(parent, Text(printtexts::kSavePdfTitle),
+                                                    QDir(folder).filePath(PdfStem(doc) + QStringLiteral(".pdf")),
+                                                    Text(printtexts::kPdfFilter));
   if (file.isEmpty()) return std::nullopt;
   return file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ? file : file + QStringLiteral(".pdf");
 }

@@ -80,8 +80,8 @@ QImage PrintPreviewDialog::DrawPage(int page, double dpi) {
   QImage paper(std::max(1, Pixels(paper_.widthMm, dpi)), std::max(1, Pixels(paper_.heightMm, dpi)),
                QImage::Format_RGB32);
   paper.fill(Qt::white);
-  QImage printable(std::max(1, Pixels(paper_.printableWidthMm, dpi)), std::max(1, Pixels(paper_.printableHeightMm, dpi)),
-                   QImage::Format_RGB32);
+  QImage printable(std::max(1, Pixels(paper_.printableWidthMm, dpi)),
+                   std::max(1, Pixels(paper_.printableHeightMm, dpi)), QImage::Format_RGB32);
   printable.fill(Qt::white);
   printable.setDotsPerMeterX(static_cast<int>(std::lround(dpi * kInchesPerMetre)));
   printable.setDotsPerMeterY(static_cast<int>(std::lround(dpi * kInchesPerMetre)));

@@ -23,8 +23,7 @@ QString Millimetres(double mm) { return QString::number(mm, 'f', 1); }
 
 }  // namespace
 
-PrinterChoiceDialog::PrinterChoiceDialog(const PrinterSelection& selection, Purpose purpose, QWidget* parent,
-                                         int pages)
+PrinterChoiceDialog::PrinterChoiceDialog(const PrinterSelection& selection, Purpose purpose, QWidget* parent, int pages)
     : QDialog(parent), chosen_(selection) {
   Build(purpose, pages);
   FillPrinters();
@@ -131,9 +130,8 @@ void PrinterChoiceDialog::Build(Purpose purpose, int pages) {
     chosen_.SetLandscape(on);
     ShowPrintable();
   });
-  connect(quality_, &QComboBox::activated, this, [this](int index) {
-    chosen_.SetQuality(static_cast<std::int16_t>(quality_->itemData(index).toInt()));
-  });
+  connect(quality_, &QComboBox::activated, this,
+          [this](int index) { chosen_.SetQuality(static_cast<std::int16_t>(quality_->itemData(index).toInt())); });
 }
 
 void PrinterChoiceDialog::FillPrinters() {

@@ -33,7 +33,8 @@ class DesktopContinuousPrinting final : public ContinuousPrintHost {
     if (!printer.Selection().IsPdfPrinter()) return true;
     QString start = printer.LastPdfFolder();
     if (start.isEmpty()) start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    folder_ = QFileDialog::getExistingDirectory(app_.MainFrame(), QString::fromUtf8(printtexts::kPdfFolderTitle), start);
+    folder_ =
+        QFileDialog::getExistingDirectory(app_.MainFrame(), QString::fromUtf8(printtexts::kPdfFolderTitle), start);
     return !folder_.isEmpty();
   }
   // The document's view prints it, as command 57608 would, without asking
