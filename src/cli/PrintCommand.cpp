@@ -55,6 +55,10 @@ std::unique_ptr<CJwDoc> OpenForPrinting(CliServices& services, const std::string
     return nullptr;
   }
   OverrideSettings(*doc, o);
+  // The lines print in the order a desktop window has put them in by the time
+  // its drawing shows whole: longest first.
+  while (doc->SortLineOrderStep(-1) != 0) {
+  }
   return doc;
 }
 

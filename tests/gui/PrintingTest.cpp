@@ -563,6 +563,68 @@ TEST_F(PrintingTest, AJobThatCannotStartSaysWhyAndDrawsNothing) {
   EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("Documents"))));
 }
 
+// The same drawing with the same settings printed by the desktop's job and
+// by tarvo-cli print: the same pages, line for line and byte for byte.
+TEST_F(PrintingTest, TheDesktopAndTheCommandLineToolPrintTheSamePages) {
+  struct Case {
+    int percent, across, down, precision;
+  };
+  const Case cases[] = {{100, 1, 1, 0}, {150, 2, 2, 1}, {35, 1, 2, 0}};
+  const QString sample = QStringLiteral(TARVO_SOURCE_DIR "/samples/plan-a3.jwc");
+  document = h.app->OpenOrdinaryDocument(sample);
+  ASSERT_NE(document, nullptr);
+  CJwView& view = *ViewOfWindow(h.Frame().MdiArea().activeSubWindow());
+  WaitForPicture(view);
+  // The window has sorted its lines (longest first), as it does while shown.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return document->SortLineOrderStep(-1) == 0; }));
+  QTemporaryDir config;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.percent);
+    // The settings made in the print bar (which keeps a percentage as
+    // percent x 0.01, as tarvo-cli does), which computes the print window.
+    document->Display().OutZoom = c.percent * 0.01;
+    document->Display().PrintRect = kFrameRange;
+    document->Printing().sheetsAcross = c.across;
+    document->Printing().sheetsDown = c.down;
+    document->Printing().twipsPrecision = c.precision;
+    h.Frame().OnCommand(kPrint);
+    ProcessEvents();
+    h.Frame().OnCommand(kReleaseCommandBar);
+    ProcessEvents();
+    const QString desktop = folder.filePath(QStringLiteral("desktop.pdf"));
+    const QString cli = folder.filePath(QStringLiteral("cli.pdf"));
+    ASSERT_EQ(PrintDocumentToFile(*document, Services(), desktop, &h.Frame()).result, PrintLoopResult::Printed);
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());  // the same default property set
+    tool.setProcessEnvironment(env);
+    tool.start(
+        QStringLiteral(TARVO_CLI),
+        {QStringLiteral("print"), sample, QStringLiteral("-o"), cli, QStringLiteral("--zoom"),
+         QString::number(c.percent), QStringLiteral("--sheets"), QStringLiteral("%1x%2").arg(c.across).arg(c.down),
+         QStringLiteral("--range"), QStringLiteral("frame"), QStringLiteral("--precision"),
+         c.precision == 1 ? QStringLiteral("1440dpi") : QStringLiteral("0.1mm"), QStringLiteral("--paper"),
+         QStringLiteral("A3"), QStringLiteral("--orientation"), QStringLiteral("landscape")});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    ASSERT_EQ(PdfPages(desktop), c.across * c.down);
+    ASSERT_EQ(PdfPages(cli), c.across * c.down);
+    for (int page = 1; page <= c.across * c.down; ++page) {
+      const std::vector<Segment> mine = Segments(desktop, page), theirs = Segments(cli, page);
+      ASSERT_EQ(mine.size(), theirs.size()) << "page " << page;
+      ASSERT_FALSE(mine.empty());
+      for (std::size_t i = 0; i < mine.size(); ++i) {
+        const QPointF d = mine[i].a - theirs[i].a, e = mine[i].b - theirs[i].b;
+        EXPECT_LE(std::max({std::abs(d.x()), std::abs(d.y()), std::abs(e.x()), std::abs(e.y())}), 0.01)
+            << "page " << page << ", segment " << i;
+      }
+    }
+    QFile a(desktop), b(cli);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(a.readAll() == b.readAll()) << "the two PDFs differ";
+  }
+}
+
 // The view's pixels that the outline's pens leave on a plain background,
 // each within a few pixels of where the outline of the print window lies
 // under the view's mapping now: the rectangle and its divisions, nothing
