@@ -1010,6 +1010,44 @@ TEST_F(PrintingOnAQueue, AStoppedQueueSaysWhyAndGetsNoJob) {
                   .isEmpty());
 }
 
+// Pictures for a person to look at: printer setup with the queues, the
+// preview of an A3 landscape job on the queue, and the first page of the PDF
+// the queue got and of the one it wrote, drawn by pdftocairo.
+TEST_F(PrintingOnAQueue, Screenshots) {
+  CJwView& view = Open(QStringLiteral("plan.jwc"));
+  ASSERT_TRUE(QDir().mkpath(TARVO_ARTIFACT_DIR));
+  WithModalDialog(
+      [](QDialog& dialog) {
+        ProcessEvents();
+        EXPECT_TRUE(dialog.grab().save(TARVO_ARTIFACT_DIR "/printer-setup-queues.png"));
+        dialog.reject();
+      },
+      [&] { h.Frame().OnCommand(kPrinterSetup); });
+  WithModalDialog(
+      [](QDialog& dialog) {
+        dialog.resize(1100, 800);
+        QTest::qWait(200);
+        ProcessEvents();
+        EXPECT_TRUE(dialog.grab().save(TARVO_ARTIFACT_DIR "/print-preview-queue-a3-landscape.png"));
+        dialog.reject();
+      },
+      [&] { view.Printing().Run(kFilePrintPreview); });
+  view.Printing().Run(kFilePrintDirect);
+  const int job = JobOfStatus(StatusLine(), QStringLiteral("tarvo-pdf"));
+  ASSERT_GT(job, 0) << StatusLine().toStdString();
+  const QStringList written = queue_->Wait(1);
+  ASSERT_EQ(written.size(), 1);
+  EXPECT_TRUE(h.Frame().grab().save(TARVO_ARTIFACT_DIR "/print-queue-status-bar.png"));
+  for (const auto& [pdf, name] :
+       {std::pair{queue_->Document(job), "print-queue-sent"}, std::pair{written[0], "print-queue-written"}}) {
+    RunTool(QStringLiteral("pdftocairo"),
+            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-singlefile"), pdf,
+             QStringLiteral(TARVO_ARTIFACT_DIR "/") + QString::fromLatin1(name)});
+    EXPECT_TRUE(
+        QFile::exists(QStringLiteral(TARVO_ARTIFACT_DIR "/") + QString::fromLatin1(name) + QStringLiteral(".png")));
+  }
+}
+
 class ContinuousPrintingOnAQueue : public QueueTest {};
 
 TEST_F(ContinuousPrintingOnAQueue, ThreeDrawingsTwoCopiesPrintCollated) {
@@ -1081,6 +1119,7 @@ TEST(Screenshot, PrintBarSetupAndPreview) {
   bar.OnViewLeftButtonUp();
   // Zoomed in about a point: the outline goes with the drawing.
   view.ZoomAbout(QPoint(300, 250), 1.5);
+  ProcessEvents();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !view.PassPending(); }));
   bar.OnViewMouseMove({500, 350});
   ProcessEvents();

@@ -17,6 +17,7 @@ QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 constexpr double kMmPerInch = 25.4;
 constexpr double kInchesPerMetre = 1000 / kMmPerInch;
 constexpr int kPaperShadow = 4;  // pixels of the paper's shadow
+constexpr int kDeskMargin = 12;  // pixels of desk around the paper
 const QColor kDesk(128, 128, 128);
 const QColor kPrintableEdge(200, 200, 200);
 
@@ -103,7 +104,7 @@ QImage PrintPreviewDialog::DrawPage(int page, double dpi) {
 
 void PrintPreviewDialog::Redraw() {
   // The paper as large as the view shows it whole, at the screen's pixel ratio.
-  const QSize room = view_->size() - QSize(2 * kPaperShadow, 2 * kPaperShadow);
+  const QSize room = view_->size() - QSize(2 * (kPaperShadow + kDeskMargin), 2 * (kPaperShadow + kDeskMargin));
   if (paper_.widthMm <= 0 || paper_.heightMm <= 0 || room.isEmpty()) return;
   const double ratio = devicePixelRatioF();
   const double dpi = std::min(room.width() / paper_.widthMm, room.height() / paper_.heightMm) * kMmPerInch * ratio;

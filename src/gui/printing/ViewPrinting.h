@@ -29,8 +29,9 @@ class ViewPrinting final : public QObject, public PrintBarOwner {
   PrintCommandBar* Bar() const { return widget_ ? &widget_->Bar() : nullptr; }
   PrintBarWidget* BarWidget() const { return widget_; }
   QDockWidget* BarDock() const { return dock_; }
-  // The outline as the view paints it now, at its current mapping; nothing
-  // while the bar shows none or before the view's first paint.
+  // The outline the bar shows, in drawing units; nothing while it shows none.
+  const std::optional<OutlineWindow>& OutlineShape() const { return outline_; }
+  // The same at the view's latest mapping; also nothing before its first paint.
   std::optional<OutlineFigure> Outline() const;
 
   // The printing commands of the view (33053, 33056, 57607, 57608, 57609):
