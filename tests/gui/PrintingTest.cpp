@@ -199,12 +199,12 @@ class ProgressWatch {
   bool seen_ = false;
 };
 
-// The application with no print queue at all, as on a fresh desktop: the
-// PDF file printer is its printer.
-class PrintingTest : public ::testing::Test {
+// The running application on the print server a test names, with drawings
+// of the two lines opened in windows of their own.
+class DesktopPrinting : public ::testing::Test {
  protected:
-  void SetUp() override {
-    qputenv("CUPS_SERVER", folder.filePath(QStringLiteral("no-cups.sock")).toUtf8());
+  void StartOn(const QByteArray& cupsServer) {
+    qputenv("CUPS_SERVER", cupsServer);
     ASSERT_TRUE(h.Start({}).run);
     h.Frame().setGeometry(40, 40, 1280, 860);
     h.Frame().show();
@@ -226,17 +226,24 @@ class PrintingTest : public ::testing::Test {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !view.PassPending() && !view.Picture().isNull(); }));
     ProcessEvents();
   }
+  QString StatusLine() { return h.Frame().statusBar()->currentMessage(); }
+
+  QTemporaryDir folder;
+  GuiHarness h{folder.path()};
+  CJwDoc* document = nullptr;
+};
+
+// The application with no print queue at all, as on a fresh desktop: the
+// PDF file printer is its printer.
+class PrintingTest : public DesktopPrinting {
+ protected:
+  void SetUp() override { StartOn(folder.filePath(QStringLiteral("no-cups.sock")).toUtf8()); }
   template <typename Widget>
   Widget* Control(ViewPrinting& printing, int id) {
     return printing.BarWidget()->findChild<Widget*>(QStringLiteral("control%1").arg(id));
   }
   ApplicationPrinter& Printer() { return h.app->Printer(); }
   PrintLoopServices Services() { return h.app->PrintServices(); }
-  QString StatusLine() { return h.Frame().statusBar()->currentMessage(); }
-
-  QTemporaryDir folder;
-  GuiHarness h{folder.path()};
-  CJwDoc* document = nullptr;
 };
 
 TEST_F(PrintingTest, TheBarOpensWithItsControlsInOrderAndItsCaption) {
@@ -811,7 +818,7 @@ int JobOfStatus(const QString& status, const QString& queue) {
   return status.mid(at + queue.size() + 1).section(' ', 0, 0).toInt();
 }
 
-class QueueTest : public ::testing::Test {
+class QueueTest : public DesktopPrinting {
  protected:
   static void SetUpTestSuite() {
     cupsFolder_ = new QTemporaryDir;
@@ -826,31 +833,19 @@ class QueueTest : public ::testing::Test {
   void SetUp() override {
     if (!queue_->Started()) GTEST_SKIP() << "no private cupsd: " << queue_->Reason().toStdString();
     queue_->Reset();
-    qputenv("CUPS_SERVER", queue_->Socket().toUtf8());
-    ASSERT_TRUE(h.Start({}).run);
-    h.Frame().setGeometry(40, 40, 1280, 860);
-    h.Frame().show();
+    StartOn(queue_->Socket().toUtf8());
   }
-  CJwView& Open(const QString& name) {
-    fixtures::DrawingFields fields;
-    fields.entities.lines = {{kAcross[0], kAcross[1], kAcross[2], kAcross[3]},
-                             {kDown[0], kDown[1], kDown[2], kDown[3]}};
-    document = h.app->OpenOrdinaryDocument(h.WriteDrawing(name, fields));
-    EXPECT_NE(document, nullptr);
-    CJwView& view = *ViewOfWindow(h.Frame().MdiArea().activeSubWindow());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !view.PassPending() && !view.Picture().isNull(); }));
+  // At 100 %, the frame as the range.
+  CJwView& OpenAtFullSize(const QString& name) {
+    CJwView& view = Open(name);
     document->Display().PrintRect = kFrameRange;
     document->Display().OutZoom = 1;
     ComputePrintWindow(*document, h.app->Printer().PrintableSize().GetPrintableSize());
     return view;
   }
-  QString StatusLine() { return h.Frame().statusBar()->currentMessage(); }
 
   static inline QTemporaryDir* cupsFolder_ = nullptr;
   static inline PrivateQueue* queue_ = nullptr;
-  QTemporaryDir folder;
-  GuiHarness h{folder.path()};
-  CJwDoc* document = nullptr;
 };
 
 class PrintingOnAQueue : public QueueTest {};
@@ -862,7 +857,7 @@ TEST_F(PrintingOnAQueue, AnA3LandscapeJobComesOutA3LandscapeWithItsLinesInPlace)
   PrinterSelection& printer = h.app->Printer().Selection();
   EXPECT_EQ(printer.Queue(), "tarvo-pdf");
   EXPECT_EQ(printer.ReadSettings(), (PrinterSettingsRecord{8, kLandscape, kQualityMedium}));
-  CJwView& view = Open(QStringLiteral("plan.jwc"));
+  CJwView& view = OpenAtFullSize(QStringLiteral("plan.jwc"));
   h.Frame().OnCommand(kPrint);
   ProcessEvents();
   view.setFocus();
@@ -915,7 +910,7 @@ TEST_F(PrintingOnAQueue, AnA3LandscapeJobComesOutA3LandscapeWithItsLinesInPlace)
 // The preview shows the pages the queue gets: its picture of the first page
 // has ink where the job's PDF, drawn at the same resolution, has it.
 TEST_F(PrintingOnAQueue, ThePreviewShowsWhatTheQueueGets) {
-  CJwView& view = Open(QStringLiteral("plan.jwc"));
+  CJwView& view = OpenAtFullSize(QStringLiteral("plan.jwc"));
   view.Printing().Run(kFilePrintDirect);
   const int job = JobOfStatus(StatusLine(), QStringLiteral("tarvo-pdf"));
   ASSERT_GT(job, 0) << StatusLine().toStdString();
@@ -962,7 +957,7 @@ TEST_F(PrintingOnAQueue, ThePreviewShowsWhatTheQueueGets) {
 // A queue without a driver description chosen in the print dialog: the job
 // has its paper as the scheduler states it.
 TEST_F(PrintingOnAQueue, AQueueWithoutADriverDescriptionGetsItsOwnPaper) {
-  Open(QStringLiteral("plan.jwc"));
+  OpenAtFullSize(QStringLiteral("plan.jwc"));
   {
     DialogSequence user({[](QDialog& dialog) {
       auto* printer = dialog.findChild<QComboBox*>(QStringLiteral("printer"));
@@ -993,7 +988,7 @@ TEST_F(PrintingOnAQueue, AQueueWithoutADriverDescriptionGetsItsOwnPaper) {
 }
 
 TEST_F(PrintingOnAQueue, AStoppedQueueSaysWhyAndGetsNoJob) {
-  CJwView& view = Open(QStringLiteral("plan.jwc"));
+  CJwView& view = OpenAtFullSize(QStringLiteral("plan.jwc"));
   QProcess::execute(QStringLiteral("cupsdisable"), {QStringLiteral("tarvo-pdf")});
   h.Frame().OnCommand(kPrint);
   ProcessEvents();
@@ -1014,7 +1009,7 @@ TEST_F(PrintingOnAQueue, AStoppedQueueSaysWhyAndGetsNoJob) {
 // preview of an A3 landscape job on the queue, and the first page of the PDF
 // the queue got and of the one it wrote, drawn by pdftocairo.
 TEST_F(PrintingOnAQueue, Screenshots) {
-  CJwView& view = Open(QStringLiteral("plan.jwc"));
+  CJwView& view = OpenAtFullSize(QStringLiteral("plan.jwc"));
   ASSERT_TRUE(QDir().mkpath(TARVO_ARTIFACT_DIR));
   WithModalDialog(
       [](QDialog& dialog) {
