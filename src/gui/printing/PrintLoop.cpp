@@ -45,18 +45,14 @@ class DesktopJobHost final : public PrintJobHost {
       : services_(services), choice_(choice), stem_(stem), parent_(parent) {}
 
   std::unique_ptr<PrintOutput> OpenOutput(const PrintOutputRequest& request) override {
-    const auto open = [&](const std::string& file) {
-      PrintOutputRequest r = request;
-      r.file = file;
-      return std::make_unique<PdfPrintOutput>(r, services_.printer->Queues(), *services_.codec);
-    };
-    if (choice_.freeNameFolder.isEmpty() || !request.queue.empty()) return open(request.file);
-    std::string path;
+    if (choice_.freeNameFolder.isEmpty() || !request.queue.empty()) return Open(request);
+    // Into the folder under the first name not taken, never over a file.
     PrintOutputRequest fresh = request;
     fresh.write.keepExisting = true;
+    std::string path;
     return OpenUnderFreeName(choice_.freeNameFolder.toStdString(), stem_, path, [&](const std::string& file) {
       fresh.file = file;
-      return std::make_unique<PdfPrintOutput>(fresh, services_.printer->Queues(), *services_.codec);
+      return Open(fresh);
     });
   }
 
@@ -76,6 +72,10 @@ class DesktopJobHost final : public PrintJobHost {
   }
 
  private:
+  std::unique_ptr<PrintOutput> Open(const PrintOutputRequest& request) const {
+    return std::make_unique<PdfPrintOutput>(request, services_.printer->Queues(), *services_.codec);
+  }
+
   const PrintLoopServices& services_;
   const JobChoice& choice_;
   std::string stem_;
@@ -151,7 +151,7 @@ PrintLoopOutcome PrintDocument(CJwDoc& doc, const PrintLoopServices& services, b
     printer.Selection() = dialog.Chosen();  // kept for this job and the ones after it
     // Sheets laid out for another paper would be cut or left half empty:
     // the print window follows the paper chosen here.
-    if (!(printer.Selection().JobPage() == paperBefore)) {
+    if (printer.Selection().JobPage() != paperBefore) {
       ComputePrintWindow(doc, printer.PrintableSize().RefreshPrintableSize());
     }
     choice.first = std::min(dialog.FirstPage(), choice.last);
