@@ -13,10 +13,7 @@
 //
 //   tarvo-bench-output [--runs N] [--only 300000|1000000]
 //   tarvo-bench-output --child MODE DRAWING OUT     one measured process
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QBuffer>
 #include <QFile>
@@ -26,7 +23,6 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -34,6 +30,7 @@
 #include <vector>
 
 #include "BenchDrawings.h"
+#include "MeasuredProcess.h"
 #include "core/printing/PrintSheet.h"
 #include "core/render/RenderPass.h"
 #include "core/render/ScreenMapping.h"
@@ -45,12 +42,11 @@
 #include "platform/RasterSurface.h"
 #include "platform/SafeFileWrite.h"
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using tarvo::bench::Measured;
+using tarvo::bench::MedianOf;
 constexpr int kScreenWidth = 4000, kScreenHeight = 2842;
 constexpr int kPrintDpi = 300;
 
@@ -182,54 +178,6 @@ int RunChild(const std::string& mode, const std::string& in, const std::string& 
 
 // ---- the measuring parent --------------------------------------------------
 
-struct Measured {
-  double seconds = -1;
-  double peakMiB = 0;
-  double fileMiB = 0;
-};
-
-Measured RunOnce(const std::vector<std::string>& command, const std::string& out) {
-  std::vector<char*> argv;
-  for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  fs::remove(out);
-  const auto start = Clock::now();
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  int status = 0;
-  rusage usage{};
-  if (spawned != 0 || wait4(pid, &status, 0, &usage) != pid) return {};
-  Measured m;
-  m.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  m.peakMiB = usage.ru_maxrss / 1024.0;
-  std::error_code error;
-  m.fileMiB = static_cast<double>(fs::file_size(out, error)) / 1048576.0;
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || error) m.seconds = -1;
-  return m;
-}
-
-// The median time and peak of runs, or a negative time when one failed.
-Measured Median(const std::vector<std::string>& command, const std::string& out, int runs) {
-  std::vector<Measured> all;
-  for (int i = 0; i < runs; ++i) {
-    const Measured m = RunOnce(command, out);
-    if (m.seconds < 0) return m;
-    all.push_back(m);
-  }
-  const auto middle = [&](auto field) {
-    std::vector<double> v;
-    for (const Measured& m : all) v.push_back(m.*field);
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-  };
-  return {middle(&Measured::seconds), middle(&Measured::peakMiB), middle(&Measured::fileMiB)};
-}
-
 void Print(const char* what, const Measured& m, const Measured* baseline) {
   if (m.seconds < 0) {
     std::printf("  %-44s FAILED\n", what);
@@ -276,10 +224,10 @@ int main(int argc, char** argv) {
                       svg = (folder / "out.svg").string();
 
     std::printf(" PDF, one printed sheet at 300 dpi:\n");
-    const Measured qtPdf = Median(child("qt-pdf", pdf), pdf, runs);
-    const Measured uncompressedPdf = Median(child("pdf-uncompressed", pdf), pdf, runs);
-    const Measured ownPdf = Median(child("pdf", pdf), pdf, runs);
-    const Measured cliPdf = Median({cli, "render", drawing, "--mode", "print", "-o", pdf}, pdf, runs);
+    const Measured qtPdf = MedianOf(child("qt-pdf", pdf), pdf, runs);
+    const Measured uncompressedPdf = MedianOf(child("pdf-uncompressed", pdf), pdf, runs);
+    const Measured ownPdf = MedianOf(child("pdf", pdf), pdf, runs);
+    const Measured cliPdf = MedianOf({cli, "render", drawing, "--mode", "print", "-o", pdf}, pdf, runs);
     Print("QPainter loop onto Qt's PDF writer (baseline)", qtPdf, nullptr);
     Print("our writer, uncompressed", uncompressedPdf, &qtPdf);
     Print("our writer, zlib level 1 in parallel", ownPdf, &qtPdf);
@@ -298,18 +246,18 @@ int main(int argc, char** argv) {
       c.insert(c.end(), {"--png-level", level, "-o", png});
       return c;
     };
-    const Measured stored = Median(withLevel("0"), png, runs);
-    const Measured qtPng = Median(child("qt-png", png), png, runs);
-    const Measured cliPng = Median(withLevel("1"), png, runs);
+    const Measured stored = MedianOf(withLevel("0"), png, runs);
+    const Measured qtPng = MedianOf(child("qt-png", png), png, runs);
+    const Measured cliPng = MedianOf(withLevel("1"), png, runs);
     Print("tarvo-cli --png-level 0, stored (baseline)", stored, nullptr);
     Print("the same picture, Qt's PNG writer, default", qtPng, &stored);
     Print("tarvo-cli, default (level 1)", cliPng, &stored);
     if (lines == 300'000) std::printf("  goal: <= 1.0 s: %.2f s\n", cliPng.seconds);
 
     std::printf(" SVG, one printed sheet:\n");
-    const Measured cliSvg = Median({cli, "render", drawing, "--mode", "print", "-o", svg}, svg, runs);
+    const Measured cliSvg = MedianOf({cli, "render", drawing, "--mode", "print", "-o", svg}, svg, runs);
     if (lines <= 300'000) {
-      const Measured qtSvg = Median(child("qt-svg", svg), svg, runs);
+      const Measured qtSvg = MedianOf(child("qt-svg", svg), svg, runs);
       Print("QPainter loop onto Qt's SVG generator", qtSvg, nullptr);
       Print("tarvo-cli render --mode print", cliSvg, &qtSvg);
       svgAt300k = cliSvg;

@@ -19,6 +19,8 @@ std::string Reason(const WriteResult& result) {
       return "it is an input file, which is not overwritten";
     case FileProblem::ReadOnly:
       return "the file is read-only; it is not replaced";
+    case FileProblem::Exists:
+      return "a file of that name exists, and this write makes only new files";
     case FileProblem::TooLarge:
       return "the file would exceed the file size limit";
     case FileProblem::NoSpace:

@@ -3,20 +3,24 @@
 //   [--paper A4|A3|A2|A1|A0] [--orientation portrait|landscape]
 //   [--pages wizard-groups|wizard-layers|SET.BPD] [--copies N]
 //   [--property-set TITLE] [--active-settings]
-// Prints drawings as the desktop application's print loop does, one after
+// Prints drawings as the desktop application's print jobs do, one after
 // another: every sheet of every page of each drawing, the whole series once
-// per copy, into one PDF file or as one job per drawing on a print queue.
+// per copy, into one PDF file or as one job per drawing on a print queue,
+// through the same PDF writer and the same hand-over to the queue.
 #include <iostream>
 
 #include "cli/CliServices.h"
 #include "cli/Commands.h"
 #include "cli/OutputFile.h"
-#include "cli/PrintDestination.h"
 #include "cli/PrintOptions.h"
 #include "core/drawprops/PropertySetApply.h"
 #include "core/printing/DocumentPrintJob.h"
 #include "core/printing/DocumentPrintSettings.h"
 #include "core/printing/DocumentPrintWindow.h"
+#include "core/printing/PrintJobRun.h"
+#include "core/printing/PrintableSizeCache.h"
+#include "platform/CupsPrintQueues.h"
+#include "platform/PdfPrintOutput.h"
 
 namespace tarvo::cli {
 namespace {
@@ -51,15 +55,79 @@ std::unique_ptr<CJwDoc> OpenForPrinting(CliServices& services, const std::string
     return nullptr;
   }
   OverrideSettings(*doc, o);
+  // The lines print in the order a desktop window has put them in by the time
+  // its drawing shows whole: longest first.
+  while (doc->SortLineOrderStep(-1) != 0) {
+  }
   return doc;
 }
 
-bool PrintDrawing(const OpenedDrawing& drawing, PrintDestination& destination, Prompts& messages) {
-  if (!destination.BeginJob(drawing.path)) return false;
-  DocumentPrintJob job(*drawing.doc, destination.Printable());
-  const int total = job.PageTotal();
-  for (int n = 1; n <= total; ++n) job.PrintPage(n, destination.NextPage(), &messages);
-  return destination.EndJob();
+const char* QueueReason(QueueProblem problem) {
+  switch (problem) {
+    case QueueProblem::NoSuchQueue:
+      return "there is no such print queue";
+    case QueueProblem::Stopped:
+      return "the queue is stopped";
+    case QueueProblem::NotAccepting:
+      return "the queue does not accept jobs";
+    case QueueProblem::Unreachable:
+      return "the print system (CUPS) does not answer";
+    case QueueProblem::Rejected:
+    case QueueProblem::None:
+      break;
+  }
+  return "the queue refused the job";
+}
+
+// The printer the options name with the paper they name: the queue's own
+// paper and orientation unless given, A3 landscape for a PDF. 0, or the exit
+// status after the reason was written when the queue cannot take a job: 2
+// for a queue that does not exist, 1 for one that cannot print now.
+int ChoosePrinter(PrinterSelection& printer, const PrintOptions& o) {
+  if (!o.printer.empty()) {
+    QueueDetails details;
+    std::string detail;
+    QueueProblem problem = printer.Queues().Details(o.printer, details);
+    if (problem == QueueProblem::None && printer.SelectPrinter(o.printer)) problem = QueueReadiness(printer, detail);
+    printer.UsePrinterDefaults();
+    if (problem != QueueProblem::None) {
+      std::cerr << "tarvo-cli print: " << o.printer << ": " << QueueReason(problem)
+                << (detail.empty() ? "" : " (" + detail + ")") << "\n";
+      return problem == QueueProblem::NoSuchQueue ? 2 : 1;
+    }
+  } else {
+    printer.SelectPrinter({});
+    printer.UsePrinterDefaults();
+  }
+  if (o.paper) printer.SelectKnownPaper(*PaperNamed(*o.paper));
+  if (o.landscape) printer.SetLandscape(*o.landscape);
+  return 0;
+}
+
+// One job of a drawing on the queue; false, after the reason was written,
+// when the queue did not take it.
+bool PrintOnQueue(const OpenedDrawing& drawing, const PrinterSelection& printer, PrintableSize printable,
+                  CupsPrintQueues& queues, CliServices& services) {
+  PrintOutputRequest request;
+  request.queue = printer.Queue();
+  request.title = drawing.path.substr(drawing.path.find_last_of('/') + 1);
+  request.options = printer.JobOptions(1, true);
+  request.paper = printer.JobPage();
+  PdfPrintOutput output(request, queues, services.Codec());
+  DocumentPrintJob job(*drawing.doc, printable);
+  job.PrintPages(JobPageOrder(1, job.PageTotal(), 1, true), output, nullptr, &services.Messages());
+  const PrintDelivery delivery = output.Deliver();
+  if (!delivery.written.Written()) {
+    return ReportWrite(drawing.path, "the print job", delivery.written) == 0;
+  }
+  if (delivery.queueProblem != QueueProblem::None) {
+    std::cerr << drawing.path << ": could not be printed on " << printer.Queue() << ": "
+              << QueueReason(delivery.queueProblem) << (delivery.detail.empty() ? "" : " (" + delivery.detail + ")")
+              << "\n";
+    return false;
+  }
+  std::cout << drawing.path << ": " << delivery.name << "\n";
+  return true;
 }
 
 }  // namespace
@@ -72,13 +140,21 @@ int RunPrint(const Arguments& args) {
   }
   const PrintOptions& o = parse.options;
   CliServices services;
-  const PaperChoice paper{o.paper, o.landscape};
-  WriteRequest request;
-  request.inputs = o.files;
-  std::unique_ptr<PrintDestination> destination = o.output.empty()
-                                                      ? MakeQueueDestination(o.printer, paper, services.Codec())
-                                                      : MakePdfDestination(o.output, request, paper, services.Codec());
-  if (!destination) return 2;
+  CupsPrintQueues queues;
+  PrinterSelection printer(queues);
+  if (const int status = ChoosePrinter(printer, o); status != 0) return status;
+
+  // The PDF file holds every drawing; it is checked before any is drawn.
+  std::unique_ptr<PdfPrintOutput> file;
+  if (printer.IsPdfPrinter()) {
+    PrintOutputRequest request;
+    request.file = o.output;
+    request.write.inputs = o.files;
+    request.paper = printer.JobPage();
+    file = std::make_unique<PdfPrintOutput>(request, queues, services.Codec());
+    if (const WriteResult failure = file->Failure(); !failure.Written())
+      return ReportWrite(o.output, "the PDF", failure);
+  }
 
   bool failed = false;
   std::vector<OpenedDrawing> drawings;
@@ -90,7 +166,8 @@ int RunPrint(const Arguments& args) {
       failed = true;
     }
   }
-  const PrintableSize printable = destination->Printable();
+  PrintableSizeCache size(printer);
+  const PrintableSize printable = size.GetPrintableSize();
   for (const OpenedDrawing& drawing : drawings) {
     // With --active-settings the first drawing stands for the active one.
     if (o.activeSettings && &drawing != &drawings.front()) {
@@ -101,13 +178,18 @@ int RunPrint(const Arguments& args) {
   }
   for (int copy = 0; copy < o.copies; ++copy) {
     for (const OpenedDrawing& drawing : drawings) {
-      if (!PrintDrawing(drawing, *destination, services.Messages())) {
-        std::cerr << drawing.path << ": could not be printed on " << o.printer << "\n";
+      if (file) {
+        DocumentPrintJob job(*drawing.doc, printable);
+        job.PrintPages(JobPageOrder(1, job.PageTotal(), 1, true), *file, nullptr, &services.Messages());
+      } else if (!PrintOnQueue(drawing, printer, printable, queues, services)) {
         failed = true;
       }
     }
   }
-  if (const int status = ReportWrite(o.output, "the PDF", destination->Finish()); status != 0) return status;
+  // Nothing is written when no drawing could be read.
+  if (file && !drawings.empty()) {
+    if (const int status = ReportWrite(o.output, "the PDF", file->Deliver().written); status != 0) return status;
+  }
   return failed ? 1 : 0;
 }
 

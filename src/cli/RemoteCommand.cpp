@@ -123,7 +123,11 @@ int RunRemote(const Arguments& args) {
     return browser && remote.Call(*browser, kBrowserInterface, "CloseAllWindow") ? 0 : 1;
   }
   if (command == "print-active") {
-    return remote.Call(kApplicationPath, kApplicationInterface, "ActiveWindowPrintOut") ? 0 : 1;
+    // The answer names the PDF file written or the queue's job.
+    const auto printed = remote.Call(kApplicationPath, kApplicationInterface, "ActiveWindowPrintOut");
+    if (!printed) return 1;
+    if (!printed->isEmpty()) std::cout << printed->front().toString().toStdString() << "\n";
+    return 0;
   }
   if (command == "quit") return remote.Call(kApplicationPath, kApplicationInterface, "Quit") ? 0 : 1;
   // draw-property TITLE DOCUMENT: a document object that remote view printed, or a drawing file to view first.

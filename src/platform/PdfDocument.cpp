@@ -32,22 +32,35 @@ PdfDocument::~PdfDocument() {
   for (auto& piece : pending_) piece.wait();
 }
 
-void PdfDocument::BeginPage(QSizeF points, double dpi) {
+void PdfDocument::BeginPage(QSizeF points, double dpi, QRectF printable) {
   if (pageOpen_) EndPage();
   pageOpen_ = true;
   pageSize_ = points;
+  content_.clear();
+  QPointF origin;
+  if (!printable.isEmpty()) {
+    // Nothing outside the area the printer can print on.
+    origin = printable.topLeft();
+    AppendDecimal(content_, printable.left());
+    content_ += " ";
+    AppendDecimal(content_, points.height() - printable.bottom());
+    content_ += " ";
+    AppendDecimal(content_, printable.width());
+    content_ += " ";
+    AppendDecimal(content_, printable.height());
+    content_ += " re W n\n";
+  }
   // The device's units, y down from the top, less half a unit: the content
   // speaks of the painter's coordinates, moved so that pixel centres are
   // whole numbers (see PdfPaintEngine).
   const double unit = kPointsPerInch / dpi;
-  content_.clear();
   AppendDecimal(content_, unit);
   content_ += " 0 0 ";
   AppendDecimal(content_, -unit);
   content_ += " ";
-  AppendDecimal(content_, unit / 2);
+  AppendDecimal(content_, origin.x() + unit / 2);
   content_ += " ";
-  AppendDecimal(content_, points.height() - unit / 2);
+  AppendDecimal(content_, points.height() - origin.y() - unit / 2);
   content_ += " cm\n";
 }
 

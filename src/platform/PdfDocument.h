@@ -4,6 +4,7 @@
 // drawing goes on and written as a content stream of the page in order, so
 // that neither the page nor its compressed form is ever held whole. The
 // fonts, the shared resources, the page tree and the catalog follow at the end.
+#include <QRectF>
 #include <QSizeF>
 #include <deque>
 #include <future>
@@ -28,8 +29,10 @@ class PdfDocument {
   PdfDocument& operator=(const PdfDocument&) = delete;
 
   // Starts a page of the given size in points; its content speaks in units
-  // of 1 / dpi inch from the upper left corner, y down.
-  void BeginPage(QSizeF points, double dpi);
+  // of 1 / dpi inch from the upper left corner, y down. A printable area (in
+  // points from the page's upper left corner) moves that corner to its own
+  // and clips the content to it; an empty one is the whole page.
+  void BeginPage(QSizeF points, double dpi, QRectF printable = {});
   // The content of the page so far; painting operators are appended to it.
   std::string& Content() { return content_; }
   // Called after each whole painting operator: a long content goes on.

@@ -14,17 +14,19 @@ QSize DeviceSize(QSizeF points, int dpi) {
 
 }  // namespace
 
-PdfPaintDevice::PdfPaintDevice(PdfDocument& document, QSizeF points, int dpi)
-    : EnginePaintDevice(DeviceSize(points, dpi), dpi, std::make_unique<PdfPaintEngine>(document)),
+PdfPaintDevice::PdfPaintDevice(PdfDocument& document, QSizeF points, int dpi, QRectF printable)
+    : EnginePaintDevice(DeviceSize(printable.isEmpty() ? points : printable.size(), dpi), dpi,
+                        std::make_unique<PdfPaintEngine>(document)),
       document_(document),
       points_(points),
-      dpi_(dpi) {
-  document_.BeginPage(points_, dpi_);
+      dpi_(dpi),
+      printable_(printable) {
+  document_.BeginPage(points_, dpi_, printable_);
 }
 
 void PdfPaintDevice::NewPage() {
   document_.EndPage();
-  document_.BeginPage(points_, dpi_);
+  document_.BeginPage(points_, dpi_, printable_);
   static_cast<PdfPaintEngine*>(paintEngine())->PageBegun();
 }
 

@@ -12,8 +12,10 @@ namespace tarvo {
 
 class PdfPaintDevice final : public EnginePaintDevice {
  public:
-  // The first page begins at once.
-  PdfPaintDevice(PdfDocument& document, QSizeF points, int dpi);
+  // The first page begins at once. A printable area (points from the page's
+  // upper left corner; empty for the whole page) is the device: its origin
+  // at the area's upper left corner, its size the area's.
+  PdfPaintDevice(PdfDocument& document, QSizeF points, int dpi, QRectF printable = {});
 
   // Ends the page and begins a blank one of the same size.
   void NewPage();
@@ -22,6 +24,7 @@ class PdfPaintDevice final : public EnginePaintDevice {
   PdfDocument& document_;
   QSizeF points_;
   int dpi_;
+  QRectF printable_;
 };
 
 }  // namespace tarvo

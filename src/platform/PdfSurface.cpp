@@ -27,11 +27,22 @@ QSizeF PagePoints(const QPageSize& pageSize, QPageLayout::Orientation orientatio
   return orientation == QPageLayout::Landscape ? points.transposed() : points;
 }
 
+// The printable area in points; empty when it is the whole page.
+QRectF PrintablePoints(const JobPaper& paper) {
+  const QRectF area(paper.printableLeftMm * kPointsPerMm, paper.printableTopMm * kPointsPerMm,
+                    paper.printableWidthMm * kPointsPerMm, paper.printableHeightMm * kPointsPerMm);
+  const bool whole = paper.printableLeftMm == 0 && paper.printableTopMm == 0 &&
+                     paper.printableWidthMm == paper.widthMm && paper.printableHeightMm == paper.heightMm;
+  return whole ? QRectF() : area;
+}
+
 }  // namespace
 
 pdf_surface_detail::DocumentHolder::DocumentHolder(std::unique_ptr<OutputSink> own, OutputSink* output, QSizeF points,
-                                                   int resolution, int level)
-    : ownSink(std::move(own)), document(ownSink ? *ownSink : *output, level), device(document, points, resolution) {}
+                                                   int resolution, int level, QRectF printable)
+    : ownSink(std::move(own)),
+      document(ownSink ? *ownSink : *output, level),
+      device(document, points, resolution, printable) {}
 
 PdfSurface::PdfSurface(OutputSink& output, const QPageSize& pageSize, QPageLayout::Orientation orientation,
                        const TextCodec& codec, int resolution, int level)
@@ -42,6 +53,11 @@ PdfSurface::PdfSurface(QIODevice& output, const QPageSize& pageSize, QPageLayout
                        const TextCodec& codec, int resolution)
     : DocumentHolder(std::make_unique<DeviceSink>(output), nullptr, PagePoints(pageSize, orientation), resolution,
                      PdfDocument::kFastestLevel),
+      VectorSurface(device, resolution, resolution, codec) {}
+
+PdfSurface::PdfSurface(OutputSink& output, const JobPaper& paper, const TextCodec& codec, int resolution)
+    : DocumentHolder(nullptr, &output, QSizeF(paper.widthMm, paper.heightMm) * kPointsPerMm, resolution,
+                     PdfDocument::kFastestLevel, PrintablePoints(paper)),
       VectorSurface(device, resolution, resolution, codec) {}
 
 PdfSurface::~PdfSurface() { Finish(); }

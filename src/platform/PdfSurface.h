@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <memory>
 
+#include "core/platform/PrintOutput.h"
 #include "platform/OutputSink.h"
 #include "platform/PdfDocument.h"
 #include "platform/PdfPaintDevice.h"
@@ -17,7 +18,8 @@ namespace pdf_surface_detail {
 // exist before the surface starts painting and outlive the end of painting.
 struct DocumentHolder {
   // Writes to ownSink when given, else to output.
-  DocumentHolder(std::unique_ptr<OutputSink> ownSink, OutputSink* output, QSizeF points, int resolution, int level);
+  DocumentHolder(std::unique_ptr<OutputSink> ownSink, OutputSink* output, QSizeF points, int resolution, int level,
+                 QRectF printable = {});
   std::unique_ptr<OutputSink> ownSink;  // the adapter of a Qt device, when writing to one
   PdfDocument document;
   PdfPaintDevice device;
@@ -36,6 +38,9 @@ class PdfSurface final : private pdf_surface_detail::DocumentHolder, public Vect
              const TextCodec& codec, int resolution = kDefaultResolution, int level = PdfDocument::kFastestLevel);
   PdfSurface(QIODevice& output, const QPageSize& pageSize, QPageLayout::Orientation orientation, const TextCodec& codec,
              int resolution = kDefaultResolution);
+  // Pages of a print job's paper: device units from the upper left corner of
+  // its printable area, nothing printed outside it.
+  PdfSurface(OutputSink& output, const JobPaper& paper, const TextCodec& codec, int resolution);
   ~PdfSurface() override;
 
  protected:

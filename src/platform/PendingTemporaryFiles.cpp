@@ -13,6 +13,8 @@
 #include <cstring>
 #include <mutex>
 
+#include "platform/RenameWithoutReplacing.h"
+
 namespace tarvo {
 namespace {
 
@@ -115,8 +117,19 @@ PendingTemporaryFile::~PendingTemporaryFile() {
   if (slot_ >= 0) slots[static_cast<std::size_t>(slot_)].state.store(kFree);
 }
 
-int PendingTemporaryFile::RenameTo(const std::string& target) {
+int PendingTemporaryFile::RenameTo(const std::string& target, bool replace) {
   const EndingSignalsHeld held;
+  if (!replace) {
+    switch (RenameWithoutReplacing(path_, target)) {
+      case RenameOutcome::Renamed:
+        Keep();
+        return 0;
+      case RenameOutcome::TargetExists:
+        return EEXIST;
+      case RenameOutcome::Failed:
+        return errno != 0 ? errno : EIO;
+    }
+  }
   if (::rename(path_.c_str(), target.c_str()) != 0) return errno;
   Keep();
   return 0;

@@ -24,8 +24,9 @@ class PendingTemporaryFile {
   bool IsCreated() const { return created_; }
   UniqueFd& Fd() { return fd_; }
   const std::string& Path() const { return path_; }
-  // Renames the file to target; from then on nothing removes it. 0 or errno.
-  int RenameTo(const std::string& target);
+  // Renames the file to target, over a file there only when replace says so
+  // (EEXIST otherwise); from then on nothing removes it. 0 or errno.
+  int RenameTo(const std::string& target, bool replace = true);
   // The file is complete where it is: from now on nothing removes it.
   void Keep();
 

@@ -28,7 +28,10 @@ class RasterSurface final : public PainterSurface {
   static double DpiXOf(const QImage& image);
   static double DpiYOf(const QImage& image);
 
-  bool IsPrinter() const override { return false; }
+  bool IsPrinter() const override { return printerPage_; }
+  // From now on the image stands for a printed page (the print preview's):
+  // what lies beyond it counts as paper, as on a printer.
+  void ActAsPrinterPage() { printerPage_ = true; }
   void MoveTo(std::int32_t x, std::int32_t y) override;
   void Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) override;
   void Arc(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, std::int32_t xStart,
@@ -77,6 +80,7 @@ class RasterSurface final : public PainterSurface {
   // pattern from one LineTo to the next; MoveTo starts it again.
   std::int64_t penStyleStep_ = 0;
   bool batching_ = false;
+  bool printerPage_ = false;
   TiledPixelLines held_;
   FloodRegion flood_;
 };

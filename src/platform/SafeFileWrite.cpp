@@ -111,9 +111,12 @@ SafeFileStream::SafeFileStream(const std::string& path, const WriteRequest& requ
     return;
   }
   target_ = *target;
+  keepExisting_ = request.keepExisting;
   struct stat st {};
   if (::lstat(target_.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode)) {
+    if (request.keepExisting) {
+      failure_ = {FileProblem::Exists, {}};
+    } else if (!S_ISREG(st.st_mode)) {
       failure_ = {FileProblem::NotRegularFile, {}};
     } else if (IsAnInput(st, request)) {
       failure_ = {FileProblem::IsAnInput, {}};
@@ -158,7 +161,8 @@ WriteResult SafeFileStream::Commit() {
   if (error == 0 && ::fsync(fd.Get()) != 0) error = errno;
   if (error == 0 && ::close(fd.Release()) != 0) error = errno;
   if (error == 0 && ::fsync(folder_.Get()) != 0 && errno != EINVAL) error = errno;
-  if (error == 0) error = temporary->RenameTo(target_);
+  if (error == 0) error = temporary->RenameTo(target_, !keepExisting_);
+  if (error == EEXIST && keepExisting_) return failure_ = {FileProblem::Exists, {}};
   if (error != 0) return failure_ = WriteFailure(error);
   // The rename itself reaches the disk with the folder.
   ::fsync(folder_.Get());

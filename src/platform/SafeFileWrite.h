@@ -46,6 +46,7 @@ class SafeFileStream final : public OutputSink {
  private:
   WriteResult failure_;
   std::string target_;
+  bool keepExisting_ = false;
   std::optional<struct stat> old_;
   UniqueFd folder_;
   std::unique_ptr<PendingTemporaryFile> temporary_;

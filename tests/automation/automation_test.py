@@ -47,7 +47,7 @@ class Session:
     """A home, a session bus and a display (Xvfb with openbox, or Qt's
     offscreen platform) of the test's own; the TARVO it starts there."""
 
-    def __init__(self, display=False, settings=SETTINGS, bus_env=None):
+    def __init__(self, display=False, settings=SETTINGS, bus_env=None, documents=True):
         need("gdbus")
         if dbus is None:
             raise unittest.SkipTest("the Python client needs python3-dbus (scripts/install-deps)")
@@ -55,8 +55,9 @@ class Session:
         self.home = os.path.join(self.tmp.name, "home")
         config = os.path.join(self.home, ".config")
         os.makedirs(os.path.join(config, "Quorvik TARVO"))
-        # Where the PDF printer writes.
-        os.makedirs(os.path.join(self.home, "Documents"))
+        # Where the PDF printer writes for other programs (a fresh home has none).
+        if documents:
+            os.makedirs(os.path.join(self.home, "Documents"))
         with open(os.path.join(config, "Quorvik TARVO", "TARVO.ini"), "w", encoding="utf-8") as f:
             f.write(settings)
         runtime = os.path.join(self.tmp.name, "run")
@@ -131,9 +132,9 @@ class Session:
         with open(path, "rb") as f:
             return path, f.read()
 
-    def printed_files(self):
+    def printed_files(self, folder=None):
         """What the PDF printer wrote: a file named after each drawing it printed."""
-        return sorted(os.listdir(os.path.join(self.home, "Documents")))
+        return sorted(os.listdir(folder or os.path.join(self.home, "Documents")))
 
 
 def white_share(png):
@@ -173,7 +174,7 @@ class InterfaceTest(SessionTest):
             # A member without parameters that gives a value is a method and a property.
             APPLICATION: ["readwrite b Visible", "Visible(out b visible)", "Browser(out o browser)",
                           "readonly o Browser", "Quit()", "PrintDevice(out o print_device)", "readonly o PrintDevice",
-                          "ActiveWindowPrintOut()"],
+                          "ActiveWindowPrintOut(out s printed)"],
             browser: ["ViewFile(in  s path,", "CloseAllWindow()", "AddWindow(in  s type,", "FolderBrowse(in  s title,"],
             document: ["CloseWindow()", "DrawProperty(in  s title,"],
             printer: ["readwrite n PaperSize", "readwrite n Orientation", "readwrite n Quality", "SetupDialog()",
@@ -556,19 +557,43 @@ class PrintTest(SessionTest):
         self.assertEqual(self.session.printed_files(), [])
         result = self.session.gdbus(APPLICATION, "Application.ActiveWindowPrintOut")
         self.assertEqual(result.returncode, 0, result.stderr)
+        # The answer names the file written.
+        self.assertEqual(result.stdout.strip(), "('%s',)" % pdf)
         # The job has been written when the call answers.
         info = run("pdfinfo", pdf)
         self.assertEqual(info.returncode, 0, info.stderr)
         self.assertRegex(info.stdout, r"Pages:\s+1\n")
-        self.assertRegex(info.stdout, r"Page size:\s+1191 x 842 pts \(A3\)")  # landscape
+        self.assertRegex(info.stdout, r"Page size:\s+1190.55 x 841.89 pts \(A3\)")  # landscape
         # A printer object's fields are the paper of the next job.
         client = self.session.client()
         printer = properties(client, interface(client, APPLICATION, PREFIX + "Application").PrintDevice())
         printer.Set(PREFIX + "PrintDevice", "PaperSize", dbus.Int16(9))
         printer.Set(PREFIX + "PrintDevice", "Orientation", dbus.Int16(1))
         os.remove(pdf)
-        interface(client, APPLICATION, PREFIX + "Application").ActiveWindowPrintOut()
-        self.assertRegex(run("pdfinfo", pdf).stdout, r"Page size:\s+595 x 842 pts \(A4\)")
+        printed = interface(client, APPLICATION, PREFIX + "Application").ActiveWindowPrintOut()
+        self.assertEqual(printed, pdf)
+        self.assertRegex(run("pdfinfo", pdf).stdout, r"Page size:\s+595.276 x 841.89 pts \(A4\)")
+
+    def test_a_print_never_replaces_a_file_and_answers_the_name_it_wrote(self):
+        need("pdfinfo")
+        self.session.start(automation=False, files=[os.path.join(SAMPLES, "plan-a3.jwc")])
+        documents = os.path.join(self.session.home, "Documents")
+        mine = os.path.join(documents, "plan-a3.pdf")
+        with open(mine, "w") as f:
+            f.write("the user's own")
+        answers = []
+        for _ in range(2):
+            result = self.session.gdbus(APPLICATION, "Application.ActiveWindowPrintOut")
+            self.assertEqual(result.returncode, 0, result.stderr)
+            answers.append(result.stdout.strip())
+        self.assertEqual(answers, ["('%s',)" % os.path.join(documents, "plan-a3 (2).pdf"),
+                                   "('%s',)" % os.path.join(documents, "plan-a3 (3).pdf")])
+        with open(mine) as f:
+            self.assertEqual(f.read(), "the user's own")
+        self.assertEqual(self.session.printed_files(), ["plan-a3 (2).pdf", "plan-a3 (3).pdf", "plan-a3.pdf"])
+        self.assertRegex(run("pdfinfo", os.path.join(documents, "plan-a3 (3).pdf")).stdout, r"Pages:\s+1\n")
+
+
 
     def test_a_window_without_a_drawing_prints_nothing_and_says_so(self):
         self.session.start()
@@ -578,6 +603,31 @@ class PrintTest(SessionTest):
         self.assertIn("com.quorvik.Tarvo.Error.NoActiveWindow", result.stderr)
         self.assertIn("The active window holds no drawing to print", result.stderr)
         self.assertEqual(self.session.printed_files(), [])
+
+
+class PdfFolderTest(unittest.TestCase):
+    """Homes without a documents folder: the print makes its folder."""
+
+    def print_in(self, session):
+        self.addCleanup(session.close)
+        session.start(automation=False, files=[os.path.join(SAMPLES, "plan-a3.jwc")])
+        result = session.gdbus(APPLICATION, "Application.ActiveWindowPrintOut")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return result.stdout.strip()
+
+    def test_the_pdf_folder_of_the_settings_is_made_when_missing(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            folder = os.path.join(tmp, "prints", "plans")
+            session = Session(settings=SETTINGS + "PdfFolder=%s\n" % folder, documents=False)
+            self.assertEqual(self.print_in(session), "('%s',)" % os.path.join(folder, "plan-a3.pdf"))
+            self.assertEqual(session.printed_files(folder), ["plan-a3.pdf"])
+            self.assertFalse(os.path.exists(os.path.join(session.home, "Documents")))
+
+    def test_a_fresh_home_gets_its_documents_folder(self):
+        session = Session(documents=False)
+        self.print_in(session)
+        self.assertEqual(session.printed_files(), ["plan-a3.pdf"])
+
 
 
 class PrinterSetupTest(SessionTest):

@@ -11,17 +11,15 @@ import struct
 import subprocess
 import tempfile
 import unittest
-import xml.etree.ElementTree as ET
 
 import olefile
 
 from cli_test import MAKE_SAMPLES, SAMPLES, run
-from private_cups import QUEUE, CupsUnavailable, PrivateCups
+from pdf_measure import TOLERANCE_MM, find_segment, page_count, page_segments
+from private_cups import PLAIN_QUEUE, QUEUE, CupsUnavailable, PrivateCups
 
 UNITS_PER_MM = 518 / 420  # an A3 drawing
 FRAME = (0, 368, 518, 0)  # xmin, ymax, xmax, ymin
-MM_PER_POINT = 25.4 / 72
-TOLERANCE_MM = 0.1
 
 # The lines of tarvo-make-samples --print-target, in drawing units.
 SHORT_HORIZONTAL = ((50, 100), (250, 100))
@@ -32,98 +30,6 @@ DIAGONAL = ((30, 30), (488, 338))
 NORTH_MARK = ((400, 300), (480, 300))  # group 1
 SOUTH_MARK = ((400, 60), (480, 60))    # group 2
 MAIN_LINES = (SHORT_HORIZONTAL, SHORT_VERTICAL, ACROSS, DOWN, DIAGONAL)
-
-
-def matrix_of(transform):
-    """The affine matrix (a, b, c, d, e, f) of an SVG transform attribute."""
-    m = (1, 0, 0, 1, 0, 0)
-    for name, args in re.findall(r"(\w+)\(([^)]*)\)", transform or ""):
-        v = [float(x) for x in re.split(r"[ ,]+", args.strip())]
-        if name == "matrix":
-            n = tuple(v)
-        elif name == "translate":
-            n = (1, 0, 0, 1, v[0], v[1] if len(v) > 1 else 0)
-        elif name == "scale":
-            n = (v[0], 0, 0, v[1] if len(v) > 1 else v[0], 0, 0)
-        else:
-            raise ValueError("transform " + name)
-        a, b, c, d, e, f = m
-        m = (a * n[0] + c * n[1], b * n[0] + d * n[1], a * n[2] + c * n[3], b * n[2] + d * n[3],
-             a * n[4] + c * n[5] + e, b * n[4] + d * n[5] + f)
-    return m
-
-
-def page_segments(pdf, page):
-    """The straight stroked segments of one page, in millimetres from the
-    page's upper left corner, as ((x1, y1), (x2, y2))."""
-    with tempfile.TemporaryDirectory() as tmp:
-        svg = os.path.join(tmp, "page.svg")
-        # The page as it is: pdftocairo would otherwise shrink a page whose
-        # size is not a whole number of points (A3 is 1190.551 x 841.89) onto
-        # paper of whole points and centre it there.
-        subprocess.run(["pdftocairo", "-svg", "-noshrink", "-nocenter", "-f", str(page), "-l", str(page), pdf, svg],
-                       check=True, capture_output=True)
-        root = ET.parse(svg).getroot()
-    segments = []
-
-    def walk(node, parent):
-        m = parent
-        if node.get("transform"):
-            a = matrix_of(node.get("transform"))
-            p = parent
-            m = (p[0] * a[0] + p[2] * a[1], p[1] * a[0] + p[3] * a[1], p[0] * a[2] + p[2] * a[3],
-                 p[1] * a[2] + p[3] * a[3], p[0] * a[4] + p[2] * a[5] + p[4], p[1] * a[4] + p[3] * a[5] + p[5])
-        tag = node.tag.split("}")[-1]
-        if tag in ("defs", "symbol", "clipPath", "mask"):
-            return
-        if tag == "path" and "stroke:none" not in (node.get("style") or ""):
-            tokens = re.findall(r"[MLCZmlcz]|-?[\d.]+(?:e-?\d+)?", node.get("d") or "")
-            point, command, i = None, None, 0
-            while i < len(tokens):
-                t = tokens[i]
-                if t in "MLCZmlcz":
-                    command = t
-                    i += 1
-                    continue
-                if command in ("M", "L"):
-                    x, y = float(tokens[i]), float(tokens[i + 1])
-                    page_point = ((m[0] * x + m[2] * y + m[4]) * MM_PER_POINT,
-                                  (m[1] * x + m[3] * y + m[5]) * MM_PER_POINT)
-                    if command == "L" and point is not None:
-                        segments.append((point, page_point))
-                    point = page_point
-                    i += 2
-                elif command == "C":
-                    point = None
-                    i += 6
-                else:
-                    i += 1
-        for child in node:
-            walk(child, m)
-
-    walk(root, (1, 0, 0, 1, 0, 0))
-    return segments
-
-
-def page_count(pdf):
-    out = subprocess.run(["pdfinfo", pdf], check=True, capture_output=True, text=True).stdout
-    return int(re.search(r"^Pages:\s+(\d+)", out, re.M).group(1))
-
-
-def close(p, q, tolerance=TOLERANCE_MM):
-    """Within tolerance on each axis: a printed coordinate is a whole number of
-    the mapping's units, truncated, so each may be off by one unit (0.1 mm)."""
-    return abs(p[0] - q[0]) <= tolerance + 1e-9 and abs(p[1] - q[1]) <= tolerance + 1e-9
-
-
-def find_segment(segments, expected, tolerance=TOLERANCE_MM):
-    """The drawn segment with both ends within tolerance of expected's."""
-    a, b = expected
-    for s in segments:
-        if (close(s[0], a, tolerance) and close(s[1], b, tolerance)) or \
-                (close(s[0], b, tolerance) and close(s[1], a, tolerance)):
-            return s
-    return None
 
 
 class Layout:
@@ -326,15 +232,61 @@ class CupsPrintTest(unittest.TestCase):
     def setUp(self):
         if self.unavailable:
             self.skipTest("no private cupsd: " + self.unavailable)
-        for pdf in self.cups.pdfs():
-            os.remove(pdf)
+        self.cups.reset()
 
-    def print_on_queue(self, *args):
+    def print_on_queue(self, *args, queue=QUEUE, status=0):
         env = self.cups.environment()
-        result = subprocess.run([os.environ.get("TARVO_CLI", "tarvo-cli"), "print", *args, "--printer", QUEUE],
+        result = subprocess.run([os.environ.get("TARVO_CLI", "tarvo-cli"), "print", *args, "--printer", queue],
                                 capture_output=True, text=True,
                                 env={k: v for k, v in env.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")})
-        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.returncode, status, result.stderr)
+        return result
+
+    def test_a_queue_without_a_ppd_prints_on_its_own_paper_and_the_options_go_with_the_job(self):
+        # The scheduler alone says that this queue's paper is A3.
+        before = len(self.cups.jobs(PLAIN_QUEUE))
+        printed = self.print_on_queue(self.target, "--range", "frame", "--zoom", "50", queue=PLAIN_QUEUE)
+        jobs = self.cups.wait_for_jobs(PLAIN_QUEUE, before + 1)
+        self.assertEqual(len(jobs), before + 1)
+        self.assertIn("%s-%d" % (PLAIN_QUEUE, jobs[-1]), printed.stdout)
+        attributes = self.cups.job_attributes(jobs[-1])
+        self.assertEqual(attributes.get("media"), ["iso_a3_297x420mm"])
+        self.assertEqual(attributes.get("orientation-requested"), [3])  # the queue's own: portrait
+        self.assertEqual(attributes.get("document-format"), ["application/pdf"])
+        document = self.cups.document(jobs[-1])
+        info = subprocess.run(["pdfinfo", document], capture_output=True, text=True).stdout
+        self.assertRegex(info, r"Page size:\s+841.89 x 1190.55 pts")
+        # Its printable area is the whole paper: the lines land where an A3
+        # portrait sheet at 50 % puts them.
+        segments = page_segments(document, 1)
+        layout = Layout(297, 420, 0.5)
+        for line in MAIN_LINES:
+            self.assertIsNotNone(find_segment(segments, layout.line(line)), line)
+
+    def test_the_orientation_and_paper_asked_for_go_with_the_job(self):
+        before = len(self.cups.jobs(PLAIN_QUEUE))
+        self.print_on_queue(self.target, "--paper", "A4", "--orientation", "landscape", queue=PLAIN_QUEUE)
+        job = self.cups.wait_for_jobs(PLAIN_QUEUE, before + 1)[-1]
+        attributes = self.cups.job_attributes(job)
+        self.assertEqual(attributes.get("media"), ["iso_a4_210x297mm"])
+        self.assertEqual(attributes.get("orientation-requested"), [4])
+        info = subprocess.run(["pdfinfo", self.cups.document(job)], capture_output=True, text=True).stdout
+        self.assertRegex(info, r"Page size:\s+841.89 x 595.276 pts")
+
+    def test_a_queue_that_cannot_take_a_job_says_why_and_gets_none(self):
+        env = self.cups.environment()
+        for stop, reason in ((["cupsdisable", PLAIN_QUEUE], "the queue is stopped"),
+                             (["cupsreject", PLAIN_QUEUE], "the queue does not accept jobs")):
+            with self.subTest(reason=reason):
+                self.cups.reset()
+                before = self.cups.jobs(PLAIN_QUEUE)
+                subprocess.run(stop, env=env, check=True, capture_output=True)
+                result = self.print_on_queue(self.target, queue=PLAIN_QUEUE, status=1)
+                self.assertIn(reason, result.stderr)
+                self.assertEqual(self.cups.jobs(PLAIN_QUEUE), before)
+        self.cups.reset()
+        missing = self.print_on_queue(self.target, queue="no-such-queue", status=2)
+        self.assertIn("no-such-queue: there is no such print queue", missing.stderr)
 
     def test_the_queue_prints_the_same_millimetres(self):
         self.print_on_queue(self.target, "--range", "frame", "--zoom", "50", "--paper", "A4",

@@ -1,25 +1,68 @@
 """A CUPS server of the tests' own: cupsd on a configuration, spool and socket
-in a temporary folder, with one cups-pdf queue whose PDFs land in that folder.
+in a temporary folder, with two queues:
+  tarvo-pdf    cups-pdf with its driver description (PPD), A3 by default, the
+               server's default queue; its PDFs land in the folder;
+  tarvo-plain  a queue without a PPD (as driverless and raw queues are),
+               whose default paper is A3 only because the scheduler says so.
+The scheduler keeps every job's document and attributes in its spool, so that
+a test reads back the very PDF a queue got and the options it was sent with.
 The system's configuration, spool and printers are not touched: cupsd runs in
 a mount namespace of its own, in which the folder's cups-pdf.conf is bound
 over /etc/cups (where cups-pdf looks for it), for that process alone.
 
 Used as a module (PrivateCups) by the Python tests, and as a program by the
 C++ tests:
-    private_cups.py start DIR    prints the socket path once the queue is ready
+    private_cups.py start DIR    prints the socket path once the queues are ready
+    private_cups.py reset DIR    both queues enabled, accepting and empty, no PDFs
     private_cups.py stop DIR
 When cupsd cannot start here, start prints the reason and exits 77."""
 import glob
 import os
+import re
 import shutil
 import signal
+import struct
 import subprocess
 import sys
 import time
 
 QUEUE = "tarvo-pdf"
+PLAIN_QUEUE = "tarvo-plain"
 PPD = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"
 SKIP = 77
+
+
+def ipp_attributes(message):
+    """The attributes of an IPP message (the scheduler's control files are
+    ones): name -> values. Integers and enumerations are numbers, text and
+    keywords strings; a collection's members are left out."""
+    attributes, name, i, depth = {}, None, 8, 0
+    while i < len(message):
+        tag = message[i]
+        i += 1
+        if tag == 0x03:  # end of the attributes
+            break
+        if tag < 0x10:  # the start of a group
+            continue
+        length = struct.unpack(">H", message[i:i + 2])[0]
+        new_name = message[i + 2:i + 2 + length].decode("utf-8", "replace")
+        i += 2 + length
+        size = struct.unpack(">H", message[i:i + 2])[0]
+        value = message[i + 2:i + 2 + size]
+        i += 2 + size
+        if tag == 0x34:  # a collection begins
+            depth += 1
+        elif tag == 0x37:
+            depth -= 1
+        if depth > 0 or tag in (0x34, 0x37, 0x4A):
+            continue
+        if new_name:
+            name = new_name
+        if tag in (0x21, 0x23):  # integer, enum
+            attributes.setdefault(name, []).append(struct.unpack(">i", value)[0])
+        elif tag >= 0x40:
+            attributes.setdefault(name, []).append(value.decode("utf-8", "replace"))
+    return attributes
 
 
 class CupsUnavailable(Exception):
@@ -62,6 +105,8 @@ class PrivateCups:
             os.makedirs(os.path.join(f, sub), exist_ok=True)
         _write(os.path.join(f, "etc/cupsd.conf"), f"""Listen {self.socket}
 LogLevel warn
+PreserveJobFiles Yes
+DirtyCleanInterval 0
 Browsing No
 WebInterface No
 DefaultAuthType None
@@ -114,15 +159,55 @@ Sandboxing Relaxed
                 with open(os.path.join(f, "log/cupsd.out")) as out:
                     raise CupsUnavailable("cupsd did not start: " + out.read().strip()[-400:])
             time.sleep(0.1)
-        added = subprocess.run(["lpadmin", "-p", QUEUE, "-E", "-v", "cups-pdf:/", "-P", PPD,
-                                "-o", "PageSize=A3"], env=self.environment(), capture_output=True, text=True)
-        if added.returncode != 0:
-            self.stop()
-            raise CupsUnavailable("the cups-pdf queue could not be added: " + added.stderr.strip())
+        for queue in (["-p", QUEUE, "-E", "-v", "cups-pdf:/", "-P", PPD, "-o", "PageSize=A3"],
+                      ["-p", PLAIN_QUEUE, "-E", "-v", "cups-pdf:/", "-o", "media-default=iso_a3_297x420mm"],
+                      ["-d", QUEUE]):
+            added = subprocess.run(["lpadmin"] + queue, env=self.environment(), capture_output=True, text=True)
+            if added.returncode != 0:
+                self.stop()
+                raise CupsUnavailable("the queues could not be set up: " + added.stderr.strip())
         return self
 
+    def reset(self):
+        """Both queues enabled, accepting jobs and without jobs; no PDFs left."""
+        env = self.environment()
+        for queue in (QUEUE, PLAIN_QUEUE):
+            for tool in ("cupsenable", "cupsaccept"):
+                subprocess.run([tool, queue], env=env, capture_output=True)
+        subprocess.run(["cancel", "-a", "-x"], env=env, capture_output=True)
+        for pdf in glob.glob(os.path.join(self.output, "*.pdf")):
+            os.remove(pdf)
+
+    def jobs(self, queue=QUEUE):
+        """The ids of the queue's jobs so far, in order, finished or not."""
+        listed = subprocess.run(["lpstat", "-W", "all", "-o", queue], env=self.environment(), capture_output=True,
+                                text=True).stdout
+        return sorted(int(m) for m in re.findall(r"^%s-(\d+)" % re.escape(queue), listed, re.M))
+
+    def wait_for_jobs(self, queue, count, seconds=60):
+        """The ids of the queue's jobs once count of them are done."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            pending = subprocess.run(["lpstat", "-o", queue], env=self.environment(), capture_output=True, text=True)
+            if len(self.jobs(queue)) >= count and not pending.stdout.strip():
+                break
+            time.sleep(0.2)
+        return self.jobs(queue)
+
+    def document(self, job):
+        """The document of a job as the queue got it (the scheduler keeps it)."""
+        return os.path.join(self.folder, "spool", "d%05d-001" % job)
+
+    def job_attributes(self, job):
+        """The attributes a job was created with, read from the scheduler's
+        control file: name -> list of values (text, or integers for integers
+        and enumerations)."""
+        with open(os.path.join(self.folder, "spool", "c%05d" % job), "rb") as f:
+            return ipp_attributes(f.read())
+
     def pdfs(self):
-        return sorted(glob.glob(os.path.join(self.output, "*.pdf")), key=os.path.getmtime)
+        """The PDFs cups-pdf wrote for tarvo-pdf's jobs ("TITLE-job_N.pdf")."""
+        return sorted(glob.glob(os.path.join(self.output, "*job_*.pdf")), key=os.path.getmtime)
 
     def wait_for_pdfs(self, count, seconds=60):
         """The queue's PDFs once count of them are complete (the job list empty)."""
@@ -171,12 +256,15 @@ Sandboxing Relaxed
 
 
 def main(argv):
-    if len(argv) != 3 or argv[1] not in ("start", "stop"):
-        print("usage: private_cups.py start|stop DIR", file=sys.stderr)
+    if len(argv) != 3 or argv[1] not in ("start", "reset", "stop"):
+        print("usage: private_cups.py start|reset|stop DIR", file=sys.stderr)
         return 2
     cups = PrivateCups(argv[2])
     if argv[1] == "stop":
         cups.stop()
+        return 0
+    if argv[1] == "reset":
+        cups.reset()
         return 0
     try:
         cups.start()

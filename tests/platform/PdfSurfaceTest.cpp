@@ -318,5 +318,47 @@ TEST_F(PdfSurfaceTest, ALongPageIsSeveralContentStreamsAndPagesFollowEachOther) 
   EXPECT_GT(test::CountNot(second.convertToFormat(QImage::Format_RGB32), test::kWhite), 1000);
 }
 
+// A printer's page: the whole paper as the page, the device's origin at the
+// printable area's upper left corner, nothing drawn beyond the area.
+TEST_F(PdfSurfaceTest, APrintJobsPageStartsAtItsPrintableAreaAndKeepsWithinIt) {
+  // A5 portrait with margins of 10 mm left, 20 mm at the top, printable 100 x 150 mm.
+  const JobPaper paper{148, 210, 10, 20, 100, 150};
+  MemorySink sink;
+  {
+    PdfSurface surface(sink, paper, codec_, kDpi);
+    Mapping metric;
+    metric.mode = Mapping::Mode::LoMetric;
+    surface.SetMapping(metric);
+    surface.SelectPen({PenStyle::Solid, 10, Rgb(0, 0, 0)});
+    // From the area's corner 50 mm across, and a line far beyond the area.
+    surface.MoveTo(0, -100);
+    surface.LineTo(500, -100);
+    surface.MoveTo(0, -1000);
+    surface.LineTo(1480, -1000);
+    ASSERT_TRUE(surface.Finish());
+  }
+  const QString pdf = Write("job.pdf", sink.Bytes());
+  ExpectChecked(pdf);
+  const auto info = RunTool(Tool("pdfinfo"), {pdf});
+  ASSERT_TRUE(info.has_value());
+  EXPECT_TRUE(info->simplified().contains("Page size: 419.528 x 595.276 pts")) << info->constData();
+  ASSERT_TRUE(RunTool(Tool("pdftoppm"), {"-r", "254", "-png", pdf, dir_.filePath("job")}));  // 10 px a mm
+  const QImage page = QImage(dir_.filePath("job-1.png")).convertToFormat(QImage::Format_RGB32);
+  ASSERT_NEAR(page.width(), 1480, 1);
+  ASSERT_NEAR(page.height(), 2100, 1);
+  // The short line: from 10 mm to 60 mm across, 30 mm down (the 20 mm
+  // margin and 10 mm into the area).
+  const auto inked = [&](int x, int y) { return Inked(page.pixel(x, y)); };
+  EXPECT_TRUE(inked(105, 300));
+  EXPECT_TRUE(inked(595, 300));
+  EXPECT_FALSE(inked(95, 300));
+  EXPECT_FALSE(inked(615, 300));
+  EXPECT_FALSE(inked(300, 200));
+  // The long line, 120 mm down, is cut at the area's edges (10 and 110 mm).
+  EXPECT_TRUE(inked(1090, 1200));
+  EXPECT_FALSE(inked(1120, 1200));
+  EXPECT_FALSE(inked(50, 1200));
+}
+
 }  // namespace
 }  // namespace tarvo

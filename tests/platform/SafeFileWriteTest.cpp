@@ -215,6 +215,29 @@ TEST_F(SafeFileWriteTest, StreamRefusesWhatTheWriteRefuses) {
   EXPECT_EQ(Entries(), std::vector<std::string>{"plan.jwc"});
 }
 
+// A write that makes only new files replaces nothing: not a file there when
+// it starts, nor one that appears under the name while it runs.
+TEST_F(SafeFileWriteTest, ANewFileOnlyWriteNeverReplacesOne) {
+  WriteRequest fresh;
+  fresh.keepExisting = true;
+  const fs::path taken = PathOf("plan-a3.pdf");
+  WriteText(taken, "the user's");
+  EXPECT_EQ(WriteFileSafely(taken, Bytes("printed"), fresh).problem, FileProblem::Exists);
+  EXPECT_EQ(ReadText(taken), "the user's");
+
+  const fs::path target = PathOf("plan-a3 (2).pdf");
+  SafeFileStream stream(target, fresh);
+  EXPECT_TRUE(stream.Write(Bytes("printed")));
+  WriteText(target, "came meanwhile");
+  EXPECT_EQ(stream.Commit().problem, FileProblem::Exists);
+  EXPECT_EQ(ReadText(target), "came meanwhile");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"plan-a3 (2).pdf", "plan-a3.pdf"}));
+
+  const fs::path free = PathOf("plan-a3 (3).pdf");
+  ASSERT_TRUE(WriteFileSafely(free, Bytes("printed"), fresh).Written());
+  EXPECT_EQ(ReadText(free), "printed");
+}
+
 // Runs body in a child process and returns its wait status.
 template <typename Body>
 int InChild(Body body) {

@@ -44,7 +44,7 @@ const InterfaceDescription kApplication{kApplicationInterface,
                                          {"Browser", {}, {{"browser", "o"}}},
                                          {"Quit", {}, {}},
                                          {"PrintDevice", {}, {{"print_device", "o"}}},
-                                         {"ActiveWindowPrintOut", {}, {}}},
+                                         {"ActiveWindowPrintOut", {}, {{"printed", "s"}}}},
                                         {{"Visible", "b", true}, {"Browser", "o"}, {"PrintDevice", "o"}}};
 
 const InterfaceDescription kBrowser{kBrowserInterface,

@@ -22,6 +22,7 @@ enum class FileProblem {
   NotRegularFile,  // a folder, device, FIFO or socket
   IsAnInput,       // the target is one of the files being read
   ReadOnly,        // the target is a file the user may not write
+  Exists,          // the write was to make a new file and the name is taken
   TooLarge,        // the file would exceed the file size limit
   NoSpace,         // the disk or the user's quota is full
   OutOfMemory,
@@ -39,6 +40,9 @@ struct WriteRequest {
   std::vector<std::string> inputs;
   // The user agreed to replace a file they may not write.
   bool replaceReadOnly = false;
+  // The file must be a new one: nothing at its name is ever replaced, not
+  // even a file that appears there while the write goes on.
+  bool keepExisting = false;
 };
 
 struct WriteResult {

@@ -54,6 +54,7 @@ std::vector<CJwDoc*> RunContinuousPrinting(ContinuousPrintHost& host) {
     if (settings) break;
   }
   std::vector<CJwDoc*> printed;
+  if (choice->names.empty() || !host.BeginPrinting()) return printed;
   for (int copy = 0; copy < choice->copies; ++copy) {
     for (const std::string& name : choice->names) {
       // Looked up for every job: a document closed meanwhile is skipped.

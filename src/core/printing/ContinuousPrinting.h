@@ -46,6 +46,10 @@ class ContinuousPrintHost {
   // Shows the dialog with these rows (the dialog keeps it open while the
   // copies do not pass CheckCopies); nothing on Cancel.
   virtual std::optional<ContinuousPrintChoice> ChooseDocuments(const ContinuousPrintRows& rows) = 0;
+  // Called once the documents are chosen, before the first job: the place of
+  // the jobs' output is settled here (the folder of the PDF files, asked for
+  // once). False prints nothing.
+  virtual bool BeginPrinting() = 0;
   // Prints the document through its first view without the print dialog and
   // returns once the job is spooled; false when it has no view.
   virtual bool PrintWithoutDialog(CJwDoc& doc) = 0;
@@ -56,7 +60,8 @@ class ContinuousPrintHost {
 ContinuousPrintRows RowsOf(const std::vector<CJwDoc*>& documents);
 
 // The whole command: the dialog (again after a message about the active
-// document), then the print jobs. Returns the documents printed, in order.
+// document), the place of the output, then the print jobs. Returns the
+// documents printed, in order.
 std::vector<CJwDoc*> RunContinuousPrinting(ContinuousPrintHost& host);
 
 }  // namespace tarvo

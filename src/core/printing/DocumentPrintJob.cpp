@@ -22,4 +22,15 @@ PrintedPage DocumentPrintJob::PrintPage(int n, Surface& surface, Prompts* prompt
   return page;
 }
 
+bool DocumentPrintJob::PrintPages(const JobPageOrder& order, PrintOutput& output,
+                                  const std::function<bool(long long done, long long total)>& proceed,
+                                  Prompts* prompts) {
+  for (long long i = 0; i < order.Count(); ++i) {
+    if (proceed && !proceed(i, order.Count())) return false;
+    PrintPage(order.PageAt(i), output.NextPage(), prompts);
+    if (!output.Failure().Written()) break;  // the disk is full: more pages change nothing
+  }
+  return true;
+}
+
 }  // namespace tarvo

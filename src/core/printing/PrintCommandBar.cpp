@@ -174,7 +174,7 @@ void PrintCommandBar::ShowOutline(bool show, std::optional<DevicePoint> mouse) {
     candidate_ = PickedWindow(*view, *mouse,
                               {printable_.GetPrintableSize(), doc_.UnitsPerMm(), s.outZoom, across_, down_, anchor_});
   }
-  outline_ = OutlineOf(candidate_, view->scale, across_, down_);
+  outline_ = OutlineWindow{candidate_, across_, down_};
   host_.SetOutline(outline_);
 }
 

@@ -32,8 +32,8 @@ class PrintBarHost {
   virtual PrintBarFields ReadFields() = 0;
   virtual void SetCaption(const std::string& caption) = 0;
   virtual void RepaintAnchorPicker() = 0;
-  // The outline on the view: a figure to show, or nothing to take it away.
-  virtual void SetOutline(const std::optional<OutlineFigure>& figure) = 0;
+  // The outline on the view: one to show, or nothing to take it away.
+  virtual void SetOutline(const std::optional<OutlineWindow>& outline) = 0;
   // The view's last screen mapping; nothing before its first paint.
   virtual std::optional<ScreenMapping> ViewMapping() = 0;
   virtual void ShowMessage(const std::string& text) = 0;
@@ -55,7 +55,7 @@ class PrintCommandBar {
   bool Picking() const { return picking_; }
   Anchor ChosenAnchor() const { return anchor_; }
   const DrawingWindow& Candidate() const { return candidate_; }
-  const std::optional<OutlineFigure>& Outline() const { return outline_; }
+  const std::optional<OutlineWindow>& Outline() const { return outline_; }
 
   // The view created the bar: from now on edits take effect.
   void SetInitialised() { initialised_ = true; }
@@ -109,7 +109,7 @@ class PrintCommandBar {
   DrawingWindow candidate_;
   bool picking_ = false;
   Anchor anchor_;
-  std::optional<OutlineFigure> outline_;
+  std::optional<OutlineWindow> outline_;
 };
 
 }  // namespace tarvo

@@ -4,7 +4,9 @@
 
 namespace tarvo {
 
-OutlineFigure OutlineOf(const DrawingWindow& window, double scale, int across, int down) {
+OutlineFigure OutlineOf(const OutlineWindow& outline, double scale) {
+  const DrawingWindow& window = outline.window;
+  const int across = outline.across, down = outline.down;
   OutlineFigure f;
   f.left = ToLogical(window.xmin * scale);
   f.top = ToLogical(window.ymax * scale);

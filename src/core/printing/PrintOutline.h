@@ -31,8 +31,17 @@ struct OutlineFigure {
   friend bool operator==(const OutlineFigure&, const OutlineFigure&) = default;
 };
 
-// The outline of window at the view's scale, divided into across x down sheets.
-OutlineFigure OutlineOf(const DrawingWindow& window, double scale, int across, int down);
+// The outline as the bar keeps it: the window in drawing units divided into
+// across x down sheets. The view turns it into a figure at the scale it paints
+// with, so that the outline follows every zoom, pan and resize.
+struct OutlineWindow {
+  DrawingWindow window;
+  int across = 1, down = 1;
+  friend bool operator==(const OutlineWindow&, const OutlineWindow&) = default;
+};
+
+// The outline at the view's scale.
+OutlineFigure OutlineOf(const OutlineWindow& outline, double scale);
 
 struct PickedWindowInputs {
   PrintableSize printable;

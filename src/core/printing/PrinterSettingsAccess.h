@@ -14,4 +14,8 @@ std::optional<PrinterSettingsRecord> LockPrinterSettings(PrinterDevice& printer,
 // Writes the record back; false when the printer is gone meanwhile.
 bool UnlockPrinterSettings(PrinterDevice& printer, const PrinterSettingsRecord& settings);
 
+// At start-up the application's printer is set to A3 landscape, the paper
+// drawings are made on; without a printer the user is told and nothing changes.
+void SetStartupPaper(PrinterDevice& printer, Prompts& prompts);
+
 }  // namespace tarvo

@@ -33,5 +33,6 @@ inline constexpr char kRecentFilePrefix[] = "File";  // followed by 1-16
 // the next call of the same script, in seconds.
 inline constexpr char kAutomationSection[] = "Automation";
 inline constexpr char kReleaseSeconds[] = "ReleaseSeconds";
+inline constexpr char kPdfFolder[] = "PdfFolder";
 
 }  // namespace tarvo::settings

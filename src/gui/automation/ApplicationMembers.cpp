@@ -24,8 +24,9 @@ AutomationReply RunApplicationMember(const MemberCall& call, std::string_view me
     return AutomationReply::Done();
   }
   // ActiveWindowPrintOut
-  if (auto error = server.Actions().PrintActiveWindow()) return AutomationReply::Failed(*error);
-  return AutomationReply::Done();
+  QString printed;
+  if (auto error = server.Actions().PrintActiveWindow(printed)) return AutomationReply::Failed(*error);
+  return AutomationReply::Of(printed);
 }
 
 QVariant ReadApplicationProperty(const MemberCall& call, std::string_view property) {

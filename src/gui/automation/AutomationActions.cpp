@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMdiSubWindow>
+#include <QStandardPaths>
 #include <QTimer>
 
+#include "core/automation/AutomationPdfFolder.h"
 #include "core/drawprops/PropertySetApply.h"
 #include "core/model/CommandIds.h"
 #include "core/printing/PrinterSettingsAccess.h"
@@ -77,15 +79,19 @@ void AutomationActions::DrawProperty(CJwDoc& document, const QString& title) {
                app_.Codec().FromUtf8(title.toStdString()));
 }
 
-std::optional<AutomationError> AutomationActions::PrintActiveWindow() {
+std::optional<AutomationError> AutomationActions::PrintActiveWindow(QString& printed) {
   // The window that was active when the main window was last active: a
   // hidden or unfocused main window has no active window of its own.
   CJwView* view = ViewOfWindow(app_.MainFrame()->MdiArea().currentSubWindow());
   if (view == nullptr) return NoActiveWindowError();
   // What the view's print-without-dialog command (57608) does, with its outcome.
   if (!view->Printing().CanRun(commands::kFilePrintDirect)) return NothingToPrintError();
-  switch (PrintDocument(view->Document(), app_.PrintServices(), false, app_.MainFrame())) {
+  const std::string documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+  const QString folder = QString::fromStdString(AutomationPdfFolder(app_.Settings(), documents));
+  const PrintLoopOutcome outcome = PrintDocumentInto(view->Document(), app_.PrintServices(), folder, app_.MainFrame());
+  switch (outcome.result) {
     case PrintLoopResult::Printed:
+      printed = outcome.delivered;
       return std::nullopt;
     case PrintLoopResult::Cancelled:
       return PrintCancelledError();

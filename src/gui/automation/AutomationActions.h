@@ -45,8 +45,11 @@ class AutomationActions {
   // The window that shows the document, or null.
   QMdiSubWindow* WindowOf(const CJwDoc& document) const;
 
-  // Prints the active drawing window with its document's print settings, without a dialog.
-  std::optional<AutomationError> PrintActiveWindow();
+  // Prints the active drawing window with its document's print settings,
+  // without a dialog: on the PDF printer into a new file of the automation's
+  // PDF folder, never over one. printed: the file written or the queue's name
+  // of the job.
+  std::optional<AutomationError> PrintActiveWindow(QString& printed);
 
   // The printer's settings record, brought up to date; without a printer the
   // user is told so and there is nothing.

@@ -1,12 +1,12 @@
 #pragma once
-// The application's printer: the system's default CUPS queue, or a PDF file
-// (A3 landscape) when the system has no printer, so that printing always
-// works; its printable size, kept for the print layout; and printer setup.
-#include <QPrinter>
-#include <memory>
+// The application's printer: the print system's queues and the PDF file
+// printer, the one chosen with its paper, orientation and quality, the
+// printable size the print layout measures with, and printer setup.
+#include <QString>
 
 #include "core/printing/PrintableSizeCache.h"
-#include "platform/QtPrinterDevice.h"
+#include "core/printing/PrinterSelection.h"
+#include "platform/CupsPrintQueues.h"
 
 class QWidget;
 
@@ -14,20 +14,27 @@ namespace tarvo {
 
 class ApplicationPrinter {
  public:
+  // The system's default queue, or the PDF printer when there is none.
   ApplicationPrinter();
 
-  QPrinter& Printer() { return *printer_; }
-  PrinterDevice& Device() { return device_; }
+  PrinterSelection& Selection() { return selection_; }
+  CupsPrintQueues& Queues() { return queues_; }
+  PrinterDevice& Device() { return selection_; }
   PrintableSizeCache& PrintableSize() { return printable_; }
 
-  // Command 33057: the printer dialog chooses printer, paper and orientation;
-  // the printable size is read again afterwards, also after Cancel.
+  // The folder the PDF printer last wrote into; empty before its first file.
+  const QString& LastPdfFolder() const { return lastPdfFolder_; }
+  void SetLastPdfFolder(const QString& folder) { lastPdfFolder_ = folder; }
+
+  // Command 33057: the printer, its paper, orientation and quality are
+  // chosen; the printable size is read again afterwards, also after Cancel.
   void RunPrinterSetup(QWidget* parent);
 
  private:
-  std::unique_ptr<QPrinter> printer_;
-  QtPrinterDevice device_;
+  CupsPrintQueues queues_;
+  PrinterSelection selection_;
   PrintableSizeCache printable_;
+  QString lastPdfFolder_;
 };
 
 }  // namespace tarvo

@@ -14,7 +14,7 @@ class PrintBarOwner {
   virtual ~PrintBarOwner() = default;
   virtual std::optional<ScreenMapping> BarViewMapping() const = 0;
   // Shows the outline over the view's picture, or takes it away.
-  virtual void SetPrintOutline(const std::optional<OutlineFigure>& figure) = 0;
+  virtual void SetPrintOutline(const std::optional<OutlineWindow>& outline) = 0;
   // A command of the drawing window, carried out at once or from the event loop.
   virtual void SendBarCommand(int commandId) = 0;
   virtual void PostBarCommand(int commandId) = 0;

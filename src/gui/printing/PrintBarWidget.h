@@ -37,7 +37,7 @@ class PrintBarWidget final : public QWidget, public PrintBarHost {
   PrintBarFields ReadFields() override;
   void SetCaption(const std::string& caption) override;
   void RepaintAnchorPicker() override;
-  void SetOutline(const std::optional<OutlineFigure>& figure) override { owner_.SetPrintOutline(figure); }
+  void SetOutline(const std::optional<OutlineWindow>& outline) override { owner_.SetPrintOutline(outline); }
   std::optional<ScreenMapping> ViewMapping() override { return owner_.BarViewMapping(); }
   void ShowMessage(const std::string& text) override;
   void SendToOwner(int commandId) override { owner_.SendBarCommand(commandId); }

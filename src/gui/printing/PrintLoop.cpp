@@ -2,141 +2,200 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QProgressDialog>
 #include <QStandardPaths>
-#include <QTemporaryFile>
+#include <memory>
+#include <optional>
 
-#include "core/document/DocumentMessages.h"
-#include "core/document/ReadOnlyReplacement.h"
 #include "core/printing/DocumentPrintJob.h"
+#include "core/printing/DocumentPrintWindow.h"
+#include "core/printing/PdfFileNames.h"
+#include "core/printing/PrintJobRun.h"
 #include "core/printing/PrintingTexts.h"
-#include "platform/PrinterSurface.h"
-#include "platform/SafeFileWrite.h"
+#include "gui/printing/PrintPreviewDialog.h"
+#include "gui/printing/PrinterChoiceDialog.h"
+#include "platform/PdfPrintOutput.h"
 
 namespace tarvo {
 namespace {
 
-// A printer that writes PDF files names each after its document, in the
-// folder of the last one, so that printing several drawings keeps them all.
-void NameFileAfter(QPrinter& printer, const CJwDoc& doc) {
-  if (printer.outputFormat() != QPrinter::PdfFormat) return;
-  const QFileInfo last(printer.outputFileName());
-  const QDir folder = last.fileName().isEmpty()
-                          ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                          : last.dir();
-  const std::string& path = doc.PathName().empty() ? doc.SourcePath() : doc.PathName();
-  QString name = QFileInfo(QString::fromStdString(path)).completeBaseName();
-  if (name.isEmpty()) name = QStringLiteral("tarvo-print");
-  printer.setOutputFileName(folder.filePath(name + QStringLiteral(".pdf")));
-}
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
-// A PDF file is printed into a temporary file beside it and then written
-// through the one safe write path: a job that fails or is cancelled leaves
-// the file that was there whole, never half a PDF.
-class SafePdfOutput {
+// The file the drawing was read from (a browse document keeps only its source).
+std::string DrawingPath(const CJwDoc& doc) { return doc.PathName().empty() ? doc.SourcePath() : doc.PathName(); }
+
+QString PdfStem(const CJwDoc& doc) { return QString::fromStdString(PdfStemOf(DrawingPath(doc))); }
+
+// The job's pages and copies, and where a PDF goes: one file, or the first
+// free name in a folder.
+struct JobChoice {
+  int first = 1, last = 1, copies = 1;
+  bool collate = true;
+  QString file;
+  QString freeNameFolder;
+};
+
+// The desktop's side of a job: its output in this program's PDF writer, and
+// a progress dialog with Cancel for a job of more than one page.
+class DesktopJobHost final : public PrintJobHost {
  public:
-  explicit SafePdfOutput(QPrinter& printer) : printer_(printer) {
-    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) return;
-    target_ = printer.outputFileName();
-    temporary_.setFileTemplate(QFileInfo(target_).dir().filePath(QStringLiteral(".tarvo-print-XXXXXX.pdf")));
-    if (temporary_.open()) printer.setOutputFileName(temporary_.fileName());
+  DesktopJobHost(const PrintLoopServices& services, const JobChoice& choice, const std::string& stem, QWidget* parent)
+      : services_(services), choice_(choice), stem_(stem), parent_(parent) {}
+
+  std::unique_ptr<PrintOutput> OpenOutput(const PrintOutputRequest& request) override {
+    if (choice_.freeNameFolder.isEmpty() || !request.queue.empty()) return Open(request);
+    // Into the folder under the first name not taken, never over a file.
+    PrintOutputRequest fresh = request;
+    fresh.write.keepExisting = true;
+    std::string path;
+    return OpenUnderFreeName(choice_.freeNameFolder.toStdString(), stem_, path, [&](const std::string& file) {
+      fresh.file = file;
+      return Open(fresh);
+    });
   }
-  ~SafePdfOutput() {
-    if (!target_.isEmpty()) printer_.setOutputFileName(target_);
+
+  bool Continue(long long done, long long total) override {
+    if (total < 2) return true;
+    if (!progress_) {
+      progress_ = std::make_unique<QProgressDialog>(Text(printtexts::kPrintingPage), Text(printtexts::kCancelButton), 0,
+                                                    static_cast<int>(total), parent_);
+      progress_->setWindowTitle(Text(printtexts::kPrintingTitle));
+      progress_->setWindowModality(Qt::WindowModal);
+      progress_->setMinimumDuration(0);
+    }
+    progress_->setLabelText(Text(printtexts::kPrintingPage) + QStringLiteral("%1 / %2").arg(done + 1).arg(total));
+    progress_->setValue(static_cast<int>(done));
+    QApplication::processEvents();
+    return !progress_->wasCanceled();
   }
-  // After the job: the file written in place of the target.
-  WriteResult Commit(const WriteRequest& request) {
-    if (target_.isEmpty()) return {};
-    if (!temporary_.isOpen()) return {FileProblem::NoPermission, {}};
-    temporary_.seek(0);
-    const QByteArray bytes = temporary_.readAll();
-    return WriteFileSafely(
-        target_.toStdString(),
-        {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())}, request);
-  }
-  const QString& Target() const { return target_; }
 
  private:
-  QPrinter& printer_;
-  QString target_;
-  QTemporaryFile temporary_;
+  std::unique_ptr<PrintOutput> Open(const PrintOutputRequest& request) const {
+    return std::make_unique<PdfPrintOutput>(request, services_.printer->Queues(), *services_.codec);
+  }
+
+  const PrintLoopServices& services_;
+  const JobChoice& choice_;
+  std::string stem_;
+  QWidget* parent_;
+  std::unique_ptr<QProgressDialog> progress_;
 };
+
+PrintLoopOutcome RunJob(CJwDoc& doc, const PrintLoopServices& services, const PrinterSelection& printer,
+                        const JobChoice& choice, QWidget* parent) {
+  DocumentPrintJob job(doc, services.printer->PrintableSize().GetPrintableSize());
+  PrintJobRequest request;
+  request.file = choice.freeNameFolder.isEmpty()
+                     ? choice.file.toStdString()
+                     : QDir(choice.freeNameFolder).filePath(PdfStem(doc) + QStringLiteral(".pdf")).toStdString();
+  request.title = QFileInfo(QString::fromStdString(DrawingPath(doc))).fileName().toStdString();
+  if (request.title.empty()) request.title = services.codec->ToUtf8(doc.Title());
+  request.first = choice.first;
+  request.last = choice.last;
+  request.copies = choice.copies;
+  request.collate = choice.collate;
+  DesktopJobHost host(services, choice, PdfStemOf(DrawingPath(doc)), parent);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const PrintJobReport report = RunPrintJob(job, printer, request, host, *services.prompts);
+  QApplication::restoreOverrideCursor();
+  if (!report.status.empty() && services.showStatus) services.showStatus(QString::fromStdString(report.status));
+  const QString delivered = QString::fromStdString(report.delivered);
+  if (report.outcome == PrintJobOutcome::Printed && printer.IsPdfPrinter()) {
+    services.printer->SetLastPdfFolder(QFileInfo(delivered).absolutePath());
+  }
+  switch (report.outcome) {
+    case PrintJobOutcome::Printed:
+      return {PrintLoopResult::Printed, delivered};
+    case PrintJobOutcome::Cancelled:
+      return {PrintLoopResult::Cancelled, {}};
+    case PrintJobOutcome::Failed:
+      break;
+  }
+  return {PrintLoopResult::Failed, {}};
+}
+
+// The PDF printer's file, asked for: named after the drawing, in the folder
+// written into last or else the drawing's own. Nothing on Cancel.
+std::optional<QString> AskForPdfFile(const CJwDoc& doc, const PrintLoopServices& services, QWidget* parent) {
+  QString folder = services.printer->LastPdfFolder();
+  if (folder.isEmpty() && !DrawingPath(doc).empty()) {
+    folder = QFileInfo(QString::fromStdString(DrawingPath(doc))).absolutePath();
+  }
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(folder).isDir()) folder = QDir::homePath();
+  }
+  const QString file = QFileDialog::getSaveFileName(parent, Text(printtexts::kSavePdfTitle),
+                                                    QDir(folder).filePath(PdfStem(doc) + QStringLiteral(".pdf")),
+                                                    Text(printtexts::kPdfFilter));
+  if (file.isEmpty()) return std::nullopt;
+  return file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ? file : file + QStringLiteral(".pdf");
+}
+
+int PageTotal(CJwDoc& doc, const PrintLoopServices& services) {
+  return DocumentPrintJob(doc, services.printer->PrintableSize().GetPrintableSize()).PageTotal();
+}
 
 }  // namespace
 
-bool DrawPages(CJwDoc& doc, const PrintLoopServices& services, QPrinter& printer, int first, int last,
-               const std::function<bool(int page)>& cancel) {
-  DocumentPrintJob job(doc, services.printable->GetPrintableSize());
-  PrinterSurface surface(printer, *services.codec);
-  for (int n = first; n <= last; ++n) {
-    if (cancel && cancel(n)) {
-      surface.Abort();
-      return false;
+PrintLoopOutcome PrintDocument(CJwDoc& doc, const PrintLoopServices& services, bool withDialog, QWidget* parent) {
+  ApplicationPrinter& printer = *services.printer;
+  JobChoice choice;
+  choice.last = PageTotal(doc, services);
+  if (withDialog) {
+    PrinterChoiceDialog dialog(printer.Selection(), PrinterChoiceDialog::Purpose::Print, parent, choice.last);
+    if (dialog.exec() != QDialog::Accepted) return {PrintLoopResult::Cancelled, {}};
+    const JobPaper paperBefore = printer.Selection().JobPage();
+    printer.Selection() = dialog.Chosen();  // kept for this job and the ones after it
+    // Sheets laid out for another paper would be cut or left half empty:
+    // the print window follows the paper chosen here.
+    if (printer.Selection().JobPage() != paperBefore) {
+      ComputePrintWindow(doc, printer.PrintableSize().RefreshPrintableSize());
     }
-    if (n > first) surface.NewPage();
-    job.PrintPage(n, surface, services.prompts);
+    choice.first = std::min(dialog.FirstPage(), choice.last);
+    choice.last = std::min(dialog.LastPage(), choice.last);
+    choice.copies = dialog.Copies();
+    choice.collate = dialog.Collate();
   }
-  return true;
+  if (printer.Selection().IsPdfPrinter()) {
+    const std::optional<QString> file = AskForPdfFile(doc, services, parent);
+    if (!file) return {PrintLoopResult::Cancelled, {}};
+    choice.file = *file;
+  }
+  return RunJob(doc, services, printer.Selection(), choice, parent);
 }
 
-PrintLoopResult PrintDocument(CJwDoc& doc, const PrintLoopServices& services, bool withDialog, QWidget* parent) {
-  QPrinter& printer = *services.printer;
-  const int total = DocumentPrintJob(doc, services.printable->GetPrintableSize()).PageTotal();
-  int first = 1, last = total;
-  printer.setDocName(QString::fromStdString(doc.Title()));
-  printer.setFromTo(0, 0);
-  NameFileAfter(printer, doc);
-  if (withDialog) {
-    QPrintDialog dialog(&printer, parent);
-    dialog.setMinMax(1, total);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, total > 1);
-    if (dialog.exec() != QDialog::Accepted) return PrintLoopResult::Cancelled;
-    if (dialog.printRange() == QAbstractPrintDialog::PageRange && printer.fromPage() > 0) {
-      first = std::clamp(printer.fromPage(), 1, total);
-      last = std::clamp(printer.toPage(), first, total);
-    }
+PrintLoopOutcome PrintDocumentInto(CJwDoc& doc, const PrintLoopServices& services, const QString& folder,
+                                   QWidget* parent) {
+  JobChoice choice;
+  choice.last = PageTotal(doc, services);
+  if (services.printer->Selection().IsPdfPrinter()) {
+    QDir().mkpath(folder);
+    choice.freeNameFolder = folder;
   }
-  std::unique_ptr<QProgressDialog> progress;
-  if (last > first) {
-    progress = std::make_unique<QProgressDialog>(QString::fromUtf8(printtexts::kPrintingPage),
-                                                 QStringLiteral("キャンセル"), first - 1, last, parent);
-    progress->setWindowTitle(QString::fromUtf8(printtexts::kPrintingTitle));
-    progress->setWindowModality(Qt::WindowModal);
-    progress->setMinimumDuration(0);
+  return RunJob(doc, services, services.printer->Selection(), choice, parent);
+}
+
+PrintLoopOutcome PrintDocumentToFile(CJwDoc& doc, const PrintLoopServices& services, const QString& file,
+                                     QWidget* parent) {
+  JobChoice choice;
+  choice.last = PageTotal(doc, services);
+  choice.file = file;
+  PrinterSelection pdf = services.printer->Selection();
+  if (!pdf.IsPdfPrinter()) {
+    const PrinterSettingsRecord paper = *pdf.ReadSettings();
+    pdf.SelectPrinter({});
+    pdf.WriteSettings(paper);
   }
-  SafePdfOutput output(printer);
-  const bool finished = DrawPages(doc, services, printer, first, last, [&](int n) {
-    if (!progress) return false;
-    progress->setLabelText(QString::fromUtf8(printtexts::kPrintingPage) + QStringLiteral("%1 / %2").arg(n).arg(last));
-    progress->setValue(n - 1);
-    QApplication::processEvents();
-    return progress->wasCanceled();
-  });
-  if (!finished) return PrintLoopResult::Cancelled;
-  const std::string target = output.Target().toStdString();
-  const WriteResult written =
-      WriteAskingToReplaceReadOnly(*services.prompts, target + printtexts::kReplaceReadOnlyPdf,
-                                   [&](const WriteRequest& request) { return output.Commit(request); });
-  if (!written.Written()) {
-    services.prompts->Show(std::string(printtexts::kPdfNotWritten) + target + "\n" +
-                               messages::FileProblemText(written.problem, written.detail),
-                           PromptButtons::Ok, PromptIcon::Warning);
-    return PrintLoopResult::Failed;
-  }
-  return printer.printerState() == QPrinter::Error ? PrintLoopResult::Failed : PrintLoopResult::Printed;
+  return RunJob(doc, services, pdf, choice, parent);
 }
 
 void PreviewDocument(CJwDoc& doc, const PrintLoopServices& services, QWidget* parent) {
-  QPrintPreviewDialog preview(services.printer, parent);
-  preview.setWindowTitle(QStringLiteral("印刷プレビュー"));
-  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* printer) {
-    const int total = DocumentPrintJob(doc, services.printable->GetPrintableSize()).PageTotal();
-    DrawPages(doc, services, *printer, 1, total, nullptr);
-  });
-  preview.exec();
+  PrintPreviewDialog preview(doc, services.printer->Selection(), services.printer->PrintableSize().GetPrintableSize(),
+                             *services.codec, parent);
+  if (preview.exec() == QDialog::Accepted && preview.PrintAsked()) PrintDocument(doc, services, true, parent);
 }
 
 }  // namespace tarvo

@@ -85,7 +85,8 @@ void ViewPrinting::OpenBar() {
   CloseBar();
   QMainWindow* dockHost = DockHostOf(view_);
   PrintingHost* host = ApplicationPrintingHost();
-  widget_ = new PrintBarWidget(doc_, *host->PrintServices().printable, *this, *host->PrintServices().prompts);
+  const PrintLoopServices services = host->PrintServices();
+  widget_ = new PrintBarWidget(doc_, services.printer->PrintableSize(), *this, *services.prompts);
   dock_ = new PrintBarDock(QString(), dockHost, [this] { PostBarCommand(kReleaseCommandBar); });
   dock_->setObjectName(QStringLiteral("printBar"));
   dock_->setAllowedAreas(Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
@@ -113,10 +114,16 @@ void ViewPrinting::CloseBar() {
   SetPrintOutline(std::nullopt);
 }
 
-void ViewPrinting::SetPrintOutline(const std::optional<OutlineFigure>& figure) {
-  if (figure == outline_) return;
-  outline_ = figure;
+void ViewPrinting::SetPrintOutline(const std::optional<OutlineWindow>& outline) {
+  if (outline == outline_) return;
+  outline_ = outline;
   view_.update();
+}
+
+std::optional<OutlineFigure> ViewPrinting::Outline() const {
+  const std::optional<ScreenMapping> mapping = mapping_();
+  if (!outline_ || !mapping || !mapping->drawable) return std::nullopt;
+  return OutlineOf(*outline_, mapping->scale);
 }
 
 void ViewPrinting::SendBarCommand(int commandId) {

@@ -29,7 +29,10 @@ class ViewPrinting final : public QObject, public PrintBarOwner {
   PrintCommandBar* Bar() const { return widget_ ? &widget_->Bar() : nullptr; }
   PrintBarWidget* BarWidget() const { return widget_; }
   QDockWidget* BarDock() const { return dock_; }
-  const std::optional<OutlineFigure>& Outline() const { return outline_; }
+  // The outline the bar shows, in drawing units; nothing while it shows none.
+  const std::optional<OutlineWindow>& OutlineShape() const { return outline_; }
+  // The same at the view's latest mapping; also nothing before its first paint.
+  std::optional<OutlineFigure> Outline() const;
 
   // The printing commands of the view (33053, 33056, 57607, 57608, 57609):
   // whether they can run now, and running them.
@@ -38,7 +41,7 @@ class ViewPrinting final : public QObject, public PrintBarOwner {
 
   // PrintBarOwner
   std::optional<ScreenMapping> BarViewMapping() const override { return mapping_(); }
-  void SetPrintOutline(const std::optional<OutlineFigure>& figure) override;
+  void SetPrintOutline(const std::optional<OutlineWindow>& outline) override;
   void SendBarCommand(int commandId) override;
   void PostBarCommand(int commandId) override;
   void PostMainWindowCommand(int commandId) override;
@@ -54,7 +57,7 @@ class ViewPrinting final : public QObject, public PrintBarOwner {
   QPointer<PrintBarWidget> widget_;
   bool lastFloating_ = true;
   QPoint lastPosition_{32, 32};
-  std::optional<OutlineFigure> outline_;
+  std::optional<OutlineWindow> outline_;
 };
 
 // Draws the outline with its sheet divisions over a view painted with this

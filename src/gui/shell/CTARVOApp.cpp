@@ -10,6 +10,7 @@
 
 #include "core/install/Installer.h"
 #include "core/install/Uninstaller.h"
+#include "core/printing/PrinterSettingsAccess.h"
 #include "core/shell/ProgramFolder.h"
 #include "core/shell/ShellTexts.h"
 #include "core/shell/StartupMarkers.h"
@@ -123,6 +124,7 @@ bool CTARVOApp::CreateMainFrame(bool allowSplash, bool restoreWindowState) {
   }
   pageDialogs_.SetParentWindow(frame_.get());
   printer_ = std::make_unique<ApplicationPrinter>();
+  SetStartupPaper(printer_->Device(), *services_.prompts);
   SetApplicationPrintingHost(this);
   return true;
 }

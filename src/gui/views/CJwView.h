@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 
@@ -137,6 +138,10 @@ class CJwView final : public QWidget, private DocumentObserver {
   std::uint64_t shownGeneration_ = 0;       // of the latest pass whose picture came
   std::shared_ptr<InputRecord> passInput_;  // of the latest pass asked for
   std::optional<ScreenMapping> mapping_;
+  // The mapping of the picture shown, which the figures over it follow while
+  // a newer pass runs; and those of the passes asked for since, by generation.
+  std::optional<ScreenMapping> pictureMapping_;
+  std::deque<std::pair<std::uint64_t, ScreenMapping>> passMappings_;
   MouseGestureTracker tracker_;
   FeedbackFigure feedback_;
   Crosshair crosshair_;

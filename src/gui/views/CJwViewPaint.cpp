@@ -48,6 +48,8 @@ void CJwView::StartPass() {
     mapping_.reset();
     worker_.AbandonAll();
     shownGeneration_ = requestedGeneration_;
+    passMappings_.clear();
+    pictureMapping_.reset();
     picture_ = QImage();
     dragOffset_ = {};
     return;
@@ -63,6 +65,7 @@ void CJwView::StartPass() {
 
   ScreenPassWorker::Pass pass;
   pass.generation = ++requestedGeneration_;
+  passMappings_.emplace_back(pass.generation, *mapping_);
   pass.input = passInput_ = PassInput::Instance().NewRecord();
   pass.draw = [request, caption, banner, surfaceMapping, size, ratio](InterruptTest& input) {
     QImage image(size, QImage::Format_RGB32);
@@ -83,6 +86,11 @@ void CJwView::StartPass() {
 void CJwView::ShowPicture(quint64 generation, QImage picture) {
   if (generation != requestedGeneration_) return;  // a newer pass was asked for since
   shownGeneration_ = generation;
+  while (!passMappings_.empty() && passMappings_.front().first < generation) passMappings_.pop_front();
+  if (!passMappings_.empty() && passMappings_.front().first == generation) {
+    pictureMapping_ = passMappings_.front().second;
+    passMappings_.pop_front();
+  }
   picture_ = std::move(picture);
   // A picture of the window a drag moved to takes the drag's offset away.
   if (generation >= dragPictureGeneration_ && !dragFrom_) dragOffset_ = {};
@@ -106,11 +114,13 @@ void CJwView::PaintOverlays(QPainter& painter) const {
     painter.drawLine(QPoint(0, at->y), QPoint(width() - 1, at->y));
     painter.drawLine(QPoint(at->x, 0), QPoint(at->x, height() - 1));
   }
-  if (printing_->Outline() && mapping_) {
-    // The outline is in the mapping's device pixels.
+  if (const std::optional<OutlineWindow>& outline = printing_->OutlineShape(); outline && pictureMapping_) {
+    // The outline goes with the picture shown: at its mapping (in its device
+    // pixels), moved with it by a drag and until a newer picture replaces it.
     painter.save();
+    painter.translate(dragOffset_);
     painter.scale(1 / PixelRatio(), 1 / PixelRatio());
-    PaintPrintOutline(painter, *printing_->Outline(), mapping_->mapping);
+    PaintPrintOutline(painter, OutlineOf(*outline, pictureMapping_->scale), pictureMapping_->mapping);
     painter.restore();
   }
   if (feedback_.shape == FeedbackShape::None) return;

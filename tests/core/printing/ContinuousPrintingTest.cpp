@@ -37,6 +37,10 @@ class FakeContinuousHost : public ContinuousPrintHost {
     choices.pop_front();
     return choice;
   }
+  bool BeginPrinting() override {
+    ++begun;
+    return outputChosen;
+  }
   bool PrintWithoutDialog(CJwDoc& doc) override {
     jobs.push_back(doc.Title());
     settingsPrinted.push_back(ReadPrintSettings(doc));
@@ -49,6 +53,8 @@ class FakeContinuousHost : public ContinuousPrintHost {
   CJwDoc* active = nullptr;
   std::deque<std::optional<ContinuousPrintChoice>> choices;
   std::vector<ContinuousPrintRows> rows;
+  int begun = 0;
+  bool outputChosen = true;
   std::vector<std::string> jobs;
   std::vector<DocumentPrintSettings> settingsPrinted;
   fixtures::ScriptedPrompts prompts;
@@ -73,6 +79,28 @@ TEST(ContinuousPrinting, CopiesAreCollatedWithTheActiveSettings) {
   for (const DocumentPrintSettings& s : host.settingsPrinted) EXPECT_EQ(s, active);
   // The copied settings stay in the documents.
   EXPECT_EQ(ReadPrintSettings(*host.docs[1]), active);
+}
+
+// The place of the output (the folder of the PDF files) is settled once,
+// after the choice and before the first job; giving it up prints nothing.
+TEST(ContinuousPrinting, TheOutputIsChosenOnceAndGivingItUpPrintsNothing) {
+  FakeContinuousHost host({"A.jwc", "B.jwc"});
+  host.choices.push_back(ContinuousPrintChoice{{"A.jwc", "B.jwc"}, false, 3});
+  RunContinuousPrinting(host);
+  EXPECT_EQ(host.begun, 1);
+  EXPECT_EQ(host.jobs.size(), 6u);
+
+  FakeContinuousHost refused({"A.jwc"});
+  refused.outputChosen = false;
+  refused.choices.push_back(ContinuousPrintChoice{{"A.jwc"}, false, 2});
+  EXPECT_TRUE(RunContinuousPrinting(refused).empty());
+  EXPECT_EQ(refused.begun, 1);
+  EXPECT_TRUE(refused.jobs.empty());
+  // Nothing ticked: nothing to ask about.
+  FakeContinuousHost none({"A.jwc"});
+  none.choices.push_back(ContinuousPrintChoice{{}, false, 1});
+  RunContinuousPrinting(none);
+  EXPECT_EQ(none.begun, 0);
 }
 
 TEST(ContinuousPrinting, WithoutTheActiveSettingsEachPrintsItsOwn) {

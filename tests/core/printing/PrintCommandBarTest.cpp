@@ -49,8 +49,8 @@ TEST(PrintCommandBar, InitialiseShowsTheDocumentAndOutlinesItsPrintWindow) {
   EXPECT_NEAR(w.xmax - w.xmin, 400 * units, 1e-9);
   EXPECT_NEAR((w.xmin + w.xmax) / 2, 259, 1e-9);
   ASSERT_TRUE(b.bar.Outline());
-  EXPECT_EQ(*b.bar.Outline(), OutlineOf(w, b.host.mapping->scale, 1, 1));
-  EXPECT_TRUE(b.bar.Outline()->divisions.empty());
+  EXPECT_EQ(*b.bar.Outline(), (OutlineWindow{w, 1, 1}));
+  EXPECT_TRUE(OutlineOf(*b.bar.Outline(), b.host.mapping->scale).divisions.empty());
   EXPECT_EQ(b.bar.Caption(), std::string("印刷 → ") + printtexts::kStatusConfirm);
   EXPECT_EQ(b.changes.Count(kChangeRedraw | kChangePrintSettings), 1);
 }
@@ -104,7 +104,7 @@ TEST(PrintCommandBar, SheetCountsDivideTheOutlineAndKeepTheUserRangeCentred) {
   EXPECT_NEAR((after.xmin + after.xmax) / 2, (before.xmin + before.xmax) / 2, 1e-9);
   EXPECT_NEAR((after.ymin + after.ymax) / 2, (before.ymin + before.ymax) / 2, 1e-9);
   EXPECT_NEAR(after.xmax - after.xmin, (before.xmax - before.xmin) * 2 / 1.5, 1e-9);
-  const OutlineFigure& f = *b.bar.Outline();
+  const OutlineFigure f = OutlineOf(*b.bar.Outline(), b.host.mapping->scale);
   ASSERT_EQ(f.divisions.size(), 3u);
   // One vertical line halfway, two horizontal ones at thirds from the bottom.
   EXPECT_EQ(f.divisions[0],
