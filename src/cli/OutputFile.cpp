@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "cli/PrintableText.h"
+
 namespace tarvo::cli {
 namespace {
 
@@ -33,15 +35,9 @@ std::string Reason(const WriteResult& result) {
 
 }  // namespace
 
-WriteRequest OutputRequest(const std::string& input) {
-  WriteRequest request;
-  request.inputs = {input};
-  return request;
-}
-
 int ReportWrite(const std::string& path, const char* what, const WriteResult& result) {
   if (result.Written()) return 0;
-  std::cerr << path << ": " << what << " was not written: " << Reason(result) << '\n';
+  std::cerr << PrintableText(path) << ": " << what << " was not written: " << PrintableText(Reason(result)) << '\n';
   return result.problem == FileProblem::IsAnInput ? 2 : 1;
 }
 

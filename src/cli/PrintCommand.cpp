@@ -13,10 +13,12 @@
 #include "cli/OutputFile.h"
 #include "cli/PrintDestination.h"
 #include "cli/PrintOptions.h"
+#include "cli/PrintableText.h"
 #include "core/drawprops/PropertySetApply.h"
 #include "core/printing/DocumentPrintJob.h"
 #include "core/printing/DocumentPrintSettings.h"
 #include "core/printing/DocumentPrintWindow.h"
+#include "core/printing/PrintPages.h"
 
 namespace tarvo::cli {
 namespace {
@@ -47,19 +49,34 @@ std::unique_ptr<CJwDoc> OpenForPrinting(CliServices& services, const std::string
     return nullptr;
   }
   if (o.pages && !UsePageSource(*doc, *o.pages, services.PageSets(), services.Messages())) {
-    std::cerr << path << ": the page set " << o.pages->setFile << " could not be read\n";
+    std::cerr << PrintableText(path) << ": the page set " << PrintableText(o.pages->setFile) << " could not be read\n";
     return nullptr;
   }
   OverrideSettings(*doc, o);
   return doc;
 }
 
+// Draws every page of the drawing; stops at the first page after the output
+// could no longer be written, since nothing drawn then would reach it.
 bool PrintDrawing(const OpenedDrawing& drawing, PrintDestination& destination, Prompts& messages) {
   if (!destination.BeginJob(drawing.path)) return false;
   DocumentPrintJob job(*drawing.doc, destination.Printable());
   const int total = job.PageTotal();
-  for (int n = 1; n <= total; ++n) job.PrintPage(n, destination.NextPage(), &messages);
+  for (int n = 1; n <= total && !destination.Failed(); ++n) job.PrintPage(n, destination.NextPage(), &messages);
   return destination.EndJob();
+}
+
+// Every page of every copy; nothing when that is more than a job may have,
+// after saying how many it would be.
+bool PageCountAllowed(const std::vector<OpenedDrawing>& drawings, PrintableSize printable, int copies) {
+  long long perCopy = 0;
+  for (const OpenedDrawing& drawing : drawings) perCopy += DocumentPrintJob(*drawing.doc, printable).PageTotal();
+  const long long total = perCopy * copies;
+  if (total <= kMostPagesInJob) return true;
+  std::cerr << "tarvo-cli print: the job would have " << total << " pages (" << perCopy << " a copy, " << copies
+            << (copies == 1 ? " copy" : " copies") << "); at most " << kMostPagesInJob
+            << " pages are printed at once. Print fewer copies, sheets or pages; nothing was printed\n";
+  return false;
 }
 
 }  // namespace
@@ -72,24 +89,23 @@ int RunPrint(const Arguments& args) {
   }
   const PrintOptions& o = parse.options;
   CliServices services;
-  const PaperChoice paper{o.paper, o.landscape};
-  WriteRequest request;
-  request.inputs = o.files;
-  std::unique_ptr<PrintDestination> destination = o.output.empty()
-                                                      ? MakeQueueDestination(o.printer, paper, services.Codec())
-                                                      : MakePdfDestination(o.output, request, paper, services.Codec());
-  if (!destination) return 2;
-
   bool failed = false;
   std::vector<OpenedDrawing> drawings;
   for (const std::string& path : o.files) {
     if (auto doc = OpenForPrinting(services, path, o)) {
       drawings.push_back({path, std::move(doc)});
     } else {
-      std::cerr << path << ": skipped\n";
+      std::cerr << PrintableText(path) << ": skipped\n";
       failed = true;
     }
   }
+  // Made once everything is read, so that no file the job read (a drawing, a
+  // page set, the settings) can be what it writes.
+  const PaperChoice paper{o.paper, o.landscape};
+  std::unique_ptr<PrintDestination> destination =
+      o.output.empty() ? MakeQueueDestination(o.printer, paper, services.Codec())
+                       : MakePdfDestination(o.output, services.OutputRequest(), paper, services.Codec());
+  if (!destination) return 2;
   const PrintableSize printable = destination->Printable();
   for (const OpenedDrawing& drawing : drawings) {
     // With --active-settings the first drawing stands for the active one.
@@ -99,10 +115,11 @@ int RunPrint(const Arguments& args) {
       ComputePrintWindow(*drawing.doc, printable);
     }
   }
-  for (int copy = 0; copy < o.copies; ++copy) {
+  if (!PageCountAllowed(drawings, printable, o.copies)) return 2;
+  for (int copy = 0; copy < o.copies && !destination->Failed(); ++copy) {
     for (const OpenedDrawing& drawing : drawings) {
       if (!PrintDrawing(drawing, *destination, services.Messages())) {
-        std::cerr << drawing.path << ": could not be printed on " << o.printer << "\n";
+        std::cerr << PrintableText(drawing.path) << ": could not be printed on " << PrintableText(o.printer) << "\n";
         failed = true;
       }
     }

@@ -39,7 +39,9 @@ class PdfDestination final : public PrintDestination {
     return *surface_;
   }
   bool EndJob() override { return true; }
+  bool Failed() const override { return !file_.Failure().Written(); }
   WriteResult Finish() override {
+    if (!file_.Failure().Written()) return file_.Failure();
     if (pages_ == 0) return {};  // the temporary file goes with the stream
     const bool finished = surface_->Finish();
     surface_.reset();
@@ -85,6 +87,8 @@ class QueueDestination final : public PrintDestination {
     printer_.reset();
     return printed;
   }
+  // Each job is sent on its own; one refused says nothing of the next.
+  bool Failed() const override { return false; }
   WriteResult Finish() override { return {}; }
 
  private:

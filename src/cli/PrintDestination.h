@@ -29,6 +29,9 @@ class PrintDestination {
   virtual Surface& NextPage() = 0;
   // False when the job could not be printed.
   virtual bool EndJob() = 0;
+  // True once the output can no longer be written (a full disk): pages drawn
+  // from then on would be lost.
+  virtual bool Failed() const = 0;
   // Puts the output (a PDF file) in place; nothing when no page was drawn.
   virtual WriteResult Finish() = 0;
 };
