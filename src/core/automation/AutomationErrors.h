@@ -22,6 +22,7 @@ inline constexpr char kNoActiveWindow[] = "com.quorvik.Tarvo.Error.NoActiveWindo
 inline constexpr char kPrintFailed[] = "com.quorvik.Tarvo.Error.PrintFailed";
 inline constexpr char kPrintCancelled[] = "com.quorvik.Tarvo.Error.PrintCancelled";
 inline constexpr char kNoPrinter[] = "com.quorvik.Tarvo.Error.NoPrinter";
+inline constexpr char kNoMemory[] = "org.freedesktop.DBus.Error.NoMemory";
 
 }  // namespace automation
 
@@ -44,5 +45,6 @@ AutomationError NothingToPrintError();
 AutomationError PrintFailedError();
 AutomationError PrintCancelledError();
 AutomationError NoPrinterError();
+AutomationError OutOfMemoryError();
 
 }  // namespace tarvo
