@@ -21,6 +21,8 @@ std::string Reason(const WriteResult& result) {
       return "it is an input file, which is not overwritten";
     case FileProblem::ReadOnly:
       return "the file is read-only; it is not replaced";
+    case FileProblem::NameTooLong:
+      return "the path, or a name in it, is too long";
     case FileProblem::TooLarge:
       return "the file would exceed the file size limit";
     case FileProblem::NoSpace:

@@ -16,6 +16,8 @@ std::string FileProblemText(FileProblem problem, const std::string& detail) {
       return "読み込み中のファイルです";
     case FileProblem::ReadOnly:
       return "書き込み禁止のファイルです";
+    case FileProblem::NameTooLong:
+      return "パスまたはファイル名が長すぎます";
     case FileProblem::TooLarge:
       return "ファイルサイズの上限を超えます";
     case FileProblem::NoSpace:
