@@ -33,5 +33,7 @@ inline constexpr char kRecentFilePrefix[] = "File";  // followed by 1-16
 // the next call of the same script, in seconds.
 inline constexpr char kAutomationSection[] = "Automation";
 inline constexpr char kReleaseSeconds[] = "ReleaseSeconds";
+// The most drawing windows other programs may have open at once.
+inline constexpr char kMostWindows[] = "MostWindows";
 
 }  // namespace tarvo::settings

@@ -57,15 +57,8 @@ QString AutomationActions::FolderBrowse(const QString& title, const QString& sta
   return QFileDialog::getExistingDirectory(app_.MainFrame(), caption, start, QFileDialog::ShowDirsOnly);
 }
 
-QMdiSubWindow* AutomationActions::WindowOf(const CJwDoc& document) const {
-  for (QMdiSubWindow* window : app_.MainFrame()->MdiArea().subWindowList()) {
-    if (DocumentOfWindow(window) == &document) return window;
-  }
-  return nullptr;
-}
-
-void AutomationActions::CloseWindow(CJwDoc& document) {
-  if (QMdiSubWindow* window = WindowOf(document)) window->close();
+void AutomationActions::CloseWindow(QMdiSubWindow* window) {
+  if (window != nullptr) window->close();
 }
 
 void AutomationActions::DrawProperty(CJwDoc& document, const QString& title) {

@@ -37,12 +37,10 @@ class AutomationActions {
   CJwDoc* AddWindow(const QString& type);
   // The folder picker; the chosen folder, or an empty text when the user cancels.
   QString FolderBrowse(const QString& title, const QString& startFolder);
-  // Closes the document with its window, asking nothing.
-  void CloseWindow(CJwDoc& document);
+  // Closes the window (a drawing window) with its document, asking nothing.
+  void CloseWindow(QMdiSubWindow* window);
   // Applies the stored draw property set of that title, or says that there is none.
   void DrawProperty(CJwDoc& document, const QString& title);
-  // The window that shows the document, or null.
-  QMdiSubWindow* WindowOf(const CJwDoc& document) const;
 
   // Prints the active drawing window with its document's print settings, without a dialog.
   std::optional<AutomationError> PrintActiveWindow();
