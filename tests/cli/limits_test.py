@@ -197,6 +197,33 @@ class JobLimitsTest(unittest.TestCase):
             self.assertEqual(os.listdir(tmp), [])
 
 
+class SignalTest(unittest.TestCase):
+    """A long print ended by a signal, even by SIGKILL, leaves no partial
+    file beside its output, and an old output stays whole."""
+
+    def test_no_signal_leaves_a_temporary_file(self):
+        import signal
+        import time
+        env = dict(os.environ, XDG_CONFIG_HOME=CONFIG, XDG_DATA_HOME=DATA)
+        env.pop("DISPLAY", None)
+        with tempfile.TemporaryDirectory() as tmp:
+            out = os.path.join(tmp, "long.pdf")
+            with open(out, "wb") as f:
+                f.write(b"old")
+            for ending in (signal.SIGHUP, signal.SIGQUIT, signal.SIGPIPE, signal.SIGTERM, signal.SIGKILL):
+                with self.subTest(signal=ending.name):
+                    # SIGQUIT would dump a core: none is wanted here.
+                    job = subprocess.Popen([CLI, "print", PLAN, "-o", out, "--copies", "100000"], env=env,
+                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                           preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_CORE, (0, 0)))
+                    time.sleep(1)  # well into the 100,000 pages, with megabytes written
+                    job.send_signal(ending)
+                    self.assertEqual(job.wait(timeout=60), -ending)
+                    self.assertEqual(os.listdir(tmp), ["long.pdf"])
+                    with open(out, "rb") as f:
+                        self.assertEqual(f.read(), b"old")
+
+
 class ArgumentLimitsTest(unittest.TestCase):
     def test_a_path_longer_than_the_system_allows_is_too_long(self):
         long_path = "/tmp/" + "a/" * 2100 + "plan.jwc"
