@@ -85,6 +85,31 @@ std::vector<std::uint8_t> ScaledDrawing(std::size_t lines) {
   return fixtures::BuildDrawing(ScaledDrawingFields(lines));
 }
 
+std::vector<std::string> JisLevel1Kanji() {
+  // Lead bytes 0x88 (from trail 0x9F) to 0x98 (up to trail 0x72), trail
+  // bytes 0x40 to 0xFC without 0x7F.
+  std::vector<std::string> kanji;
+  for (int lead = 0x88; lead <= 0x98; ++lead) {
+    for (int trail = 0x40; trail <= 0xFC; ++trail) {
+      if (trail == 0x7F || (lead == 0x88 && trail < 0x9F) || (lead == 0x98 && trail > 0x72)) continue;
+      kanji.push_back({static_cast<char>(lead), static_cast<char>(trail)});
+    }
+  }
+  return kanji;
+}
+
+std::vector<std::uint8_t> JapaneseTextDrawing(std::size_t lines) {
+  const std::vector<std::string> kanji = JisLevel1Kanji();
+  constexpr std::size_t kPerText = 8;
+  fixtures::DrawingFields drawing = ScaledDrawingFields(lines);
+  std::size_t next = 0;
+  for (fixtures::TextFields& text : drawing.entities.texts) {
+    text.text.clear();
+    for (std::size_t i = 0; i < kPerText; ++i) text.text += kanji[next++ % kanji.size()];
+  }
+  return fixtures::BuildDrawing(drawing);
+}
+
 std::vector<std::uint8_t> RenderDrawing() { return ScaledDrawing(300'000); }
 
 std::vector<std::uint8_t> TypicalDrawing() {

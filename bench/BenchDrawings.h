@@ -3,6 +3,7 @@
 // each benchmark names the drawing it runs on.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "fixtures/DrawingBuilder.h"
@@ -18,6 +19,14 @@ std::vector<std::uint8_t> LoaderDrawing();
 // and points, spread over the whole paper: the benchmark drawing at any size.
 fixtures::DrawingFields ScaledDrawingFields(std::size_t lines);
 std::vector<std::uint8_t> ScaledDrawing(std::size_t lines);
+
+// The 2,965 kanji of JIS level 1, each as its two Shift-JIS bytes, in code order.
+std::vector<std::string> JisLevel1Kanji();
+
+// The scaled drawing with texts of eight kanji each, taken in turn from those
+// of JIS level 1, so that every text kind's font keeps them all: the drawing
+// of the PDF's fonts.
+std::vector<std::uint8_t> JapaneseTextDrawing(std::size_t lines);
 
 // The scaled drawing at 300,000 lines: 30,000 arcs, 3,000 texts and 3,000
 // points; the drawing of the render pass and view benchmarks.

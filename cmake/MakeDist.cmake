@@ -18,6 +18,9 @@ file(GLOB programs ${stage}/bin/*)
 file(COPY ${programs} DESTINATION ${DIST_DIR})
 file(COPY ${stage}/share DESTINATION ${DIST_DIR})
 file(REMOVE_RECURSE ${stage})
+# The bus's activation file names the program by its installed path, which
+# only the installer knows: it writes one; the folder carries none.
+file(REMOVE_RECURSE ${DIST_DIR}/share/dbus-1)
 # Started from this folder, the program deletes the first marker and installs
 # itself; the copy keeps the second, which its first start deletes.
 file(WRITE ${DIST_DIR}/~tarvosetup/tarvosf.txt "")

@@ -60,9 +60,16 @@ class Remote {
 
   // The document showing the drawing file, or nothing after saying why.
   std::optional<QString> View(const std::string& file) {
+    const QFileInfo info(QString::fromLocal8Bit(file.c_str()));
+    // TARVO would say so in a message box, which a script's user may not see.
+    if (!info.exists()) {
+      std::cerr << "tarvo-cli remote " << command_ << ": No such file: " << info.absoluteFilePath().toStdString()
+                << "\n";
+      return std::nullopt;
+    }
     const auto browser = Browser();
     if (!browser) return std::nullopt;
-    const QString path = QFileInfo(QString::fromLocal8Bit(file.c_str())).absoluteFilePath();
+    const QString path = info.absoluteFilePath();
     const auto document = CallForObject(*browser, kBrowserInterface, "ViewFile", {path});
     if (document && *document == QLatin1String(kNullObjectPath)) {
       std::cerr << "tarvo-cli remote " << command_ << ": " << PrintableText(file)

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/TrueTypeSubset.h"
+#include "platform/FontSubset.h"
 
 namespace tarvo {
 namespace {
@@ -47,6 +47,30 @@ std::string PostScriptName(const QRawFont& raw) {
     }
   }
   return out.empty() ? "Font" : out;
+}
+
+// The font's box and its ascent and descent, in font units, as its header tables give them.
+struct FontBox {
+  int xMin = 0, yMin = 0, xMax = 0, yMax = 0, ascent = 0, descent = 0;
+};
+
+FontBox BoxOf(const QRawFont& raw) {
+  const QByteArray head = raw.fontTable("head"), hhea = raw.fontTable("hhea");
+  const auto signedAt = [](const QByteArray& b, qsizetype at) { return static_cast<std::int16_t>(U16(b, at)); };
+  return {signedAt(head, 36), signedAt(head, 38), signedAt(head, 40),
+          signedAt(head, 42), signedAt(hhea, 4),  signedAt(hhea, 6)};
+}
+
+// The map from a font's codes (CIDs) to the glyph numbers of its cut-down
+// font: two bytes, high first, per code.
+std::string GlyphNumbers(const std::vector<std::uint16_t>& glyphs) {
+  std::string map;
+  map.reserve(glyphs.size() * 2);
+  for (const std::uint16_t g : glyphs) {
+    map.push_back(static_cast<char>(g >> 8));
+    map.push_back(static_cast<char>(g & 0xFF));
+  }
+  return map;
 }
 
 // Six capitals that set this subset's name apart from other subsets of the font.
@@ -124,22 +148,25 @@ std::uint16_t PdfFontSet::AddCode(int index, std::uint32_t glyph, const QString&
 }
 
 void PdfFontSet::WriteFont(Font& font, int index) {
-  std::vector<std::uint16_t> glyphs = font.glyphs;
-  const std::optional<TrueTypeSubset> subset =
-      SubsetTrueType([&](const char* tag) { return font.raw.fontTable(tag); }, glyphs);
+  const std::optional<FontSubset> subset =
+      SubsetFont([&](const char* tag) { return font.raw.fontTable(tag); }, font.glyphs);
   const double perEm = 1000.0 / (subset ? subset->unitsPerEm : 1000);
   const auto scaled = [&](double v) { return std::to_string(static_cast<long>(std::lround(v * perEm))); };
 
   const std::string name = SubsetTag(index, font.glyphs.size()) + "+" + PostScriptName(font.raw);
   const int fontFile = objects_.Reserve(), descriptor = objects_.Reserve(), cidFont = objects_.Reserve(),
             toUnicode = objects_.Reserve();
+  std::string glyphMap = "/Identity";
   if (subset) {
     const std::string length = " /Length1 " + std::to_string(subset->font.size());
     objects_.WriteStream(fontFile, length, std::string_view(subset->font.constData(), subset->font.size()));
+    const int map = objects_.Reserve();
+    objects_.WriteStream(map, "", GlyphNumbers(subset->newGlyphs));
+    glyphMap = std::to_string(map) + " 0 R";
   } else {
     objects_.WriteStream(fontFile, " /Length1 0", {});
   }
-  const TrueTypeSubset box = subset.value_or(TrueTypeSubset{});
+  const FontBox box = subset ? BoxOf(font.raw) : FontBox{};
   const std::string italic = font.style.slant != 0 ? " /ItalicAngle -12" : " /ItalicAngle 0";
   objects_.WriteObject(descriptor, "<< /Type /FontDescriptor /FontName /" + name + " /Flags 4 /FontBBox [" +
                                        scaled(box.xMin) + " " + scaled(box.yMin) + " " + scaled(box.xMax) + " " +
@@ -148,15 +175,15 @@ void PdfFontSet::WriteFont(Font& font, int index) {
                                        " /StemV 80 /FontFile2 " + std::to_string(fontFile) + " 0 R >>");
   std::string widths = "[1 [";
   for (std::size_t code = 1; code < font.glyphs.size(); ++code) {
-    widths += scaled(subset && code < subset->advances.size() ? subset->advances[code] : 0);
+    widths += scaled(subset ? subset->advances[code] : 0);
     widths += code + 1 < font.glyphs.size() ? " " : "";
   }
   widths += "]]";
   objects_.WriteObject(cidFont, "<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + name +
                                     " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>"
                                     " /FontDescriptor " +
-                                    std::to_string(descriptor) + " 0 R /DW 1000 /W " + widths +
-                                    " /CIDToGIDMap /Identity >>");
+                                    std::to_string(descriptor) + " 0 R /DW 1000 /W " + widths + " /CIDToGIDMap " +
+                                    glyphMap + " >>");
   objects_.WriteStream(toUnicode, "", ToUnicodeMap(font.texts));
   objects_.WriteObject(font.object, "<< /Type /Font /Subtype /Type0 /BaseFont /" + name +
                                         " /Encoding /Identity-H /DescendantFonts [" + std::to_string(cidFont) +

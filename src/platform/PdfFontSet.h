@@ -1,8 +1,9 @@
 #pragma once
 // The fonts of a PDF document: each font the texts use is embedded once, cut
-// down to the glyphs drawn with it, as a composite font whose codes are the
-// glyphs' numbers in the cut-down font, with the characters each stands for
-// so that the text can be searched and copied.
+// down to the glyphs drawn with it, as a composite font whose codes number
+// the glyphs in the order the texts first draw them (a map takes each code to
+// its glyph in the cut-down font), with the characters each stands for so
+// that the text can be searched and copied.
 #include <QHash>
 #include <QRawFont>
 #include <QString>

@@ -36,7 +36,8 @@ std::optional<PrinterSettingsRecord> QtPrinterDevice::ReadSettings() {
   PrinterSettingsRecord record;
   record.paperSize = paper != nullptr ? paper->code : kUserPaper;
   record.orientation = printer_.pageLayout().orientation() == QPageLayout::Landscape ? kLandscape : kPortrait;
-  record.printQuality = QualityOf(printer_.resolution());
+  const bool codeHolds = qualityCode_ && printer_.resolution() == qualityResolution_;
+  record.printQuality = codeHolds ? *qualityCode_ : QualityOf(printer_.resolution());
   return record;
 }
 
@@ -46,7 +47,11 @@ bool QtPrinterDevice::WriteSettings(const PrinterSettingsRecord& settings) {
   if (settings.orientation == kPortrait || settings.orientation == kLandscape) {
     printer_.setPageOrientation(settings.orientation == kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
   }
-  if (const int dpi = ResolutionOfQuality(settings.printQuality); dpi > 0) printer_.setResolution(dpi);
+  if (const int dpi = ResolutionOfQuality(settings.printQuality); dpi > 0) {
+    printer_.setResolution(dpi);
+    qualityCode_ = settings.printQuality;
+    qualityResolution_ = printer_.resolution();
+  }
   return true;
 }
 

@@ -170,11 +170,14 @@ class InterfaceTest(SessionTest):
         document = self.session.gdbus_path(browser, "Browser.AddWindow", "JWC")
         printer = self.session.gdbus_path(APPLICATION, "Application.PrintDevice")
         expected = {
-            APPLICATION: ["readwrite b Visible", "Browser(out o browser)", "Quit()",
-                          "PrintDevice(out o print_device)", "ActiveWindowPrintOut()"],
+            # A member without parameters that gives a value is a method and a property.
+            APPLICATION: ["readwrite b Visible", "Visible(out b visible)", "Browser(out o browser)",
+                          "readonly o Browser", "Quit()", "PrintDevice(out o print_device)", "readonly o PrintDevice",
+                          "ActiveWindowPrintOut()"],
             browser: ["ViewFile(in  s path,", "CloseAllWindow()", "AddWindow(in  s type,", "FolderBrowse(in  s title,"],
             document: ["CloseWindow()", "DrawProperty(in  s title,"],
-            printer: ["readwrite n PaperSize", "readwrite n Orientation", "readwrite n Quality", "SetupDialog()"],
+            printer: ["readwrite n PaperSize", "readwrite n Orientation", "readwrite n Quality", "SetupDialog()",
+                      "PaperSize(out n paper_size)", "Orientation(out n orientation)", "Quality(out n quality)"],
         }
         for path, members in expected.items():
             result = run("gdbus", "introspect", "--session", "--dest", NAME, "--object-path", path, env=self.session.env)
@@ -186,6 +189,39 @@ class InterfaceTest(SessionTest):
                    env=self.session.env).stdout
         for path in (APPLICATION, browser, document, printer):
             self.assertIn("node %s {" % path, tree)
+
+    def test_members_without_parameters_answer_a_call_and_a_property_read(self):
+        get = "org.freedesktop.DBus.Properties.Get"
+        read = self.session.gdbus(APPLICATION, get, PREFIX + "Application", "Browser")
+        self.assertEqual(read.stdout.strip(), "(<objectpath '%s/Browser/1'>,)" % ROOT, read.stderr)
+        # The browser read works as the one a call returns.
+        document = self.session.gdbus_path(ROOT + "/Browser/1", "Browser.AddWindow", "JWC")
+        self.assertTrue(document.startswith(ROOT + "/Document/"), document)
+        read = self.session.gdbus(APPLICATION, get, PREFIX + "Application", "PrintDevice")
+        self.assertEqual(read.stdout.strip(), "(<objectpath '%s/PrintDevice/1'>,)" % ROOT, read.stderr)
+        printer = ROOT + "/PrintDevice/1"
+        called = self.session.gdbus(APPLICATION, "Application.Visible")
+        self.assertEqual(called.stdout.strip(), "(false,)", called.stderr)
+        for field, value in (("PaperSize", 8), ("Orientation", 2)):
+            called = self.session.gdbus(printer, "PrintDevice." + field)
+            self.assertEqual(called.stdout.strip(), "(int16 %d,)" % value, called.stderr)
+        # Each read of Browser is a new object, as each call is.
+        read = self.session.gdbus(APPLICATION, get, PREFIX + "Application", "Browser")
+        self.assertEqual(read.stdout.strip(), "(<objectpath '%s/Browser/2'>,)" % ROOT, read.stderr)
+        written = self.session.gdbus(APPLICATION, "org.freedesktop.DBus.Properties.Set", PREFIX + "Application",
+                                     "Browser", "<objectpath '/'>")
+        self.assertIn("org.freedesktop.DBus.Error.PropertyReadOnly", written.stderr)
+
+    def test_a_quality_reads_back_as_it_was_written(self):
+        printer = self.session.gdbus_path(APPLICATION, "Application.PrintDevice")
+        for quality in (-4, -1, 600, -2):
+            written = self.session.gdbus(printer, "org.freedesktop.DBus.Properties.Set", PREFIX + "PrintDevice",
+                                         "Quality", "<int16 %d>" % quality)
+            self.assertEqual(written.returncode, 0, written.stderr)
+            read = self.session.gdbus(printer, "org.freedesktop.DBus.Properties.Get", PREFIX + "PrintDevice",
+                                      "Quality")
+            self.assertEqual(read.stdout.strip(), "(<int16 %d>,)" % quality, read.stderr)
+            self.assertEqual(self.session.gdbus(printer, "PrintDevice.Quality").stdout.strip(), "(int16 %d,)" % quality)
 
     def test_browser_twice_gives_two_objects_that_both_work(self):
         client = self.session.client()
@@ -210,11 +246,9 @@ class InterfaceTest(SessionTest):
 
     def test_bad_calls_get_errors_that_say_what_was_wrong(self):
         browser = self.session.gdbus_path(APPLICATION, "Application.Browser")
-        missing = os.path.join(self.session.home, "無い図面.jwc")
         cases = [
             (browser, "Browser.ViewFile", [""], "InvalidArgs", "the path is empty"),
             (browser, "Browser.ViewFile", ["plan-a3.jwc"], "InvalidArgs", "needs an absolute path: plan-a3.jwc"),
-            (browser, "Browser.ViewFile", [missing], "FileNotFound", "No such file: " + missing),
             (browser, "Browser.ViewFile", [self.session.home], "InvalidArgs", "not a folder: " + self.session.home),
             (browser, "Browser.ViewFile", ["/dev/null"], "InvalidArgs", "not a device, FIFO or socket: /dev/null"),
             (ROOT + "/Browser/7", "Browser.AddWindow", ["JWC"], "UnknownObject", "No such object: " + ROOT + "/Browser/7"),
@@ -410,6 +444,24 @@ class WindowTest(SessionTest):
         self.assertEqual(call.returncode, 0, err)
         self.assertEqual(out.strip(), "(objectpath '/',)")
 
+    def test_a_file_that_does_not_exist_says_so_and_answers_the_null_object(self):
+        missing = os.path.join(self.session.home, "無い図面.jwc")
+        browser = self.session.gdbus_path(APPLICATION, "Application.Browser")
+        call = self.session.gdbus(browser, "Browser.ViewFile", missing, background=True)
+        box = self.session.display.wait_for_window("^TARVO$")
+        self.session.grab("automation-view-file-missing.png")
+        self.assertIsNone(call.poll(), "the call waits for the message to close")
+        # The document's own message, which names the file.
+        need("xclip")
+        self.session.display.keys(box, "ctrl+c")
+        time.sleep(0.5)
+        copied = run("xclip", "-o", "-selection", "clipboard", env=dict(os.environ, DISPLAY=self.session.display.name))
+        self.assertIn(missing, copied.stdout)
+        self.session.display.keys(box, "Return")
+        out, err = call.communicate(timeout=30)
+        self.assertEqual(call.returncode, 0, err)
+        self.assertEqual(out.strip(), "(objectpath '/',)")
+
     def test_an_unknown_title_shows_the_message_and_answers_when_it_closes(self):
         browser = self.session.gdbus_path(APPLICATION, "Application.Browser")
         document = self.session.gdbus_path(browser, "Browser.AddWindow", "JWC")
@@ -456,6 +508,28 @@ class WindowTest(SessionTest):
         self.session.display.keys(picker, "Return")
         out, err = call.communicate(timeout=30)
         self.assertEqual(out.strip(), "('%s',)" % folder, err)
+
+    def test_folder_browse_with_an_empty_start_folder_chooses_nothing(self):
+        browser = self.session.gdbus_path(APPLICATION, "Application.Browser")
+        call = self.session.gdbus(browser, "Browser.FolderBrowse", "図面フォルダの選択", "", background=True)
+        picker = self.session.display.wait_for_window("図面フォルダの選択")
+        time.sleep(0.5)
+        self.session.grab("automation-folder-browse-nothing-chosen.png")
+        # With no folder chosen there is nothing to accept: the picker stays
+        # (and says that no folder is given).
+        self.session.display.keys(picker, "Return")
+        time.sleep(1)
+        self.assertIsNone(call.poll(), "no folder was chosen")
+        self.session.grab("automation-folder-browse-nothing-to-choose.png")
+        # Escape closes what is on top, the picker's note and then the picker.
+        deadline = time.monotonic() + 30
+        while call.poll() is None and time.monotonic() < deadline:
+            windows = self.session.display.visible_windows("図面フォルダの選択")
+            if windows:
+                self.session.display.keys(windows[-1], "Escape")
+            time.sleep(0.5)
+        out, err = call.communicate(timeout=30)
+        self.assertEqual(out.strip(), "('',)", err)
 
 
 class UserWindowTest(SessionTest):

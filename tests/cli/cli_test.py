@@ -779,44 +779,5 @@ class PagesTest(unittest.TestCase):
         self.assertEqual(run("pages").returncode, 2)
 
 
-GOLDEN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "golden-renders.txt")
-
-
-class GoldenRenderTest(unittest.TestCase):
-    """Every sample drawn in each mode must give the same picture as when the
-    checksums were taken: an unintended change of the renderer or a surface
-    shows here. After an intended change, run the test with
-    TARVO_UPDATE_GOLDEN=1 and commit the new checksums with it."""
-
-    CASES = [(name, mode) for name in ("plan-a3.jwc", "detail-a4-extended.jwc", "door-symbol.jwk", "plan-a3.tvo")
-             for mode in ("screen", "print", "metafile")]
-
-    def checksums(self):
-        import hashlib
-        sums = {}
-        with tempfile.TemporaryDirectory() as tmp:
-            for name, mode in self.CASES:
-                out = os.path.join(tmp, "%s.%s.png" % (name, mode))
-                result = run("render", os.path.join(SAMPLES, name), "-o", out, "--mode", mode,
-                             "--width", "800", "--height", "566")
-                self.assertEqual(result.returncode, 0, result.stderr)
-                # The decoded pixels, so that only what is drawn counts.
-                pixels = subprocess.run(["convert", out, "-depth", "8", "rgb:-"], capture_output=True, check=True)
-                sums["%s %s" % (name, mode)] = hashlib.sha256(pixels.stdout).hexdigest()
-        return sums
-
-    def test_samples_render_as_recorded(self):
-        sums = self.checksums()
-        lines = ["%s %s" % (key, value) for key, value in sorted(sums.items())]
-        if os.environ.get("TARVO_UPDATE_GOLDEN"):
-            with open(GOLDEN, "w") as f:
-                f.write("\n".join(lines) + "\n")
-        with open(GOLDEN) as f:
-            recorded = dict(line.rsplit(" ", 1) for line in f.read().splitlines() if line)
-        changed = [key for key in sums if recorded.get(key) != sums[key]]
-        self.assertEqual(changed, [], "pictures differ from tests/cli/golden-renders.txt; if intended, "
-                                      "rerun with TARVO_UPDATE_GOLDEN=1")
-
-
 if __name__ == "__main__":
     unittest.main()

@@ -14,6 +14,7 @@
 
 #include "GuiHarness.h"
 #include "core/drawprops/PropertySetStore.h"
+#include "core/model/CommandIds.h"
 #include "core/shell/ShellTexts.h"
 #include "gui/views/DrawingWindowFactory.h"
 
@@ -88,6 +89,15 @@ TEST_F(MainFrameTest, NewCloseAndSaveAreDisabledEverywhere) {
   const int before = h.Frame().MdiArea().subWindowList().size();
   h.Frame().OnCommand(57600);
   EXPECT_EQ(h.Frame().MdiArea().subWindowList().size(), before) << "a disabled command does nothing";
+}
+
+TEST_F(MainFrameTest, OnlyAnInstalledProgramOffersToUninstallItself) {
+  // The tests' program lies in a build folder, which no installation recorded.
+  QAction* uninstall = h.Frame().Actions().Action(commands::kUninstall);
+  EXPECT_EQ(uninstall->text(), "TARVO のｱﾝｲﾝｽﾄｰﾙ(&U)...");
+  EXPECT_FALSE(uninstall->isVisible());
+  const QList<QAction*> help = h.Frame().menuBar()->actions().back()->menu()->actions();
+  EXPECT_NE(std::find(help.begin(), help.end(), uninstall), help.end()) << "it stands in the Help menu";
 }
 
 TEST_F(MainFrameTest, StatusPanesStartWithTheirTextsAndFollowTheActiveDocument) {

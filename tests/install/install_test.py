@@ -13,7 +13,7 @@ import tempfile
 import time
 import unittest
 
-from desktop_session import Display, need, run
+from desktop_session import Display, SessionBus, need, run
 
 BUILD = os.environ.get("TARVO_BUILD_DIR", "build")
 SOURCE = os.environ.get("TARVO_SOURCE_DIR", ".")
@@ -71,7 +71,9 @@ class InstalledFilesTest(unittest.TestCase):
     def test_everything_is_in_its_place(self):
         for path in ("bin/tarvo", "bin/tarvo-cli", "share/applications/%s.desktop" % APP_ID,
                      "share/mime/packages/%s.xml" % APP_ID, "share/thumbnailers/%s.thumbnailer" % APP_ID,
-                     "share/metainfo/%s.metainfo.xml" % APP_ID, "share/man/man1/tarvo.1", "share/man/man1/tarvo-cli.1",
+                     "share/metainfo/%s.metainfo.xml" % APP_ID, "share/man/man1/tarvo.1.gz",
+                     "share/man/man1/tarvo-cli.1.gz",
+                     "share/doc/tarvo/changelog.gz", "share/doc/tarvo/copyright",
                      "share/dbus-1/services/%s.service" % APP_ID):
             self.assertTrue(os.path.isfile(os.path.join(self.prefix, path)), path)
         for program in ("tarvo", "tarvo-cli"):
@@ -118,9 +120,19 @@ class InstalledFilesTest(unittest.TestCase):
             shutil.copy(os.path.join(SAMPLES, "plan-a3.jwc"), os.path.join(tmp, "plan.dat"))
             shutil.copy(os.path.join(SAMPLES, "door-symbol.jwk"), os.path.join(tmp, "door"))
             shutil.copy(os.path.join(SAMPLES, "plan-a3.jwc"), os.path.join(tmp, "PLAN.JWC"))
-            self.assertEqual(mime_type_of(os.path.join(tmp, "plan.dat"), self.share, home), "application/x-jwc-drawing")
-            self.assertEqual(mime_type_of(os.path.join(tmp, "door"), self.share, home), "application/x-jwc-symbol")
-            self.assertEqual(mime_type_of(os.path.join(tmp, "PLAN.JWC"), self.share, home), "application/x-jwc-drawing")
+            shutil.copy(os.path.join(SAMPLES, "plan-a3.tvo"), os.path.join(tmp, "plan.ole"))
+            # Another program's compound file stays one.
+            with open(os.path.join(SAMPLES, "plan-a3.tvo"), "rb") as f:
+                other = bytearray(f.read())
+            self.assertEqual(other[512:532], b"TARVO(c)_KeyCode1998")
+            other[512:517] = b"OTHER"
+            with open(os.path.join(tmp, "other.ole"), "wb") as f:
+                f.write(other)
+            for name, expected in (("plan.dat", "application/x-jwc-drawing"), ("door", "application/x-jwc-symbol"),
+                                   ("PLAN.JWC", "application/x-jwc-drawing"),
+                                   ("plan.ole", "application/x-tarvo-container"),
+                                   ("other.ole", "application/x-ole-storage")):
+                self.assertEqual(mime_type_of(os.path.join(tmp, name), self.share, home), expected, name)
         with open(os.path.join(self.share, "mime", "icons")) as f:
             icons = dict(line.strip().split(":") for line in f if line.strip())
         for mime_type in set(TYPES.values()):
@@ -163,7 +175,8 @@ class PackageTest(unittest.TestCase):
         for path in ("./usr/bin/tarvo", "./usr/bin/tarvo-cli", "./usr/share/applications/%s.desktop" % APP_ID,
                      "./usr/share/mime/packages/%s.xml" % APP_ID, "./usr/share/thumbnailers/%s.thumbnailer" % APP_ID,
                      "./usr/share/metainfo/%s.metainfo.xml" % APP_ID,
-                     "./usr/share/icons/hicolor/256x256/apps/%s.png" % APP_ID, "./usr/share/man/man1/tarvo.1",
+                     "./usr/share/icons/hicolor/256x256/apps/%s.png" % APP_ID, "./usr/share/man/man1/tarvo.1.gz",
+                     "./usr/share/doc/tarvo/changelog.gz", "./usr/share/doc/tarvo/copyright",
                      "./usr/share/dbus-1/services/%s.service" % APP_ID):
             self.assertIn(path + "\n", listing + "\n", path)
 
@@ -171,8 +184,8 @@ class PackageTest(unittest.TestCase):
         control = run("dpkg-deb", "-f", self.deb, "Package", "Version", "Depends").stdout
         self.assertIn("Package: tarvo", control)
         self.assertIn("Version: " + VERSION, control)
-        for library in ("libqt6core6", "libqt6gui6", "libqt6widgets6", "libgsf-1-114", "libstdc++6",
-                        "qt6-qpa-plugins", "fonts-ipafont-gothic"):
+        for library in ("libqt6core6", "libqt6gui6", "libqt6widgets6", "libgsf-1-114", "libharfbuzz-subset0",
+                        "libstdc++6", "qt6-qpa-plugins", "fonts-ipafont-gothic"):
             self.assertIn(library, control)
         self.assertIn("Description:", run("dpkg-deb", "-I", self.deb).stdout)
 
@@ -211,10 +224,12 @@ def processes_running(program):
 class InstallerEndToEndTest(unittest.TestCase):
     """The distribution folder installs itself for a user without root: the
     dialog answered with the keyboard as a user would, then the files, the
-    entries, the icon, the installed program's first start and the marker."""
+    entries, the icon, the activation file, the installed program's first
+    start and the marker; a second start from the distribution folder; the
+    uninstaller. Each test has a home, a display and a session bus of its own."""
 
     def setUp(self):
-        self.display = Display()
+        self.display = Display(window_manager=True)
         self.tmp = tempfile.TemporaryDirectory()
         self.home = os.path.join(self.tmp.name, "home")
         os.makedirs(os.path.join(self.home, "Desktop"))
@@ -226,28 +241,42 @@ class InstallerEndToEndTest(unittest.TestCase):
         os.makedirs(runtime, mode=0o700)
         self.env = {k: v for k, v in os.environ.items() if not k.startswith("XDG_") and k != "WAYLAND_DISPLAY"}
         self.env.update(HOME=self.home, DISPLAY=self.display.name, XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb")
-        self.started = []
+        # A folder with a blank: the entries and the activation file quote the program's path.
+        self.target = os.path.join(self.home, "my programs", "TARVO")
+        self.program = os.path.join(self.target, "tarvo")
+        self.data = os.path.join(self.home, ".local", "share")
+        # The bus looks for activation files in the home's data folder, as a
+        # user's session bus does (it takes the home from the password file
+        # unless XDG_DATA_HOME names it).
+        self.bus = SessionBus(env=dict(self.env, XDG_DATA_HOME=self.data))
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self.bus.address
+        self.outputs = []
 
     def tearDown(self):
-        for pid in self.started:
+        for pid in processes_running(self.program):
             try:
                 os.kill(pid, signal.SIGTERM)
             except ProcessLookupError:
                 pass
+        self.bus.close()
         self.display.close()
-        if hasattr(self, "output"):
-            self.output.close()
+        for output in self.outputs:
+            output.close()
         self.tmp.cleanup()
 
-    def start_installer(self):
-        # Into a file: the installed program, started by it, keeps its output open.
-        self.output = open(os.path.join(self.tmp.name, "installer.log"), "w+")
-        return subprocess.Popen([os.path.join(self.dist, "tarvo")], cwd=self.dist, env=self.env,
-                                stdout=self.output, stderr=subprocess.STDOUT)
+    def start(self, program, *args, cwd=None):
+        # Into a file: a program it starts keeps its output open.
+        output = open(os.path.join(self.tmp.name, "output-%d.log" % len(self.outputs)), "w+")
+        self.outputs.append(output)
+        process = subprocess.Popen([program] + list(args), cwd=cwd or self.dist, env=self.env, stdout=output,
+                                   stderr=subprocess.STDOUT)
+        process.output = output
+        return process
 
-    def installer_output(self):
-        self.output.seek(0)
-        return self.output.read()
+    @staticmethod
+    def output_of(process):
+        process.output.seek(0)
+        return process.output.read()
 
     def answer_dialog(self, folder, keep_desktop=True):
         dialog = self.display.wait_for_window("TARVO のインストール")
@@ -259,27 +288,71 @@ class InstallerEndToEndTest(unittest.TestCase):
         self.display.type(folder)
         self.display.keys(dialog, "Return")
 
+    def install(self):
+        """Installs into self.target; returns the installed copy's completion message box."""
+        installer = self.start(os.path.join(self.dist, "tarvo"))
+        self.answer_dialog(self.target)
+        self.assertEqual(installer.wait(180), 0, self.output_of(installer))
+        self.assertFalse(os.path.exists(os.path.join(self.dist, "~tarvosetup", "tarvosf.txt")))
+        return self.display.wait_for_window("^TARVO$", 60)
+
+    def message_text(self, box):
+        """The text of a message box, as its Ctrl+C copies it."""
+        need("xclip")
+        self.display.keys(box, "ctrl+c")
+        time.sleep(0.5)
+        return run("xclip", "-o", "-selection", "clipboard", env=dict(os.environ, DISPLAY=self.display.name)).stdout
+
+    def wait_for_message(self, title, text, seconds=60):
+        """The message box of that title whose text holds text, and all its text."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            for box in self.display.visible_windows(title):
+                copied = self.message_text(box)
+                if text in copied:
+                    return box, copied
+            time.sleep(0.5)
+        raise AssertionError("no message %r holding %r appeared" % (title, text))
+
+    def settings_text(self):
+        return read_text(os.path.join(self.home, ".config", "Quorvik TARVO", "TARVO.ini"))
+
+    def remote(self, *args):
+        """The installed tarvo-cli's remote command."""
+        return run(os.path.join(self.target, "tarvo-cli"), "remote", *args, env=self.env)
+
+    def wait_for_no_program(self, seconds=60):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline and processes_running(self.program):
+            time.sleep(0.2)
+        self.assertEqual(processes_running(self.program), [], "the installed program ended")
+
+    def finish_first_start(self, box):
+        """Closes the completion message and ends the installed copy the installer started."""
+        self.display.keys(box, "Return")
+        deadline = time.monotonic() + 90
+        while time.monotonic() < deadline and "Path=" not in self.settings_text():
+            time.sleep(0.2)
+        result = self.remote("quit")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.wait_for_no_program()
+
     def test_installs_itself_starts_the_copy_and_leaves_no_marker(self):
         need("desktop-file-validate")
-        target = os.path.join(self.home, "opt", "TARVO")
-        installer = self.start_installer()
-        self.answer_dialog(target)
-        self.assertEqual(installer.wait(180), 0, self.installer_output())
-        self.assertFalse(os.path.exists(os.path.join(self.dist, "~tarvosetup", "tarvosf.txt")))
-
-        program = os.path.join(target, "tarvo")
+        box = self.install()
+        program = self.program
         for name in ("tarvo", "tarvo-cli", "share/mime/packages/%s.xml" % APP_ID,
                      "share/icons/hicolor/48x48/apps/%s.png" % APP_ID):
-            with open(os.path.join(self.dist, name), "rb") as a, open(os.path.join(target, name), "rb") as b:
+            with open(os.path.join(self.dist, name), "rb") as a, open(os.path.join(self.target, name), "rb") as b:
                 self.assertEqual(a.read(), b.read(), name)
         self.assertTrue(os.access(program, os.X_OK))
 
-        menu = os.path.join(self.home, ".local", "share", "applications", APP_ID + ".desktop")
+        menu = os.path.join(self.data, "applications", APP_ID + ".desktop")
         on_desktop = os.path.join(self.home, "Desktop", APP_ID + ".desktop")
         for entry in (menu, on_desktop):
             result = run("desktop-file-validate", entry)
             self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
-            self.assertEqual(entry_value(entry, "Exec"), program + " %F")
+            self.assertEqual(entry_value(entry, "Exec"), '"%s" %%F' % program)
             self.assertEqual(entry_value(entry, "Icon"), APP_ID)
         self.assertTrue(os.access(on_desktop, os.X_OK), "the desktop's entry can be started")
 
@@ -287,51 +360,135 @@ class InstallerEndToEndTest(unittest.TestCase):
         with tempfile.TemporaryDirectory() as tmp:
             expected = os.path.join(tmp, "icon.png")
             self.assertEqual(run(ICON_TOOL, "--icon", "5", "48", expected).returncode, 0)
-            installed = os.path.join(self.home, ".local/share/icons/hicolor/48x48/apps", APP_ID + ".png")
+            installed = os.path.join(self.data, "icons/hicolor/48x48/apps", APP_ID + ".png")
             with open(expected, "rb") as a, open(installed, "rb") as b:
                 self.assertEqual(a.read(), b.read(), "the chosen icon")
 
         # The file manager knows the drawing types and opens them with TARVO.
         if shutil.which("xdg-mime"):
-            data_home = os.path.join(self.home, ".local", "share")
-            self.assertEqual(mime_type_of(os.path.join(SAMPLES, "plan-a3.jwc"), "/usr/share", data_home),
+            self.assertEqual(mime_type_of(os.path.join(SAMPLES, "plan-a3.jwc"), "/usr/share", self.data),
                              "application/x-jwc-drawing")
-        self.assertTrue(os.path.isfile(os.path.join(self.home, ".local/share/thumbnailers", APP_ID + ".thumbnailer")))
+        self.assertTrue(os.path.isfile(os.path.join(self.data, "thumbnailers", APP_ID + ".thumbnailer")))
+
+        # The bus starts the installed program, named by its quoted path; the
+        # distribution folder has no activation file of its own.
+        service = os.path.join(self.data, "dbus-1", "services", APP_ID + ".service")
+        self.assertEqual(entry_value(service, "Exec"), "'%s' --automation" % program)
+        self.assertFalse(os.path.exists(os.path.join(self.dist, "share", "dbus-1")))
 
         # The installed copy starts from its folder, says it is installed and records its folder.
-        message = self.display.wait_for_window("^TARVO$")
-        self.started = processes_running(program)
-        self.assertTrue(self.started, "the installed program is running")
-        self.assertFalse(os.path.exists(os.path.join(target, "tarvodf.txt")), "its first start took the marker")
+        self.assertTrue(processes_running(program), "the installed program is running")
+        self.assertFalse(os.path.exists(os.path.join(self.target, "tarvodf.txt")), "its first start took the marker")
         self.display.screenshot(os.path.join(BUILD, "test-artifacts", "installer-first-start.png"))
-        self.display.keys(message, "Return")
-        settings = os.path.join(self.home, ".config", "Quorvik TARVO", "TARVO.ini")
-        deadline = time.monotonic() + 90
-        while time.monotonic() < deadline and "Path=" not in read_text(settings):
-            time.sleep(0.2)
-        self.assertIn("Path=%s/\n" % target, read_text(settings))
+        self.assertEqual(self.message_text(box).count("インストールが完了しました"), 1)
+        self.finish_first_start(box)
+        self.assertIn("Path=%s/\n" % self.target, self.settings_text())
+
+        # A program that calls TARVO while none runs gets the installed one started.
+        view = self.remote("view", os.path.abspath(os.path.join(SAMPLES, "plan-a3.jwc")))
+        self.assertEqual(view.returncode, 0, view.stderr)
+        self.assertEqual(view.stdout.strip(), "/com/quorvik/Tarvo/Document/1")
+        self.assertTrue(processes_running(program), "started through the activation file")
+        self.assertEqual(self.remote("quit").returncode, 0)
+        self.wait_for_no_program()
+
+    def test_a_second_start_from_the_distribution_folder_starts_the_installed_copy(self):
+        self.finish_first_start(self.install())
+        settings = self.settings_text()
+        again = self.start(os.path.join(self.dist, "tarvo"))
+        self.assertEqual(again.wait(60), 0, self.output_of(again))
+        self.display.wait_for_window("TARVO 図面ビューア", 60)
+        self.assertTrue(processes_running(self.program), "the installed copy runs")
+        self.assertEqual(self.display.visible_windows("^TARVO$"), [], "no second completion message")
+        self.assertEqual(self.settings_text(), settings, "the program folder stays the installed one")
+        self.assertTrue(os.path.exists(os.path.join(self.dist, "tarvodf.txt")), "the folder's marker stays")
+        self.display.screenshot(os.path.join(BUILD, "test-artifacts", "installer-second-start.png"))
+
+    def test_without_a_desktop_folder_the_completion_message_says_so(self):
+        os.rmdir(os.path.join(self.home, "Desktop"))
+        box = self.install()
+        self.display.screenshot(os.path.join(BUILD, "test-artifacts", "installer-no-desktop-folder.png"))
+        text = self.message_text(box)
+        self.assertIn("インストールが完了しました", text)
+        self.assertIn("デスクトップのフォルダーがないため、デスクトップのショートカットは作成しませんでした。", text)
+        self.assertFalse(os.path.exists(os.path.join(self.home, "Desktop")), "no desktop folder made for it")
+
+    def test_uninstall_asks_once_and_removes_what_the_installer_made_and_nothing_else(self):
+        need("xdg-mime")
+        self.finish_first_start(self.install())
+        mine = {os.path.join(self.target, "my-drawing.jwc"): b"drawing",
+                os.path.join(self.data, "applications", "other.desktop"): b"[Desktop Entry]\n",
+                os.path.join(self.home, "Desktop", "plan.jwc"): b"drawing"}
+        for path, data in mine.items():
+            with open(path, "wb") as f:
+                f.write(data)
+        made = [os.path.join(self.data, "applications", APP_ID + ".desktop"),
+                os.path.join(self.home, "Desktop", APP_ID + ".desktop"),
+                os.path.join(self.data, "mime", "packages", APP_ID + ".xml"),
+                os.path.join(self.data, "icons", "hicolor", "48x48", "apps", APP_ID + ".png"),
+                os.path.join(self.data, "icons", "hicolor", "48x48", "mimetypes", APP_ID + "-drawing.png"),
+                os.path.join(self.data, "thumbnailers", APP_ID + ".thumbnailer"),
+                os.path.join(self.data, "dbus-1", "services", APP_ID + ".service"),
+                self.program, os.path.join(self.target, "tarvo-cli"),
+                os.path.join(self.target, "installed-files.txt")]
+        for path in made:
+            self.assertTrue(os.path.isfile(path), path)
+
+        # No to the one question changes nothing.
+        uninstall = self.start(self.program, "--uninstall", cwd=self.home)
+        question = self.display.wait_for_window("^TARVOｱﾝｲﾝｽﾄｰﾙ$")
+        self.display.screenshot(os.path.join(BUILD, "test-artifacts", "uninstall-question.png"))
+        self.assertIn(self.target, self.message_text(question))
+        self.display.keys(question, "Escape")
+        self.assertEqual(uninstall.wait(60), 0, self.output_of(uninstall))
+        for path in made:
+            self.assertTrue(os.path.isfile(path), path)
+
+        # Yes, from the installed program's Help menu.
+        user = self.start(self.program, cwd=self.home)
+        frame = self.display.wait_for_window("TARVO 図面ビューア", 60)
+        time.sleep(1)
+        self.display.keys(frame, "alt+h")
+        time.sleep(0.5)
+        self.display.screenshot(os.path.join(BUILD, "test-artifacts", "uninstall-help-menu.png"))
+        self.display.keys(frame, "u")
+        question, _ = self.wait_for_message("^TARVOｱﾝｲﾝｽﾄｰﾙ$", "アンインストールしますか")
+        self.display.keys(question, "Return")
+        done, closing = self.wait_for_message("^TARVOｱﾝｲﾝｽﾄｰﾙ$", "TARVO をアンインストールしました。")
+        self.display.screenshot(os.path.join(BUILD, "test-artifacts", "uninstall-done.png"))
+        self.assertIn(self.target + "/", closing, "the folder stays for the user's drawing, and says so")
+        self.display.keys(done, "Return")
+        self.assertEqual(user.wait(60), 0, self.output_of(user))
+
+        for path in made:
+            self.assertFalse(os.path.exists(path), path)
+        for path, data in mine.items():
+            with open(path, "rb") as f:
+                self.assertEqual(f.read(), data, path)
+        self.assertEqual(os.listdir(self.target), ["my-drawing.jwc"])
+        # The databases were brought up to date: the drawing types are gone.
+        self.assertNotEqual(mime_type_of(os.path.join(SAMPLES, "plan-a3.jwc"), "/usr/share", self.data),
+                            "application/x-jwc-drawing")
 
     def test_a_failed_copy_starts_nothing_and_leaves_no_entries(self):
-        target = os.path.join(self.home, "opt", "TARVO")
         # A folder where the command-line tool should go: the copy fails half-way.
-        os.makedirs(os.path.join(target, "tarvo-cli", "in-the-way"))
-        installer = self.start_installer()
-        self.answer_dialog(target)
+        os.makedirs(os.path.join(self.target, "tarvo-cli", "in-the-way"))
+        installer = self.start(os.path.join(self.dist, "tarvo"))
+        self.answer_dialog(self.target)
         # The message box, not the copy's progress window (whose title differs).
         message = self.display.wait_for_window("^TARVOｲﾝｽﾄｰﾙ$")
         self.display.screenshot(os.path.join(BUILD, "test-artifacts", "installer-copy-failed.png"))
         self.display.keys(message, "Return")
-        self.assertEqual(installer.wait(180), 1, self.installer_output())
-        data = os.path.join(self.home, ".local", "share")
+        self.assertEqual(installer.wait(180), 1, self.output_of(installer))
         for folder in ("applications", "mime/packages", "thumbnailers", "icons/hicolor/48x48/apps",
-                       "icons/hicolor/48x48/mimetypes"):
-            path = os.path.join(data, folder)
+                       "icons/hicolor/48x48/mimetypes", "dbus-1/services"):
+            path = os.path.join(self.data, folder)
             # The databases' own caches stay, rebuilt without TARVO.
             left = [n for n in (os.listdir(path) if os.path.isdir(path) else []) if not n.endswith(".cache")]
             self.assertEqual(left, [], folder)
         self.assertEqual(os.listdir(os.path.join(self.home, "Desktop")), [])
         time.sleep(1)
-        self.assertEqual(processes_running(os.path.join(target, "tarvo")), [], "nothing was started")
+        self.assertEqual(processes_running(self.program), [], "nothing was started")
 
 
 if __name__ == "__main__":

@@ -96,6 +96,12 @@ TEST_P(GsfRoundTripTest, StreamAndClassIdReadBack) {
   EXPECT_EQ(compound_.ReadRootClassId(path), kClassId);
   EXPECT_EQ(compound_.ReadStream(path, "Other").status, StreamRead::Status::NoSuchStream);
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"plan.tvo"}) << "a temporary file was left behind";
+  // The file type's content rule finds the stream's first bytes in the first
+  // sector after the header, in the mini stream as in sectors of its own.
+  const std::vector<std::uint8_t> file = ReadFile(path);
+  const std::size_t head = std::min<std::size_t>(contents.size(), 64);
+  ASSERT_GE(file.size(), 512 + head);
+  EXPECT_TRUE(std::equal(contents.begin(), contents.begin() + head, file.begin() + 512));
 }
 
 INSTANTIATE_TEST_SUITE_P(StreamSizes, GsfRoundTripTest, ::testing::Values(0, 3, 2000));

@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFont>
 #include <QImage>
 #include <QProcess>
+#include <QRawFont>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cctype>
 #include <cmath>
+#include <string>
 
+#include "FontCollection.h"
 #include "SurfaceTestSupport.h"
 #include "platform/PdfSurface.h"
 #include "platform/RasterSurface.h"
@@ -127,6 +132,20 @@ class PdfSurfaceTest : public ::testing::Test {
     file.write(bytes);
     return path;
   }
+  // A white page of the PDF's size at its resolution, for the raster surface.
+  static QImage WhitePage() {
+    QImage page = test::WhiteImage(kWidth, kHeight);
+    page.setDotsPerMeterX(static_cast<int>(std::lround(kDpi / 0.0254)));
+    page.setDotsPerMeterY(static_cast<int>(std::lround(kDpi / 0.0254)));
+    return page;
+  }
+  // The first page of a PDF as poppler draws it at that resolution; null when it could not.
+  QImage FirstPage(const QString& pdf) {
+    const QString prefix = pdf.chopped(4);
+    if (!RunTool(Tool("pdftoppm"), {"-r", QString::number(kDpi), "-png", "-l", "1", pdf, prefix})) return {};
+    const QImage drawn(prefix + "-1.png");
+    return drawn.isNull() ? drawn : drawn.convertToFormat(QImage::Format_RGB32).copy(0, 0, kWidth, kHeight);
+  }
   void ExpectChecked(const QString& pdf) {
     EXPECT_TRUE(RunTool(Tool("qpdf"), {"--check", pdf}).has_value()) << "qpdf --check refused " << pdf.toStdString();
   }
@@ -136,9 +155,7 @@ class PdfSurfaceTest : public ::testing::Test {
 };
 
 TEST_F(PdfSurfaceTest, PopplerDrawsThePageAsTheRasterSurfaceWithinOnePixel) {
-  QImage raster = test::WhiteImage(kWidth, kHeight);
-  raster.setDotsPerMeterX(static_cast<int>(std::lround(kDpi / 0.0254)));
-  raster.setDotsPerMeterY(static_cast<int>(std::lround(kDpi / 0.0254)));
+  QImage raster = WhitePage();
   {
     RasterSurface surface(raster, codec_);
     DrawScene(surface, codec_);
@@ -154,10 +171,8 @@ TEST_F(PdfSurfaceTest, PopplerDrawsThePageAsTheRasterSurfaceWithinOnePixel) {
   const auto info = RunTool(Tool("pdfinfo"), {pdf});
   ASSERT_TRUE(info.has_value());
   EXPECT_TRUE(info->simplified().contains("Page size: 297.638 x 419.528 pts")) << info->constData();  // 105 x 148 mm
-  ASSERT_TRUE(RunTool(Tool("pdftoppm"), {"-r", QString::number(kDpi), "-png", pdf, dir_.filePath("page")}));
-  QImage drawn(dir_.filePath("page-1.png"));
+  const QImage drawn = FirstPage(pdf);
   ASSERT_FALSE(drawn.isNull());
-  drawn = drawn.convertToFormat(QImage::Format_RGB32).copy(0, 0, kWidth, kHeight);
 
   EXPECT_GT(test::CountNot(raster, test::kWhite), 20000);
   EXPECT_EQ(DarkWithoutInkNearby(raster, drawn), 0);
@@ -170,6 +185,101 @@ TEST_F(PdfSurfaceTest, PopplerDrawsThePageAsTheRasterSurfaceWithinOnePixel) {
   EXPECT_GT(hatch, 10);
   EXPECT_EQ(drawn.pixel(1180, 827), test::kWhite);
 }
+
+// A face in each of the formats its installed file may take: TrueType
+// outlines are embedded, cut down and mapped to their characters, a
+// collection's second face as itself and not as its first; other outlines
+// are drawn as shapes. Poppler draws each as the raster surface does.
+struct FaceFormat {
+  enum class Outlines { TrueType, Cff, Type1 };
+  const char* face;    // as a drawing names it
+  const char* family;  // the installed family that draws it
+  Outlines outlines;
+  const char* listedAs;  // the embedded font's name; none when drawn as shapes
+  const char* text;
+};
+
+class PdfFaceFormatTest : public PdfSurfaceTest, public ::testing::WithParamInterface<FaceFormat> {};
+
+TEST_P(PdfFaceFormatTest, TrueTypeFacesAreEmbeddedAsThemselvesAndOthersDrawnAsShapes) {
+  const FaceFormat c = GetParam();
+  for (const char* tool : {"pdffonts", "pdftotext"}) {
+    if (Tool(tool).isEmpty()) GTEST_SKIP() << tool << " is not installed (scripts/install-deps brings it)";
+  }
+  if (!test::RegisterIpaCollection()) GTEST_SKIP() << "the IPA fonts are not installed";
+  QFont requested;
+  requested.setFamilies({QString::fromUtf8(c.family)});
+  const QRawFont installed = QRawFont::fromFont(requested);
+  const bool hasGlyf = !installed.fontTable("glyf").isEmpty(), hasCff = !installed.fontTable("CFF ").isEmpty();
+  const FaceFormat::Outlines outlines = hasGlyf  ? FaceFormat::Outlines::TrueType
+                                        : hasCff ? FaceFormat::Outlines::Cff
+                                                 : FaceFormat::Outlines::Type1;
+  if (installed.familyName() != QString::fromUtf8(c.family) || outlines != c.outlines) {
+    GTEST_SKIP() << c.family << " is not installed in the format of this case (got "
+                 << installed.familyName().toStdString() << ")";
+  }
+  const auto draw = [&](Surface& surface) {
+    Mapping metric;
+    metric.mode = Mapping::Mode::LoMetric;
+    surface.SetMapping(metric);
+    surface.SetBkMode(BackgroundMode::Transparent);
+    surface.SetTextAlign(kAlignLeft | kAlignBottom);
+    surface.SetTextColor(Rgb(0, 0, 0));
+    const FontId font = surface.CreateFont(test::Font(codec_, c.face, 120));
+    const FontId previous = surface.SelectFont(font);
+    surface.TextOut(50, -300, codec_.FromUtf8(c.text));
+    surface.SelectFont(previous);
+    surface.DeleteFont(font);
+  };
+  QImage raster = WhitePage();
+  {
+    RasterSurface surface(raster, codec_);
+    draw(surface);
+  }
+  MemorySink sink;
+  {
+    PdfSurface surface(sink, QPageSize(QPageSize::A6), QPageLayout::Portrait, codec_, kDpi);
+    draw(surface);
+    ASSERT_TRUE(surface.Finish());
+  }
+  const QString pdf = Write("face.pdf", sink.Bytes());
+  ExpectChecked(pdf);
+  const auto fonts = RunTool(Tool("pdffonts"), {pdf});
+  ASSERT_TRUE(fonts.has_value());
+  const QStringList rows = QString::fromUtf8(*fonts).split('\n', Qt::SkipEmptyParts).mid(2);
+  if (c.listedAs != nullptr) {
+    ASSERT_EQ(rows.size(), 1) << fonts->constData();
+    EXPECT_EQ(rows[0].simplified().section('+', 1),
+              QString::fromLatin1(c.listedAs) + " CID TrueType Identity-H yes yes yes 5 0")
+        << fonts->constData();
+    const auto text = RunTool(Tool("pdftotext"), {pdf, "-"});
+    ASSERT_TRUE(text.has_value());
+    EXPECT_TRUE(QString::fromUtf8(*text).contains(QString::fromUtf8(c.text))) << text->constData();
+  } else {
+    EXPECT_TRUE(rows.isEmpty()) << fonts->constData();
+  }
+  const QImage drawn = FirstPage(pdf);
+  ASSERT_FALSE(drawn.isNull());
+  EXPECT_GT(test::CountNot(raster, test::kWhite), 3000);
+  EXPECT_EQ(DarkWithoutInkNearby(raster, drawn), 0);
+  EXPECT_EQ(DarkWithoutInkNearby(drawn, raster), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, PdfFaceFormatTest,
+    ::testing::Values(FaceFormat{"ＭＳ ゴシック", "IPAGothic", FaceFormat::Outlines::TrueType, "IPAGothic",
+                                 "図面 居間"},
+                      FaceFormat{test::kCollectionGothic, test::kCollectionGothic, FaceFormat::Outlines::TrueType,
+                                 "TarvoCollectionGothic", "図面 居間"},
+                      FaceFormat{"C059", "C059", FaceFormat::Outlines::Cff, nullptr, "Plan 12"},
+                      FaceFormat{"Times New Roman", "Nimbus Roman", FaceFormat::Outlines::Type1, nullptr, "Plan 12"}),
+    [](const ::testing::TestParamInfo<FaceFormat>& info) {
+      std::string name;
+      for (const char* c = info.param.family; *c != '\0'; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c))) name.push_back(*c);
+      }
+      return name;
+    });
 
 TEST_F(PdfSurfaceTest, ALongPageIsSeveralContentStreamsAndPagesFollowEachOther) {
   MemorySink sink;

@@ -23,12 +23,11 @@ std::optional<AutomationError> CheckViewFilePath(const std::string& path, PathKi
   if (path.empty()) return Invalid("ViewFile needs the path of a drawing file; the path is empty");
   if (path.front() != '/') return Invalid("ViewFile needs an absolute path: " + path);
   switch (kind) {
-    case PathKind::Missing:
-      return AutomationError{automation::kFileNotFound, "No such file: " + path};
     case PathKind::Folder:
       return Invalid("ViewFile needs a file, not a folder: " + path);
     case PathKind::Other:
       return Invalid("ViewFile needs a regular file, not a device, FIFO or socket: " + path);
+    case PathKind::Missing:
     case PathKind::RegularFile:
       break;
   }

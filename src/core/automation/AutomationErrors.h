@@ -16,7 +16,6 @@ struct AutomationError {
 namespace automation {
 
 inline constexpr char kInvalidArgs[] = "org.freedesktop.DBus.Error.InvalidArgs";
-inline constexpr char kFileNotFound[] = "org.freedesktop.DBus.Error.FileNotFound";
 inline constexpr char kUnknownObject[] = "org.freedesktop.DBus.Error.UnknownObject";
 inline constexpr char kNoActiveWindow[] = "com.quorvik.Tarvo.Error.NoActiveWindow";
 inline constexpr char kPrintFailed[] = "com.quorvik.Tarvo.Error.PrintFailed";
@@ -32,7 +31,9 @@ inline constexpr char kLimitsExceeded[] = "org.freedesktop.DBus.Error.LimitsExce
 enum class PathKind { Missing, RegularFile, Folder, Other };
 
 // ViewFile opens the path as a file the user chose: it must be an absolute
-// path (the caller's working folder is not the application's) of a regular file.
+// path (the caller's working folder is not the application's), and not of a
+// folder or device. A path of no file goes on to the open, whose message
+// tells the user, and whose result is the null object.
 std::optional<AutomationError> CheckViewFilePath(const std::string& path, PathKind kind);
 
 // The printer object's fields: a paper of the printer papers list,

@@ -37,12 +37,15 @@ constexpr char kStandardInterfaces[] =
     "    </method>\n"
     "  </interface>\n";
 
+// A member without parameters that gives a value is both a method and a
+// property of that name, so that a caller may call it or read it.
 const InterfaceDescription kApplication{kApplicationInterface,
-                                        {{"Browser", {}, {{"browser", "o"}}},
+                                        {{"Visible", {}, {{"visible", "b"}}},
+                                         {"Browser", {}, {{"browser", "o"}}},
                                          {"Quit", {}, {}},
                                          {"PrintDevice", {}, {{"print_device", "o"}}},
                                          {"ActiveWindowPrintOut", {}, {}}},
-                                        {{"Visible", "b", true}}};
+                                        {{"Visible", "b", true}, {"Browser", "o"}, {"PrintDevice", "o"}}};
 
 const InterfaceDescription kBrowser{kBrowserInterface,
                                     {{"ViewFile", {{"path", "s"}}, {{"document", "o"}}},
@@ -55,7 +58,10 @@ const InterfaceDescription kDocument{
     kDocumentInterface, {{"CloseWindow", {}, {}}, {"DrawProperty", {{"title", "s"}}, {{"none", "o"}}}}, {}};
 
 const InterfaceDescription kPrintDevice{kPrintDeviceInterface,
-                                        {{"SetupDialog", {}, {}}},
+                                        {{"PaperSize", {}, {{"paper_size", "n"}}},
+                                         {"Orientation", {}, {{"orientation", "n"}}},
+                                         {"Quality", {}, {{"quality", "n"}}},
+                                         {"SetupDialog", {}, {}}},
                                         {{"PaperSize", "n", true}, {"Orientation", "n", true}, {"Quality", "n", true}}};
 
 void AppendArguments(std::string& xml, const std::vector<InterfaceArgument>& arguments, const char* direction) {
@@ -77,9 +83,14 @@ void AppendInterface(std::string& xml, const InterfaceDescription& interface) {
     AppendArguments(xml, method.out, "out");
     xml += "    </method>\n";
   }
+  // No property signals a change (Browser and PrintDevice give a new object
+  // on every read): a client must not keep a value it read.
   for (const InterfaceProperty& property : interface.properties) {
     xml += "    <property name=\"" + std::string(property.name) + "\" type=\"" + std::string(property.type) +
-           "\" access=\"" + (property.writable ? "readwrite" : "read") + "\"/>\n";
+           "\" access=\"" + (property.writable ? "readwrite" : "read") +
+           "\">\n"
+           "      <annotation name=\"org.freedesktop.DBus.Property.EmitsChangedSignal\" value=\"false\"/>\n"
+           "    </property>\n";
   }
   xml += "  </interface>\n";
 }

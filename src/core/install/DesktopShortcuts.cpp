@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/install/DbusServiceFile.h"
 #include "core/install/DesktopEntry.h"
 #include "core/install/DesktopIdentity.h"
 #include "core/install/DrawingMimeTypes.h"
@@ -29,13 +30,14 @@ void DesktopShortcuts::CreateStartMenuEntry() {
   UpdateDesktopDatabase();
 }
 
-void DesktopShortcuts::CreateDesktopEntry() {
+bool DesktopShortcuts::CreateDesktopEntry() {
   const std::optional<std::string> folder = services_.DesktopFolder();
-  if (!folder) return;
+  if (!folder) return false;
   WriteApplicationIcons();
   const std::string path = *folder + "/" + desktop::kDesktopEntryFile;
   Write(path, EntryText(false), /*executable=*/true);
   services_.MarkTrusted(path);
+  return true;
 }
 
 void DesktopShortcuts::RegisterDrawingTypes() {
@@ -55,6 +57,15 @@ void DesktopShortcuts::RegisterDrawingTypes() {
   UpdateDesktopDatabase();
 }
 
+void DesktopShortcuts::RegisterAutomation() {
+  Write(dataHome_ + "/dbus-1/services/" + desktop::kDbusServiceFile,
+        desktop::DbusServiceText(InstalledProgramPath(choice_.folder)));
+}
+
+void DesktopShortcuts::Record(InstallRecord& record) const {
+  for (const Written& w : written_) record.AddFile(w.made);
+}
+
 void DesktopShortcuts::WriteApplicationIcons() {
   if (iconsWritten_) return;
   iconsWritten_ = true;
@@ -70,11 +81,16 @@ void DesktopShortcuts::Write(const std::string& path, const std::string& text, b
 
 void DesktopShortcuts::Write(const std::string& path, std::vector<std::uint8_t> bytes, bool executable) {
   // What the file held before the installer first wrote it.
-  const bool seen = std::any_of(written_.begin(), written_.end(), [&](const Written& w) { return w.path == path; });
-  std::optional<std::vector<std::uint8_t>> before = seen ? std::nullopt : services_.ReadFile(path);
+  const auto seen =
+      std::find_if(written_.begin(), written_.end(), [&](const Written& w) { return w.made.path == path; });
+  std::optional<std::vector<std::uint8_t>> before = seen != written_.end() ? std::nullopt : services_.ReadFile(path);
   // A shortcut that cannot be made is left out without a message.
   if (!services_.WriteFile(path, bytes, executable)) return;
-  if (!seen) written_.push_back({path, std::move(before), executable});
+  if (seen != written_.end()) {
+    seen->made = WrittenFileOf(path, bytes);
+  } else {
+    written_.push_back({WrittenFileOf(path, bytes), std::move(before), executable});
+  }
 }
 
 void DesktopShortcuts::UpdateDesktopDatabase() {
@@ -90,9 +106,9 @@ void DesktopShortcuts::UpdateMimeDatabase() {
 void DesktopShortcuts::TakeBack() {
   for (auto w = written_.rbegin(); w != written_.rend(); ++w) {
     if (w->before) {
-      services_.WriteFile(w->path, *w->before, w->executable);
+      services_.WriteFile(w->made.path, *w->before, w->executable);
     } else {
-      services_.RemoveFile(w->path);
+      services_.RemoveFile(w->made.path);
     }
   }
   written_.clear();

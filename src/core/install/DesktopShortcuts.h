@@ -1,13 +1,16 @@
 #pragma once
 // The installer's shortcuts as a Linux desktop has them: the application
-// menu's entry with its icon, a copy of the entry on the desktop, and the
+// menu's entry with its icon, a copy of the entry on the desktop, the
 // drawing types (file type package, their icons, the thumbnailer and the
-// entry's MimeType) so that the file manager opens drawings with TARVO. Every
-// file written is remembered, so that all of it can be taken back.
+// entry's MimeType) so that the file manager opens drawings with TARVO, and
+// the session bus's activation file, so that other programs can start it.
+// Every file written is remembered, so that all of it can be taken back, or
+// recorded for uninstalling.
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/install/InstallRecord.h"
 #include "core/install/InstallerChoice.h"
 #include "core/platform/InstallerServices.h"
 
@@ -19,11 +22,17 @@ class DesktopShortcuts {
 
   // The entry in the application menu (applications/), with the chosen icon.
   void CreateStartMenuEntry();
-  // The entry on the desktop, executable and trusted.
-  void CreateDesktopEntry();
+  // The entry on the desktop, executable and trusted; false when the user
+  // has no desktop folder to put it in.
+  bool CreateDesktopEntry();
   // The three drawing types, their icons and the thumbnailer; the menu's
   // entry, hidden from the menu, when there is none.
   void RegisterDrawingTypes();
+  // The session bus starts the installed program for a caller of the application id.
+  void RegisterAutomation();
+
+  // Every file written, as last written.
+  void Record(InstallRecord& record) const;
 
   // Puts back what the files held before, removes those that were new and
   // brings the desktop's databases up to date again.
@@ -38,7 +47,7 @@ class DesktopShortcuts {
   void UpdateMimeDatabase();
 
   struct Written {
-    std::string path;
+    WrittenFile made;
     std::optional<std::vector<std::uint8_t>> before;
     bool executable = false;
   };

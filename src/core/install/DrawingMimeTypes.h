@@ -9,10 +9,18 @@
 
 namespace tarvo::desktop {
 
+// Text at a fixed offset that marks a type's files; with inCompoundFile it
+// counts only in a file that begins with the compound file signature.
+struct ContentSignature {
+  const char* text;
+  int offset = 0;
+  bool inCompoundFile = false;
+};
+
 struct DrawingMimeType {
-  const char* name;        // the MIME type
-  const char* glob;        // matched in any case
-  const char* magic;       // the text the file begins with; null when the parent type's signature serves
+  const char* name;  // the MIME type
+  const char* glob;  // matched in any case
+  ContentSignature magic;
   const char* subClassOf;  // the parent type, or null
   const char* commentEn;
   const char* commentJa;

@@ -1,7 +1,7 @@
 #pragma once
 // The installation a distribution folder runs in place of the application:
-// the dialog, the shortcuts, the copy of the whole folder and the start of the
-// installed program.
+// the dialog, the shortcuts, the copy of the whole folder, the record of what
+// it made (for uninstalling) and the start of the installed program.
 #include "core/platform/InstallerServices.h"
 #include "core/platform/Prompts.h"
 

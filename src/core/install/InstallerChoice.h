@@ -14,7 +14,9 @@ std::string DefaultInstallFolder(const std::string& homeFolder);
 // contains "TVO", the program gets a folder "TARVO" of its own below it.
 std::string FolderWithProgramName(const std::string& chosen);
 
-// The installed program: the folder, a separator unless it ends in one, "tarvo".
+// A path in a folder: the folder, a separator unless it ends in one, the name.
+std::string PathInFolder(const std::string& folder, const std::string& name);
+// The installed program, "tarvo" in the folder.
 std::string InstalledProgramPath(const std::string& folder);
 // The installed command-line tool beside it.
 std::string InstalledCliPath(const std::string& folder);

@@ -26,6 +26,30 @@ inline constexpr char kCopyFailed[] = "ファイルをコピーできなかっ�
 inline constexpr char kCopyInterrupted[] = "コピーが中断されたため、インストールを中止しました。";
 // The program's path follows.
 inline constexpr char kStartFailed[] = "インストールしたプログラムを起動できませんでした:\n";
+// Added to the installed program's completion message.
+inline constexpr char kNoDesktopFolder[] =
+    "デスクトップのフォルダーがないため、デスクトップのショートカットは作成しませんでした。";
+// The record's path follows.
+inline constexpr char kRecordNotWritten[] =
+    "インストールの記録を書き込めなかったため、このインストールはアンインストールできません:\n";
+
+// Uninstalling.
+inline constexpr char kUninstallTitle[] = "TARVOｱﾝｲﾝｽﾄｰﾙ";
+// The installation folder follows.
+inline constexpr char kUninstallQuestion[] =
+    "TARVO をアンインストールしますか？\n\n"
+    "インストールしたフォルダーと、メニュー・デスクトップのショートカット、図面の種類、"
+    "オートメーションの登録を削除します。\n";
+inline constexpr char kUninstalled[] = "TARVO をアンインストールしました。";
+// The files and folders kept follow, one a line.
+inline constexpr char kUninstallKept[] = "次のものはインストールの後に変更または追加されたため、残しました:";
+// The program's folder follows, then kNotInstalledHint.
+inline constexpr char kNotInstalled[] =
+    "このプログラムのフォルダーにはインストールの記録がないため、アンインストールできません:\n";
+inline constexpr char kNotInstalledHint[] =
+    "パッケージでインストールした TARVO は、パッケージマネージャーで削除してください。";
+// The record's path follows.
+inline constexpr char kRecordDamaged[] = "インストールの記録が壊れているため、アンインストールできません:\n";
 
 // Under the icons, in the order of the icons.
 inline constexpr const char* kIconLabels[] = {

@@ -111,6 +111,8 @@ inline constexpr int kFullScreen = 33300;
 inline constexpr int kZoomIn = 33301;
 inline constexpr int kZoomOut = 33302;
 inline constexpr int kZoomWholePaper = 33303;
+// Removes the user's installation (shown only in an installed program's Help menu).
+inline constexpr int kUninstall = 33310;
 
 // Control bar ids.
 inline constexpr int kWorkspaceBarId = 105;

@@ -21,11 +21,22 @@ struct InstallerChoice {
   std::string folder;     // the installation folder
 };
 
+// A file an installation wrote, with its size and the digest of its bytes
+// as written, so that uninstalling can tell it from a file changed since.
+struct WrittenFile {
+  std::string path;
+  std::uint64_t size = 0;
+  std::uint64_t digest = 0;
+  friend bool operator==(const WrittenFile&, const WrittenFile&) = default;
+};
+
 // The result of copying the distribution folder.
 struct CopyOutcome {
   enum class Result { Copied, Failed, Interrupted } result = Result::Copied;
   std::string failedPath;  // the file or folder that could not be copied or made
   std::string reason;
+  std::vector<WrittenFile> files;           // every file written, also by a copy that failed later
+  std::vector<std::string> createdFolders;  // the folders the copy made, each after its parent
 };
 
 namespace desktop {
@@ -53,6 +64,8 @@ class InstallerServices {
   // Writes through a temporary file, making the folders on the way; false on failure.
   virtual bool WriteFile(const std::string& path, std::span<const std::uint8_t> bytes, bool executable) = 0;
   virtual void RemoveFile(const std::string& path) = 0;
+  // Removes the folder when it is empty; true when it is gone (or was never there).
+  virtual bool RemoveEmptyFolder(const std::string& path) = 0;
   // Lets the file manager start the desktop's copy of the entry without asking.
   virtual void MarkTrusted(const std::string& path) = 0;
   // Runs a database tool of the desktop (update-mime-database,

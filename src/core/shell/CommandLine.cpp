@@ -7,6 +7,7 @@ namespace {
 
 constexpr char kEmbedding[] = "--embedding";
 constexpr char kAutomation[] = "--automation";
+constexpr char kUninstall[] = "--uninstall";
 
 constexpr char kUsage[] =
     "使い方:\n"
@@ -14,6 +15,7 @@ constexpr char kUsage[] =
     "  tarvo [--] 図面ファイル...   図面を開きます\n"
     "  tarvo --embedding FILE.tvo   他のプログラムのために TVO ファイルを編集します\n"
     "  tarvo --automation           オートメーション用に起動します\n"
+    "  tarvo --uninstall            このユーザーのためのインストールを削除します\n"
     "  tarvo --help                 この説明を表示します\n"
     "  tarvo --version              バージョンを表示します\n";
 
@@ -58,6 +60,11 @@ CommandLineRequest ParseCommandLine(const std::vector<std::string>& arguments) {
   if (first == kAutomation) {
     if (arguments.size() != 1) return Usage("--automation には引数を指定できません。");
     request.kind = CommandLineRequest::Kind::Automation;
+    return request;
+  }
+  if (first == kUninstall) {
+    if (arguments.size() != 1) return Usage("--uninstall には引数を指定できません。");
+    request.kind = CommandLineRequest::Kind::Uninstall;
     return request;
   }
   // Drawings to open, each in a window of its own; after "--" every argument

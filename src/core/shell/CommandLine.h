@@ -1,8 +1,8 @@
 #pragma once
 // What the command line asks the application to do: nothing named (the single
 // browse window), open drawings, edit a container on behalf of another
-// program, serve automation, or only tell how to call it or its version.
-// Anything else is a usage error.
+// program, serve automation, remove the user's installation, or only tell how
+// to call it or its version. Anything else is a usage error.
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +15,7 @@ struct CommandLineRequest {
     OpenFile,
     Embedding,
     Automation,
+    Uninstall,
     Help,
     Version,
     UsageError

@@ -75,6 +75,8 @@ std::vector<CommandText> FixedTexts() {
       {kOrganiseFavouritePages, "お気に入りページの整理(&O)...", "お気に入りページを整理します\nお気に入りページの整理",
        ""},
       {kHomePage, "最新版ダウンロード(&N)", "TARVO のホームページを開きます\n最新版ダウンロード", ""},
+      {kUninstall, "TARVO のｱﾝｲﾝｽﾄｰﾙ(&U)...",
+       "このユーザーのためにインストールした TARVO を削除します\nアンインストール", ""},
       {kAppAbout, "TARVO のﾊﾞｰｼﾞｮﾝ情報(&A)...", "プログラム情報、バージョン、著作権を表示します\nバージョン情報", ""},
       {kContextHelp, "ヘルプ(&H)", "ボタン、メニュー、ウィンドウのヘルプを表示します\nヘルプ", "Shift+F1"},
   };

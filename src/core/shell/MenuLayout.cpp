@@ -79,7 +79,7 @@ std::vector<MenuEntry> BuildMainMenu(MainMenu menu) {
                                      Command(kWindowTile),
                                      Command(kNextWindow),
                                      {Kind::WindowList, 0, {}, {}}}));
-  bar.push_back(Popup("ﾍﾙﾌﾟ(&H)", {Command(kHomePage), Separator(), Command(kAppAbout)}));
+  bar.push_back(Popup("ﾍﾙﾌﾟ(&H)", {Command(kHomePage), Command(kUninstall), Separator(), Command(kAppAbout)}));
   return bar;
 }
 

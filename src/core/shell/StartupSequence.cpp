@@ -27,6 +27,17 @@ bool ProcessShellCommand(const CommandLineRequest& request, StartupHost& host) {
   }
 }
 
+// The copy the distribution folder installed for this user (the folder its
+// first start recorded), with the same arguments; false when there is none
+// to start, or this program is that copy.
+bool StartInstalledCopy(const std::vector<std::string>& arguments, const StartupServices& services) {
+  const std::string installed = GetProgramFolder(*services.settings);
+  const std::string program = services.host->ProgramPath();
+  const std::string own = ProgramFolderOf(program);
+  if (installed.empty() || installed == own) return false;
+  return services.host->StartProgram(installed + program.substr(own.size()), arguments);
+}
+
 }  // namespace
 
 StartupResult RunStartup(const std::vector<std::string>& arguments, bool shiftDown, ApplicationState& state,
@@ -39,11 +50,17 @@ StartupResult RunStartup(const std::vector<std::string>& arguments, bool shiftDo
     host.PrintToStandardOutput(*text);
     return {false, 0};
   }
-  const StartupMarker marker = ConsumeStartupMarker(*services.markers);
-  if (marker == StartupMarker::RunInstaller) return {false, host.RunInstaller()};
-  if (marker == StartupMarker::FirstRunAfterInstall) {
-    services.prompts->Show(shelltexts::kInstallComplete, PromptButtons::Ok, PromptIcon::Information,
-                           shelltexts::kApplicationTitle);
+  if (request.kind == CommandLineRequest::Kind::Uninstall) {
+    if (IsDistributionFolder(*services.markers) && StartInstalledCopy(arguments, services)) return {false, 0};
+    return {false, host.RunUninstaller()};
+  }
+  const FoundMarker marker = ConsumeStartupMarker(*services.markers);
+  if (marker.kind == StartupMarker::RunInstaller) return {false, host.RunInstaller()};
+  if (marker.kind == StartupMarker::DistributionFolder && StartInstalledCopy(arguments, services)) return {false, 0};
+  if (marker.kind == StartupMarker::FirstRunAfterInstall) {
+    const std::string text = marker.notes.empty() ? std::string(shelltexts::kInstallComplete)
+                                                  : shelltexts::kInstallComplete + std::string("\n\n") + marker.notes;
+    services.prompts->Show(text, PromptButtons::Ok, PromptIcon::Information, shelltexts::kApplicationTitle);
     state.firstRunAfterInstall = true;
   }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The application's start-up, in order: --help and --version (which only
-// print), the installation markers, the rest of the command line, the program
-// folder, the main frame and what the command line asks for. The desktop
-// carries out each step through StartupHost.
+// print), --uninstall (which touches no marker), the installation markers,
+// the rest of the command line, the program folder, the main frame and what
+// the command line asks for. A start from a distribution folder that has
+// installed this user's copy starts that copy instead. The desktop carries
+// out each step through StartupHost.
 #include <string>
 #include <vector>
 
@@ -19,6 +21,11 @@ class StartupHost {
   virtual ~StartupHost() = default;
   // The installer runs instead of the application; its result is the exit code.
   virtual int RunInstaller() = 0;
+  // So does the uninstaller, for --uninstall.
+  virtual int RunUninstaller() = 0;
+  // Starts program with the arguments in the current folder without waiting
+  // for it; false when it could not start.
+  virtual bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) = 0;
   virtual void ReportUsage(const std::string& message) = 0;
   // --help and --version: the text goes to standard output, no window opens.
   virtual void PrintToStandardOutput(const std::string& text) = 0;

@@ -1,6 +1,7 @@
 // The members of com.quorvik.Tarvo.Application.
 #include <QDBusObjectPath>
 
+#include "core/automation/AutomationInterfaces.h"
 #include "gui/automation/AutomationMembers.h"
 #include "gui/automation/AutomationServer.h"
 
@@ -15,11 +16,8 @@ AutomationReply WrongType(std::string_view property, const char* type) {
 
 AutomationReply RunApplicationMember(const MemberCall& call, std::string_view member) {
   AutomationServer& server = call.server;
-  if (member == "Browser") {
-    return AutomationReply::Of(QVariant::fromValue(server.MakeObject(AutomationKind::Browser, call.caller)));
-  }
-  if (member == "PrintDevice") {
-    return AutomationReply::Of(QVariant::fromValue(server.MakeObject(AutomationKind::PrintDevice, call.caller)));
+  if (member == "Visible" || member == "Browser" || member == "PrintDevice") {
+    return AutomationReply::Of(ReadApplicationProperty(call, member));
   }
   if (member == "Quit") {
     server.Actions().Quit();
@@ -30,8 +28,22 @@ AutomationReply RunApplicationMember(const MemberCall& call, std::string_view me
   return AutomationReply::Done();
 }
 
+QVariant ReadApplicationProperty(const MemberCall& call, std::string_view property) {
+  AutomationServer& server = call.server;
+  if (property == "Browser") return QVariant::fromValue(server.MakeObject(AutomationKind::Browser, call.caller));
+  if (property == "PrintDevice") {
+    return QVariant::fromValue(server.MakeObject(AutomationKind::PrintDevice, call.caller));
+  }
+  return server.Actions().MainWindowShown();  // Visible
+}
+
 QVariantMap ReadApplicationProperties(const MemberCall& call) {
-  return {{QStringLiteral("Visible"), call.server.Actions().MainWindowShown()}};
+  QVariantMap values;
+  for (const InterfaceProperty& property : ApplicationInterface().properties) {
+    values.insert(QString::fromUtf8(property.name.data(), static_cast<int>(property.name.size())),
+                  ReadApplicationProperty(call, property.name));
+  }
+  return values;
 }
 
 AutomationReply WriteApplicationProperty(const MemberCall& call, std::string_view property, const QVariant& value) {

@@ -1,7 +1,6 @@
 #include "gui/automation/AutomationActions.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileDialog>
 #include <QMdiSubWindow>
 #include <QTimer>
@@ -52,9 +51,14 @@ CJwDoc* AutomationActions::AddWindow(const QString& type) {
 }
 
 QString AutomationActions::FolderBrowse(const QString& title, const QString& startFolder) {
-  const QString caption = title.isEmpty() ? QString::fromUtf8(kFolderPickerTitle) : title;
-  const QString start = startFolder.isEmpty() ? QDir::currentPath() : startFolder;
-  return QFileDialog::getExistingDirectory(app_.MainFrame(), caption, start, QFileDialog::ShowDirsOnly);
+  QFileDialog picker(app_.MainFrame(), title.isEmpty() ? QString::fromUtf8(kFolderPickerTitle) : title);
+  picker.setFileMode(QFileDialog::Directory);
+  picker.setOption(QFileDialog::ShowDirsOnly);
+  // Without a start folder the picker opens on the computer's file systems
+  // with no folder chosen, as an empty selection leaves it.
+  picker.setDirectory(startFolder);
+  if (picker.exec() != QDialog::Accepted) return {};
+  return picker.selectedFiles().value(0);
 }
 
 void AutomationActions::CloseWindow(QMdiSubWindow* window) {

@@ -35,7 +35,8 @@ class AutomationActions {
   void CloseAllWindow();
   // A new empty document of the type with this file-new name in a new window; null when no type has it.
   CJwDoc* AddWindow(const QString& type);
-  // The folder picker; the chosen folder, or an empty text when the user cancels.
+  // The folder picker at the start folder (at the top, with nothing chosen,
+  // when it is empty); the chosen folder, or an empty text when the user cancels.
   QString FolderBrowse(const QString& title, const QString& startFolder);
   // Closes the window (a drawing window) with its document, asking nothing.
   void CloseWindow(QMdiSubWindow* window);

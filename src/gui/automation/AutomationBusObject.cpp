@@ -29,6 +29,12 @@ QVariantMap ReadProperties(const AutomationNode& node, const MemberCall& call) {
   return node.address ? ReadPrintDeviceProperties(call) : ReadApplicationProperties(call);
 }
 
+// One property: reading another of the application's would make an object.
+QVariant ReadProperty(const AutomationNode& node, const MemberCall& call, const std::string& property) {
+  if (!node.address) return ReadApplicationProperty(call, property);
+  return ReadPrintDeviceProperties(call).value(QString::fromStdString(property));
+}
+
 }  // namespace
 
 AutomationBusObject::AutomationBusObject(AutomationServer& server, QObject* parent)
@@ -126,11 +132,12 @@ void AutomationBusObject::CallProperties(const AutomationNode& node, const QDBus
       return node.address ? WritePrintDeviceProperty(call, property, value)
                           : WriteApplicationProperty(call, property, value);
     }
-    // A browser or document has no properties.
-    const bool any = !node.interface->properties.empty();
-    const QVariantMap all = any ? ReadProperties(node, call) : QVariantMap();
-    if (getAll) return AutomationReply::Of(all);
-    return AutomationReply::Of(QVariant::fromValue(QDBusVariant(all.value(QString::fromStdString(property)))));
+    if (getAll) {
+      // A browser or document has no properties.
+      const bool any = !node.interface->properties.empty();
+      return AutomationReply::Of(any ? ReadProperties(node, call) : QVariantMap());
+    }
+    return AutomationReply::Of(QVariant::fromValue(QDBusVariant(ReadProperty(node, call, property))));
   });
 }
 

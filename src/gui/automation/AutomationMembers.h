@@ -25,8 +25,10 @@ AutomationReply RunBrowserMember(const MemberCall& call, std::string_view member
 AutomationReply RunDocumentMember(const MemberCall& call, std::string_view member);
 AutomationReply RunPrintDeviceMember(const MemberCall& call, std::string_view member);
 
-// The application's property (Visible) and the printer objects' fields:
-// all of an object's properties read at once (one look at the printer), or one written.
+// The application's properties (Visible, and Browser and PrintDevice, which
+// make an object as their methods do) and the printer objects' fields: one
+// read, all of an object's read at once (one look at the printer), or one written.
+QVariant ReadApplicationProperty(const MemberCall& call, std::string_view property);
 QVariantMap ReadApplicationProperties(const MemberCall& call);
 AutomationReply WriteApplicationProperty(const MemberCall& call, std::string_view property, const QVariant& value);
 QVariantMap ReadPrintDeviceProperties(const MemberCall& call);

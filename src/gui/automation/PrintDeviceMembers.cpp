@@ -47,10 +47,13 @@ std::optional<int> IntegerOf(const QVariant& value) {
 
 }  // namespace
 
-AutomationReply RunPrintDeviceMember(const MemberCall& call, std::string_view) {
-  // SetupDialog
-  call.server.Actions().PrinterSetupDialog();
-  return AutomationReply::Done();
+AutomationReply RunPrintDeviceMember(const MemberCall& call, std::string_view member) {
+  if (member == "SetupDialog") {
+    call.server.Actions().PrinterSetupDialog();
+    return AutomationReply::Done();
+  }
+  // A field called as a method reads it.
+  return AutomationReply::Of(ReadPrintDeviceProperties(call).value(QString::fromUtf8(member.data(), member.size())));
 }
 
 QVariantMap ReadPrintDeviceProperties(const MemberCall& call) {

@@ -105,6 +105,14 @@ bool DesktopInstallerServices::WriteFile(const std::string& path, std::span<cons
 
 void DesktopInstallerServices::RemoveFile(const std::string& path) { QFile::remove(QString::fromStdString(path)); }
 
+bool DesktopInstallerServices::RemoveEmptyFolder(const std::string& path) {
+  std::error_code ec;
+  // remove() takes only an empty folder (or a file, which the record never names as a folder).
+  if (!std::filesystem::is_directory(std::filesystem::symlink_status(path, ec)))
+    return !std::filesystem::exists(path, ec);
+  return std::filesystem::remove(path, ec);
+}
+
 void DesktopInstallerServices::MarkTrusted(const std::string& path) {
   RunIfInstalled(QStringLiteral("gio"), {QStringLiteral("set"), QString::fromStdString(path),
                                          QStringLiteral("metadata::trusted"), QStringLiteral("true")});

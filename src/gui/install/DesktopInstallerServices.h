@@ -20,6 +20,7 @@ class DesktopInstallerServices final : public InstallerServices {
   std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path) override;
   bool WriteFile(const std::string& path, std::span<const std::uint8_t> bytes, bool executable) override;
   void RemoveFile(const std::string& path) override;
+  bool RemoveEmptyFolder(const std::string& path) override;
   void MarkTrusted(const std::string& path) override;
   void RunDatabaseTool(const std::string& tool, const std::string& folder) override;
   std::vector<std::uint8_t> ProgramIconPng(int index, int size) override;

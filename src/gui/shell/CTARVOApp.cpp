@@ -5,11 +5,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiSubWindow>
+#include <QProcess>
 #include <cstdio>
 
 #include "core/install/Installer.h"
+#include "core/install/Uninstaller.h"
 #include "core/shell/ProgramFolder.h"
 #include "core/shell/ShellTexts.h"
+#include "core/shell/StartupMarkers.h"
 #include "core/views/ExternalEdit.h"
 #include "gui/drawprops/EditDrawProperties.h"
 #include "gui/install/DesktopInstallerServices.h"
@@ -77,6 +80,26 @@ void CTARVOApp::ReleaseLayerBars() {
 int CTARVOApp::RunInstaller() {
   DesktopInstallerServices installer;
   return tarvo::RunInstaller(installer, *services_.prompts);
+}
+
+int CTARVOApp::RunUninstaller() {
+  DesktopInstallerServices installer;
+  return UninstallExitCode(tarvo::RunUninstaller(installer, *services_.prompts));
+}
+
+bool CTARVOApp::StartProgram(const std::string& program, const std::vector<std::string>& arguments) {
+  QStringList list;
+  for (const std::string& argument : arguments) list << QString::fromStdString(argument);
+  return QProcess::startDetached(QString::fromStdString(program), list, QDir::currentPath());
+}
+
+bool CTARVOApp::IsUserInstallation() const {
+  return QFileInfo(QString::fromStdString(ProgramFolderOf(ProgramPath()) + kInstallRecord)).isFile();
+}
+
+void CTARVOApp::OnUninstall() {
+  DesktopInstallerServices installer;
+  if (tarvo::RunUninstaller(installer, *services_.prompts) == UninstallOutcome::Uninstalled) frame_->close();
 }
 
 void CTARVOApp::ReportUsage(const std::string& message) {

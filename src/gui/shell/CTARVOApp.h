@@ -121,6 +121,11 @@ class CTARVOApp : public QObject,
   // Where File Open starts.
   QString FileOpenFolder() const;
   void CloseAllDocuments();
+  // True when this program was installed for the user from a distribution
+  // folder, whose installation it can remove.
+  bool IsUserInstallation() const;
+  // The Help menu's uninstall: after it, the program ends.
+  void OnUninstall();
   void ShowAboutBox();
   void ShowAboutBox(QWidget* parent) override;
   void EditDrawProperties(CJwDoc& document, QWidget* parent) override;
@@ -148,6 +153,8 @@ class CTARVOApp : public QObject,
  private:
   // StartupHost
   int RunInstaller() override;
+  int RunUninstaller() override;
+  bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) override;
   void ReportUsage(const std::string& message) override;
   void PrintToStandardOutput(const std::string& text) override;
   void LoadRecentFiles() override;

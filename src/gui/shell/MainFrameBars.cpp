@@ -126,6 +126,9 @@ void CMainFrame::CreateMenus() {
     actions_->Action(filter)->setCheckable(true);
   }
   actions_->Action(kEditMode)->setCheckable(true);
+  // Only a program installed from a distribution folder can remove itself;
+  // a packaged one is removed by the package manager.
+  actions_->Action(kUninstall)->setVisible(app_.IsUserInstallation());
   for (int mode = kSingleBrowse; mode <= kMultiBrowseLast; ++mode) actions_->Action(mode)->setCheckable(true);
   for (QMenu* menu : frameMenus_ + documentMenus_)
     connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);

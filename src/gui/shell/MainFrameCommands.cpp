@@ -63,6 +63,7 @@ std::optional<CommandState> CMainFrame::FrameCommandState(int id) const {
     case kAppAbout:
     case kAppExit:
     case kHomePage:
+    case kUninstall:
     case kNextWindow:
       return CommandState{true, false};
     case kFullScreen:
@@ -161,6 +162,9 @@ void CMainFrame::RunCommand(int id) {
       break;
     case kHomePage:
       OpenHomePage();
+      break;
+    case kUninstall:
+      app_.OnUninstall();
       break;
     case kNextWindow:
       mdi_->activateNextSubWindow();

@@ -1,7 +1,10 @@
 #include "gui/shell/MessageBoxPrompts.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "core/shell/ShellTexts.h"
 
@@ -69,6 +72,9 @@ PromptAnswer MessageBoxPrompts::Show(const std::string& text, PromptButtons butt
     box.button(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル"));
     box.setEscapeButton(QMessageBox::Cancel);
   }
+  // Ctrl+C copies the message (a path it names, say), as message boxes do on Windows.
+  auto* copy = new QShortcut(QKeySequence::Copy, &box);
+  QObject::connect(copy, &QShortcut::activated, &box, [&box] { QGuiApplication::clipboard()->setText(box.text()); });
   return AnswerOf(box.exec());
 }
 

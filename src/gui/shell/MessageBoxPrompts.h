@@ -1,5 +1,6 @@
 #pragma once
-// Prompts as message boxes, with the texts, buttons and icons the core gives.
+// Prompts as message boxes, with the texts, buttons and icons the core gives;
+// Ctrl+C in a box copies its text.
 #include <QPointer>
 #include <QWidget>
 

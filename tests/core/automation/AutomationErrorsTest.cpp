@@ -5,7 +5,7 @@
 namespace tarvo {
 namespace {
 
-TEST(ViewFilePathCheck, OnlyAnAbsolutePathOfARegularFilePasses) {
+TEST(ViewFilePathCheck, OnlyAnAbsolutePathThatIsNoFolderOrDevicePasses) {
   const struct {
     const char* path;
     PathKind kind;
@@ -15,7 +15,8 @@ TEST(ViewFilePathCheck, OnlyAnAbsolutePathOfARegularFilePasses) {
       {"", PathKind::Missing, automation::kInvalidArgs},
       {"plan.jwc", PathKind::RegularFile, automation::kInvalidArgs},
       {"./plan.jwc", PathKind::RegularFile, automation::kInvalidArgs},
-      {"/home/u/missing.jwc", PathKind::Missing, automation::kFileNotFound},
+      // The open says why it fails, and the answer is the null object.
+      {"/home/u/missing.jwc", PathKind::Missing, nullptr},
       {"/home/u", PathKind::Folder, automation::kInvalidArgs},
       {"/dev/zero", PathKind::Other, automation::kInvalidArgs},
   };

@@ -69,6 +69,25 @@ TEST(AutomationRouting, ACallMustFitTheObjectsInterface) {
             "com.quorvik.Tarvo.Browser.AddWindow takes (s), not (i)");
 }
 
+TEST(AutomationRouting, APropertyIsAMethodOfTheSameName) {
+  AutomationObjects objects;
+  objects.Make(AutomationKind::PrintDevice, ":1.5");
+  const AutomationNode printer = NodeAt("/com/quorvik/Tarvo/PrintDevice/1", objects);
+  const AutomationNode application = NodeAt("/com/quorvik/Tarvo/Application", objects);
+  for (const char* member : {"PaperSize", "Orientation", "Quality"}) {
+    EXPECT_EQ(CheckCall(printer, "com.quorvik.Tarvo.PrintDevice", member, ""), std::nullopt) << member;
+    EXPECT_EQ(printer.interface->Method(member)->out.at(0).type, "n") << member;
+  }
+  EXPECT_EQ(CheckCall(application, "", "Visible", ""), std::nullopt);
+  EXPECT_EQ(application.interface->Method("Visible")->out.at(0).type, "b");
+  EXPECT_EQ(CheckCall(application, "", "Visible", "b")->name, automation::kInvalidArgs) << "the method only reads";
+  // Methods that do something are no properties.
+  for (const char* member : {"Quit", "ActiveWindowPrintOut"}) {
+    EXPECT_EQ(CheckPropertyAccess(application, "com.quorvik.Tarvo.Application", member, false).error->name,
+              "org.freedesktop.DBus.Error.UnknownProperty");
+  }
+}
+
 TEST(AutomationRouting, PropertiesExistOnTheirInterfaceAndOnlyWritableOnesAreSet) {
   AutomationObjects objects;
   objects.Make(AutomationKind::PrintDevice, ":1.5");
@@ -81,6 +100,12 @@ TEST(AutomationRouting, PropertiesExistOnTheirInterfaceAndOnlyWritableOnesAreSet
   EXPECT_EQ(CheckPropertyAccess(printer, "com.quorvik.Tarvo.Application", "Visible", false).error->name,
             "org.freedesktop.DBus.Error.UnknownInterface");
   EXPECT_EQ(CheckPropertyInterface(application, "com.quorvik.Tarvo.Application"), std::nullopt);
+  // The members that give an object are read-only properties too.
+  for (const char* member : {"Browser", "PrintDevice"}) {
+    EXPECT_EQ(CheckPropertyAccess(application, "com.quorvik.Tarvo.Application", member, false).property->type, "o");
+    EXPECT_EQ(CheckPropertyAccess(application, "com.quorvik.Tarvo.Application", member, true).error->name,
+              "org.freedesktop.DBus.Error.PropertyReadOnly");
+  }
   EXPECT_TRUE(CheckPropertyInterface(application, ""));
 }
 
@@ -100,11 +125,19 @@ TEST(AutomationIntrospection, EveryMemberAndPropertyIsListedWithItsArguments) {
 
   const std::string printer = IntrospectionXml(&InterfaceOf(AutomationKind::PrintDevice), {});
   for (const char* property : {"PaperSize", "Orientation", "Quality"}) {
-    EXPECT_NE(printer.find("<property name=\"" + std::string(property) + "\" type=\"n\" access=\"readwrite\"/>"),
+    EXPECT_NE(printer.find("<property name=\"" + std::string(property) +
+                           "\" type=\"n\" access=\"readwrite\">\n"
+                           "      <annotation name=\"org.freedesktop.DBus.Property.EmitsChangedSignal\" "
+                           "value=\"false\"/>\n    </property>"),
               std::string::npos)
-        << property;
+        << printer;
   }
   EXPECT_NE(printer.find("<method name=\"SetupDialog\"/>"), std::string::npos);
+  EXPECT_NE(printer.find("<method name=\"Quality\">\n      <arg name=\"quality\" type=\"n\" direction=\"out\"/>"),
+            std::string::npos);
+  const std::string application = IntrospectionXml(&ApplicationInterface(), {});
+  EXPECT_NE(application.find("<method name=\"Browser\">"), std::string::npos);
+  EXPECT_NE(application.find("<property name=\"Browser\" type=\"o\" access=\"read\">"), std::string::npos);
   const std::string folder = IntrospectionXml(nullptr, {"Application"});
   EXPECT_EQ(folder.find("com.quorvik.Tarvo."), std::string::npos);
 }

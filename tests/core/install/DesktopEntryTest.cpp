@@ -57,6 +57,9 @@ TEST(DesktopEntry, TheFileTypePackageRecognisesDrawingsByNameAndContent) {
            "<glob pattern=\"*.jwk\"/>",
            "<mime-type type=\"application/x-tarvo-container\">",
            "<sub-class-of type=\"application/x-ole-storage\"/>",
+           // The container's signature, where the writer puts it, inside a compound file only.
+           "<match type=\"string\" offset=\"0\" value=\"\\320\\317\\021\\340\\241\\261\\032\\341\">"
+           "<match type=\"string\" offset=\"512\" value=\"TARVO(c)_KeyCode1998..........\"/></match>",
            "<glob pattern=\"*.tvo\"/>",
            "<comment xml:lang=\"ja\">JW_CAD 図面</comment>",
            "<icon name=\"com.quorvik.Tarvo-container\"/>",

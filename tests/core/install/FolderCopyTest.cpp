@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -63,6 +64,23 @@ TEST_F(FolderCopyTest, CopiesEverythingBelowTheFolderAndKeepsProgramsExecutable)
   EXPECT_EQ(progress.total, 7u + 9u);
   EXPECT_EQ(progress.last, progress.total);
   EXPECT_EQ(progress.files.back(), "");
+  // What the copy made, for uninstalling: the folders missing on the way, each after its parent.
+  const std::vector<std::string>& made = outcome.createdFolders;
+  ASSERT_GE(made.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(made.begin(), made.begin() + 4),
+            (std::vector<std::string>{(root / "home").string(), (root / "home/.local").string(),
+                                      (root / "home/.local/opt").string(), target.string()}));
+  for (const char* folder :
+       {"share", "share/icons", "share/icons/hicolor", "share/icons/hicolor/48x48", "~tarvosetup"}) {
+    EXPECT_NE(std::find(made.begin(), made.end(), (target / folder).string()), made.end()) << folder;
+  }
+  EXPECT_LT(std::find(made.begin(), made.end(), (target / "share").string()),
+            std::find(made.begin(), made.end(), (target / "share/icons").string()));
+  ASSERT_EQ(outcome.files.size(), 3u);
+  const auto program = std::find_if(outcome.files.begin(), outcome.files.end(),
+                                    [&](const WrittenFile& f) { return f.path == (target / "tarvo").string(); });
+  ASSERT_NE(program, outcome.files.end());
+  EXPECT_EQ(program->size, 7u);
 }
 
 TEST_F(FolderCopyTest, ReplacesFilesOfAnEarlierInstallationWithoutAsking) {
@@ -73,6 +91,18 @@ TEST_F(FolderCopyTest, ReplacesFilesOfAnEarlierInstallationWithoutAsking) {
   ASSERT_EQ(CopyFolderTree(source.string(), target.string(), progress, files).result, CopyOutcome::Result::Copied);
   EXPECT_EQ(Read(target / "tarvo"), "program");
   EXPECT_EQ(Read(target / "notes.txt"), "the user's");
+}
+
+TEST_F(FolderCopyTest, AFolderThatWasThereIsNotRecordedAsMade) {
+  const fs::path target = root / "TARVO";
+  fs::create_directories(target / "share");
+  const CopyOutcome outcome = CopyFolderTree(source.string(), target.string() + "/", progress, files);
+  ASSERT_EQ(outcome.result, CopyOutcome::Result::Copied);
+  EXPECT_EQ(std::count(outcome.createdFolders.begin(), outcome.createdFolders.end(), target.string()), 0);
+  EXPECT_EQ(std::count(outcome.createdFolders.begin(), outcome.createdFolders.end(), (target / "share").string()), 0);
+  EXPECT_EQ(std::count(outcome.createdFolders.begin(), outcome.createdFolders.end(), (target / "share/icons").string()),
+            1);
+  for (const WrittenFile& file : outcome.files) EXPECT_EQ(file.path.find("//"), std::string::npos) << file.path;
 }
 
 TEST_F(FolderCopyTest, AFileThatCannotBeWrittenStopsTheCopyAndIsNamed) {

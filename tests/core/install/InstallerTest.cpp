@@ -1,18 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "FakeInstallerServices.h"
+#include "core/install/InstallRecord.h"
 #include "core/install/Installer.h"
 #include "fixtures/ScriptedPrompts.h"
 
 namespace tarvo::testing {
 namespace {
-
-constexpr char kApps[] = "/home/u/.local/share/applications/com.quorvik.Tarvo.desktop";
-constexpr char kOnDesktop[] = "/home/u/Desktop/com.quorvik.Tarvo.desktop";
-constexpr char kMimePackage[] = "/home/u/.local/share/mime/packages/com.quorvik.Tarvo.xml";
-constexpr char kThumbnailer[] = "/home/u/.local/share/thumbnailers/com.quorvik.Tarvo.thumbnailer";
-constexpr char kAppIcon48[] = "/home/u/.local/share/icons/hicolor/48x48/apps/com.quorvik.Tarvo.png";
-constexpr char kDrawingIcon48[] = "/home/u/.local/share/icons/hicolor/48x48/mimetypes/com.quorvik.Tarvo-drawing.png";
 
 struct Install {
   explicit Install(std::optional<InstallerChoice> choice) { services.answer = std::move(choice); }
@@ -47,7 +43,9 @@ TEST(Installer, ShortcutsFirstThenTheCopyThenTheStart) {
       std::string("write ") + kThumbnailer,
       "update-mime-database /home/u/.local/share/mime",
       "update-desktop-database /home/u/.local/share/applications",
+      std::string("write ") + kService,
       "copy /media/dist/TARVO/ -> /home/u/.local/opt/TARVO",
+      std::string("write ") + kRecord,
       "start /home/u/.local/opt/TARVO/tarvo in /home/u/.local/opt/TARVO",
   };
   EXPECT_EQ(install.services.Steps(), expected);
@@ -60,6 +58,71 @@ TEST(Installer, ShortcutsFirstThenTheCopyThenTheStart) {
   EXPECT_EQ(install.services.Text(kOnDesktop), entry);
   EXPECT_NE(install.services.Text(kThumbnailer).find("Exec=/home/u/.local/opt/TARVO/tarvo-cli thumbnail"),
             std::string::npos);
+}
+
+TEST(Installer, TheBusStartsTheInstalledProgramWhateverTheBoxes) {
+  Install install(Choice(false, false, false, "/home/u/my programs/TARVO"));
+  EXPECT_EQ(install.Run(), 0);
+  EXPECT_EQ(install.services.Text(kService),
+            "[D-BUS Service]\nName=com.quorvik.Tarvo\nExec='/home/u/my programs/TARVO/tarvo' --automation\n");
+}
+
+TEST(Installer, RecordsWhatItMadeInTheInstallationFolder) {
+  Install install(Choice(true, true, true));
+  install.services.copied = {{"tarvo", "program"}, {"share/icons/a.png", "png"}};
+  EXPECT_EQ(install.Run(), 0);
+  const auto record = InstallRecord::Parse(install.services.Text(kRecord));
+  ASSERT_TRUE(record) << install.services.Text(kRecord);
+  EXPECT_EQ(record->Folders(), (std::vector<std::string>{"/home/u/.local/opt/TARVO", "/home/u/.local/opt/TARVO/share",
+                                                         "/home/u/.local/opt/TARVO/share/icons"}));
+  std::set<std::string> recorded;
+  for (const WrittenFile& file : record->Files()) {
+    recorded.insert(file.path);
+    // As written: the same size and digest as the bytes now there.
+    EXPECT_EQ(WrittenFileOf(file.path, install.services.files.at(file.path)), file) << file.path;
+  }
+  for (const std::string& path :
+       {std::string(kApps), std::string(kOnDesktop), std::string(kMimePackage), std::string(kThumbnailer),
+        std::string(kAppIcon48), std::string(kDrawingIcon48), std::string(kService),
+        std::string("/home/u/.local/opt/TARVO/tarvo"), std::string("/home/u/.local/opt/TARVO/share/icons/a.png")}) {
+    EXPECT_EQ(recorded.count(path), 1u) << path;
+  }
+  EXPECT_EQ(recorded.count(kRecord), 0u) << "the record does not list itself";
+}
+
+TEST(Installer, WithoutADesktopFolderTheCompletionMessageSaysSo) {
+  Install install(Choice(true, true, false));
+  install.services.desktopFolder.reset();
+  install.services.copied = {{"tarvodf.txt", ""}};
+  EXPECT_EQ(install.Run(), 0);
+  EXPECT_TRUE(install.prompts.shown.empty()) << "the installed program tells it in its first message";
+  EXPECT_EQ(install.services.Text(kCopiedMarker),
+            "デスクトップのフォルダーがないため、デスクトップのショートカットは作成しませんでした。");
+  const auto record = InstallRecord::Parse(install.services.Text(kRecord));
+  ASSERT_TRUE(record);
+  const auto marker = std::find_if(record->Files().begin(), record->Files().end(),
+                                   [](const WrittenFile& f) { return f.path == kCopiedMarker; });
+  ASSERT_NE(marker, record->Files().end());
+  EXPECT_EQ(marker->size, install.services.files.at(kCopiedMarker).size()) << "recorded with its notes";
+
+  // With a desktop folder there is nothing to add; without the marker no first start would show it.
+  Install withDesktop(Choice(true, true, false));
+  withDesktop.services.copied = {{"tarvodf.txt", ""}};
+  withDesktop.Run();
+  EXPECT_EQ(withDesktop.services.Text(kCopiedMarker), "");
+  Install withoutMarker(Choice(true, true, false));
+  withoutMarker.services.desktopFolder.reset();
+  withoutMarker.Run();
+  EXPECT_EQ(withoutMarker.services.files.count(kCopiedMarker), 0u);
+}
+
+TEST(Installer, ARecordThatCannotBeWrittenIsSaidAndTheInstallationGoesOn) {
+  Install install(Choice(false, true, false));
+  install.services.unwritable = {kRecord};
+  EXPECT_EQ(install.Run(), 0);
+  ASSERT_EQ(install.prompts.shown.size(), 1u);
+  EXPECT_NE(install.prompts.shown[0].find(kRecord), std::string::npos);
+  EXPECT_EQ(install.services.Steps().back(), "start /home/u/.local/opt/TARVO/tarvo in /home/u/.local/opt/TARVO");
 }
 
 TEST(Installer, EachCheckBoxDecidesItsOwnShortcut) {
@@ -134,7 +197,7 @@ TEST(Installer, AFailedCopyTakesTheShortcutsBackAndStartsNothing) {
   install.services.copyOutcome = {CopyOutcome::Result::Failed, "/home/u/.local/opt/TARVO/tarvo-cli",
                                   "Permission denied"};
   EXPECT_EQ(install.Run(), 1);
-  EXPECT_EQ(install.services.files.size(), 1u) << "only the earlier entry is left";
+  EXPECT_EQ(install.services.files.size(), 1u) << "only the earlier entry is left, no activation file";
   EXPECT_EQ(install.services.Text(kApps), earlier);
   for (const std::string& step : install.services.log) EXPECT_EQ(step.rfind("start ", 0), std::string::npos) << step;
   const auto& steps = install.services.Steps();

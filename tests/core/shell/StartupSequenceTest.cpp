@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "core/shell/StartupSequence.h"
@@ -11,13 +12,25 @@ namespace {
 
 class FakeMarkers : public MarkerFiles {
  public:
-  bool TryDelete(const std::string& relativePath) override { return present.erase(relativePath) != 0; }
+  std::optional<std::string> Take(const std::string& relativePath) override {
+    if (present.erase(relativePath) == 0) return std::nullopt;
+    return text[relativePath];
+  }
+  bool Exists(const std::string& relativePath) const override { return present.count(relativePath) != 0; }
   std::set<std::string> present;
+  std::map<std::string, std::string> text;
 };
 
 class RecordingHost : public StartupHost {
  public:
   int RunInstaller() override { return Step("installer"), 0; }
+  int RunUninstaller() override { return Step("uninstaller"), 0; }
+  bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) override {
+    std::string step = "start " + program;
+    for (const std::string& argument : arguments) step += " " + argument;
+    Step(step);
+    return startOk;
+  }
   void ReportUsage(const std::string& message) override { usage = message, Step("usage"); }
   void PrintToStandardOutput(const std::string& text) override { printed += text, Step("print"); }
   void LoadRecentFiles() override { Step("recent"); }
@@ -39,7 +52,7 @@ class RecordingHost : public StartupHost {
   void Step(const std::string& step) { steps += (steps.empty() ? "" : ", ") + step; }
   std::string steps, usage, printed;
   bool splash = false, restore = false, embeddedWhenFrameMade = false;
-  bool frameOk = true, openOk = true;
+  bool frameOk = true, openOk = true, startOk = true;
   std::string failingPath;
   const ApplicationState* state = nullptr;
 };
@@ -123,6 +136,70 @@ TEST(StartupSequence, FirstRunAfterInstallationAnnouncesItselfOnceAndRecordsTheF
   EXPECT_FALSE(second.state.firstRunAfterInstall);
   EXPECT_TRUE(second.host.restore);
   EXPECT_FALSE(second.settings.HasSection("Setup"));
+}
+
+TEST(StartupSequence, TheInstallersNotesFollowTheCompletionMessage) {
+  Startup startup;
+  startup.markers.present = {"tarvodf.txt"};
+  startup.markers.text["tarvodf.txt"] = "デスクトップのフォルダーがないため、…";
+  EXPECT_TRUE(startup.Run({}).run);
+  EXPECT_EQ(startup.prompts.shown,
+            std::vector<std::string>{"インストールが完了しました\n\nデスクトップのフォルダーがないため、…"});
+}
+
+TEST(StartupSequence, ADistributionFolderThatInstalledStartsTheInstalledCopy) {
+  Startup startup;
+  startup.markers.present = {"~tarvosetup", "tarvodf.txt"};
+  startup.settings.sections["Setup"]["Path"] = "/home/u/.local/opt/TARVO/";
+  const StartupResult result = startup.Run({"plan.jwc"});
+  EXPECT_FALSE(result.run);
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(startup.host.steps, "start /home/u/.local/opt/TARVO/tarvo plan.jwc");
+  EXPECT_TRUE(startup.prompts.shown.empty()) << "no second completion message";
+  EXPECT_EQ(startup.markers.present.count("tarvodf.txt"), 1u) << "the folder's marker stays for its copies";
+  EXPECT_EQ(startup.settings.sections["Setup"]["Path"], "/home/u/.local/opt/TARVO/");
+}
+
+TEST(StartupSequence, ADistributionFolderWithoutAnInstalledCopyRunsAsItIs) {
+  struct Case {
+    const char* recorded;  // Setup, Path; null: none
+    bool starts;
+    std::string steps;
+  };
+  const Case cases[] = {
+      {nullptr, true, "recent, frame, browse, show"},
+      // The copy was uninstalled meanwhile: it does not start.
+      {"/home/u/.local/opt/TARVO/", false, "start /home/u/.local/opt/TARVO/tarvo, recent, frame, browse, show"},
+      // This program is the installed copy, started in the distribution folder.
+      {"/opt/tarvo/bin/", true, "recent, frame, browse, show"},
+  };
+  for (const Case& c : cases) {
+    Startup startup;
+    startup.markers.present = {"~tarvosetup", "tarvodf.txt"};
+    if (c.recorded != nullptr) startup.settings.sections["Setup"]["Path"] = c.recorded;
+    startup.host.startOk = c.starts;
+    EXPECT_TRUE(startup.Run({}).run);
+    EXPECT_EQ(startup.host.steps, c.steps);
+    EXPECT_TRUE(startup.prompts.shown.empty());
+    EXPECT_FALSE(startup.state.firstRunAfterInstall);
+    EXPECT_EQ(startup.markers.present.count("tarvodf.txt"), 1u);
+    EXPECT_EQ(startup.settings.ReadString("Setup", "Path").value_or(""), c.recorded ? c.recorded : "");
+  }
+}
+
+TEST(StartupSequence, UninstallTouchesNoMarkerAndFromADistributionFolderGoesToTheInstalledCopy) {
+  Startup installed;
+  installed.markers.present = {"~tarvosetup/tarvosf.txt", "tarvodf.txt"};
+  const StartupResult result = installed.Run({"--uninstall"});
+  EXPECT_FALSE(result.run);
+  EXPECT_EQ(installed.host.steps, "uninstaller");
+  EXPECT_EQ(installed.markers.present.size(), 2u) << "the installer does not run";
+
+  Startup fromDistribution;
+  fromDistribution.markers.present = {"~tarvosetup", "tarvodf.txt"};
+  fromDistribution.settings.sections["Setup"]["Path"] = "/home/u/.local/opt/TARVO/";
+  EXPECT_FALSE(fromDistribution.Run({"--uninstall"}).run);
+  EXPECT_EQ(fromDistribution.host.steps, "start /home/u/.local/opt/TARVO/tarvo --uninstall");
 }
 
 TEST(StartupSequence, TheInstallerRunsInsteadOfTheApplication) {
