@@ -48,8 +48,12 @@ class LimitsTest(unittest.TestCase):
                 self.assertIn(text, error.get_dbus_message())
         # A title of the longest length is looked up as any other: the stored one applies.
         self.assertEqual(document.DrawProperty("白地", timeout=ANSWER_SECONDS), "/")
-        missing = "/" + ("d" * 200 + "/") * 19 + "plan.jwc"  # 3,828 bytes, no name longer than 255
-        self.assertIn("No such file", self.refusal(self.browser.ViewFile, missing).get_dbus_message())
+        # A path of the longest length opens the drawing it names.
+        plan = os.path.abspath(os.path.join(os.environ.get("TARVO_SAMPLES", "samples"), "plan-a3.jwc"))
+        longest = "/." * ((4095 - len(plan)) // 2) + plan
+        longest = "/" * (4095 - len(longest)) + longest
+        self.assertEqual(len(longest.encode()), 4095)
+        self.assertNotEqual(self.browser.ViewFile(longest, timeout=ANSWER_SECONDS), "/")
         self.assertIsNone(self.tarvo.poll())
 
     def test_the_windows_clients_open_are_capped_by_the_setting(self):
