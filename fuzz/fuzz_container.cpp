@@ -56,12 +56,6 @@ std::string Info(const tarvo::cli::Arguments& args) {
 
 }  // namespace
 
-// libgsf and GLib are built without frame pointers: the fast unwinder stops
-// inside them, and the LeakSanitizer suppression of libgsf's own leak
-// (gsf_infile_msole_new, fuzz/lsan.supp) would not see the function it names.
-// The full unwinder sees it; this target opens a compound file on every run.
-extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string input = Workspace().WriteInput("input.tvo", std::span<const std::uint8_t>(data, size));
   const std::string output = Workspace().PathOf("saved.tvo");

@@ -1,8 +1,8 @@
-// Feeds arbitrary bytes to the readers of the favourite page sets: as a page
+// Feeds arbitrary bytes to the reader of the favourite page sets: as a page
 // set file, whose pages are then put into a loaded drawing document and
-// applied one by one (the layer bars shown for each), and as the order file
-// of a folder of sets, which is opened, reordered and written back. What is
-// written must read back as what was read.
+// applied one by one (the layer bars shown for each). What is written must
+// read back as what was read, and nothing read may go beyond what a set
+// holds. (The order file of their folder has fuzz_order_file.)
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -14,20 +14,16 @@
 #include "core/pages/DocumentPages.h"
 #include "core/pages/FavouritePageStore.h"
 #include "core/pages/PageSetFile.h"
-#include "core/shell/COrderedFileFolder.h"
-#include "core/shell/FileNameCheck.h"
 #include "fixtures/DocumentHarness.h"
 #include "fixtures/DrawingBuilder.h"
-#include "fixtures/MemoryFileFolder.h"
 
 namespace {
-
-constexpr char kFolder[] = "/sets";
 
 tarvo::fixtures::DocumentHarness* harness = nullptr;
 
 void ReadAsPageSet(std::span<const std::uint8_t> bytes) {
   tarvo::PageSetRead read = tarvo::ReadPageSet(bytes);
+  if (read.pages.size() > static_cast<std::size_t>(tarvo::kMostPagesInSet)) std::abort();
   std::vector<tarvo::Page> withBase{tarvo::Page{}};
   withBase.insert(withBase.end(), read.pages.begin(), read.pages.end());
   const tarvo::PageSetRead again = tarvo::ReadPageSet(tarvo::WritePageSet(withBase));
@@ -41,29 +37,6 @@ void ReadAsPageSet(std::span<const std::uint8_t> bytes) {
   }
   tarvo::ApplyPage(doc, 0, true);
   doc.Pages().Clear();
-}
-
-void ReadAsOrderFile(std::span<const std::uint8_t> bytes) {
-  const std::vector<std::string> names = tarvo::ReadOrderFile(bytes);
-  if (tarvo::ReadOrderFile(tarvo::WriteOrderFile(names)) != names) std::abort();
-
-  tarvo::fixtures::MemoryFileFolder files;
-  tarvo::fixtures::AsciiCodec codec;
-  files.Put(std::string(kFolder) + "/" + tarvo::kOrderFileName, {bytes.begin(), bytes.end()});
-  for (std::size_t i = 0; i < names.size() && i < 4; ++i) {
-    if (tarvo::FileNameFor(kFolder, names[i], ".BPD", codec).problem == tarvo::FileNameProblem::None) {
-      files.Put(std::string(kFolder) + "/" + names[i] + ".bpd");
-    }
-  }
-  files.Put(std::string(kFolder) + "/new.BPD");
-  {
-    tarvo::COrderedFileFolder list(files, codec);
-    if (!list.Open(kFolder, ".BPD")) std::abort();
-    list.Swap(0, list.Count() - 1);
-    for (int i = 0; i < list.Count(); ++i) {
-      if (list.FullPath(i).empty()) std::abort();
-    }
-  }
 }
 
 }  // namespace
@@ -82,6 +55,5 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> input(data, size);
   ReadAsPageSet(input);
-  ReadAsOrderFile(input);
   return 0;
 }

@@ -59,7 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   return 0;
 }
 
-// Leaks along the container path are fuzz_container's to find, with the
-// full unwinder its suppression of libgsf's own leak needs; here that
-// unwinder would cost many times the drawing itself.
+// Leaks along the container path are fuzz_container's to find; this target
+// leaves leak checking out, so that its runs go to drawing.
 extern "C" int __lsan_is_turned_off() { return 1; }

@@ -1,13 +1,20 @@
 // Writes the seed corpus of a fuzz target into the folder named on the
 // command line, each seed a file of its own. For fuzz_reader (the default):
 // small drawings, extended drawings, symbols, containers and a few damaged
-// files; for fuzz_page_sets: page set files and order files, whole and damaged;
-// for fuzz_container and fuzz_render: the reader's seeds as files, the
-// containers inside compound files, and damaged compound files.
+// files; for fuzz_page_sets: page set files, whole and damaged; for
+// fuzz_order_file: order files, whole, damaged and announcing more names than
+// they hold; for fuzz_automation_calls: sessions of a client that makes
+// objects and calls each member; for fuzz_options_<command>: command lines of
+// the command (arguments apart by NUL bytes); for fuzz_container and
+// fuzz_render: the reader's seeds as files, the containers inside compound
+// files, and damaged compound files.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <map>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -118,33 +125,143 @@ std::vector<Seed> PageSetSeeds() {
   std::vector<std::uint8_t> wide(set.begin(), set.begin() + 8);
   wide.insert(wide.end(), {0xFF, 0xFE, 0xFF});
   wide.insert(wide.end(), set.begin() + 8, set.end());
-  const std::vector<std::string> names{"A", "C", std::string(300, 'L'), "plan"};
-  const std::vector<std::uint8_t> order = tarvo::WriteOrderFile(names);
+  std::vector<std::uint8_t> many = tarvo::WritePageSet(pages);
+  tarvo::StoreLE<std::int32_t>(many.data() + 4, 0x7FFFFFFF);
   return {
       {"set-empty.bpd", tarvo::WritePageSet(std::vector<tarvo::Page>{base})},
       {"set.bpd", set},
       {"set-negative-count.bpd", negative},
+      {"set-many-announced.bpd", many},
       {"set-wide-mark.bpd", wide},
       {"set-truncated.bpd", std::vector<std::uint8_t>(set.begin(), set.end() - 40)},
-      {"order.sys", order},
-      {"order-truncated.sys", std::vector<std::uint8_t>(order.begin(), order.end() - 2)},
   };
+}
+
+std::vector<Seed> OrderFileSeeds() {
+  const std::vector<std::string> names{"A", "C", std::string(300, 'L'), "plan"};
+  const std::vector<std::uint8_t> order = tarvo::WriteOrderFile(names);
+  std::vector<std::uint8_t> endless = order;
+  tarvo::StoreLE<std::uint32_t>(endless.data() + 4, 0xFFFFFFFF);
+  endless.resize(endless.size() + 20000, 0);  // empty names beyond the most an order file holds
+  return {
+      {"order.sys", order},
+      {"order-empty.sys", tarvo::WriteOrderFile(std::vector<std::string>{})},
+      {"order-truncated.sys", std::vector<std::uint8_t>(order.begin(), order.end() - 2)},
+      {"order-endless.sys", endless},
+  };
+}
+
+// A session as fuzz_automation_calls reads it: operation bytes and their
+// fields (texts with a 16-bit length first).
+class SessionSeed {
+ public:
+  // The first byte: an application started normally.
+  SessionSeed() : bytes_{1} {}
+  SessionSeed& Byte(std::uint8_t b) {
+    bytes_.push_back(b);
+    return *this;
+  }
+  SessionSeed& Text(const std::string& text) {
+    tarvo::AppendLE<std::uint16_t>(bytes_, static_cast<std::uint16_t>(text.size()));
+    bytes_.insert(bytes_.end(), text.begin(), text.end());
+    return *this;
+  }
+  // A call of member with signature on an object of kind (0 browser, 1 document, 2 printer).
+  SessionSeed& Call(std::uint8_t kind, std::uint8_t member, const std::string& signature,
+                    const std::vector<std::string>& texts) {
+    Byte(6).Byte(2).Byte(kind).Byte(0).Byte(0).Byte(1).Byte(member).Text(signature);
+    for (const std::string& text : texts) Text(text);
+    return *this;
+  }
+  std::vector<std::uint8_t> Bytes() const { return bytes_; }
+
+ private:
+  std::vector<std::uint8_t> bytes_;
+};
+
+std::vector<Seed> AutomationSeeds() {
+  SessionSeed made;
+  made.Byte(0).Byte(0).Byte(0).Byte(0).Byte(1).Byte(1).Byte(0).Byte(1).Byte(2);  // a browser, a document, a printer
+  SessionSeed calls = made;
+  calls.Call(0, 1, "s", {"JWC"})
+      .Call(0, 0, "s", {std::string(5000, 'p')})
+      .Call(0, 2, "ss", {"title", "/"})
+      .Call(1, 5, "s", {"白地"})
+      .Call(1, 7, "", {});
+  SessionSeed properties = made;
+  properties.Byte(7).Byte(1).Byte(1).Byte(0).Byte(1).Byte(0).Byte(1);  // Visible written
+  properties.Byte(7).Byte(0).Text("/plan.jwc").Byte(1).Byte(9).Byte(0).Byte(2).Byte(0).Byte(0xF0).Byte(0xFF);
+  SessionSeed lifetime = made;
+  lifetime.Byte(3).Byte(0).Byte(4).Byte(1).Byte(0).Byte(5).Byte(1).Byte(2).Byte(2).Byte(1).Byte(0).Byte(0);
+  return {
+      {"session-made.bin", made.Bytes()},
+      {"session-calls.bin", calls.Bytes()},
+      {"session-properties.bin", properties.Bytes()},
+      {"session-lifetime.bin", lifetime.Bytes()},
+  };
+}
+
+// Command lines of a command, its arguments apart by NUL bytes.
+std::vector<Seed> OptionSeeds(const std::string& command) {
+  const std::map<std::string, std::vector<std::vector<std::string>>> lines = {
+      {"info", {{"plan.jwc"}, {"--json", "a.jwc", "b.tvo"}, {"--", "-dash.jwc"}, {"--bogus"}}},
+      {"convert", {{"plan.jwc", "plan.tvo"}, {"--", "-in.jwc", "out.jwc"}, {"one"}}},
+      {"render",
+       {{"plan.jwc", "-o", "out.png"},
+        {"plan.jwc", "-o", "out.pdf", "--width", "800", "--height", "600", "--mode", "print"},
+        {"plan.jwc", "-o", "out.svg", "--window", "0,300,500,0", "--png-level", "9", "--property-set", "白地"},
+        {"plan.jwc", "-o", "out.png", "--window", "0,300,500,0,7"}}},
+      {"thumbnail", {{"plan.jwc", "out.png"}, {"-s", "256", "plan.jwc", "out.png"}, {"--size", "0", "a", "b"}}},
+      {"pages",
+       {{"plan.jwc"},
+        {"plan.jwc", "--json", "--wizard", "layers"},
+        {"plan.jwc", "--set", "sets.BPD"},
+        {"plan.jwc", "--set", "a.BPD", "--wizard", "groups"}}},
+      {"print",
+       {{"plan.jwc", "-o", "out.pdf"},
+        {"a.jwc", "b.jwc", "--printer", "office", "--copies", "3", "--sheets", "2x3", "--zoom", "50"},
+        {"plan.jwc", "-o", "out.pdf", "--pages", "wizard-layers", "--range", "auto", "--precision", "1440dpi",
+         "--paper", "A4", "--orientation", "portrait", "--active-settings"}}},
+      {"remote",
+       {{"view", "plan.jwc"},
+        {"close-all"},
+        {"draw-property", "白地", "/com/quorvik/Tarvo/Document/1"},
+        {"quit", "x"}}},
+  };
+  const auto found = lines.find(command);
+  if (found == lines.end()) throw std::runtime_error("no command " + command);
+  std::vector<Seed> seeds;
+  for (const std::vector<std::string>& line : found->second) {
+    std::vector<std::uint8_t> bytes;
+    for (const std::string& argument : line) {
+      if (!bytes.empty()) bytes.push_back(0);
+      bytes.insert(bytes.end(), argument.begin(), argument.end());
+    }
+    seeds.push_back({"line-" + std::to_string(seeds.size()) + ".args", bytes});
+  }
+  return seeds;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2 && argc != 3) {
-    std::fprintf(stderr, "usage: %s FOLDER [fuzz_reader|fuzz_page_sets|fuzz_container|fuzz_render]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s FOLDER [fuzz_TARGET]\n", argv[0]);
     return 2;
   }
   const std::string target = argc == 3 ? argv[2] : "fuzz_reader";
+  constexpr std::string_view kOptionsTarget = "fuzz_options_";
 #ifdef TARVO_SEEDS_OF_FILES
   const bool ofFiles = target == "fuzz_container" || target == "fuzz_render";
 #else
   const bool ofFiles = false;
 #endif
-  if (target != "fuzz_reader" && target != "fuzz_page_sets" && !ofFiles) {
+  const std::map<std::string, std::vector<Seed> (*)()> seedsOf = {{"fuzz_reader", Seeds},
+                                                                  {"fuzz_page_sets", PageSetSeeds},
+                                                                  {"fuzz_order_file", OrderFileSeeds},
+                                                                  {"fuzz_automation_calls", AutomationSeeds}};
+  const auto known = seedsOf.find(target);
+  if (known == seedsOf.end() && !ofFiles && !target.starts_with(kOptionsTarget)) {
     std::fprintf(stderr, "make_seeds: no seeds for %s\n", target.c_str());
     return 2;
   }
@@ -157,9 +274,9 @@ int main(int argc, char** argv) {
       return 0;
     }
 #endif
-    for (const auto& [name, bytes] : target == "fuzz_reader" ? Seeds() : PageSetSeeds()) {
-      WriteBytes((folder / name).string(), bytes);
-    }
+    const std::vector<Seed> seeds =
+        known != seedsOf.end() ? known->second() : OptionSeeds(target.substr(kOptionsTarget.size()));
+    for (const auto& [name, bytes] : seeds) WriteBytes((folder / name).string(), bytes);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "make_seeds: %s\n", e.what());
     return 1;

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "cli/PrintableText.h"
 #include "platform/GsfCompoundFile.h"
 #include "platform/IconvTextCodec.h"
 #include "platform/LocalFileFolder.h"
@@ -16,7 +17,9 @@ PromptAnswer StderrPrompts::Show(const std::string& text, PromptButtons buttons,
   for (char& c : oneLine) {
     if (c == '\n') c = ' ';
   }
-  std::cerr << (subject_.empty() ? "" : subject_ + ": ") << oneLine << '\n';
+  // Messages hold names from files (a title, a path), which reach the
+  // terminal only as printable text.
+  std::cerr << (subject_.empty() ? "" : PrintableText(subject_) + ": ") << PrintableText(oneLine) << '\n';
   switch (buttons) {
     case PromptButtons::YesNo:
     case PromptButtons::YesNoCancel:
@@ -28,19 +31,39 @@ PromptAnswer StderrPrompts::Show(const std::string& text, PromptButtons buttons,
   }
 }
 
+namespace {
+
+std::unique_ptr<QSettingsStore> UserSettings(std::string& fileName) {
+  auto settings = std::make_unique<QSettingsStore>();
+  fileName = settings->FileName().toStdString();
+  return settings;
+}
+
+}  // namespace
+
 CliServices::CliServices()
     : codec_(std::make_unique<IconvTextCodec>()),
       compoundFiles_(std::make_unique<GsfCompoundFile>()),
       fileAccess_(std::make_unique<PosixFileAccess>()),
-      settings_(std::make_unique<QSettingsStore>()),
+      settings_(UserSettings(settingsFile_)),
       files_(std::make_unique<LocalFileFolder>()),
-      pageSets_(std::make_unique<FavouritePageStore>(FavouritePageFolder(), *files_, *codec_)),
+      recordedFiles_(*files_),
+      pageSets_(std::make_unique<FavouritePageStore>(FavouritePageFolder(), recordedFiles_, *codec_)),
       extensions_(*settings_, *codec_),
       pagesExtension_(*pageSets_, *settings_, *codec_, prompts_) {}
 
 CliServices::~CliServices() = default;
 
+WriteRequest CliServices::OutputRequest() const {
+  WriteRequest request;
+  request.inputs = documentPaths_;
+  request.inputs.insert(request.inputs.end(), recordedFiles_.Opened().begin(), recordedFiles_.Opened().end());
+  request.inputs.push_back(settingsFile_);
+  return request;
+}
+
 std::unique_ptr<CJwDoc> CliServices::Open(const std::string& path) {
+  documentPaths_.push_back(path);
   prompts_.SetSubject(path);
   auto doc = std::make_unique<CJwDoc>(DocumentEnvironment{&frame_,
                                                           &frame_,
@@ -55,7 +78,7 @@ std::unique_ptr<CJwDoc> CliServices::Open(const std::string& path) {
   if (doc->OnOpenDocument(path)) return doc;
   // The document has said what went wrong in every other case.
   if (doc->LastReadProblem() == ReadProblem::NotADrawing) {
-    std::cerr << path << ": not a JWC drawing, JWC symbol or TVO container\n";
+    std::cerr << PrintableText(path) << ": not a JWC drawing, JWC symbol or TVO container\n";
   }
   return nullptr;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "cli/InputRecordingFolder.h"
 #include "core/document/CJwDoc.h"
 #include "core/drawprops/PropertySetExtensions.h"
 #include "core/pages/FavouritePageStore.h"
@@ -54,6 +55,10 @@ class CliServices {
   // application opens files; nothing when it could not be read, after the
   // reason was written to standard error.
   std::unique_ptr<CJwDoc> Open(const std::string& path);
+  // How the command writes its output: never over a file it has read so far
+  // (the drawings, the page sets, the order file, the settings with their
+  // property sets), whatever name or link leads to it.
+  WriteRequest OutputRequest() const;
   const TextCodec& Codec() const { return *codec_; }
   // The desktop application's own settings, so that property sets defined
   // there serve batch work at once.
@@ -71,9 +76,12 @@ class CliServices {
   std::unique_ptr<TextCodec> codec_;
   std::unique_ptr<CompoundFile> compoundFiles_;
   std::unique_ptr<FileAccess> fileAccess_;
+  std::string settingsFile_;  // the path of settings_' file
   std::unique_ptr<SettingsStore> settings_;
   std::unique_ptr<FileFolder> files_;
+  InputRecordingFolder recordedFiles_;
   std::unique_ptr<FavouritePageStore> pageSets_;
+  std::vector<std::string> documentPaths_;  // every drawing a command opened
   PropertySetExtensions extensions_;
   PagesExtension pagesExtension_;
 };

@@ -2,36 +2,19 @@
 #include <iostream>
 
 #include "cli/CliServices.h"
+#include "cli/CommandOptions.h"
 #include "cli/Commands.h"
 #include "cli/DocumentReport.h"
 
 namespace tarvo::cli {
 
 int RunInfo(const Arguments& args) {
-  bool json = false;
-  bool optionsEnded = false;  // after "--" every argument is a file name
-  std::vector<std::string> files;
-  for (const std::string& a : args) {
-    if (optionsEnded) {
-      files.push_back(a);
-    } else if (a == "--") {
-      optionsEnded = true;
-    } else if (a == "--json") {
-      json = true;
-    } else if (a.starts_with("-") && a != "-") {
-      std::cerr << "tarvo-cli info: unknown option " << a << "\n" << kUsage;
-      return 2;
-    } else {
-      files.push_back(a);
-    }
-  }
-  if (files.empty()) {
-    std::cerr << "tarvo-cli info: no file given\n" << kUsage;
-    return 2;
-  }
+  const auto parse = ParseInfoOptions(args);
+  if (!parse.options) return RefuseArguments("info", parse.error);
+  const bool json = parse.options->json;
   CliServices services;
   int status = 0;
-  for (const std::string& path : files) {
+  for (const std::string& path : parse.options->files) {
     auto doc = services.Open(path);
     if (!doc) {
       status = 1;

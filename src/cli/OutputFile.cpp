@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "cli/PrintableText.h"
+
 namespace tarvo::cli {
 namespace {
 
@@ -21,6 +23,8 @@ std::string Reason(const WriteResult& result) {
       return "the file is read-only; it is not replaced";
     case FileProblem::Exists:
       return "a file of that name exists, and this write makes only new files";
+    case FileProblem::NameTooLong:
+      return "the path, or a name in it, is too long";
     case FileProblem::TooLarge:
       return "the file would exceed the file size limit";
     case FileProblem::NoSpace:
@@ -35,15 +39,9 @@ std::string Reason(const WriteResult& result) {
 
 }  // namespace
 
-WriteRequest OutputRequest(const std::string& input) {
-  WriteRequest request;
-  request.inputs = {input};
-  return request;
-}
-
 int ReportWrite(const std::string& path, const char* what, const WriteResult& result) {
   if (result.Written()) return 0;
-  std::cerr << path << ": " << what << " was not written: " << Reason(result) << '\n';
+  std::cerr << PrintableText(path) << ": " << what << " was not written: " << PrintableText(Reason(result)) << '\n';
   return result.problem == FileProblem::IsAnInput ? 2 : 1;
 }
 

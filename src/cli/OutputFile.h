@@ -6,10 +6,6 @@
 
 namespace tarvo::cli {
 
-// The request of a command's write: none of its inputs may be replaced, nor
-// a read-only file (a command has no one to ask).
-WriteRequest OutputRequest(const std::string& input);
-
 // 0 when written; otherwise prints on standard error that what (for example
 // "the picture") was not written to path and why, and returns the exit
 // status: 2 when the target is an input (a wrong argument), else 1.

@@ -3,9 +3,10 @@
 #include <iostream>
 
 #include "cli/CliServices.h"
+#include "cli/CommandOptions.h"
 #include "cli/Commands.h"
 #include "cli/JsonWriter.h"
-#include "cli/PageOptions.h"
+#include "cli/PrintableText.h"
 
 namespace tarvo::cli {
 namespace {
@@ -25,11 +26,11 @@ const char* WordOf(std::uint8_t state) {
 char LetterOf(std::uint8_t state) { return "-DE"[static_cast<int>(ShownOf(state))]; }
 
 void WriteText(const std::string& path, const PageList& pages, const TextCodec& codec, std::ostream& out) {
-  out << path << ": " << pages.Count() << " pages (- hidden, D display-only, E editable)\n";
+  out << PrintableText(path) << ": " << pages.Count() << " pages (- hidden, D display-only, E editable)\n";
   char line[128];
   for (int i = 0; i < pages.Count(); ++i) {
     const Page& page = *pages.At(i);
-    out << "  page " << i << ": " << codec.ToUtf8(page.name) << '\n';
+    out << "  page " << i << ": " << PrintableText(codec.ToUtf8(page.name)) << '\n';
     std::snprintf(line, sizeof line, "    write group %X, write layers", page.writeGroup);
     out << line;
     for (std::uint8_t a : page.groupWriteLayer) {
@@ -72,43 +73,20 @@ void WriteJson(const std::string& path, const PageList& pages, const TextCodec& 
 }  // namespace
 
 int RunPages(const Arguments& args) {
-  const PageOptionsParse parse = ParsePageOptions(args);
-  if (!parse.error.empty()) {
-    std::cerr << "tarvo-cli pages: " << parse.error << "\n" << kUsage;
-    return 2;
-  }
-  bool json = false;
-  bool optionsEnded = false;  // after "--" every argument is a file name
-  std::vector<std::string> files;
-  for (const std::string& a : parse.rest) {
-    if (optionsEnded) {
-      files.push_back(a);
-    } else if (a == "--") {
-      optionsEnded = true;
-    } else if (a == "--json") {
-      json = true;
-    } else if (a.starts_with("-") && a != "-") {
-      std::cerr << "tarvo-cli pages: unknown option " << a << "\n" << kUsage;
-      return 2;
-    } else {
-      files.push_back(a);
-    }
-  }
-  if (files.size() != 1) {
-    std::cerr << "tarvo-cli pages: expects one FILE\n" << kUsage;
-    return 2;
-  }
+  const auto parse = ParsePagesOptions(args);
+  if (!parse.options) return RefuseArguments("pages", parse.error);
+  const PagesOptions& o = *parse.options;
   CliServices services;
-  auto doc = services.Open(files[0]);
+  auto doc = services.Open(o.file);
   if (!doc) return 1;
-  if (!UsePageSource(*doc, parse.choice, services.PageSets(), services.Messages())) {
-    std::cerr << parse.choice.setFile << ": the page set could not be read\n";
+  if (!UsePageSource(*doc, o.choice, services.PageSets(), services.Messages())) {
+    std::cerr << PrintableText(o.choice.setFile) << ": the page set could not be read\n";
     return 1;
   }
-  if (json) {
-    WriteJson(files[0], doc->Pages(), services.Codec(), std::cout);
+  if (o.json) {
+    WriteJson(o.file, doc->Pages(), services.Codec(), std::cout);
   } else {
-    WriteText(files[0], doc->Pages(), services.Codec(), std::cout);
+    WriteText(o.file, doc->Pages(), services.Codec(), std::cout);
   }
   return 0;
 }

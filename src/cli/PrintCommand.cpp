@@ -13,11 +13,13 @@
 #include "cli/Commands.h"
 #include "cli/OutputFile.h"
 #include "cli/PrintOptions.h"
+#include "cli/PrintableText.h"
 #include "core/drawprops/PropertySetApply.h"
 #include "core/printing/DocumentPrintJob.h"
 #include "core/printing/DocumentPrintSettings.h"
 #include "core/printing/DocumentPrintWindow.h"
 #include "core/printing/PrintJobRun.h"
+#include "core/printing/PrintPages.h"
 #include "core/printing/PrintableSizeCache.h"
 #include "platform/CupsPrintQueues.h"
 #include "platform/PdfPrintOutput.h"
@@ -51,7 +53,7 @@ std::unique_ptr<CJwDoc> OpenForPrinting(CliServices& services, const std::string
     return nullptr;
   }
   if (o.pages && !UsePageSource(*doc, *o.pages, services.PageSets(), services.Messages())) {
-    std::cerr << path << ": the page set " << o.pages->setFile << " could not be read\n";
+    std::cerr << PrintableText(path) << ": the page set " << PrintableText(o.pages->setFile) << " could not be read\n";
     return nullptr;
   }
   OverrideSettings(*doc, o);
@@ -61,6 +63,15 @@ std::unique_ptr<CJwDoc> OpenForPrinting(CliServices& services, const std::string
   }
   return doc;
 }
+
+// The print system as a job into a PDF file sees it: no queue at all. Such a
+// job never waits for CUPS, and libcups, once it connects, ignores SIGPIPE for
+// the whole program, which a job that has nothing to do with it should not.
+class NoPrintQueues final : public PrintQueues {
+ public:
+  std::vector<PrintQueue> Queues() override { return {}; }
+  QueueProblem Details(const std::string&, QueueDetails&) override { return QueueProblem::NoSuchQueue; }
+};
 
 const char* QueueReason(QueueProblem problem) {
   switch (problem) {
@@ -91,7 +102,7 @@ int ChoosePrinter(PrinterSelection& printer, const PrintOptions& o) {
     if (problem == QueueProblem::None && printer.SelectPrinter(o.printer)) problem = QueueReadiness(printer, detail);
     printer.UsePrinterDefaults();
     if (problem != QueueProblem::None) {
-      std::cerr << "tarvo-cli print: " << o.printer << ": " << QueueReason(problem)
+      std::cerr << "tarvo-cli print: " << PrintableText(o.printer) << ": " << QueueReason(problem)
                 << (detail.empty() ? "" : " (" + detail + ")") << "\n";
       return problem == QueueProblem::NoSuchQueue ? 2 : 1;
     }
@@ -121,13 +132,26 @@ bool PrintOnQueue(const OpenedDrawing& drawing, const PrinterSelection& printer,
     return ReportWrite(drawing.path, "the print job", delivery.written) == 0;
   }
   if (delivery.queueProblem != QueueProblem::None) {
-    std::cerr << drawing.path << ": could not be printed on " << printer.Queue() << ": "
+    std::cerr << PrintableText(drawing.path) << ": could not be printed on " << PrintableText(printer.Queue()) << ": "
               << QueueReason(delivery.queueProblem) << (delivery.detail.empty() ? "" : " (" + delivery.detail + ")")
               << "\n";
     return false;
   }
-  std::cout << drawing.path << ": " << delivery.name << "\n";
+  std::cout << PrintableText(drawing.path) << ": " << PrintableText(delivery.name) << "\n";
   return true;
+}
+
+// Every page of every copy; nothing when that is more than a job may have,
+// after saying how many it would be.
+bool PageCountAllowed(const std::vector<OpenedDrawing>& drawings, PrintableSize printable, int copies) {
+  long long perCopy = 0;
+  for (const OpenedDrawing& drawing : drawings) perCopy += DocumentPrintJob(*drawing.doc, printable).PageTotal();
+  const long long total = perCopy * copies;
+  if (total <= kMostPagesInJob) return true;
+  std::cerr << "tarvo-cli print: the job would have " << total << " pages (" << perCopy << " a copy, " << copies
+            << (copies == 1 ? " copy" : " copies") << "); at most " << kMostPagesInJob
+            << " pages are printed at once. Print fewer copies, sheets or pages; nothing was printed\n";
+  return false;
 }
 
 }  // namespace
@@ -141,20 +165,9 @@ int RunPrint(const Arguments& args) {
   const PrintOptions& o = parse.options;
   CliServices services;
   CupsPrintQueues queues;
-  PrinterSelection printer(queues);
+  NoPrintQueues noQueues;
+  PrinterSelection printer(o.printer.empty() ? static_cast<PrintQueues&>(noQueues) : queues);
   if (const int status = ChoosePrinter(printer, o); status != 0) return status;
-
-  // The PDF file holds every drawing; it is checked before any is drawn.
-  std::unique_ptr<PdfPrintOutput> file;
-  if (printer.IsPdfPrinter()) {
-    PrintOutputRequest request;
-    request.file = o.output;
-    request.write.inputs = o.files;
-    request.paper = printer.JobPage();
-    file = std::make_unique<PdfPrintOutput>(request, queues, services.Codec());
-    if (const WriteResult failure = file->Failure(); !failure.Written())
-      return ReportWrite(o.output, "the PDF", failure);
-  }
 
   bool failed = false;
   std::vector<OpenedDrawing> drawings;
@@ -162,9 +175,22 @@ int RunPrint(const Arguments& args) {
     if (auto doc = OpenForPrinting(services, path, o)) {
       drawings.push_back({path, std::move(doc)});
     } else {
-      std::cerr << path << ": skipped\n";
+      std::cerr << PrintableText(path) << ": skipped\n";
       failed = true;
     }
+  }
+  // The PDF file holds every drawing. It is made once everything is read, so
+  // that no file the job read (a drawing, a page set, the settings) can be
+  // what it writes, and before any drawing is drawn.
+  std::unique_ptr<PdfPrintOutput> file;
+  if (printer.IsPdfPrinter()) {
+    PrintOutputRequest request;
+    request.file = o.output;
+    request.write = services.OutputRequest();
+    request.paper = printer.JobPage();
+    file = std::make_unique<PdfPrintOutput>(request, queues, services.Codec());
+    if (const WriteResult failure = file->Failure(); !failure.Written())
+      return ReportWrite(o.output, "the PDF", failure);
   }
   PrintableSizeCache size(printer);
   const PrintableSize printable = size.GetPrintableSize();
@@ -176,7 +202,9 @@ int RunPrint(const Arguments& args) {
       ComputePrintWindow(*drawing.doc, printable);
     }
   }
-  for (int copy = 0; copy < o.copies; ++copy) {
+  if (!PageCountAllowed(drawings, printable, o.copies)) return 2;
+  // A PDF that can no longer be written takes no more copies.
+  for (int copy = 0; copy < o.copies && (!file || file->Failure().Written()); ++copy) {
     for (const OpenedDrawing& drawing : drawings) {
       if (file) {
         DocumentPrintJob job(*drawing.doc, printable);

@@ -5,11 +5,12 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QFileInfo>
-#include <algorithm>
 #include <iostream>
 #include <optional>
 
+#include "cli/CommandOptions.h"
 #include "cli/Commands.h"
+#include "cli/PrintableText.h"
 #include "core/automation/AutomationNames.h"
 #include "core/automation/AutomationObjects.h"
 
@@ -29,7 +30,8 @@ class Remote {
 
   bool Connected() {
     if (bus_.isConnected()) return true;
-    std::cerr << "tarvo-cli remote: no session bus: " << bus_.lastError().message().toStdString() << "\n";
+    std::cerr << "tarvo-cli remote: no session bus: " << PrintableText(bus_.lastError().message().toStdString())
+              << "\n";
     return false;
   }
 
@@ -43,7 +45,7 @@ class Remote {
     std::cerr << "tarvo-cli remote " << command_ << ": ";
     if (reply.errorName() == QLatin1String(kServiceUnknown))
       std::cerr << "TARVO is not running and could not be started: ";
-    std::cerr << reply.errorMessage().toStdString() << "\n";
+    std::cerr << PrintableText(reply.errorMessage().toStdString()) << "\n";
     return std::nullopt;
   }
 
@@ -70,7 +72,8 @@ class Remote {
     const QString path = info.absoluteFilePath();
     const auto document = CallForObject(*browser, kBrowserInterface, "ViewFile", {path});
     if (document && *document == QLatin1String(kNullObjectPath)) {
-      std::cerr << "tarvo-cli remote " << command_ << ": " << file << " could not be opened (TARVO said why)\n";
+      std::cerr << "tarvo-cli remote " << command_ << ": " << PrintableText(file)
+                << " could not be opened (TARVO said why)\n";
       return std::nullopt;
     }
     return document;
@@ -81,34 +84,13 @@ class Remote {
   QDBusConnection bus_;
 };
 
-int Usage(const std::string& why) {
-  std::cerr << "tarvo-cli remote: " << why << "\n" << kUsage;
-  return 2;
-}
-
 }  // namespace
 
 int RunRemote(const Arguments& args) {
-  if (args.empty()) return Usage("names no command");
-  const std::string command = args[0];
-  // The operands; a "--" before them lets one start with a dash.
-  Arguments operands(args.begin() + 1, args.end());
-  if (!operands.empty() && operands[0] == "--") operands.erase(operands.begin());
-  const struct {
-    const char* name;
-    std::size_t operands;
-    const char* takes;
-  } kCommands[] = {{"view", 1, "FILE"},
-                   {"close-all", 0, "nothing more"},
-                   {"print-active", 0, "nothing more"},
-                   {"draw-property", 2, "TITLE DOCUMENT"},
-                   {"quit", 0, "nothing more"}};
-  const auto known =
-      std::find_if(std::begin(kCommands), std::end(kCommands), [&](const auto& c) { return command == c.name; });
-  if (known == std::end(kCommands)) return Usage("unknown command " + command);
-  if (operands.size() != known->operands) {
-    return Usage(command + " takes " + known->takes);
-  }
+  const auto parse = ParseRemoteOptions(args);
+  if (!parse.options) return RefuseArguments("remote", parse.error);
+  const std::string& command = parse.options->command;
+  const Arguments& operands = parse.options->operands;
 
   Remote remote(command);
   if (!remote.Connected()) return 1;

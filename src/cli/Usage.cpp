@@ -1,5 +1,8 @@
 // The usage text of tarvo-cli, shared by --help and the commands' argument errors.
+#include <iostream>
+
 #include "cli/Commands.h"
+#include "cli/PrintableText.h"
 
 namespace tarvo::cli {
 
@@ -21,5 +24,10 @@ const char kUsage[] =
     "       tarvo-cli remote view FILE | close-all | print-active | draw-property TITLE DOCUMENT | quit\n"
     "       tarvo-cli --help | --version\n"
     "A \"--\" ends the options; the arguments after it are file names.\n";
+
+int RefuseArguments(const char* command, const std::string& why) {
+  std::cerr << "tarvo-cli " << command << ": " << PrintableText(why) << "\n" << kUsage;
+  return 2;
+}
 
 }  // namespace tarvo::cli

@@ -2,6 +2,7 @@
 
 #include <gsf/gsf-infile-msole.h>
 #include <gsf/gsf-infile.h>
+#include <gsf/gsf-input-memory.h>
 #include <gsf/gsf-input-stdio.h>
 #include <gsf/gsf-outfile-msole.h>
 #include <gsf/gsf-outfile.h>
@@ -10,11 +11,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <mutex>
 #include <string_view>
 
+#include "core/model/LittleEndian.h"
 #include "platform/RegularFile.h"
 #include "platform/SafeFileWrite.h"
 
@@ -35,6 +38,61 @@ struct GObjectUnref {
 template <typename T>
 using GsfPtr = std::unique_ptr<T, GObjectUnref>;
 
+// libgsf reads the siblings that a damaged root directory entry names as
+// entries of no folder and never frees them: every open of such a file loses
+// their memory (123 bytes for one stream's entry). The root of a compound file
+// has no siblings, so a file whose root names some is handed over from memory
+// with those two links cleared; its folders and streams read as before.
+constexpr std::size_t kHeaderSize = 512;
+constexpr std::size_t kDirectoryEntrySize = 128;
+constexpr std::size_t kLeftSibling = 0x44, kRightSibling = 0x48;
+constexpr std::uint32_t kNoStream = 0xFFFFFFFF;
+
+// Where the root entry lies when it names a sibling; nothing otherwise (and
+// for a header libgsf refuses anyway).
+std::optional<std::uint64_t> RootWithSiblings(int fd, std::uint64_t fileSize) {
+  std::array<std::uint8_t, kHeaderSize> header{};
+  if (::pread(fd, header.data(), header.size(), 0) != static_cast<ssize_t>(header.size())) return std::nullopt;
+  const unsigned shift = LoadLE<std::uint16_t>(header.data() + 0x1E);
+  if (shift < 6 || shift > 30) return std::nullopt;
+  const std::uint64_t sector = std::uint64_t{1} << shift;
+  const std::uint64_t root = std::max<std::uint64_t>(kHeaderSize, sector) +
+                             (std::uint64_t{LoadLE<std::uint32_t>(header.data() + 0x30)} << shift);
+  std::array<std::uint8_t, kDirectoryEntrySize> entry{};
+  if (root + entry.size() > fileSize ||
+      ::pread(fd, entry.data(), entry.size(), static_cast<off_t>(root)) != static_cast<ssize_t>(entry.size())) {
+    return std::nullopt;
+  }
+  if (LoadLE<std::uint32_t>(entry.data() + kLeftSibling) == kNoStream &&
+      LoadLE<std::uint32_t>(entry.data() + kRightSibling) == kNoStream) {
+    return std::nullopt;
+  }
+  return root;
+}
+
+// The whole file in memory with the root's sibling links cleared, as libgsf's
+// input; null when memory or the read fails (problem says which).
+GsfInput* WithoutRootSiblings(int fd, std::uint64_t fileSize, std::uint64_t root, FileProblem& problem) {
+  auto* bytes = static_cast<guint8*>(g_try_malloc(static_cast<gsize>(fileSize)));
+  if (bytes == nullptr) {
+    problem = FileProblem::OutOfMemory;
+    return nullptr;
+  }
+  for (std::uint64_t done = 0; done < fileSize;) {
+    const ssize_t got = ::pread(fd, bytes + done, static_cast<std::size_t>(fileSize - done), static_cast<off_t>(done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      g_free(bytes);
+      problem = FileProblem::Other;
+      return nullptr;
+    }
+    done += static_cast<std::uint64_t>(got);
+  }
+  StoreLE<std::uint32_t>(bytes + root + kLeftSibling, kNoStream);
+  StoreLE<std::uint32_t>(bytes + root + kRightSibling, kNoStream);
+  return gsf_input_memory_new(bytes, static_cast<gsf_off_t>(fileSize), TRUE);  // frees bytes when it goes
+}
+
 // A compound file opened as every input is: without waiting, and only when
 // it is a regular file.
 struct OpenedInfile {
@@ -49,13 +107,19 @@ OpenedInfile OpenInfile(const std::string& path) {
   opened.problem = file.problem;
   if (file.problem != FileProblem::None) return opened;
   opened.fileSize = file.size;
+  GError* error = nullptr;
+  if (const auto root = RootWithSiblings(file.fd.Get(), file.size)) {
+    GsfPtr<GsfInput> input(WithoutRootSiblings(file.fd.Get(), file.size, *root, opened.problem));
+    if (input) opened.infile.reset(gsf_infile_msole_new(input.get(), &error));
+    g_clear_error(&error);
+    return opened;
+  }
   std::FILE* stream = ::fdopen(file.fd.Get(), "rb");
   if (stream == nullptr) {
     opened.problem = FileProblem::OutOfMemory;
     return opened;
   }
   file.fd.Release();  // the stream owns it now, and libgsf the stream
-  GError* error = nullptr;
   GsfPtr<GsfInput> input(gsf_input_stdio_new_FILE(path.c_str(), stream, FALSE));
   if (!input) {
     std::fclose(stream);

@@ -34,12 +34,10 @@ bool LocalFileFolder::MakeFolder(const std::string& folder) {
   return fs::is_directory(fs::path(folder), ec);
 }
 
-std::optional<std::vector<std::uint8_t>> LocalFileFolder::ReadFile(const std::string& path) {
-  DescriptorByteSource file(OpenRegularFile(path));
-  if (!file.IsOpen()) return std::nullopt;
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file.Remaining()));
-  if (file.Read(bytes.data(), bytes.size()) != bytes.size()) return std::nullopt;
-  return bytes;
+std::unique_ptr<ByteSource> LocalFileFolder::OpenFile(const std::string& path) {
+  auto file = std::make_unique<DescriptorByteSource>(OpenRegularFile(path));
+  if (!file->IsOpen()) return nullptr;
+  return file;
 }
 
 bool LocalFileFolder::WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) {

@@ -10,7 +10,7 @@ class LocalFileFolder final : public FileFolder {
  public:
   std::optional<std::vector<std::string>> ListFiles(const std::string& folder) override;
   bool MakeFolder(const std::string& folder) override;
-  std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path) override;
+  std::unique_ptr<ByteSource> OpenFile(const std::string& path) override;
   bool WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) override;
   bool DeleteFile(const std::string& path) override;
   bool RenameFile(const std::string& from, const std::string& to) override;

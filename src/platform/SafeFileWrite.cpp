@@ -156,10 +156,9 @@ WriteResult SafeFileStream::Commit() {
   if (!failure_.Written()) return failure_;
   if (!temporary_) return {FileProblem::Other, "the file was committed before"};
   const std::unique_ptr<PendingTemporaryFile> temporary = std::move(temporary_);
-  UniqueFd& fd = temporary->Fd();
-  int error = TakeOver(fd.Get(), old_);
-  if (error == 0 && ::fsync(fd.Get()) != 0) error = errno;
-  if (error == 0 && ::close(fd.Release()) != 0) error = errno;
+  const int fd = temporary->Fd().Get();
+  int error = TakeOver(fd, old_);
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
   if (error == 0 && ::fsync(folder_.Get()) != 0 && errno != EINVAL) error = errno;
   if (error == 0) error = temporary->RenameTo(target_, !keepExisting_);
   if (error == EEXIST && keepExisting_) return failure_ = {FileProblem::Exists, {}};
@@ -180,12 +179,11 @@ CreatedFile WriteNewUniqueFile(const std::string& folder, std::string_view prefi
   PendingTemporaryFile file(folder + "/" + std::string(prefix) + "XXXXXX" + std::string(suffix),
                             static_cast<int>(suffix.size()));
   if (!file.IsCreated()) return {{}, WriteFailure(errno)};
-  UniqueFd& fd = file.Fd();
-  int error = WriteAll(fd.Get(), bytes);
-  if (error == 0 && ::fsync(fd.Get()) != 0) error = errno;
-  if (error == 0 && ::close(fd.Release()) != 0) error = errno;
+  const int fd = file.Fd().Get();
+  int error = WriteAll(fd, bytes);
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (error == 0) error = file.Keep();
   if (error != 0) return {{}, WriteFailure(error)};  // the file goes with its guard
-  file.Keep();
   return {file.Path(), {}};
 }
 

@@ -3,10 +3,12 @@
 // target, which is then written as if named directly. Only a regular file is
 // ever replaced, never one of the request's inputs, and a file the user may
 // not write only when the request says so. The bytes go to a new temporary
-// file beside the target (created exclusively, mode 0600, a short name), get
-// the old file's mode, owner and group, reach the disk and replace the target
-// by a rename; the folder is synced after it. Any failure, and SIGINT or
-// SIGTERM meanwhile, removes the temporary file and leaves the target as it was.
+// file in the target's folder (unnamed where the file system allows it, else
+// created exclusively under a short name; mode 0600), get the old file's mode
+// (and its owner and group as far as the writer may give them), reach the
+// disk and take the target's place by a link or a rename; the folder is synced
+// after it. Any failure, and any ending of the program meanwhile, leaves no
+// temporary file and the target as it was (see PendingTemporaryFiles.h).
 #include <sys/stat.h>
 
 #include <cstdint>
@@ -55,8 +57,8 @@ class SafeFileStream final : public OutputSink {
 // Writes bytes into a new file named folder/prefix, six characters that make
 // it unique, then suffix: created exclusively (nothing that exists under the
 // name, a planted link included, is written through) with mode 0600, and on
-// the disk before its path is returned. A failure, and SIGINT or SIGTERM
-// meanwhile, leaves nothing behind.
+// the disk before its path is returned. A failure, and any ending of the
+// program meanwhile, leaves nothing behind.
 CreatedFile WriteNewUniqueFile(const std::string& folder, std::string_view prefix, std::string_view suffix,
                                std::span<const std::uint8_t> bytes);
 

@@ -14,6 +14,8 @@ FileProblem FileProblemOf(int errorNumber) {
     case EPERM:
     case EROFS:
       return FileProblem::NoPermission;
+    case ENAMETOOLONG:
+      return FileProblem::NameTooLong;
     case EFBIG:
       return FileProblem::TooLarge;
     case ENOSPC:

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <new>
 #include <ostream>
 
 #include "fixtures/DrawingBuilder.h"
@@ -33,6 +34,31 @@ struct ScriptedKeyboardLocks : KeyboardLocks {
   std::optional<LockKeys> state;
 };
 
+// The folders of the favourite page sets on disk; a test can make every use
+// of them run out of memory.
+struct HarnessFileFolder : FileFolder {
+  std::optional<std::vector<std::string>> ListFiles(const std::string& folder) override {
+    CheckMemory();
+    return files.ListFiles(folder);
+  }
+  bool MakeFolder(const std::string& folder) override { return files.MakeFolder(folder); }
+  std::unique_ptr<ByteSource> OpenFile(const std::string& path) override {
+    CheckMemory();
+    return files.OpenFile(path);
+  }
+  bool WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) override {
+    return files.WriteFile(path, bytes);
+  }
+  bool DeleteFile(const std::string& path) override { return files.DeleteFile(path); }
+  bool RenameFile(const std::string& from, const std::string& to) override { return files.RenameFile(from, to); }
+  void CheckMemory() const {
+    if (outOfMemory) throw std::bad_alloc();
+  }
+
+  LocalFileFolder files;
+  bool outOfMemory = false;
+};
+
 class GuiHarness {
  public:
   // A harness over folder; a new one over the same folder sees the same
@@ -55,7 +81,7 @@ class GuiHarness {
   GsfCompoundFile realCompoundFiles;
   IconvTextCodec codec;
   ScriptedKeyboardLocks keyboardLocks;
-  LocalFileFolder files;
+  HarnessFileFolder files;
   PosixFileAccess fileAccess;
   // The folder is the home folder, with a desktop inside.
   FileSystemNamespace folders;

@@ -199,6 +199,31 @@ TEST_F(PageListTest, OrganisingMovesASetUpAndEscapeKeepsTheNewOrder) {
   EXPECT_EQ(ItemOf(*menu, kFavouritePageSetFirst + 1)->text(), "first");
 }
 
+TEST_F(PageListTest, ACommandThatRunsOutOfMemoryStopsWithAMessageAndTheDrawingsStayOpen) {
+  RunWizard();
+  const std::vector<CJwDoc*> open = h.app->OpenDocuments();
+  h.files.outOfMemory = true;
+  QMetaObject::invokeMethod(
+      &h.Frame(), [this] { h.Frame().OnCommand(kOrganiseFavouritePages); }, Qt::QueuedConnection);
+  ProcessEvents();
+  EXPECT_EQ(h.prompts.shown, std::vector<std::string>{shelltexts::kOutOfMemory});
+  std::unique_ptr<QMenu> menu = PageTabMenu();
+  EXPECT_NE(ItemOf(*menu, kOrganiseFavouritePages), nullptr) << "the menu still offers its commands";
+  EXPECT_EQ(h.prompts.shown.size(), 2u) << "the favourite sets could not be listed either";
+  EXPECT_EQ(h.app->OpenDocuments(), open);
+  EXPECT_EQ(plan->Pages().Count(), 17) << "the drawing keeps its pages";
+
+  h.files.outOfMemory = false;
+  bool organised = false;
+  WithModalDialog(
+      [&](QDialog& dialog) {
+        organised = true;
+        QCoreApplication::postEvent(&dialog, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+      },
+      [this] { h.Frame().OnCommand(kOrganiseFavouritePages); });
+  EXPECT_TRUE(organised) << "the same command works once memory is there";
+}
+
 TEST_F(PageListTest, ShiftOnThePageTabSaysWhereTheSetsAreWritten) {
   std::unique_ptr<QMenu> menu = PageTabMenu(true);
   ASSERT_EQ(h.prompts.shown.size(), 1u);

@@ -160,6 +160,38 @@ TEST_F(GsfCompoundFileTest, PlainFilesAndMissingFilesAreNotCompoundFiles) {
   }
 }
 
+// The root directory entry of a written file, and the offset of its left and
+// right sibling links; the root of a compound file has no siblings.
+std::size_t RootEntry(const std::vector<std::uint8_t>& bytes) {
+  const unsigned shift = LoadLE<std::uint16_t>(bytes.data() + 0x1E);
+  return std::max<std::size_t>(512, std::size_t{1} << shift) +
+         (std::size_t{LoadLE<std::uint32_t>(bytes.data() + 0x30)} << shift);
+}
+
+// A root that names its own child "Contents" (entry 1) as a sibling: libgsf
+// would read that entry apart from any folder, lose it on every open and miss
+// the stream. The stream reads as the file holds it.
+class GsfRootSiblingTest : public GsfCompoundFileTest,
+                           public ::testing::WithParamInterface<std::pair<std::size_t, std::uint32_t>> {};
+
+TEST_P(GsfRootSiblingTest, TheStreamStillReads) {
+  const std::string path = PathOf("sibling.tvo");
+  for (const std::size_t lines : {3u, 2000u}) {  // the mini stream, and sectors of their own
+    const std::vector<std::uint8_t> contents = ContainerWithLines(lines);
+    ASSERT_TRUE(compound_.WriteSingleStream(path, kContents, contents, kClassId).Written());
+    std::vector<std::uint8_t> bytes = ReadFile(path);
+    const auto [link, entry] = GetParam();
+    StoreLE<std::uint32_t>(bytes.data() + RootEntry(bytes) + link, entry);
+    fixtures::WriteBytes(path, bytes);
+    EXPECT_EQ(Contents(path), contents) << lines;
+    EXPECT_EQ(compound_.ReadRootClassId(path), kClassId) << lines;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, GsfRootSiblingTest,
+                         ::testing::Values(std::pair<std::size_t, std::uint32_t>{0x44, 1},
+                                           std::pair<std::size_t, std::uint32_t>{0x48, 1}));
+
 // One way of damaging a written file, in place.
 struct Damage {
   const char* name;

@@ -20,6 +20,15 @@ struct LocalFolderTest : ::testing::Test {
     std::ofstream(Path(name), std::ios::binary) << text;
   }
 
+  // What a reader of the opened file gets, to its end.
+  std::optional<Bytes> Content(const std::string& path) {
+    const std::unique_ptr<ByteSource> file = files.OpenFile(path);
+    if (!file) return std::nullopt;
+    Bytes bytes(static_cast<std::size_t>(file->Remaining()));
+    if (file->Read(bytes.data(), bytes.size()) != bytes.size()) return std::nullopt;
+    return bytes;
+  }
+
   QTemporaryDir temp;
   std::string folder = temp.path().toStdString();
   LocalFileFolder files;
@@ -37,11 +46,11 @@ TEST_F(LocalFolderTest, ListsTheRegularFilesSortedHiddenOnesIncluded) {
 
 TEST_F(LocalFolderTest, ReadsWritesAndDeletes) {
   EXPECT_TRUE(files.WriteFile(Path("s.BPD"), Bytes{1, 2, 3}));
-  EXPECT_EQ(files.ReadFile(Path("s.BPD")), (Bytes{1, 2, 3}));
+  EXPECT_EQ(Content(Path("s.BPD")), (Bytes{1, 2, 3}));
   EXPECT_TRUE(files.WriteFile(Path("s.BPD"), Bytes{4}));
-  EXPECT_EQ(files.ReadFile(Path("s.BPD")), Bytes{4});
-  EXPECT_EQ(files.ReadFile(Path("none")), std::nullopt);
-  EXPECT_EQ(files.ReadFile(folder), std::nullopt);
+  EXPECT_EQ(Content(Path("s.BPD")), Bytes{4});
+  EXPECT_EQ(Content(Path("none")), std::nullopt);
+  EXPECT_EQ(Content(folder), std::nullopt);
   EXPECT_FALSE(files.WriteFile(Path("no/such/folder.BPD"), Bytes{1}));
   EXPECT_TRUE(files.DeleteFile(Path("s.BPD")));
   EXPECT_FALSE(files.DeleteFile(Path("s.BPD")));
@@ -55,7 +64,7 @@ TEST_F(LocalFolderTest, MakesFoldersAndNeverRenamesOverAFile) {
   Put("a/SysData/BestPage/one.BPD", "one");
   Put("a/SysData/BestPage/two.BPD", "two");
   EXPECT_FALSE(files.RenameFile(sets + "/one.BPD", sets + "/two.BPD"));
-  EXPECT_EQ(files.ReadFile(sets + "/two.BPD"), (Bytes{'t', 'w', 'o'}));
+  EXPECT_EQ(Content(sets + "/two.BPD"), (Bytes{'t', 'w', 'o'}));
   EXPECT_TRUE(files.RenameFile(sets + "/one.BPD", sets + "/three.BPD"));
   EXPECT_EQ(files.ListFiles(sets), (std::vector<std::string>{"three.BPD", "two.BPD"}));
 }

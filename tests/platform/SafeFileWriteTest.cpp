@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -12,10 +13,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <thread>
 
+#include "platform/PendingTemporaryFiles.h"
 #include "platform/SafeFileWrite.h"
 
 namespace tarvo {
@@ -36,6 +39,12 @@ struct stat StatOf(const fs::path& path) {
   struct stat st {};
   EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
   return st;
+}
+
+// True when the folder's file system has unnamed files.
+bool HasUnnamedFiles(const fs::path& folder) {
+  UniqueFd fd(::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
+  return fd.IsOpen();
 }
 
 class SafeFileWriteTest : public ::testing::Test {
@@ -189,7 +198,8 @@ TEST_F(SafeFileWriteTest, StreamReplacesTheFileOnlyWhenCommitted) {
   {
     SafeFileStream abandoned(target);
     EXPECT_TRUE(abandoned.Write(Bytes("half")));
-    EXPECT_EQ(Entries().size(), 2u);  // the temporary file beside the target
+    // The file being written: nameless where the file system allows it.
+    EXPECT_EQ(Entries().size(), HasUnnamedFiles(Dir()) ? 1u : 2u);
   }
   EXPECT_EQ(ReadText(target), "old");
   EXPECT_EQ(Entries(), std::vector<std::string>{"plan.pdf"});
@@ -301,39 +311,125 @@ TEST_F(SafeFileWriteTest, ANewUniqueFileThatCannotBeWrittenLeavesNothing) {
   EXPECT_TRUE(Entries().empty());
 }
 
-// A signal that ends the program while it writes takes the temporary file
-// with it; the old file stays whole.
-constexpr std::size_t kLargeWrite = std::size_t{64} << 20;
+// The signals that end the program, each as a child that writes meets it.
+// A child that starts writing says so through a pipe; then it writes on.
 
-class SafeFileWriteSignalTest : public SafeFileWriteTest, public ::testing::WithParamInterface<int> {};
-
-TEST_P(SafeFileWriteSignalTest, TemporaryFileGoesWithTheProgram) {
-  const fs::path target = PathOf("plan.tvo");
-  WriteText(target, "old");
+// Runs writing in a child until the signal ends it, once the child has
+// written a first piece; the child's status.
+int SignalWhileWriting(int signal, const std::function<void(const std::function<void()>& started)>& writing) {
+  int ready[2];
+  EXPECT_EQ(::pipe(ready), 0);
   const pid_t pid = ::fork();
   if (pid == 0) {
-    // Large enough that writing it takes a while; the parent strikes meanwhile.
-    const std::vector<std::uint8_t> bytes(kLargeWrite, 'x');
-    for (;;) WriteFileSafely(target, bytes);
+    ::close(ready[0]);
+    const rlimit noCore{0, 0};  // the signals that dump a core need not
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    writing([&] {
+      const char byte = 1;
+      (void)!::write(ready[1], &byte, 1);
+    });
+    ::_exit(1);
   }
-  bool sawTemporary = false;
-  for (int i = 0; i < 20000 && !sawTemporary; ++i) {
-    sawTemporary = Entries().size() > 1;
-    if (!sawTemporary) std::this_thread::sleep_for(std::chrono::microseconds(500));
-  }
-  ::kill(pid, GetParam());
+  ::close(ready[1]);
+  char byte = 0;
+  const bool started = ::read(ready[0], &byte, 1) == 1;
+  ::close(ready[0]);
+  if (started) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ::kill(pid, signal);
   int status = 0;
   ::waitpid(pid, &status, 0);
-  ASSERT_TRUE(sawTemporary) << "the child never began a write";
-  ASSERT_TRUE(WIFSIGNALED(status));
-  EXPECT_EQ(WTERMSIG(status), GetParam());
-  EXPECT_EQ(Entries(), std::vector<std::string>{"plan.tvo"});
-  const std::string text = ReadText(target);
-  EXPECT_TRUE(text == "old" || text.size() == kLargeWrite) << "a partial file replaced the old one";
+  EXPECT_TRUE(started) << "the child never began its write";
+  return status;
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, SafeFileWriteSignalTest, ::testing::Values(SIGINT, SIGTERM),
-                         [](const auto& info) { return info.param == SIGINT ? "Interrupt" : "Terminate"; });
+constexpr std::size_t kPiece = std::size_t{1} << 20;
+
+struct SignalCase {
+  const char* name;
+  int signal;
+};
+
+std::string SignalName(const ::testing::TestParamInfo<SignalCase>& info) { return info.param.name; }
+
+// The signals a handler can catch; SIGKILL only an unnamed file escapes.
+const std::vector<SignalCase> kCatchableSignals{
+    {"Hangup", SIGHUP}, {"Interrupt", SIGINT}, {"Quit", SIGQUIT},    {"Pipe", SIGPIPE},  {"Terminate", SIGTERM},
+    {"User1", SIGUSR1}, {"Alarm", SIGALRM},    {"CpuTime", SIGXCPU}, {"Abort", SIGABRT}, {"RealTime", SIGRTMIN + 3}};
+std::vector<SignalCase> EverySignal() {
+  std::vector<SignalCase> all = kCatchableSignals;
+  all.push_back({"Kill", SIGKILL});
+  return all;
+}
+
+// Where the file system has unnamed files, the file being written has no
+// name: whatever ends the program, SIGKILL included, nothing is left.
+class UnnamedTemporarySignalTest : public SafeFileWriteTest, public ::testing::WithParamInterface<SignalCase> {};
+
+TEST_P(UnnamedTemporarySignalTest, NothingIsLeftBesideTheTarget) {
+  if (!HasUnnamedFiles(Dir())) GTEST_SKIP() << Dir() << ": the file system has no unnamed files";
+  const fs::path target = PathOf("plan.pdf");
+  WriteText(target, "old");
+  const int status = SignalWhileWriting(GetParam().signal, [&](const std::function<void()>& started) {
+    SafeFileStream stream(target);
+    const std::vector<std::uint8_t> piece(kPiece, 'x');
+    stream.Write(piece);
+    started();
+    while (stream.Write(piece)) {
+    }
+  });
+  ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+  EXPECT_EQ(WTERMSIG(status), GetParam().signal);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"plan.pdf"});
+  EXPECT_EQ(ReadText(target), "old");
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, UnnamedTemporarySignalTest, ::testing::ValuesIn(EverySignal()), SignalName);
+
+// Where it has none, a named temporary file goes with every signal that ends
+// the program and can be caught.
+class NamedTemporarySignalTest : public SafeFileWriteTest, public ::testing::WithParamInterface<SignalCase> {};
+
+TEST_P(NamedTemporarySignalTest, TheTemporaryFileGoesWithTheProgram) {
+  const std::string pathTemplate = PathOf(".tarvo-XXXXXX").string();
+  const int status = SignalWhileWriting(GetParam().signal, [&](const std::function<void()>& started) {
+    PendingTemporaryFile file(pathTemplate, 0, TemporaryNaming::FromTheStart);
+    if (!file.IsCreated() || file.Path().empty()) ::_exit(2);
+    const std::vector<std::uint8_t> piece(kPiece, 'x');
+    (void)!::write(file.Fd().Get(), piece.data(), piece.size());
+    started();
+    while (::write(file.Fd().Get(), piece.data(), piece.size()) > 0) {
+    }
+  });
+  ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+  EXPECT_EQ(WTERMSIG(status), GetParam().signal);
+  EXPECT_EQ(Entries(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, NamedTemporarySignalTest, ::testing::ValuesIn(kCatchableSignals), SignalName);
+
+// A signal while the file takes the target's place waits for the step to end:
+// the target is the old file or the new one, whole, and no other name stays.
+class CommitSignalTest : public SafeFileWriteTest, public ::testing::WithParamInterface<SignalCase> {};
+
+TEST_P(CommitSignalTest, TheTargetIsOldOrNewAndNothingElseStays) {
+  const fs::path target = PathOf("plan.tvo");
+  WriteText(target, "old");
+  const int status = SignalWhileWriting(GetParam().signal, [&](const std::function<void()>& started) {
+    const std::vector<std::uint8_t> bytes(kPiece, 'x');
+    WriteFileSafely(target, bytes);
+    started();
+    for (;;) WriteFileSafely(target, bytes);
+  });
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), GetParam().signal);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"plan.tvo"});
+  EXPECT_EQ(ReadText(target).size(), kPiece) << "a partial file replaced the old one";
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, CommitSignalTest,
+                         ::testing::Values(SignalCase{"Hangup", SIGHUP}, SignalCase{"Interrupt", SIGINT},
+                                           SignalCase{"Terminate", SIGTERM}),
+                         SignalName);
 
 }  // namespace
 }  // namespace tarvo

@@ -68,6 +68,10 @@ AutomationError PrintFailedError() {
 
 AutomationError PrintCancelledError() { return {automation::kPrintCancelled, "The print job was cancelled"}; }
 
+AutomationError OutOfMemoryError() {
+  return {automation::kNoMemory, "TARVO ran out of memory; the call was not carried out and the documents stay open"};
+}
+
 AutomationError NoPrinterError() {
   return {automation::kNoPrinter, "No default printer is set; the printer settings were not changed"};
 }

@@ -21,6 +21,9 @@ inline constexpr char kNoActiveWindow[] = "com.quorvik.Tarvo.Error.NoActiveWindo
 inline constexpr char kPrintFailed[] = "com.quorvik.Tarvo.Error.PrintFailed";
 inline constexpr char kPrintCancelled[] = "com.quorvik.Tarvo.Error.PrintCancelled";
 inline constexpr char kNoPrinter[] = "com.quorvik.Tarvo.Error.NoPrinter";
+inline constexpr char kNoMemory[] = "org.freedesktop.DBus.Error.NoMemory";
+inline constexpr char kTooManyWindows[] = "com.quorvik.Tarvo.Error.TooManyWindows";
+inline constexpr char kLimitsExceeded[] = "org.freedesktop.DBus.Error.LimitsExceeded";
 
 }  // namespace automation
 
@@ -45,5 +48,6 @@ AutomationError NothingToPrintError();
 AutomationError PrintFailedError();
 AutomationError PrintCancelledError();
 AutomationError NoPrinterError();
+AutomationError OutOfMemoryError();
 
 }  // namespace tarvo

@@ -1,5 +1,6 @@
 #include "core/automation/AutomationObjects.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/automation/AutomationNames.h"
@@ -41,19 +42,18 @@ std::optional<AutomationAddress> ParseObjectPath(std::string_view path) {
 AutomationAddress AutomationObjects::Make(AutomationKind kind, const ClientName& client) {
   const AutomationAddress address{kind, ++lastNumber_[static_cast<std::size_t>(kind)]};
   objects_[address].holders.insert(client);
+  heldBy_[client].insert(address);
   return address;
 }
 
 AutomationAddress AutomationObjects::ObjectOfDocument(DocumentKey document, const ClientName& client) {
-  for (auto& [address, entry] : objects_) {
-    if (entry.document != nullptr && entry.document == document) {
-      entry.holders.insert(client);
-      entry.releasedIn = 0;
-      return address;
-    }
+  if (const auto known = documentObjects_.find(document); known != documentObjects_.end()) {
+    Use(known->second, client);
+    return known->second;
   }
   const AutomationAddress address = Make(AutomationKind::Document, client);
   objects_[address].document = document;
+  documentObjects_.emplace(document, address);
   return address;
 }
 
@@ -62,6 +62,7 @@ bool AutomationObjects::Use(const AutomationAddress& address, const ClientName& 
   if (found == objects_.end()) return false;
   found->second.holders.insert(client);
   found->second.releasedIn = 0;
+  heldBy_[client].insert(address);
   return true;
 }
 
@@ -73,39 +74,56 @@ DocumentKey AutomationObjects::DocumentOf(const AutomationAddress& address) cons
 std::vector<AutomationAddress> AutomationObjects::ClientLeft(const ClientName& client,
                                                              std::uint64_t releaseGeneration) {
   std::vector<AutomationAddress> released;
-  for (auto& [address, entry] : objects_) {
-    if (entry.holders.erase(client) > 0 && entry.holders.empty()) {
+  const auto held = heldBy_.find(client);
+  if (held == heldBy_.end()) return released;
+  for (const AutomationAddress& address : held->second) {
+    Entry& entry = objects_.at(address);
+    entry.holders.erase(client);
+    if (entry.holders.empty()) {
       entry.releasedIn = releaseGeneration;
       released.push_back(address);
     }
   }
+  heldBy_.erase(held);
+  if (!released.empty()) releases_[releaseGeneration] = released;
   return released;
 }
 
 std::vector<AutomationAddress> AutomationObjects::RemoveReleased(std::uint64_t generation) {
   std::vector<AutomationAddress> removed;
-  for (auto it = objects_.begin(); it != objects_.end();) {
-    const Entry& entry = it->second;
-    if (entry.holders.empty() && entry.releasedIn != 0 && entry.releasedIn <= generation) {
-      removed.push_back(it->first);
-      it = objects_.erase(it);
-    } else {
-      ++it;
+  for (auto release = releases_.begin(); release != releases_.end() && release->first <= generation;) {
+    for (const AutomationAddress& address : release->second) {
+      const auto found = objects_.find(address);
+      // Taken up again since, or released again later, or gone with its document.
+      if (found == objects_.end() || !found->second.holders.empty() || found->second.releasedIn == 0 ||
+          found->second.releasedIn > generation) {
+        continue;
+      }
+      removed.push_back(address);
+      Remove(found);
     }
+    release = releases_.erase(release);
   }
+  std::sort(removed.begin(), removed.end());
   return removed;
 }
 
 std::optional<AutomationAddress> AutomationObjects::DocumentClosed(DocumentKey document) {
-  if (document == nullptr) return std::nullopt;
-  for (auto it = objects_.begin(); it != objects_.end(); ++it) {
-    if (it->second.document == document) {
-      const AutomationAddress address = it->first;
-      objects_.erase(it);
-      return address;
-    }
+  const auto known = documentObjects_.find(document);
+  if (known == documentObjects_.end()) return std::nullopt;
+  const AutomationAddress address = known->second;
+  Remove(objects_.find(address));
+  return address;
+}
+
+void AutomationObjects::Remove(std::map<AutomationAddress, Entry>::iterator object) {
+  for (const ClientName& holder : object->second.holders) {
+    const auto held = heldBy_.find(holder);
+    held->second.erase(object->first);
+    if (held->second.empty()) heldBy_.erase(held);
   }
-  return std::nullopt;
+  if (object->second.document != nullptr) documentObjects_.erase(object->second.document);
+  objects_.erase(object);
 }
 
 std::vector<std::uint64_t> AutomationObjects::NumbersOf(AutomationKind kind) const {

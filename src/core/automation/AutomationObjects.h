@@ -74,7 +74,15 @@ class AutomationObjects {
     std::uint64_t releasedIn = 0;  // the release generation while nobody holds it; 0 while held
   };
 
+  void Remove(std::map<AutomationAddress, Entry>::iterator object);
+
   std::map<AutomationAddress, Entry> objects_;
+  // Indexes over objects_, so that no call or departure looks at objects it
+  // does not concern: the object of each open document that has one, the
+  // objects each client holds, and the objects each release let go.
+  std::map<DocumentKey, AutomationAddress> documentObjects_;
+  std::map<ClientName, std::set<AutomationAddress>> heldBy_;
+  std::map<std::uint64_t, std::vector<AutomationAddress>> releases_;
   std::array<std::uint64_t, 3> lastNumber_{};
 };
 

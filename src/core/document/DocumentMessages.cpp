@@ -18,6 +18,8 @@ std::string FileProblemText(FileProblem problem, const std::string& detail) {
       return "書き込み禁止のファイルです";
     case FileProblem::Exists:
       return "同じ名前のファイルがあります";
+    case FileProblem::NameTooLong:
+      return "パスまたはファイル名が長すぎます";
     case FileProblem::TooLarge:
       return "ファイルサイズの上限を超えます";
     case FileProblem::NoSpace:

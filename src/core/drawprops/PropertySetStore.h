@@ -16,6 +16,10 @@
 
 namespace tarvo {
 
+// The most characters a set's title has: the registration dialog takes no
+// more, and nothing longer can name a set.
+inline constexpr std::size_t kLongestSetTitle = 255;
+
 struct SlotTitle {
   int slot = 0;
   std::string title;  // Shift-JIS

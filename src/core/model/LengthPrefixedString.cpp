@@ -7,7 +7,7 @@ constexpr std::uint8_t kLongerLength = 0xFF;
 constexpr std::uint16_t kWideStringMark = 0xFFFE;
 constexpr std::uint16_t kLongestLength = 0xFFFF;
 
-std::optional<std::uint32_t> ReadLength(ByteReader& reader) {
+std::optional<std::uint32_t> ReadLength(SourceReader& reader) {
   // Each wide-string mark consumes three bytes, so this ends with the data.
   for (;;) {
     const auto first = reader.Read<std::uint8_t>();
@@ -39,11 +39,11 @@ void AppendLengthPrefixed(std::vector<std::uint8_t>& out, std::string_view text)
   out.insert(out.end(), text.begin(), text.end());
 }
 
-std::optional<std::string> ReadLengthPrefixed(ByteReader& reader) {
+std::optional<std::string> ReadLengthPrefixed(SourceReader& reader, std::size_t longest) {
   const auto length = ReadLength(reader);
-  if (!length || *length > reader.Remaining()) return std::nullopt;
+  if (!length || *length > longest || *length > reader.Remaining()) return std::nullopt;
   std::string text(*length, '\0');
-  reader.ReadBytes(reinterpret_cast<std::uint8_t*>(text.data()), text.size());
+  if (!reader.ReadBytes(reinterpret_cast<std::uint8_t*>(text.data()), text.size())) return std::nullopt;
   return text;
 }
 

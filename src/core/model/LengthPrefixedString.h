@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/model/ByteReader.h"
+#include "core/model/SourceReader.h"
 
 namespace tarvo {
 
@@ -18,7 +18,8 @@ namespace tarvo {
 void AppendLengthPrefixed(std::vector<std::uint8_t>& out, std::string_view text);
 
 // The next string; nothing when the prefix or the bytes it announces go past
-// the end (the position is then unspecified).
-std::optional<std::string> ReadLengthPrefixed(ByteReader& reader);
+// the end, or when it announces more than longest bytes (the position is
+// then unspecified). Nothing is allocated before the length was checked.
+std::optional<std::string> ReadLengthPrefixed(SourceReader& reader, std::size_t longest);
 
 }  // namespace tarvo

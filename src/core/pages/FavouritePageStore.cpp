@@ -85,6 +85,11 @@ void FavouritePageStore::SaveAsSet(CJwDoc& doc, Prompts& prompts, PageDialogs& d
     prompts.Show(pagetexts::kTooManySets, PromptButtons::Ok, PromptIcon::Error);
     return;
   }
+  // A set that could not be read back whole is not written.
+  if (!PageSetFits(doc.Pages().Pages())) {
+    prompts.Show(pagetexts::kSetTooLarge, PromptButtons::Ok, PromptIcon::Error);
+    return;
+  }
   const std::optional<std::string> name = AskSetName(list, prompts, dialogs);
   if (!name) return;
   // A set whose name differs only in the case of its letters is replaced in
@@ -116,32 +121,31 @@ void FavouritePageStore::LoadSet(CJwDoc& doc, int index, bool shiftHeld, Prompts
     return;
   }
   const std::string path = list.FullPath(index);
-  const std::optional<std::vector<std::uint8_t>> bytes = files_.ReadFile(path);
-  if (!bytes) {
+  const std::unique_ptr<ByteSource> file = files_.OpenFile(path);
+  if (!file) {
     prompts.Show(pagetexts::kCannotRead, PromptButtons::Ok, PromptIcon::Error);
     return;
   }
-  if (LoadPages(doc, path, *bytes, prompts)) currentFavouriteName_ = name;
+  if (LoadPages(doc, path, *file, prompts)) currentFavouriteName_ = name;
 }
 
 void FavouritePageStore::LoadNamedSet(CJwDoc& doc, const std::string& name, Prompts& prompts) {
   const FileNameInFolder file = FileNameFor(folder_, name, kPageSetExtension, codec_);
   if (file.problem != FileNameProblem::None) return;
-  const std::optional<std::vector<std::uint8_t>> bytes = files_.ReadFile(file.path);
-  if (!bytes) return;
-  if (LoadPages(doc, file.path, *bytes, prompts)) currentFavouriteName_ = name;
+  const std::unique_ptr<ByteSource> opened = files_.OpenFile(file.path);
+  if (!opened) return;
+  if (LoadPages(doc, file.path, *opened, prompts)) currentFavouriteName_ = name;
 }
 
 bool FavouritePageStore::LoadSetFile(CJwDoc& doc, const std::string& path, Prompts& prompts) {
-  const std::optional<std::vector<std::uint8_t>> bytes = files_.ReadFile(path);
-  if (!bytes) return false;
-  LoadPages(doc, path, *bytes, prompts);
+  const std::unique_ptr<ByteSource> file = files_.OpenFile(path);
+  if (!file) return false;
+  LoadPages(doc, path, *file, prompts);
   return true;
 }
 
-bool FavouritePageStore::LoadPages(CJwDoc& doc, const std::string& path, const std::vector<std::uint8_t>& bytes,
-                                   Prompts& prompts) {
-  PageSetRead read = ReadPageSet(bytes);
+bool FavouritePageStore::LoadPages(CJwDoc& doc, const std::string& path, ByteSource& file, Prompts& prompts) {
+  PageSetRead read = ReadPageSet(file);
   ReplacePages(doc, std::move(read.pages), true);
   doc.PagesChanged();
   if (!read.complete) prompts.Show(pagetexts::kDamagedSet + path, PromptButtons::Ok, PromptIcon::Warning);

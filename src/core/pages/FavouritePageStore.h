@@ -58,9 +58,9 @@ class FavouritePageStore {
   bool LoadSetFile(CJwDoc& doc, const std::string& path, Prompts& prompts);
 
  private:
-  // Reads the file into the document's pages; a file that ends early keeps
-  // the pages before and says so. True when the file was read whole.
-  bool LoadPages(CJwDoc& doc, const std::string& path, const std::vector<std::uint8_t>& bytes, Prompts& prompts);
+  // Reads the file into the document's pages; a damaged file keeps the pages
+  // before the damage and says so. True when the file was read whole.
+  bool LoadPages(CJwDoc& doc, const std::string& path, ByteSource& file, Prompts& prompts);
   std::optional<std::string> AskSetName(const COrderedFileFolder& list, Prompts& prompts, PageDialogs& dialogs);
 
   std::string folder_;

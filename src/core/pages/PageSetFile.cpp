@@ -5,10 +5,19 @@
 namespace tarvo {
 namespace {
 
+constexpr std::uint64_t kHeaderSize = 8;
+constexpr std::uint64_t kLongestPrefix = 7;
+constexpr std::uint64_t kStatesSize = 16 + 256 + 1 + 16;
+// The most bytes a file of the largest set takes.
+constexpr std::uint64_t kLargestFile =
+    kHeaderSize + static_cast<std::uint64_t>(kMostPagesInSet) * (kLongestPrefix + kLongestPageName + kStatesSize);
+
+std::span<const Page> PagesAfterBase(std::span<const Page> pages) { return pages.empty() ? pages : pages.subspan(1); }
+
 // Reading never trusts the count: records are read one at a time for as long
 // as the bytes last.
-bool ReadPage(ByteReader& reader, Page& page) {
-  std::optional<std::string> name = ReadLengthPrefixed(reader);
+bool ReadPage(SourceReader& reader, Page& page) {
+  std::optional<std::string> name = ReadLengthPrefixed(reader, kLongestPageName);
   if (!name) return false;
   page.name = std::move(*name);
   return reader.ReadBytes(page.groupStates.data(), page.groupStates.size()) &&
@@ -18,8 +27,8 @@ bool ReadPage(ByteReader& reader, Page& page) {
 
 }  // namespace
 
-PageSetRead ReadPageSet(std::span<const std::uint8_t> bytes) {
-  ByteReader reader(bytes);
+PageSetRead ReadPageSet(ByteSource& source) {
+  SourceReader reader(source, kLargestFile);
   PageSetRead read;
   const auto reserved = reader.Read<std::uint32_t>();
   const auto count = reader.Read<std::int32_t>();
@@ -27,9 +36,10 @@ PageSetRead ReadPageSet(std::span<const std::uint8_t> bytes) {
     read.complete = false;
     return read;
   }
-  for (std::int32_t i = 0; i < *count; ++i) {
+  const std::int32_t announced = *count;
+  for (std::int32_t i = 0; i < announced; ++i) {
     Page page;
-    if (!ReadPage(reader, page)) {
+    if (i == kMostPagesInSet || !ReadPage(reader, page)) {
       read.complete = false;
       break;
     }
@@ -38,8 +48,22 @@ PageSetRead ReadPageSet(std::span<const std::uint8_t> bytes) {
   return read;
 }
 
+PageSetRead ReadPageSet(std::span<const std::uint8_t> bytes) {
+  MemoryByteSource source(bytes);
+  return ReadPageSet(source);
+}
+
+bool PageSetFits(std::span<const Page> pages) {
+  const std::span<const Page> written = PagesAfterBase(pages);
+  if (written.size() > static_cast<std::size_t>(kMostPagesInSet)) return false;
+  for (const Page& page : written) {
+    if (page.name.size() > kLongestPageName) return false;
+  }
+  return true;
+}
+
 std::vector<std::uint8_t> WritePageSet(std::span<const Page> pages) {
-  const std::span<const Page> written = pages.empty() ? pages : pages.subspan(1);
+  const std::span<const Page> written = PagesAfterBase(pages);
   std::vector<std::uint8_t> out;
   AppendLE<std::uint32_t>(out, 0);
   AppendLE<std::int32_t>(out, static_cast<std::int32_t>(written.size()));

@@ -26,8 +26,13 @@ inline constexpr char kDeleteSetCaption[] = "お気に入りページの削除..
 inline constexpr char kDeleteSetSuffix[] = " を削除しますか？";
 inline constexpr char kCannotDeleteSet[] = "お気に入りページを削除できませんでした";
 inline constexpr char kCannotRead[] = "ページを呼び出せませんでした\nページ情報の読み込みに失敗しました";
-// A set file that ends inside its pages; the file's path follows.
-inline constexpr char kDamagedSet[] = "ページ情報のファイルが途中で終わっています。読み込めたページだけを使います:\n";
+// A set file that ends inside its pages, or goes beyond what a set holds;
+// the file's path follows.
+inline constexpr char kDamagedSet[] =
+    "ページ情報のファイルが途中で終わっているか壊れています。読み込めたページだけを使います:\n";
+// Saving more pages than a set holds, or a longer page name.
+inline constexpr char kSetTooLarge[] =
+    "ページを登録できませんでした\nお気に入りページに登録できるのは 1024 ページまで、ページ名は 4096 バイトまでです";
 // Shift held on the Page tab: where the sets are written; the folder follows.
 inline constexpr char kSetFolderNotice[] = "お気に入りページのファイルは次のフォルダに保存されます:\n";
 

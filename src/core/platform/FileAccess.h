@@ -3,7 +3,8 @@
 // a special file (a FIFO, a terminal, a device): only a regular file opens.
 // Writing goes through one safe path that leaves the old file whole until the
 // new one is complete, writes through symbolic links to their target, keeps
-// the old file's mode and owner and never replaces anything but a regular file.
+// the old file's mode (and its owner and group as far as the writer may give
+// them away) and never replaces anything but a regular file.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -18,6 +19,7 @@ namespace tarvo {
 enum class FileProblem {
   None,
   Missing,         // the file (or the folder it goes into) does not exist
+  NameTooLong,     // the path, or a name in it, is longer than the system allows
   NoPermission,    // the system refused access
   NotRegularFile,  // a folder, device, FIFO or socket
   IsAnInput,       // the target is one of the files being read

@@ -3,10 +3,13 @@
 // sets need them. Paths and names are UTF-8 as the file system has them;
 // converting names to and from Shift-JIS is the caller's business.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "core/model/ByteSource.h"
 
 namespace tarvo {
 
@@ -18,8 +21,9 @@ class FileFolder {
   virtual std::optional<std::vector<std::string>> ListFiles(const std::string& folder) = 0;
   // Makes folder and the folders above it; true when it exists afterwards.
   virtual bool MakeFolder(const std::string& folder) = 0;
-  // The whole content of a file; nothing when it cannot be read.
-  virtual std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path) = 0;
+  // The regular file at path to read as a stream, so that a reader takes no
+  // more of it than it needs; null when it cannot be read.
+  virtual std::unique_ptr<ByteSource> OpenFile(const std::string& path) = 0;
   // Replaces the file so that a failure leaves the old one whole.
   virtual bool WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
   virtual bool DeleteFile(const std::string& path) = 0;

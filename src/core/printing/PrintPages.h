@@ -10,6 +10,12 @@ namespace tarvo {
 // list of pageCount entries (the base page included).
 int PrintPageTotal(int sheetsAcross, int sheetsDown, int pageCount);
 
+// The most pages one print job puts out, every copy of every drawing in it
+// together: as many as the most copies of a one-page drawing. A job of more
+// (16 x 16 sheets of 256 pages make 65,536 pages a copy) would run for days
+// and fill any disk, so it is refused before the first page.
+inline constexpr long long kMostPagesInJob = 100000;
+
 struct PrintedPage {
   int sheetColumn = 0, sheetRow = 0;
   // The page of the list to put into effect first; nothing when the list has

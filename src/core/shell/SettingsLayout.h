@@ -34,5 +34,7 @@ inline constexpr char kRecentFilePrefix[] = "File";  // followed by 1-16
 inline constexpr char kAutomationSection[] = "Automation";
 inline constexpr char kReleaseSeconds[] = "ReleaseSeconds";
 inline constexpr char kPdfFolder[] = "PdfFolder";
+// The most drawing windows other programs may have open at once.
+inline constexpr char kMostWindows[] = "MostWindows";
 
 }  // namespace tarvo::settings

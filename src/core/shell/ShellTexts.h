@@ -19,6 +19,8 @@ inline constexpr char kCancelButton[] = "ｷｬﾝｾﾙ";
 inline constexpr char kAskSaveChanges[] = " への変更を保存しますか？";
 // A container that could not be written back; the path follows.
 inline constexpr char kCannotSave[] = "ファイルを保存できません:\n";
+// A command that ran out of memory; it stopped, the documents stay open.
+inline constexpr char kOutOfMemory[] = "メモリが足りません";
 
 // Status bar panes after the message pane, with the texts that set their widths.
 inline constexpr char kScalePaneText[] = "10m ,　S = 1/10000";

@@ -63,15 +63,8 @@ QString AutomationActions::FolderBrowse(const QString& title, const QString& sta
   return picker.selectedFiles().value(0);
 }
 
-QMdiSubWindow* AutomationActions::WindowOf(const CJwDoc& document) const {
-  for (QMdiSubWindow* window : app_.MainFrame()->MdiArea().subWindowList()) {
-    if (DocumentOfWindow(window) == &document) return window;
-  }
-  return nullptr;
-}
-
-void AutomationActions::CloseWindow(CJwDoc& document) {
-  if (QMdiSubWindow* window = WindowOf(document)) window->close();
+void AutomationActions::CloseWindow(QMdiSubWindow* window) {
+  if (window != nullptr) window->close();
 }
 
 void AutomationActions::DrawProperty(CJwDoc& document, const QString& title) {

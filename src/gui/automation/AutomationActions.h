@@ -38,12 +38,10 @@ class AutomationActions {
   // The folder picker at the start folder (at the top, with nothing chosen,
   // when it is empty); the chosen folder, or an empty text when the user cancels.
   QString FolderBrowse(const QString& title, const QString& startFolder);
-  // Closes the document with its window, asking nothing.
-  void CloseWindow(CJwDoc& document);
+  // Closes the window (a drawing window) with its document, asking nothing.
+  void CloseWindow(QMdiSubWindow* window);
   // Applies the stored draw property set of that title, or says that there is none.
   void DrawProperty(CJwDoc& document, const QString& title);
-  // The window that shows the document, or null.
-  QMdiSubWindow* WindowOf(const CJwDoc& document) const;
 
   // Prints the active drawing window with its document's print settings,
   // without a dialog: on the PDF printer into a new file of the automation's

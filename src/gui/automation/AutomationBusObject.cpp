@@ -4,6 +4,7 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 
+#include "core/automation/ArgumentLimits.h"
 #include "core/automation/AutomationNames.h"
 #include "core/automation/AutomationRouting.h"
 #include "gui/automation/AutomationMembers.h"
@@ -71,8 +72,16 @@ void AutomationBusObject::CallMember(const AutomationNode& node, const QDBusMess
   if (auto error = CheckCall(node, message.interface().toStdString(), member, message.signature().toStdString())) {
     return Refuse(connection, message, *error);
   }
+  const QVariantList arguments = message.arguments();
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    if (arguments[i].metaType().id() != QMetaType::QString) continue;
+    if (auto error = CheckTextArgument(node.interface->name, member, static_cast<std::size_t>(i),
+                                       arguments[i].toString().toStdString())) {
+      return Refuse(connection, message, *error);
+    }
+  }
   const ClientName caller = server_.NoteCaller(message.service(), node.address);
-  const MemberCall call{server_, caller, node.address, message.arguments()};
+  const MemberCall call{server_, caller, node.address, arguments};
   server_.Calls().Answer(connection, message, [call, member] {
     if (!call.address) return RunApplicationMember(call, member);
     // The object may have gone while the call waited for the one before it.

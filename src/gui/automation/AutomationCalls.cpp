@@ -1,6 +1,7 @@
 #include "gui/automation/AutomationCalls.h"
 
 #include <QApplication>
+#include <new>
 
 namespace tarvo {
 namespace {
@@ -13,6 +14,15 @@ QDBusMessage ReplyTo(const QDBusMessage& call, const AutomationReply& reply) {
                                  QString::fromStdString(reply.error->message));
   }
   return call.createReply(reply.values);
+}
+
+// A call that runs out of memory ends with an error answer, never the program.
+AutomationReply RunWithinMemory(const AutomationCalls::Work& work) {
+  try {
+    return work();
+  } catch (const std::bad_alloc&) {
+    return AutomationReply::Failed(OutOfMemoryError());
+  }
 }
 
 }  // namespace
@@ -37,7 +47,7 @@ void AutomationCalls::Answer(const QDBusConnection& connection, const QDBusMessa
 
 void AutomationCalls::Run(Waiting& call) {
   ++depth_;
-  const AutomationReply reply = call.work();
+  const AutomationReply reply = RunWithinMemory(call.work);
   --depth_;
   if (call.call.isReplyRequired()) call.connection.send(ReplyTo(call.call, reply));
   // The calls that waited for this one follow from the event loop.

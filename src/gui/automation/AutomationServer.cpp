@@ -3,11 +3,12 @@
 #include <QDBusConnectionInterface>
 #include <QMdiSubWindow>
 #include <QTimer>
-#include <algorithm>
 
 #include "core/automation/AutomationNames.h"
+#include "core/automation/WindowLimit.h"
 #include "gui/shell/CMainFrame.h"
 #include "gui/shell/CTARVOApp.h"
+#include "gui/views/DrawingWindowFactory.h"
 
 namespace tarvo {
 
@@ -17,10 +18,18 @@ AutomationServer::AutomationServer(CTARVOApp& app)
       session_(app.State().runAutomated),
       actions_(app),
       busObject_(*this),
-      releaseMilliseconds_(ReleaseSeconds(app.Settings()) * 1000) {
+      releaseMilliseconds_(ReleaseSeconds(app.Settings()) * 1000),
+      mostWindows_(MostWindows(app.Settings())) {
   watcher_.setConnection(connection_);
   watcher_.setWatchMode(QDBusServiceWatcher::WatchForUnregistration);
   connect(&watcher_, &QDBusServiceWatcher::serviceUnregistered, this, &AutomationServer::OnClientLeft);
+  connect(&app, &CTARVOApp::DrawingWindowShown, this, &AutomationServer::FollowWindow);
+  // The windows the start-up opened.
+  if (CMainFrame* frame = app.MainFrame()) {
+    for (QMdiSubWindow* window : frame->MdiArea().subWindowList()) {
+      if (CJwDoc* document = DocumentOfWindow(window)) FollowWindow(document, window);
+    }
+  }
 }
 
 AutomationServer::~AutomationServer() {
@@ -69,8 +78,9 @@ QDBusObjectPath AutomationServer::MakeObject(AutomationKind kind, const ClientNa
 }
 
 QDBusObjectPath AutomationServer::ObjectOfDocument(CJwDoc* document, const ClientName& client) {
-  if (document == nullptr) return QDBusObjectPath(automation::kNullObjectPath);
-  WatchDocument(*document);
+  // A document without a window of the area (the in-place frame's) gets no
+  // object: nothing would remove it when the document goes.
+  if (document == nullptr || WindowOf(*document) == nullptr) return QDBusObjectPath(automation::kNullObjectPath);
   return QDBusObjectPath(QString::fromStdString(ObjectPathOf(session_.Objects().ObjectOfDocument(document, client))));
 }
 
@@ -79,15 +89,21 @@ CJwDoc* AutomationServer::DocumentOf(const AutomationAddress& address) const {
   return static_cast<CJwDoc*>(const_cast<void*>(session_.Objects().DocumentOf(address)));
 }
 
-void AutomationServer::WatchDocument(CJwDoc& document) {
-  if (std::find(watchedDocuments_.begin(), watchedDocuments_.end(), &document) != watchedDocuments_.end()) return;
-  QMdiSubWindow* window = actions_.WindowOf(document);
-  if (window == nullptr) return;
-  watchedDocuments_.push_back(&document);
+QMdiSubWindow* AutomationServer::WindowOf(const CJwDoc& document) const {
+  const auto found = windows_.find(&document);
+  return found != windows_.end() ? found->second : nullptr;
+}
+
+std::optional<AutomationError> AutomationServer::CheckRoomForWindow() const {
+  return tarvo::CheckRoomForWindow(static_cast<int>(windows_.size()), mostWindows_);
+}
+
+void AutomationServer::FollowWindow(CJwDoc* document, QMdiSubWindow* window) {
+  windows_[document] = window;
   // The window owns the document: the document goes with it, and its object too.
-  connect(window, &QObject::destroyed, this, [this, key = &document] {
-    std::erase(watchedDocuments_, key);
-    session_.Objects().DocumentClosed(key);
+  connect(window, &QObject::destroyed, this, [this, document] {
+    windows_.erase(document);
+    session_.Objects().DocumentClosed(document);
   });
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The application on the session bus: the objects below /com/quorvik/Tarvo,
 // the bus name com.quorvik.Tarvo, and the application lock over the objects
-// clients make. Clients are watched; when one leaves, its objects are
+// clients make. Every drawing window is followed from its opening, so that a
+// document's object goes with its window and no call looks through the
+// windows. Clients are watched; when one leaves, its objects are
 // released, and after the release delay of the settings those that no client
 // took up again are removed, and an automation start that nobody holds any
 // more ends (AutomationSession decides).
@@ -9,7 +11,7 @@
 #include <QDBusObjectPath>
 #include <QDBusServiceWatcher>
 #include <QObject>
-#include <vector>
+#include <unordered_map>
 
 #include "core/automation/AutomationSession.h"
 #include "gui/automation/AutomationActions.h"
@@ -45,9 +47,17 @@ class AutomationServer : public QObject {
   QDBusObjectPath ObjectOfDocument(CJwDoc* document, const ClientName& client);
   // The document of a document object, while it is open.
   CJwDoc* DocumentOf(const AutomationAddress& address) const;
+  // The window that shows the document, or null; the same time however many
+  // windows are open.
+  QMdiSubWindow* WindowOf(const CJwDoc& document) const;
+  // Null while another window may be opened for a client; otherwise the
+  // error its call answers.
+  std::optional<AutomationError> CheckRoomForWindow() const;
 
  private:
-  void WatchDocument(CJwDoc& document);
+  // The window shows the document from now on; its document object goes
+  // with it.
+  void FollowWindow(CJwDoc* document, QMdiSubWindow* window);
   void OnClientLeft(const QString& client);
   void ScheduleExpiry(std::uint64_t generation);
   void Expire(std::uint64_t generation);
@@ -59,8 +69,9 @@ class AutomationServer : public QObject {
   AutomationActions actions_;
   AutomationBusObject busObject_;
   QDBusServiceWatcher watcher_;
-  std::vector<const CJwDoc*> watchedDocuments_;
+  std::unordered_map<const CJwDoc*, QMdiSubWindow*> windows_;
   int releaseMilliseconds_;
+  int mostWindows_;
   bool serving_ = false;
 };
 

@@ -41,13 +41,17 @@ AutomationReply RunBrowserMember(const MemberCall& call, std::string_view member
   if (member == "ViewFile") {
     const QString path = call.arguments.value(0).toString();
     if (auto error = CheckViewFilePath(path.toStdString(), KindOfPath(path))) return AutomationReply::Failed(*error);
+    if (auto error = call.server.CheckRoomForWindow()) return AutomationReply::Failed(*error);
     return DocumentReply(call, actions.ViewFile(path));
   }
   if (member == "CloseAllWindow") {
     actions.CloseAllWindow();
     return AutomationReply::Done();
   }
-  if (member == "AddWindow") return DocumentReply(call, actions.AddWindow(call.arguments.value(0).toString()));
+  if (member == "AddWindow") {
+    if (auto error = call.server.CheckRoomForWindow()) return AutomationReply::Failed(*error);
+    return DocumentReply(call, actions.AddWindow(call.arguments.value(0).toString()));
+  }
   // FolderBrowse
   return AutomationReply::Of(
       actions.FolderBrowse(call.arguments.value(0).toString(), call.arguments.value(1).toString()));

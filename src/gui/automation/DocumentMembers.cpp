@@ -13,7 +13,7 @@ AutomationReply RunDocumentMember(const MemberCall& call, std::string_view membe
   if (document == nullptr) return AutomationReply::Failed(UnknownObjectError(ObjectPathOf(*call.address)));
   AutomationActions& actions = call.server.Actions();
   if (member == "CloseWindow") {
-    actions.CloseWindow(*document);
+    actions.CloseWindow(call.server.WindowOf(*document));
     return AutomationReply::Done();
   }
   // DrawProperty: the member has no result of its own.

@@ -20,6 +20,7 @@ RegisterTitleDialog::RegisterTitleDialog(const PropertySetStore& store, const QS
   box_->setEditable(true);
   box_->setInsertPolicy(QComboBox::NoInsert);
   box_->setMinimumWidth(220);
+  box_->lineEdit()->setMaxLength(static_cast<int>(kLongestSetTitle));
   box_->setEditText(title);
   connect(box_, &TitleComboBox::PopupAboutToShow, this, &RegisterTitleDialog::FillList);
 

@@ -40,7 +40,8 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   // Shows the frame with the show command the restored placement asks for.
   void ShowAsStarted();
   void RefreshRecentFiles();
-  // Runs a command as its menu item or button would.
+  // Runs a command as its menu item or button would; a command that runs out
+  // of memory stops with a message and leaves the documents open.
   void OnCommand(int id);
   // Brings every menu item, button and status pane up to date now.
   void UpdateCommandUI();
@@ -107,6 +108,8 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   void SaveWindowState();
   // Commands (MainFrameCommands.cpp).
   std::optional<CommandState> FrameCommandState(int id) const;
+  // The work of an enabled command, by its id.
+  void RunCommand(int id);
   void UpdatePanes();
   void ToggleBar(QWidget* bar);
   void OpenHomePage();

@@ -205,6 +205,7 @@ void CTARVOApp::ShowInWindow(std::unique_ptr<CJwDoc> document, const DrawingWind
   auto* window = static_cast<CJwChildFrame*>(CreateDrawingWindow(frame_->MdiArea(), std::move(document), options));
   connect(&window->View(), &CJwView::BrowseCommandChosen, frame_.get(),
           [this, shown](int id) { frame_->RunBrowseContextCommand(*shown, id); });
+  emit DrawingWindowShown(shown, window);
 }
 
 void CTARVOApp::NewBrowseDocument() { OpenDocumentOfType("JWC", std::nullopt); }

@@ -31,6 +31,8 @@
 #include "gui/views/DrawingWindowFactory.h"
 #include "gui/views/InPlaceHost.h"
 
+class QMdiSubWindow;
+
 namespace tarvo {
 
 class CMainFrame;
@@ -138,6 +140,11 @@ class CTARVOApp : public QObject,
   void UseLayerBars(CLayerToolBar& groupBar, CLayerToolBar& layerBar) override;
   void ReleaseLayerBars() override;
   std::string GetProgramFolder() const;
+
+ signals:
+  // A drawing document was put into a window of the main frame's area, which
+  // owns it from now on.
+  void DrawingWindowShown(CJwDoc* document, QMdiSubWindow* window);
 
  protected:
   // Any key or button pressed anywhere closes the splash window.

@@ -14,6 +14,7 @@
 #include "gui/pages/PageListBox.h"
 #include "gui/shell/CMainFrame.h"
 #include "gui/shell/CTARVOApp.h"
+#include "gui/shell/OutOfMemoryGuard.h"
 
 namespace tarvo {
 
@@ -30,7 +31,9 @@ void CMainFrame::CreateBars() {
   CreatePageList();
   workspaceBar_ = new CWorkspaceBar({&app_.Folders(), this, &app_.Messages(), &app_.Settings(), &app_.Codec()},
                                     *pageList_, *actions_, this);
-  workspaceBar_->SetPageSetsAppender([this](QMenu& menu, bool shiftHeld) { AppendFavouritePageSets(menu, shiftHeld); });
+  workspaceBar_->SetPageSetsAppender([this](QMenu& menu, bool shiftHeld) {
+    RunWithinMemory(app_.Messages(), [&] { AppendFavouritePageSets(menu, shiftHeld); });
+  });
   connect(workspaceBar_, &CWorkspaceBar::CommandChosen, this, &CMainFrame::OnCommand);
 
   standardBar_ = actions_->BuildToolBar(QStringLiteral("標準"), kViewStandardBar, StandardToolBarButtons(), this);

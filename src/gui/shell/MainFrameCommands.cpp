@@ -14,6 +14,7 @@
 #include "gui/shell/CMainFrame.h"
 #include "gui/shell/CTARVOApp.h"
 #include "gui/shell/CommandTarget.h"
+#include "gui/shell/OutOfMemoryGuard.h"
 #include "gui/views/DrawingWindowFactory.h"
 
 namespace tarvo {
@@ -135,6 +136,11 @@ void CMainFrame::OpenHomePage() {
 void CMainFrame::OnCommand(int id) {
   const auto state = FrameCommandState(id);
   if (state && !state->enabled) return;
+  RunWithinMemory(app_.Messages(), [this, id] { RunCommand(id); });
+  UpdateCommandUI();
+}
+
+void CMainFrame::RunCommand(int id) {
   switch (id) {
     case kFileOpen:
       app_.OnFileOpen();
@@ -205,7 +211,6 @@ void CMainFrame::OnCommand(int id) {
       }
       break;
   }
-  UpdateCommandUI();
 }
 
 }  // namespace tarvo

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/model/LengthPrefixedString.h"
 
 namespace tarvo {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+
+constexpr std::size_t kAnyLength = std::numeric_limits<std::size_t>::max();
 
 struct PrefixCase {
   std::size_t length;
@@ -23,8 +27,9 @@ TEST_P(LengthPrefix, IsWrittenAndReadBack) {
   ASSERT_EQ(out.size(), c.prefix.size() + c.length);
   EXPECT_EQ(Bytes(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(c.prefix.size())), c.prefix);
   out.push_back(0x42);  // whatever follows stays unread
-  ByteReader reader(out);
-  EXPECT_EQ(ReadLengthPrefixed(reader), text);
+  MemoryByteSource source(out);
+  SourceReader reader(source);
+  EXPECT_EQ(ReadLengthPrefixed(reader, kAnyLength), text);
   EXPECT_EQ(reader.Remaining(), 1u);
 }
 
@@ -37,17 +42,41 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, LengthPrefix,
 
 TEST(LengthPrefixedString, AWideStringMarkIsSkippedAndThePrefixReadAgain) {
   const Bytes bytes{0xFF, 0xFE, 0xFF, 0xFF, 0xFE, 0xFF, 0x03, 'a', 'b', 'c'};
-  ByteReader reader(bytes);
-  EXPECT_EQ(ReadLengthPrefixed(reader), "abc");
+  MemoryByteSource source(bytes);
+  SourceReader reader(source);
+  EXPECT_EQ(ReadLengthPrefixed(reader, kAnyLength), "abc");
   EXPECT_EQ(reader.Remaining(), 0u);
 }
 
 TEST(LengthPrefixedString, ALengthPastTheEndReadsNothing) {
   for (const Bytes& bytes : {Bytes{}, Bytes{0x05, 'a', 'b'}, Bytes{0xFF, 0x01}, Bytes{0xFF, 0xFE, 0xFF},
                              Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 'a'}}) {
-    ByteReader reader(bytes);
-    EXPECT_EQ(ReadLengthPrefixed(reader), std::nullopt) << bytes.size();
+    MemoryByteSource source(bytes);
+    SourceReader reader(source);
+    EXPECT_EQ(ReadLengthPrefixed(reader, kAnyLength), std::nullopt) << bytes.size();
   }
+}
+
+TEST(LengthPrefixedString, AStringLongerThanItsFieldIsRefusedBeforeItIsRead) {
+  Bytes bytes;
+  AppendLengthPrefixed(bytes, std::string(300, 'n'));
+  for (const auto& [longest, read] : {std::pair{300u, true}, std::pair{299u, false}}) {
+    MemoryByteSource source(bytes);
+    SourceReader reader(source);
+    EXPECT_EQ(ReadLengthPrefixed(reader, longest).has_value(), read) << longest;
+    if (!read) {
+      EXPECT_EQ(reader.Remaining(), 300u) << "the text itself stays unread";
+    }
+  }
+}
+
+TEST(LengthPrefixedString, AReaderHeldToFewerBytesSeesTheFileEndThere) {
+  Bytes bytes;
+  AppendLengthPrefixed(bytes, "abcdef");
+  MemoryByteSource source(bytes);
+  SourceReader reader(source, 5);
+  EXPECT_TRUE(reader.CutShort());
+  EXPECT_EQ(ReadLengthPrefixed(reader, kAnyLength), std::nullopt);
 }
 
 }  // namespace

@@ -81,6 +81,19 @@ TEST(FavouritePages, TwentySetsAreTheMostEvenForAnExistingName) {
   EXPECT_EQ(h.SetNames().size(), 20u) << "the menu shows the first twenty";
 }
 
+TEST(FavouritePages, MorePagesThanASetHoldsAreRefusedBeforeANameIsAsked) {
+  StoreHarness h(std::vector<Page>(static_cast<std::size_t>(kMostPagesInSet) + 1, UniformPage("p", 1)));
+  h.dialogs.favouriteAnswers = {"plan"};
+  h.store.SaveAsSet(*h.doc, h.prompts, h.dialogs);
+  EXPECT_EQ(h.prompts.shown, std::vector<std::string>{pagetexts::kSetTooLarge});
+  EXPECT_TRUE(h.dialogs.presetsShown.empty());
+  EXPECT_FALSE(h.files.Has(h.SetPath("plan")));
+
+  h.doc->Pages().DeleteSelected(std::vector<int>{1});
+  h.store.SaveAsSet(*h.doc, h.prompts, h.dialogs);
+  EXPECT_EQ(h.ReadSet("plan").pages.size(), static_cast<std::size_t>(kMostPagesInSet)) << "the largest set is saved";
+}
+
 TEST(FavouritePages, AnEmptyOrUnusableNameAsksAgainHoldingTheText) {
   StoreHarness h;
   h.dialogs.favouriteAnswers = {"", "../up", "a/b", "fine"};

@@ -3,6 +3,7 @@
 #include "core/model/LittleEndian.h"
 #include "core/pages/PageSetFile.h"
 #include "core/pages/PagesHarness.h"
+#include "fixtures/PaddedByteSource.h"
 
 namespace tarvo {
 namespace {
@@ -92,6 +93,64 @@ TEST(PageSetFile, AFileShorterThanItsHeaderIsDamaged) {
   Bytes bytes = Header(1);
   bytes.insert(bytes.end(), {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F});
   EXPECT_FALSE(ReadPageSet(bytes).complete);
+}
+
+TEST(PageSetFile, IsReadAsAStreamThatStopsAfterItsPages) {
+  // One page followed by 3 GiB of zeros, as a sparse file on disk.
+  const Bytes one = WritePageSet(std::vector<Page>{UniformPage("b", 3), UniformPage("p", 1)});
+  fixtures::PaddedByteSource file(one, std::uint64_t{3} << 30);
+  const PageSetRead read = ReadPageSet(file);
+  EXPECT_TRUE(read.complete);
+  EXPECT_EQ(read.pages.size(), 1u);
+  EXPECT_EQ(file.BytesRead(), one.size()) << "nothing after the announced pages is read";
+}
+
+// A file that goes beyond what a set can hold is damaged there: the pages
+// before stay, and reading never goes further than the largest set reaches.
+struct BeyondCase {
+  const char* what;
+  std::int32_t count;
+  std::size_t nameLength;
+  std::size_t pagesKept;
+};
+
+class PageSetBeyondItsLimits : public ::testing::TestWithParam<BeyondCase> {};
+
+TEST_P(PageSetBeyondItsLimits, IsDamagedWhereTheLimitIsPassed) {
+  const BeyondCase& c = GetParam();
+  Bytes bytes = Header(c.count);
+  const Bytes record = WritePageSet(std::vector<Page>{UniformPage("b", 3), UniformPage("p", 1)});
+  for (std::size_t i = 0; i < c.pagesKept; ++i) bytes.insert(bytes.end(), record.begin() + 8, record.end());
+  const Bytes longNamed =
+      WritePageSet(std::vector<Page>{UniformPage("b", 3), UniformPage(std::string(c.nameLength, 'n'), 1)});
+  bytes.insert(bytes.end(), longNamed.begin() + 8, longNamed.end());
+  // Bytes enough for every page announced: only the limits stop the reader.
+  fixtures::PaddedByteSource file(bytes, std::uint64_t{1} << 40, 0);
+  const PageSetRead read = ReadPageSet(file);
+  EXPECT_FALSE(read.complete) << c.what;
+  EXPECT_EQ(read.pages.size(), c.pagesKept) << c.what;
+  EXPECT_LT(file.BytesRead(), std::uint64_t{8} << 20) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PageSetBeyondItsLimits,
+                         ::testing::Values(BeyondCase{"more pages than a set holds", 0x7FFFFFFF, 1, kMostPagesInSet},
+                                           BeyondCase{"a name longer than a page name can be", 3, kLongestPageName + 1,
+                                                      1},
+                                           BeyondCase{"a 32-bit name length", 2, 70000, 0}));
+
+TEST(PageSetFile, TheLargestSetFitsAndOneMorePageOrByteOfNameDoesNot) {
+  std::vector<Page> pages(static_cast<std::size_t>(kMostPagesInSet) + 1, UniformPage("p", 1));
+  pages.back().name.assign(kLongestPageName, 'n');
+  ASSERT_TRUE(PageSetFits(pages));
+  const PageSetRead read = ReadPageSet(WritePageSet(pages));
+  EXPECT_TRUE(read.complete);
+  EXPECT_EQ(read.pages.size(), static_cast<std::size_t>(kMostPagesInSet));
+
+  std::vector<Page> longer = pages;
+  longer.back().name += 'n';
+  EXPECT_FALSE(PageSetFits(longer));
+  pages.push_back(UniformPage("one more", 1));
+  EXPECT_FALSE(PageSetFits(pages));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/model/LittleEndian.h"
 #include "core/shell/COrderedFileFolder.h"
 #include "fixtures/AsciiCodec.h"
 #include "fixtures/MemoryFileFolder.h"
+#include "fixtures/PaddedByteSource.h"
 
 namespace tarvo {
 namespace {
@@ -67,6 +69,40 @@ TEST_F(OrderedFolderTest, ANameOf300BytesIsKeptInTheOrderFile) {
   EXPECT_EQ(std::vector<std::uint8_t>(bytes->begin() + 10, bytes->begin() + 13),
             (std::vector<std::uint8_t>{0xFF, 0x2C, 0x01}));
   EXPECT_EQ(OrderWritten(), (Names{"S", longName}));
+}
+
+// The header of an order file announcing count names.
+std::vector<std::uint8_t> OrderHeader(std::uint32_t count) {
+  std::vector<std::uint8_t> bytes;
+  AppendLE<std::uint32_t>(bytes, 0);
+  AppendLE<std::uint32_t>(bytes, count);
+  return bytes;
+}
+
+TEST(OrderFile, NamesBeyondWhatAFolderCanHoldAreDamageAndStayUnread) {
+  // Count 0xFFFFFFFF, then 50 MB of empty names: the first names are kept,
+  // and reading stops at the most names an order file holds.
+  fixtures::PaddedByteSource endless(OrderHeader(0xFFFFFFFF), 50'000'000);
+  EXPECT_EQ(ReadOrderFile(endless), Names(kMostOrderedNames, ""));
+  EXPECT_LT(endless.BytesRead(), 100'000u);
+
+  // A name longer than any ordered name ends the names read.
+  std::vector<std::uint8_t> bytes = WriteOrderFile(Names{"A", std::string(kLongestOrderedName + 1, 'L'), "B"});
+  EXPECT_EQ(ReadOrderFile(bytes), Names{"A"});
+  bytes = WriteOrderFile(Names{"A", std::string(kLongestOrderedName, 'L'), "B"});
+  EXPECT_EQ(ReadOrderFile(bytes).size(), 3u);
+}
+
+TEST_F(OrderedFolderTest, ADamagedOrderFileKeepsItsFirstNamesAndTheFolderIsListedWhole) {
+  PutSets({"A.BPD", "B.BPD", "C.BPD"});
+  // 20,000 names announced and present, the last two of them sets of the folder.
+  Names names(kMostOrderedNames + 9998, "gone");
+  names[0] = "C";
+  names.push_back("B");
+  names.push_back("A");
+  files_.Put(kOrderFile, WriteOrderFile(names));
+  EXPECT_EQ(OpenAndClose(), (Names{"C", "A", "B"})) << "A and B join in the folder's order";
+  EXPECT_EQ(OrderWritten(), (Names{"C", "A", "B"})) << "the order file is whole again";
 }
 
 TEST_F(OrderedFolderTest, IndicesOutsideTheListGiveNothing) {
