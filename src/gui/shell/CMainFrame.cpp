@@ -47,7 +47,8 @@ CMainFrame::CMainFrame(CTARVOApp& app, bool restoreWindowState)
   mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(mdi_);
   setAcceptDrops(true);
-  resize(1024, 768);
+  ResetFirstRunSize();
+  WatchFrameOnScreen();
 
   connect(actions_, &CommandActions::Triggered, this, &CMainFrame::OnCommand);
   // Ctrl+P prints through the print dialog without a menu item of its own.
@@ -150,6 +151,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 
 void CMainFrame::showEvent(QShowEvent* event) {
   everShown_ = true;
+  if (!event->spontaneous()) frameCheckTimer_.start();
   QMainWindow::showEvent(event);
 }
 

@@ -89,6 +89,9 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -105,6 +108,12 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   // Window state (MainFrameWindowState.cpp).
   void RestoreWindowState();
   void SaveWindowState();
+  // The size of a first start, fitted to the screen.
+  void ResetFirstRunSize();
+  // Each time the frame becomes a normal window (shown, or restored from
+  // maximised) its title bar and borders are brought onto the screen.
+  void WatchFrameOnScreen();
+  void KeepFrameOnScreen();
   // Commands (MainFrameCommands.cpp).
   std::optional<CommandState> FrameCommandState(int id) const;
   void UpdatePanes();
@@ -163,6 +172,8 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   QTimer idleTimer_;
   // Runs UpdateFrameTitle once the window area has settled a title or state change.
   QTimer titleTimer_;
+  // Runs KeepFrameOnScreen once the window manager has placed a restored frame.
+  QTimer frameCheckTimer_;
   int showCommand_;
   bool everShown_ = false;
   QHash<ProjectTreeItem, QTreeWidgetItem*> projectItems_;
