@@ -11,6 +11,7 @@
 #include "core/shell/ProgramFolder.h"
 #include "core/shell/ShellTexts.h"
 #include "core/views/ExternalEdit.h"
+#include "gui/browser/CWorkspaceBar.h"
 #include "gui/drawprops/EditDrawProperties.h"
 #include "gui/install/DesktopInstallerServices.h"
 #include "gui/shell/AboutBox.h"
@@ -106,8 +107,16 @@ bool CTARVOApp::CreateMainFrame(bool allowSplash, bool restoreWindowState) {
 
 bool CTARVOApp::OpenNewBrowseWindow() { return OpenDocumentOfType("JWC", std::nullopt) != nullptr; }
 
-bool CTARVOApp::OpenDocumentFile(const std::string& path) {
-  return OpenOrdinaryDocument(QString::fromStdString(path)) != nullptr;
+std::optional<std::string> CTARVOApp::OpenDocumentFile(const std::string& path) {
+  std::string reason;
+  if (OpenOrdinaryDocument(QString::fromStdString(path), &reason) != nullptr) return std::nullopt;
+  return reason;
+}
+
+bool CTARVOApp::IsFolder(const std::string& path) const { return QFileInfo(QString::fromStdString(path)).isDir(); }
+
+void CTARVOApp::SelectFolder(const std::string& path) {
+  frame_->Workspace().Tree().SelectPath(QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString());
 }
 
 bool CTARVOApp::OpenEmbeddedContainer(const std::string& path) {
@@ -184,7 +193,7 @@ void CTARVOApp::ShowInWindow(std::unique_ptr<CJwDoc> document, const DrawingWind
 
 void CTARVOApp::NewBrowseDocument() { OpenDocumentOfType("JWC", std::nullopt); }
 
-CJwDoc* CTARVOApp::OpenOrdinaryDocument(const QString& path) {
+CJwDoc* CTARVOApp::OpenOrdinaryDocument(const QString& path, std::string* quietReason) {
   const std::string absolute = QFileInfo(path).absoluteFilePath().toStdString();
   for (QMdiSubWindow* window : frame_->MdiArea().subWindowList()) {
     CJwDoc* open = DocumentOfWindow(window);
@@ -194,10 +203,16 @@ CJwDoc* CTARVOApp::OpenOrdinaryDocument(const QString& path) {
     }
   }
   std::unique_ptr<CJwDoc> document = NewDocument();
+  document->SetQuietReads(quietReason != nullptr);
   if (!document->OnOpenDocument(absolute)) {
-    ReportUnrecognised(*document, absolute);
+    if (quietReason != nullptr) {
+      *quietReason = document->LastReadReason();
+    } else {
+      ReportUnrecognised(*document, absolute);
+    }
     return nullptr;
   }
+  document->SetQuietReads(false);
   CJwDoc* opened = document.get();
   ShowInWindow(std::move(document), DrawingWindowOptions{});
   RememberRecentFile(QString::fromStdString(absolute));
