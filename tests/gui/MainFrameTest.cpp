@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QDir>
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -124,6 +125,37 @@ TEST_F(MainFrameTest, StatusPanesGoBlankWhenTheLastDrawingCloses) {
   EXPECT_EQ(PaneTexts(), (QStringList{"", ""}));
   EXPECT_FALSE(h.Frame().Pane(59143)->isEnabled());
   EXPECT_FALSE(h.Frame().Pane(59144)->isEnabled());
+}
+
+// Another program's window takes the focus: the frame still follows its
+// current drawing window (title, layer bars, property button, panes).
+TEST_F(MainFrameTest, TheFrameFollowsItsDrawingWindowWhileAnotherWindowIsActive) {
+  h.app->OpenOrdinaryDocument(h.WriteDrawing("plan.jwc"));
+  h.Frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&h.Frame()));
+  h.Frame().UpdateCommandUI();
+  const QString title = h.Frame().windowTitle();
+  ASSERT_TRUE(title.contains("[plan.jwc]")) << title.toStdString();
+  ASSERT_EQ(PaneTexts(), (QStringList{"A3 , S = 1/100  ", "出力倍率 70.00 %"}));
+
+  QWidget other;
+  other.setWindowTitle("another program");
+  other.resize(200, 100);
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  ASSERT_FALSE(h.Frame().isActiveWindow());
+  // The application as a whole has lost the focus, as the platform says
+  // when a window of another program becomes the active one.
+  QCoreApplication::postEvent(qApp, new QEvent(QEvent::ApplicationDeactivate));
+  QCoreApplication::processEvents();
+  QTest::qWait(300);  // the frame's idle update runs meanwhile
+  EXPECT_EQ(h.Frame().windowTitle(), title);
+  EXPECT_EQ(PaneTexts(), (QStringList{"A3 , S = 1/100  ", "出力倍率 70.00 %"}));
+  EXPECT_TRUE(h.Frame().LayerGroupBar().ButtonAction(2)->isEnabled());
+  EXPECT_TRUE(h.Frame().LayerBar().ButtonAction(2)->isEnabled());
+  EXPECT_TRUE(h.Frame().Actions().Action(32771)->isEnabled()) << "the draw property button";
+  EXPECT_EQ(h.Frame().ActiveDocument()->PathName(), QDir(folder.path()).filePath("plan.jwc").toStdString());
 }
 
 TEST_F(MainFrameTest, TheLockKeyPanesShowWhichKeysAreLocked) {

@@ -159,7 +159,7 @@ void CMainFrame::ListWindowsIn(QMenu* menu, QAction* marker) {
       const std::string text = NumberedMenuText(static_cast<std::size_t>(i), window->windowTitle().toStdString());
       QAction* item = menu->addAction(QString::fromStdString(text));
       item->setCheckable(true);
-      item->setChecked(window == mdi_->activeSubWindow());
+      item->setChecked(window == mdi_->currentSubWindow());
       connect(item, &QAction::triggered, window, [this, window] { mdi_->setActiveSubWindow(window); });
     }
   });

@@ -42,7 +42,7 @@ void ApplyPane(QLabel* pane, const PaneUpdate& update) {
 }  // namespace
 
 CommandTarget* CMainFrame::ActiveTarget() const {
-  QMdiSubWindow* window = mdi_->activeSubWindow();
+  QMdiSubWindow* window = mdi_->currentSubWindow();
   if (window == nullptr) return nullptr;
   if (auto* target = dynamic_cast<CommandTarget*>(window)) return target;
   return dynamic_cast<CommandTarget*>(window->widget());
