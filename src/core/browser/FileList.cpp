@@ -4,6 +4,7 @@
 #include "core/browser/BrowserTexts.h"
 #include "core/browser/ExtensionFilter.h"
 #include "core/shell/ApplicationState.h"
+#include "core/views/ExternalEdit.h"
 
 namespace tarvo {
 
@@ -71,8 +72,18 @@ void FileList::OnRowSelected(std::size_t row) {
 
 void FileList::OnDoubleClick(std::size_t row) {
   if (row >= rows_.size()) return;
-  if (!folders_.OpenWithAssociatedProgram(PathOf(row)))
-    Show(QuotedMessage(rows_[row].text, kCannotOpen), PromptIcon::Warning);
+  const std::string path = PathOf(row);
+  const AssociatedOpen open = folders_.OpenWithAssociatedProgram(path);
+  switch (open.outcome) {
+    case AssociatedOpen::Outcome::Started:
+      break;
+    case AssociatedOpen::Outcome::NotStarted:
+      Show(CannotStartMessage(open), PromptIcon::Information);
+      break;
+    case AssociatedOpen::Outcome::NoOther:
+      host_.OpenInEditMode(path);
+      break;
+  }
 }
 
 bool FileList::EndLabelEdit(std::size_t row, const std::string& text) {

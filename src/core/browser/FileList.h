@@ -50,7 +50,8 @@ class FileList {
   // A row became selected: in single browse a drawing shows in the browse
   // window and a container opens as an ordinary document.
   void OnRowSelected(std::size_t row);
-  // Opens the file with its associated program.
+  // Opens the file with its associated program; in an ordinary window here
+  // when that is this program, or none.
   void OnDoubleClick(std::size_t row);
   // The label edit ended with text (UTF-8). True when the file now has that name.
   bool EndLabelEdit(std::size_t row, const std::string& text);

@@ -213,7 +213,7 @@ std::vector<ItemMenuEntry> FolderTree::MenuOf(const FolderTreeItem& item) const 
 ItemMenuOutcome FolderTree::RunItemCommand(FolderTreeItem& item, ItemCommand command) {
   switch (command) {
     case ItemCommand::Open:
-      if (!folders_.OpenWithAssociatedProgram(item.path_)) {
+      if (!folders_.ShowFolder(item.path_)) {
         prompts_.Show(QuotedMessage(item.text_, kCannotOpen), PromptButtons::Ok, PromptIcon::Warning);
       }
       return ItemMenuOutcome::None;

@@ -132,6 +132,7 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   unsigned ExtensionFilter() const override;
   void LoadIntoBrowseWindow(const std::string& path) override;
   void OpenContainer(const std::string& path) override;
+  void OpenInEditMode(const std::string& path) override;
   void ShowBrowsePage(int step) override;
   // Puts every grid window at its cell again (after the MDI area was resized).
   void LayOutBrowseGrid();

@@ -127,6 +127,11 @@ void CMainFrame::OpenContainer(const std::string& path) {
   browsing_->OpenContainer(path);
 }
 
+void CMainFrame::OpenInEditMode(const std::string& path) {
+  browsing_->OpenInEditMode(path);
+  UpdateCommandUI();
+}
+
 void CMainFrame::ShowBrowsePage(int step) {
   // The list fills once before the browse windows exist (in single browse).
   if (browsing_) browsing_->ShowBrowsePage(step);
@@ -154,7 +159,7 @@ void CMainFrame::RunBrowseContextCommand(CJwDoc& document, int id) {
       browsing_->OpenInEditMode(document);
       break;
     case kOpenWithAssociated:
-      OpenSourceWithAssociatedProgram(document, app_.Shell(), app_.Messages());
+      browsing_->OpenWithAssociatedProgram(document, app_.Shell());
       break;
     case kOpenPageInEditMode:
       browsing_->OpenAllInEditMode();

@@ -174,10 +174,28 @@ TEST_F(FileListTest, TheOtherMenuCommands) {
   EXPECT_EQ(b.folders.clipboard, "/data/a.bak");
   b.list.RunItemCommand(1, ItemCommand::ShowFolder);
   EXPECT_EQ(b.folders.shownFolders, (std::vector<std::string>{"/data"}));
-  b.folders.failOpen = true;
+}
+
+// Open (double click, Enter or the menu) asks the desktop: another program
+// starts, or says why it did not; with this program, or none, associated the
+// file opens here in an ordinary window.
+TEST_F(FileListTest, OpeningAFileFollowsTheDesktopsAssociation) {
+  b.list.FillFromFolder("/data");
   b.list.RunItemCommand(1, ItemCommand::Open);
   EXPECT_EQ(b.folders.opened, (std::vector<std::string>{"/data/a.bak"}));
-  EXPECT_EQ(b.prompts.shown.back(), "「a.bak」を開くプログラムを起動できません。");
+  EXPECT_TRUE(b.prompts.shown.empty());
+  EXPECT_TRUE(b.host.editMode.empty());
+
+  b.folders.openOutcome = AssociatedOpen::Outcome::NotStarted;
+  b.list.OnDoubleClick(1);
+  ASSERT_EQ(b.prompts.shown.size(), 1u);
+  EXPECT_EQ(b.prompts.shown.back(), "ファイルを開くことが出来ませんでした\n\neditor: no such program");
+  EXPECT_TRUE(b.host.editMode.empty());
+
+  b.folders.openOutcome = AssociatedOpen::Outcome::NoOther;
+  b.list.OnDoubleClick(1);
+  EXPECT_EQ(b.host.editMode, (std::vector<std::string>{"/data/a.bak"}));
+  EXPECT_EQ(b.prompts.shown.size(), 1u) << "nothing more to say";
 }
 
 }  // namespace
