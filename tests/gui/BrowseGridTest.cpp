@@ -31,6 +31,14 @@ namespace {
 
 using namespace commands;
 
+// Whether the row y of a view's banner holds its white: a banner line stands there.
+bool BannerLineAt(const QImage& screen, int y) {
+  for (int x = 0; x < 40; ++x) {
+    if (screen.pixelColor(x, y) == QColor(Qt::white)) return true;
+  }
+  return false;
+}
+
 class BrowseGridTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -231,6 +239,29 @@ TEST_F(BrowseGridTest, TheContextMenuMovesDrawingsIntoOrdinaryWindows) {
   EXPECT_TRUE(h.Frame().Actions().Action(kWindowTile)->isEnabled());
   EXPECT_TRUE(h.Frame().Actions().Action(kEditMode)->isChecked());
   EXPECT_TRUE(h.prompts.shown.empty());
+}
+
+// A cell whose file cannot be shown names it with the reason; the page goes
+// on with the next cell and no box stops it.
+TEST_F(BrowseGridTest, ACellThatCannotShowItsFileSaysWhy) {
+  ASSERT_TRUE(QDir(h.Folder()).mkpath("bad"));
+  h.WriteDrawing("bad/a.jwc");
+  fixtures::WriteBytes(Folder("bad/b.jwc"), {});
+  h.WriteDrawing("bad/c.jwc");
+  h.Frame().OnCommand(kRefresh);  // the tree reads the new folder
+  ASSERT_TRUE(h.Frame().Workspace().Tree().SelectPath(Folder("bad")));
+  h.Frame().OnCommand(32780);  // 2 x 2
+  ProcessEvents();
+  const std::vector<CJwChildFrame*> grid = GridWindows();
+  ASSERT_EQ(grid.size(), 4u);
+  EXPECT_EQ(LoadedCount(grid), 2);
+  EXPECT_FALSE(grid[1]->Document().IsLoaded());
+  EXPECT_EQ(grid[1]->windowTitle(), "b.jwc");
+  const QImage cell = grid[1]->View().grab().toImage();
+  EXPECT_TRUE(BannerLineAt(cell, 6)) << "the banner with the name";
+  EXPECT_TRUE(BannerLineAt(cell, 18)) << "and the reason";
+  EXPECT_FALSE(BannerLineAt(grid[3]->View().grab().toImage(), 6)) << "the empty cell says nothing";
+  EXPECT_TRUE(h.prompts.shown.empty()) << h.prompts.shown.front();
 }
 
 TEST_F(BrowseGridTest, TheAutomationOpensDrawingsAndClosesTheBrowseWindows) {

@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -48,6 +49,14 @@ void PostKey(QWidget* widget, int key, const QString& text = {}) {
   QCoreApplication::postEvent(widget, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
   QCoreApplication::postEvent(widget, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
   ProcessEvents();
+}
+
+// Whether the row y of a view's banner holds its white: a banner line stands there.
+bool BannerLineAt(const QImage& screen, int y) {
+  for (int x = 0; x < 40; ++x) {
+    if (screen.pixelColor(x, y) == QColor(Qt::white)) return true;
+  }
+  return false;
 }
 
 class BrowserTest : public ::testing::Test {
@@ -134,6 +143,44 @@ TEST_F(BrowserTest, ClickingADrawingShowsItInTheBrowseWindowAndTheKeysStayInTheL
   EXPECT_EQ(shown->SourcePath(), QDir(h.Folder()).filePath("plans/other.JWC").toStdString());
   EXPECT_EQ(Documents().size(), 1u);
   EXPECT_TRUE(h.prompts.shown.empty());
+}
+
+// Flipping through a folder with files that cannot be shown stops at no box:
+// the browse window names each file with the reason, and so does the status bar.
+TEST_F(BrowserTest, AFileThatCannotBeShownIsNamedWithItsReasonWithoutABox) {
+  ASSERT_TRUE(QDir(h.Folder()).mkpath("mixed"));
+  fixtures::WriteBytes(Folder("mixed/empty.jwc"), {});
+  fixtures::WriteBytes(Folder("mixed/letter.jwc"), {'D', 'e', 'a', 'r'});
+  fixtures::DrawingFields cut;
+  cut.truncateBy = 10;
+  fixtures::WriteBytes(Folder("mixed/truncated.jwc"), fixtures::BuildDrawing(cut));
+  h.WriteDrawing("mixed/good.jwc");
+  ASSERT_TRUE(Bar().Tree().SelectPath(Folder("mixed")));
+  struct Case {
+    const char* name;
+    const char* status;
+  };
+  for (const auto& [name, status] : std::initializer_list<Case>{
+           {"empty.jwc", "empty.jwc: JWC 図面、JWK シンボル、TVO ファイルのいずれでもありません"},
+           {"letter.jwc", "letter.jwc: JWC 図面、JWK シンボル、TVO ファイルのいずれでもありません"},
+           {"truncated.jwc", "truncated.jwc: ファイルの読込に失敗しました ファイルが破損している可能性もあります"},
+       }) {
+    ClickRow(name);
+    ASSERT_EQ(Documents().size(), 1u);
+    CJwDoc* shown = Documents().front();
+    EXPECT_FALSE(shown->IsLoaded()) << name;
+    auto* window = qobject_cast<CJwChildFrame*>(h.Frame().MdiArea().subWindowList().front());
+    EXPECT_EQ(window->windowTitle(), name) << "the window is named after the file";
+    const QImage screen = window->View().grab().toImage();
+    EXPECT_TRUE(BannerLineAt(screen, 18)) << name << ": the banner's second line, the reason";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return h.Frame().statusBar()->currentMessage() == status; }, 2000))
+        << name << ": " << h.Frame().statusBar()->currentMessage().toStdString();
+  }
+  EXPECT_TRUE(h.prompts.shown.empty()) << h.prompts.shown.front();
+  ClickRow("good.jwc");
+  EXPECT_TRUE(Documents().front()->IsLoaded());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return h.Frame().statusBar()->currentMessage().isEmpty(); }, 2000))
+      << "the last reason goes with the file";
 }
 
 TEST_F(BrowserTest, TheFilterCommandsRefillTheListAndShowTheirChecks) {

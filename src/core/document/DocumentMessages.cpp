@@ -35,7 +35,11 @@ std::string ReasonOf(const char* message) {
 }
 
 std::string CannotOpenMessage(const std::string& path, FileProblem problem) {
-  return std::string(kCannotOpenFile) + "\n" + path + "\n" + FileProblemText(problem);
+  return ReadFailureMessage(path, FileProblemText(problem));
+}
+
+std::string ReadFailureMessage(const std::string& path, const std::string& reason) {
+  return std::string(kCannotOpenFile) + "\n" + path + "\n" + reason;
 }
 
 }  // namespace tarvo::messages

@@ -27,5 +27,7 @@ std::string ReasonOf(const char* message);
 std::string FileProblemText(FileProblem problem, const std::string& detail = {});
 // "ファイルを開けません", the file's name (UTF-8) and the reason, one a line.
 std::string CannotOpenMessage(const std::string& path, FileProblem problem);
+// The same with the reason a document recorded for a read that failed.
+std::string ReadFailureMessage(const std::string& path, const std::string& reason);
 
 }  // namespace tarvo::messages

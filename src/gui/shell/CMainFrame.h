@@ -117,6 +117,7 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   // Commands (MainFrameCommands.cpp).
   std::optional<CommandState> FrameCommandState(int id) const;
   void UpdatePanes();
+  void SayWhyNothingIsShown();
   void ToggleBar(QWidget* bar);
   void OpenHomePage();
   CommandTarget* ActiveTarget() const;
@@ -175,6 +176,8 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   QTimer titleTimer_;
   // Runs KeepFrameOnScreen once the window manager has placed a restored frame.
   QTimer frameCheckTimer_;
+  // The status bar's last word on a file the current window could not show.
+  QString readFailureSaid_;
   int showCommand_;
   bool everShown_ = false;
   QHash<ProjectTreeItem, QTreeWidgetItem*> projectItems_;

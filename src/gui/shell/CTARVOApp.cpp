@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <cstdio>
 
+#include "core/document/DocumentMessages.h"
 #include "core/install/Installer.h"
 #include "core/shell/ProgramFolder.h"
 #include "core/shell/ShellTexts.h"
@@ -137,6 +138,11 @@ void CTARVOApp::ReportUnrecognised(const CJwDoc& document, const std::string& pa
   }
 }
 
+void CTARVOApp::ReportQuietFailure(const CJwDoc& document, const std::string& path) {
+  services_.prompts->Show(messages::ReadFailureMessage(path, document.LastReadReason()), PromptButtons::Ok,
+                          PromptIcon::Warning);
+}
+
 // The splash comes after the main window, whose window it belongs to, so that
 // it stands above it; the keyboard stays with the main window.
 void CTARVOApp::ShowMainFrame() {
@@ -171,6 +177,9 @@ CJwDoc* CTARVOApp::OpenDocumentOfType(const std::string& fileNewName, const std:
   state_.creatingBrowseWindow = true;
   std::unique_ptr<CJwDoc> document = NewDocument();
   state_.creatingBrowseWindow = false;
+  // Flipping through a folder stops at no message box: a browse window that
+  // cannot show its file says why in its banner and the status bar.
+  document->SetQuietReads(true);
   if (path && !document->OnOpenDocument(*path)) return nullptr;
   CJwDoc* opened = document.get();
   DrawingWindowOptions options;
@@ -254,8 +263,9 @@ QString CTARVOApp::FileOpenFolder() const {
 CJwDoc* CTARVOApp::OpenDrawingFile(const std::string& path) {
   CJwDoc* document = frame_->Browsing().OpenDrawingFile(path);
   if (document == nullptr || document->IsLoaded()) return document;
-  // The browse window stays for the next drawing; it shows none.
-  ReportUnrecognised(*document, path);
+  // The browse window stays for the next drawing, saying why it shows none;
+  // the caller is told in a box too.
+  ReportQuietFailure(*document, path);
   return nullptr;
 }
 

@@ -161,6 +161,8 @@ class CTARVOApp : public QObject,
   // After a failed open: says that the file is no drawing when the document
   // did not already say what went wrong.
   void ReportUnrecognised(const CJwDoc& document, const std::string& path);
+  // After a failed read of a browse document, which said nothing itself.
+  void ReportQuietFailure(const CJwDoc& document, const std::string& path);
   void RememberRecentFile(const QString& path);
   void CloseSplash();
 

@@ -10,6 +10,7 @@
 #include "core/shell/HomePageAddress.h"
 #include "core/shell/LockKeyPanes.h"
 #include "core/shell/ShellTexts.h"
+#include "core/views/CaptionBanner.h"
 #include "gui/browser/CWorkspaceBar.h"
 #include "gui/shell/CMainFrame.h"
 #include "gui/shell/CTARVOApp.h"
@@ -102,6 +103,21 @@ void CMainFrame::UpdateCommandUI() {
   for (CLayerToolBar* bar : {groupBar_, layerBar_}) bar->ShowCommandStates(stateOf);
   UpdatePanes();
   UpdateFrameTitle();
+  SayWhyNothingIsShown();
+}
+
+// Once for each file the current window could not show: its name and why.
+// A prompt shown since (a menu item's, say) is left as it is.
+void CMainFrame::SayWhyNothingIsShown() {
+  CJwDoc* document = ActiveDocument();
+  const QString said = document != nullptr ? QString::fromStdString(ReadFailureLine(*document)) : QString();
+  if (said == readFailureSaid_) return;
+  if (!said.isEmpty()) {
+    statusBar()->showMessage(said);
+  } else if (statusBar()->currentMessage() == readFailureSaid_) {
+    statusBar()->clearMessage();
+  }
+  readFailureSaid_ = said;
 }
 
 void CMainFrame::UpdatePanes() {
