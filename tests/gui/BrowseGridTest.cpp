@@ -21,6 +21,7 @@
 #include "PostedInput.h"
 #include "core/browser/BrowseGrid.h"
 #include "core/model/CommandIds.h"
+#include "gui/browser/CShellFileList.h"
 #include "gui/browser/CWorkspaceBar.h"
 #include "gui/views/CJwChildFrame.h"
 #include "gui/views/CJwView.h"
@@ -239,6 +240,66 @@ TEST_F(BrowseGridTest, TheContextMenuMovesDrawingsIntoOrdinaryWindows) {
   EXPECT_TRUE(h.Frame().Actions().Action(kWindowTile)->isEnabled());
   EXPECT_TRUE(h.Frame().Actions().Action(kEditMode)->isChecked());
   EXPECT_TRUE(h.prompts.shown.empty());
+}
+
+void PostKey(QWidget* target, int key) {
+  QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+  QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+  ProcessEvents();
+}
+
+// PageDown and PageUp in a drawing window page the grid; with Ctrl they do
+// so wherever the focus is (here the file list); the Window menu shows them.
+TEST_F(BrowseGridTest, ThePageKeysPageTheGrid) {
+  h.Frame().OnCommand(32780);  // 2 x 2: pages 0 to 2 of the twelve drawings
+  ProcessEvents();
+  const std::vector<CJwChildFrame*> grid = GridWindows();
+  ASSERT_EQ(grid.size(), 4u);
+  const auto firstShown = [&] { return grid[0]->Document().SourcePath(); };
+  ASSERT_EQ(firstShown(), Folder("grid/d01.jwc"));
+  PostKey(&grid[2]->View(), Qt::Key_PageDown);
+  EXPECT_EQ(firstShown(), Folder("grid/d05.jwc"));
+  PostKey(&grid[2]->View(), Qt::Key_PageDown);
+  EXPECT_EQ(firstShown(), Folder("grid/d09.jwc"));
+  PostKey(&grid[2]->View(), Qt::Key_PageDown);
+  EXPECT_EQ(firstShown(), Folder("grid/d09.jwc")) << "the last page stays";
+  PostKey(&grid[2]->View(), Qt::Key_PageUp);
+  EXPECT_EQ(firstShown(), Folder("grid/d05.jwc"));
+
+  CShellFileList& list = h.Frame().Workspace().ListView();
+  list.setFocus();
+  QTest::keyClick(&list, Qt::Key_PageUp, Qt::ControlModifier);
+  EXPECT_EQ(firstShown(), Folder("grid/d01.jwc"));
+  QTest::keyClick(&list, Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_EQ(firstShown(), Folder("grid/d05.jwc"));
+
+  QAction* next = h.Frame().Actions().Action(kNextDocument);
+  QAction* previous = h.Frame().Actions().Action(kPreviousDocument);
+  EXPECT_EQ(next->shortcut(), QKeySequence(Qt::Key_PageDown));
+  EXPECT_EQ(previous->shortcut(), QKeySequence(Qt::Key_PageUp));
+  bool listed = false;
+  for (QMenu* menu : h.Frame().findChildren<QMenu*>()) {
+    if (menu->title() == QStringLiteral("ｳｨﾝﾄﾞｳ(&W)")) listed |= menu->actions().contains(next);
+  }
+  EXPECT_TRUE(listed) << "the Window menu shows the page commands with their keys";
+}
+
+// In single browse they move to the next or previous drawing of the file list.
+TEST_F(BrowseGridTest, InSingleBrowseThePageKeysGoThroughTheFileList) {
+  CShellFileList& list = h.Frame().Workspace().ListView();
+  list.setCurrentIndex(list.model()->index(0, 0));
+  ProcessEvents();
+  auto* window = qobject_cast<CJwChildFrame*>(Area().currentSubWindow());
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->Document().SourcePath(), Folder("grid/d01.jwc"));
+  PostKey(&window->View(), Qt::Key_PageDown);
+  EXPECT_EQ(window->Document().SourcePath(), Folder("grid/d02.jwc"));
+  PostKey(&window->View(), Qt::Key_PageDown);
+  EXPECT_EQ(window->Document().SourcePath(), Folder("grid/d03.jwc"));
+  PostKey(&window->View(), Qt::Key_PageUp);
+  EXPECT_EQ(window->Document().SourcePath(), Folder("grid/d02.jwc"));
+  EXPECT_EQ(list.currentIndex().row(), 1) << "the list follows";
+  EXPECT_EQ(Windows().size(), 1u);
 }
 
 // A cell whose file cannot be shown names it with the reason; the page goes

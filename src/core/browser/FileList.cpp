@@ -70,6 +70,16 @@ void FileList::OnRowSelected(std::size_t row) {
   }
 }
 
+std::optional<std::size_t> FileList::DrawingRowNear(std::optional<std::size_t> current, int step) const {
+  const long long count = static_cast<long long>(rows_.size());
+  long long row = current ? static_cast<long long>(*current) : (step > 0 ? -1 : count);
+  for (row += step; row >= 0 && row < count; row += step) {
+    const std::size_t at = static_cast<std::size_t>(row);
+    if (BrowseFileKindOf(PathOf(at)) == BrowseFileKind::Drawing) return at;
+  }
+  return std::nullopt;
+}
+
 void FileList::OnDoubleClick(std::size_t row) {
   if (row >= rows_.size()) return;
   const std::string path = PathOf(row);

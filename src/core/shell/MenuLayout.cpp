@@ -74,6 +74,8 @@ std::vector<MenuEntry> BuildMainMenu(MainMenu menu) {
   bar.push_back(Popup("お気に入り(&A)", {Command(kAddFavouriteFolder), Command(kOrganiseFavouriteFolders), Separator(),
                                          Command(kOrganiseFavouritePages)}));
   bar.push_back(Popup("ｳｨﾝﾄﾞｳ(&W)", {BrowseModePopup(),
+                                     Command(kPreviousDocument),
+                                     Command(kNextDocument),
                                      Separator(),
                                      Command(kWindowCascade),
                                      Command(kWindowTile),

@@ -76,6 +76,10 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   QRect CellGeometry(int k) const;
   // A command of a browse window's context menu, on that window's document.
   void RunBrowseContextCommand(CJwDoc& document, int id);
+  // PageUp (-1) or PageDown (+1) in a drawing window, or with Ctrl anywhere
+  // in the main window: a page of the grid, the next or previous drawing of
+  // the file list in single browse, the page command's own act in edit mode.
+  void OnPageKey(int step);
   // The folder selected in the folder tree; empty when it is no folder (the desktop item).
   std::string GetCurrentFolderPath() const;
 

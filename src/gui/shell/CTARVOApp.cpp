@@ -198,6 +198,7 @@ void CTARVOApp::ShowInWindow(std::unique_ptr<CJwDoc> document, const DrawingWind
   auto* window = static_cast<CJwChildFrame*>(CreateDrawingWindow(frame_->MdiArea(), std::move(document), options));
   connect(&window->View(), &CJwView::BrowseCommandChosen, frame_.get(),
           [this, shown](int id) { frame_->RunBrowseContextCommand(*shown, id); });
+  connect(&window->View(), &CJwView::PageKeyPressed, frame_.get(), &CMainFrame::OnPageKey);
 }
 
 void CTARVOApp::NewBrowseDocument() { OpenDocumentOfType("JWC", std::nullopt); }

@@ -132,6 +132,14 @@ void CMainFrame::OpenInEditMode(const std::string& path) {
   UpdateCommandUI();
 }
 
+void CMainFrame::OnPageKey(int step) {
+  if (app_.State().browseMode == kSingleBrowseMode) {
+    workspaceBar_->ListView().StepToDrawing(step);
+  } else {
+    OnCommand(step < 0 ? kPreviousDocument : kNextDocument);
+  }
+}
+
 void CMainFrame::ShowBrowsePage(int step) {
   // The list fills once before the browse windows exist (in single browse).
   if (browsing_) browsing_->ShowBrowsePage(step);

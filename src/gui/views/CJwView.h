@@ -87,6 +87,9 @@ class CJwView final : public QWidget, private DocumentObserver {
   void BrowseCommandChosen(int commandId);
   // A double click in an embedded view: the drawing goes to its editor.
   void ExternalEditRequested();
+  // PageUp (-1) or PageDown (+1): the browser's page keys, which the main
+  // window carries out (its menus only show them).
+  void PageKeyPressed(int step);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
