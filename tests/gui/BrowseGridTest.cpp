@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -224,6 +225,22 @@ TEST_F(BrowseGridTest, TheContextMenuMovesDrawingsIntoOrdinaryWindows) {
   EXPECT_EQ(moved->Document().PathName(), second);
   EXPECT_FALSE(grid[1]->Document().IsLoaded()) << "the cell is emptied";
   EXPECT_EQ(h.app->State().browseMode, 2) << "the grid stays";
+  EXPECT_EQ(Area().currentSubWindow(), moved) << "the new window comes to the front";
+  EXPECT_EQ(Area().subWindowList(QMdiArea::StackingOrder).back(), moved);
+  // The Window menu lists what is really open: the emptied cell has lost the drawing's name.
+  QMenu* windowMenu = nullptr;
+  for (QMenu* menu : h.Frame().findChildren<QMenu*>()) {
+    if (menu->title() == QStringLiteral("ｳｨﾝﾄﾞｳ(&W)") && menu->isVisibleTo(&h.Frame()) == false) windowMenu = menu;
+  }
+  ASSERT_NE(windowMenu, nullptr);
+  emit windowMenu->aboutToShow();
+  QStringList listed;
+  for (QAction* action : windowMenu->actions()) {
+    if (action->isCheckable() && CommandIdOf(action) == 0) listed << action->text();
+  }
+  const QString movedName = QFileInfo(QString::fromStdString(second)).fileName();
+  EXPECT_EQ(listed.filter(movedName).size(), 1) << listed.join(" | ").toStdString();
+  EXPECT_EQ(grid[1]->windowTitle(), "新規図面");
 
   ChooseFromContextMenu(*grid[0], "このページの全ファイルを編集モードで開く");
   EXPECT_EQ(h.app->State().browseMode, kEditModeBrowse);
@@ -300,6 +317,26 @@ TEST_F(BrowseGridTest, InSingleBrowseThePageKeysGoThroughTheFileList) {
   EXPECT_EQ(window->Document().SourcePath(), Folder("grid/d02.jwc"));
   EXPECT_EQ(list.currentIndex().row(), 1) << "the list follows";
   EXPECT_EQ(Windows().size(), 1u);
+}
+
+// An ordinary window maximised in edit mode does not make the grid's windows
+// maximised one at a time: each takes its cell.
+TEST_F(BrowseGridTest, GridWindowsTakeTheirCellsOverAMaximisedWindow) {
+  h.Frame().OnCommand(kEditMode);
+  CJwDoc* ordinary = h.app->OpenOrdinaryDocument(QString::fromStdString(Folder("grid/d01.jwc")));
+  ASSERT_NE(ordinary, nullptr);
+  Area().currentSubWindow()->showMaximized();
+  ProcessEvents();
+  h.Frame().OnCommand(32780);  // 2 x 2
+  ProcessEvents();
+  const std::vector<CJwChildFrame*> grid = GridWindows();
+  ASSERT_EQ(grid.size(), 4u);
+  for (std::size_t k = 0; k < grid.size(); ++k) {
+    EXPECT_FALSE(grid[k]->isMaximized()) << k;
+    EXPECT_EQ(grid[k]->geometry(), ExpectedCell(static_cast<int>(k))) << k;
+  }
+  PostKey(&grid[0]->View(), Qt::Key_PageDown);  // paging activates each window in turn
+  for (std::size_t k = 0; k < grid.size(); ++k) EXPECT_FALSE(grid[k]->isMaximized()) << k;
 }
 
 // A cell whose file cannot be shown names it with the reason; the page goes

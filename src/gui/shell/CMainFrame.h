@@ -74,6 +74,9 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   BrowseWindows& Browsing() { return *browsing_; }
   // Where grid cell k stands in the MDI area now.
   QRect CellGeometry(int k) const;
+  // In a grid, activating a window never maximises it (as the window area
+  // does after a maximised one): grid windows always take their cells.
+  void FollowBrowseModeInArea();
   // A command of a browse window's context menu, on that window's document.
   void RunBrowseContextCommand(CJwDoc& document, int id);
   // PageUp (-1) or PageDown (+1) in a drawing window, or with Ctrl anywhere

@@ -189,6 +189,7 @@ CJwDoc* CTARVOApp::OpenDocumentOfType(const std::string& fileNewName, const std:
     options.gridCell = state_.browseWindowCounter;
     options.cellGeometry = frame_->CellGeometry(options.gridCell);
   }
+  frame_->FollowBrowseModeInArea();
   ShowInWindow(std::move(document), options);
   return opened;
 }

@@ -152,6 +152,10 @@ QRect CMainFrame::CellGeometry(int k) const {
   return QRect(cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top);
 }
 
+void CMainFrame::FollowBrowseModeInArea() {
+  mdi_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, app_.State().browseMode >= 1);
+}
+
 void CMainFrame::LayOutBrowseGrid() {
   if (app_.State().browseMode < 1) return;
   for (QMdiSubWindow* window : mdi_->subWindowList()) {

@@ -104,6 +104,7 @@ void CMainFrame::UpdateCommandUI() {
   UpdatePanes();
   UpdateFrameTitle();
   SayWhyNothingIsShown();
+  FollowBrowseModeInArea();
 }
 
 // Once for each file the current window could not show: its name and why.
