@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "GuiHarness.h"
@@ -181,6 +182,46 @@ TEST_F(BrowserTest, AFileThatCannotBeShownIsNamedWithItsReasonWithoutABox) {
   EXPECT_TRUE(Documents().front()->IsLoaded());
   EXPECT_TRUE(QTest::qWaitFor([&] { return h.Frame().statusBar()->currentMessage().isEmpty(); }, 2000))
       << "the last reason goes with the file";
+}
+
+// The bar's edge, dragged as a user does, makes it as narrow as 180 pixels
+// (tabs of 54) and, further, as 10; its tabs never hold it wider.
+TEST_F(BrowserTest, TheBarsEdgeDragMakesItNarrowAsTheTabsShrink) {
+  CWorkspaceBar& bar = Bar();
+  const auto dragEdgeTo = [&](int width) {
+    QWidget& frame = h.Frame();
+    const int y = bar.geometry().center().y();
+    // The separator lies just right of the bar; it moves as far as the pointer.
+    const QPoint from(bar.geometry().right() + 2, y), to(from.x() + width - bar.width(), y);
+    const QPointF global(frame.mapToGlobal(from)), globalTo(frame.mapToGlobal(to));
+    // The frame moves the separator on a timer after each move: each step runs before the next.
+    for (QMouseEvent* event :
+         {new QMouseEvent(QEvent::MouseMove, from, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier),
+          new QMouseEvent(QEvent::MouseButtonPress, from, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier),
+          new QMouseEvent(QEvent::MouseMove, to, globalTo, Qt::NoButton, Qt::LeftButton, Qt::NoModifier),
+          new QMouseEvent(QEvent::MouseButtonRelease, to, globalTo, Qt::LeftButton, Qt::NoButton, Qt::NoModifier)}) {
+      QCoreApplication::postEvent(&frame, event);
+      ProcessEvents();
+    }
+  };
+  dragEdgeTo(180);
+  EXPECT_EQ(bar.width(), 180);
+  EXPECT_EQ(Bar().Tabs().width(), 172) << "the tab control is 8 pixels narrower than the bar";
+  EXPECT_EQ(Bar().Tabs().tabBar()->tabRect(0).width(), 54);
+  dragEdgeTo(2);
+  EXPECT_EQ(bar.width(), kMinimumWorkspaceBarWidth) << "neither the tabs nor the title hold it wider";
+
+  // Wide again, the title's own buttons float and close the bar.
+  dragEdgeTo(260);
+  auto* title = bar.titleBarWidget();
+  ASSERT_NE(title, nullptr);
+  const QList<QToolButton*> buttons = title->findChildren<QToolButton*>();
+  ASSERT_EQ(buttons.size(), 2);
+  for (QToolButton* button : buttons) EXPECT_TRUE(button->isVisible());
+  PostClick(buttons[1], buttons[1]->rect().center());
+  EXPECT_FALSE(bar.isVisible()) << "closed";
+  h.Frame().UpdateCommandUI();
+  EXPECT_FALSE(h.Frame().Actions().Action(32840)->isChecked());
 }
 
 TEST_F(BrowserTest, TheFilterCommandsRefillTheListAndShowTheirChecks) {
