@@ -3,15 +3,19 @@
 // a drawing clicked in the list appearing in the browse window.
 #include <gtest/gtest.h>
 
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -302,6 +306,49 @@ TEST_F(BrowserTest, RenameThroughTheLabelEditAndItsRefusal) {
             "「plan.jwc」という名前のファイルまたはフォルダが既にあります。\n別の名前を指定してください。");
   EXPECT_TRUE(Rows().contains("memo.txt")) << "the row keeps its old text";
   EXPECT_TRUE(QFile::exists(QDir(h.Folder()).filePath("plans/memo.txt")));
+}
+
+// A folder of the tree is renamed from its item menu in place, as the file
+// manager would; the computer offers no rename and cannot be a favourite.
+TEST_F(BrowserTest, AFolderIsRenamedFromTheTreesMenuAndTheComputerIsNoFavourite) {
+  ASSERT_TRUE(Bar().Tree().SelectPath(Folder("plans/2024")));
+  CShellFolderTree& tree = Bar().TreeView();
+  const QModelIndex year = tree.currentIndex();
+  QStringList offered;
+  // The menu runs its own loop: the user chooses once it is up.
+  QTimer choose;
+  choose.setInterval(5);
+  QObject::connect(&choose, &QTimer::timeout, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    choose.stop();
+    for (QAction* action : menu->actions()) offered << action->text();
+    for (QAction* action : menu->actions()) {
+      if (action->text() == QString::fromUtf8(browsertexts::kRename)) menu->setActiveAction(action);
+    }
+    QTest::keyClick(menu, Qt::Key_Return);  // chosen as from the keyboard
+  });
+  choose.start();
+  QCoreApplication::postEvent(tree.viewport(),
+                              new QContextMenuEvent(QContextMenuEvent::Mouse, tree.visualRect(year).center()));
+  ProcessEvents();
+  EXPECT_TRUE(offered.contains(QString::fromUtf8(browsertexts::kRename))) << offered.join(" ").toStdString();
+  auto* editor = tree.findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr) << "the label edit started";
+  editor->setText("2025");
+  PostKey(editor, Qt::Key_Return);
+  EXPECT_TRUE(QFileInfo(QDir(h.Folder()).filePath("plans/2025")).isDir());
+  EXPECT_EQ(tree.currentIndex().data().toString(), "2025");
+  EXPECT_EQ(h.Frame().GetCurrentFolderPath(), Folder("plans/2025"));
+  EXPECT_TRUE(h.prompts.shown.empty());
+
+  Bar().Tree().Select(Bar().Tree().Root()->Children()[1].get());
+  ASSERT_EQ(Bar().Tree().Current()->Kind(), FolderItemKind::Computer);
+  EXPECT_EQ(h.Frame().GetCurrentFolderPath(), "");
+  h.Frame().OnCommand(33080);
+  ASSERT_EQ(h.prompts.shown.size(), 1u) << "no dialog: the message only";
+  EXPECT_EQ(h.prompts.shown[0], browsertexts::kCannotAddFolder);
+  EXPECT_FALSE(h.settings.ReadString("BestFolder", "0_F").has_value());
 }
 
 TEST_F(BrowserTest, ADragOffersTheFilesAsAddresses) {

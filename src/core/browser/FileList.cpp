@@ -102,24 +102,11 @@ bool FileList::EndLabelEdit(std::size_t row, const std::string& text) {
   // An edit that kept the text renames nothing (a name shown with
   // replacement characters keeps its real bytes).
   if (text == item.text) return false;
-  if (const auto refused = RefusedNameMessage(text)) {
-    Show(*refused, PromptIcon::Warning);
-    return false;
-  }
-  switch (folders_.Rename(PathOf(row), JoinPath(folder_, text))) {
-    case RenameOutcome::Renamed:
-      item.name = text;
-      item.text = DisplayTextOf(text);
-      if (observer_ != nullptr) observer_->RowChanged(row);
-      return true;
-    case RenameOutcome::TargetExists:
-      Show(QuotedMessage(text, kNameExists), PromptIcon::Warning);
-      return false;
-    case RenameOutcome::Failed:
-      Show(QuotedMessage(item.text, kCannotRename), PromptIcon::Error);
-      return false;
-  }
-  return false;
+  if (!RenameItem(folders_, prompts_, PathOf(row), item.text, text)) return false;
+  item.name = text;
+  item.text = DisplayTextOf(text);
+  if (observer_ != nullptr) observer_->RowChanged(row);
+  return true;
 }
 
 ItemMenuOutcome FileList::RunItemCommand(std::size_t row, ItemCommand command) {
