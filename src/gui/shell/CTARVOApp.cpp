@@ -17,6 +17,7 @@
 #include "gui/install/DesktopInstallerServices.h"
 #include "gui/shell/AboutBox.h"
 #include "gui/shell/CMainFrame.h"
+#include "gui/shell/DefaultLocaleDates.h"
 #include "gui/shell/SplashWindow.h"
 #include "gui/views/CJwChildFrame.h"
 #include "gui/views/CJwInPlaceFrame.h"
@@ -250,9 +251,12 @@ void CTARVOApp::OpenRecentFile(int index) {
 void CTARVOApp::OnFileOpen() {
   QStringList filters;
   for (const std::string& filter : FileOpenFilters(DrawingTemplate())) filters << QString::fromStdString(filter);
-  const QString path = QFileDialog::getOpenFileName(frame_.get(), QStringLiteral("開く"), FileOpenFolder(),
-                                                    filters.join(QStringLiteral(";;")));
-  if (!path.isEmpty()) OpenOrdinaryDocument(path);
+  QFileDialog dialog(frame_.get(), QStringLiteral("開く"), FileOpenFolder(), filters.join(QStringLiteral(";;")));
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setProxyModel(new DefaultLocaleDates(&dialog));
+  if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+    OpenOrdinaryDocument(dialog.selectedFiles().front());
 }
 
 // The folder of the drawing opened last, the newest of the recent files (so

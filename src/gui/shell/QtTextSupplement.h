@@ -1,0 +1,20 @@
+#pragma once
+// Japanese for the texts of Qt's own dialogs that Qt's Japanese catalogue
+// lacks (the print dialog's page range and two-sided printing, the printer
+// properties' advanced tab, the file dialog's kind of a folder): installed
+// after that catalogue, it is asked first and answers only these.
+#include <QTranslator>
+
+namespace tarvo {
+
+class QtTextSupplement final : public QTranslator {
+  Q_OBJECT
+
+ public:
+  using QTranslator::QTranslator;
+
+  QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) const override;
+  bool isEmpty() const override { return false; }
+};
+
+}  // namespace tarvo
