@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
@@ -156,6 +157,33 @@ TEST_F(MainFrameTest, TheFrameFollowsItsDrawingWindowWhileAnotherWindowIsActive)
   EXPECT_TRUE(h.Frame().LayerBar().ButtonAction(2)->isEnabled());
   EXPECT_TRUE(h.Frame().Actions().Action(32771)->isEnabled()) << "the draw property button";
   EXPECT_EQ(h.Frame().ActiveDocument()->PathName(), QDir(folder.path()).filePath("plan.jwc").toStdString());
+}
+
+// The Help menu opens the manual in a window: the text of "man tarvo", with
+// its sections for the mouse and the keys.
+TEST_F(MainFrameTest, TheHelpMenuShowsTheManualWithTheMouseAndTheKeys) {
+  QAction* manual = h.Frame().Actions().Action(33304);
+  EXPECT_EQ(manual->shortcut(), QKeySequence(Qt::Key_F1));
+  QMenu* help = nullptr;
+  for (QMenu* menu : h.Frame().findChildren<QMenu*>()) {
+    if (menu->title() == QStringLiteral("ﾍﾙﾌﾟ(&H)") && menu->actions().contains(manual)) help = menu;
+  }
+  ASSERT_NE(help, nullptr) << "in the Help menu";
+  manual->trigger();
+  ProcessEvents();
+  auto* window = h.Frame().findChild<QDialog*>(QStringLiteral("ManualWindow"));
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  auto* text = window->findChild<QTextBrowser*>();
+  ASSERT_NE(text, nullptr);
+  const QString shown = text->toPlainText();
+  for (const char* part :
+       {"MOUSE", "KEYS", "Both buttons", "Middle button drag", "Wheel", "PageDown", "Home", "1, 3, 4, 5"}) {
+    EXPECT_TRUE(shown.contains(QString::fromUtf8(part))) << part;
+  }
+  manual->trigger();
+  ProcessEvents();
+  EXPECT_EQ(h.Frame().findChildren<QDialog*>(QStringLiteral("ManualWindow")).size(), 1) << "one window";
 }
 
 TEST_F(MainFrameTest, TheLockKeyPanesShowWhichKeysAreLocked) {

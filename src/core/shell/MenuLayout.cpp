@@ -81,7 +81,8 @@ std::vector<MenuEntry> BuildMainMenu(MainMenu menu) {
                                      Command(kWindowTile),
                                      Command(kNextWindow),
                                      {Kind::WindowList, 0, {}, {}}}));
-  bar.push_back(Popup("ﾍﾙﾌﾟ(&H)", {Command(kHomePage), Separator(), Command(kAppAbout)}));
+  bar.push_back(
+      Popup("ﾍﾙﾌﾟ(&H)", {Command(kManual), Separator(), Command(kHomePage), Separator(), Command(kAppAbout)}));
   return bar;
 }
 

@@ -127,6 +127,8 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   void SayWhyNothingIsShown();
   void ToggleBar(QWidget* bar);
   void OpenHomePage();
+  // The manual in its window, one for the frame.
+  void ShowManual();
   CommandTarget* ActiveTarget() const;
   // The browser's commands: refresh, extension filter, single expand and
   // favourite folders (MainFrameBrowserCommands.cpp).
@@ -178,6 +180,7 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   QMenu* drawPropertyMenu_ = nullptr;
   QMenu* browseModeMenu_ = nullptr;
   QMenu* toolBarMenu_ = nullptr;
+  QPointer<QDialog> manual_;
   QTimer idleTimer_;
   // Runs UpdateFrameTitle once the window area has settled a title or state change.
   QTimer titleTimer_;

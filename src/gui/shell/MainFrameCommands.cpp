@@ -15,6 +15,7 @@
 #include "gui/shell/CMainFrame.h"
 #include "gui/shell/CTARVOApp.h"
 #include "gui/shell/CommandTarget.h"
+#include "gui/shell/ManualWindow.h"
 #include "gui/views/DrawingWindowFactory.h"
 
 namespace tarvo {
@@ -63,6 +64,7 @@ std::optional<CommandState> CMainFrame::FrameCommandState(int id) const {
     case kAppAbout:
     case kAppExit:
     case kHomePage:
+    case kManual:
     case kNextWindow:
       return CommandState{true, false};
     case kFullScreen:
@@ -148,6 +150,13 @@ void CMainFrame::OpenHomePage() {
   QDesktopServices::openUrl(QUrl(QString::fromStdString(*address)));
 }
 
+void CMainFrame::ShowManual() {
+  if (!manual_) manual_ = new ManualWindow(this);
+  manual_->show();
+  manual_->raise();
+  manual_->activateWindow();
+}
+
 void CMainFrame::OnCommand(int id) {
   const auto state = FrameCommandState(id);
   if (state && !state->enabled) return;
@@ -172,6 +181,9 @@ void CMainFrame::OnCommand(int id) {
       break;
     case kHomePage:
       OpenHomePage();
+      break;
+    case kManual:
+      ShowManual();
       break;
     case kNextWindow:
       mdi_->activateNextSubWindow();
