@@ -186,6 +186,7 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   QTimer titleTimer_;
   // Runs KeepFrameOnScreen once the window manager has placed a restored frame.
   QTimer frameCheckTimer_;
+  bool frameMayShrink_ = false;  // the check comes after a restore from maximised
   // The status bar's last word on a file the current window could not show.
   QString readFailureSaid_;
   int showCommand_;

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <utility>
 
 #include "core/shell/SettingsLayout.h"
 #include "core/shell/WindowPlacement.h"
@@ -50,6 +51,7 @@ void CMainFrame::changeEvent(QEvent* event) {
   // takes the normal rectangle, which may reach beyond the screen.
   if (event->type() == QEvent::WindowStateChange &&
       !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
+    frameMayShrink_ = true;
     frameCheckTimer_.start();
   }
   QMainWindow::changeEvent(event);
@@ -67,16 +69,23 @@ void CMainFrame::resizeEvent(QResizeEvent* event) {
 }
 
 // The title bar and the borders come back onto the screen the window is on,
-// measured by the frame the window manager really gave it.
+// measured by the frame the window manager really gave it. A window shown
+// for the first time only moves (its size is the program's or the user's);
+// one restored from maximised also shrinks to the screen.
 void CMainFrame::KeepFrameOnScreen() {
+  const bool mayShrink = std::exchange(frameMayShrink_, false);
   if (!isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) return;
   const QRect client = geometry(), frame = frameGeometry();
   const FrameMargins margins{client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
                              frame.bottom() - client.bottom()};
   const ScreenRect now{client.left(), client.top(), client.left() + client.width(), client.top() + client.height()};
   const auto fitted = FitFrameOnScreen(now, margins, AvailableArea(frame.center()));
-  if (fitted && *fitted != now)
+  if (!fitted || *fitted == now) return;
+  if (mayShrink) {
     setGeometry(fitted->left, fitted->top, fitted->right - fitted->left, fitted->bottom - fitted->top);
+  } else {
+    move(frame.topLeft() + QPoint(fitted->left - now.left, fitted->top - now.top));
+  }
 }
 
 void CMainFrame::RestoreWindowState() {
