@@ -10,7 +10,7 @@ import subprocess
 import tempfile
 import unittest
 
-from private_cups import QUEUE, CupsUnavailable, PrivateCups
+from private_cups import QUEUE, start_for_tests
 
 CLI = os.environ.get("TARVO_CLI", "tarvo-cli")
 SAMPLES = os.environ.get("TARVO_SAMPLES", "samples")
@@ -37,12 +37,7 @@ class ReadmeExamplesTest(unittest.TestCase):
     def setUpClass(cls):
         cls.tmp = tempfile.mkdtemp(prefix="tarvo-readme-")
         os.chmod(cls.tmp, 0o755)  # the queue's filters run as lp
-        cls.cups = PrivateCups(os.path.join(cls.tmp, "cups"))
-        try:
-            cls.cups.start()
-            cls.unavailable = None
-        except CupsUnavailable as e:
-            cls.unavailable = str(e)
+        cls.cups, cls.unavailable = start_for_tests(os.path.join(cls.tmp, "cups"))
 
     @classmethod
     def tearDownClass(cls):
