@@ -178,7 +178,8 @@ TEST_F(BrowserTest, AFileThatCannotBeShownIsNamedWithItsReasonWithoutABox) {
     EXPECT_EQ(window->windowTitle(), name) << "the window is named after the file";
     const QImage screen = window->View().grab().toImage();
     EXPECT_TRUE(BannerLineAt(screen, 18)) << name << ": the banner's second line, the reason";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return h.Frame().statusBar()->currentMessage() == status; }, 2000))
+    const QString said = QString::fromUtf8(status);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return h.Frame().statusBar()->currentMessage() == said; }, 2000))
         << name << ": " << h.Frame().statusBar()->currentMessage().toStdString();
   }
   EXPECT_TRUE(h.prompts.shown.empty()) << h.prompts.shown.front();

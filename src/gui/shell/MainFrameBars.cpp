@@ -123,9 +123,9 @@ void CMainFrame::CreateMenus() {
   // The same for the page keys, which would take PageUp and PageDown from the
   // file list and the tree; with Ctrl they page from anywhere in the window.
   for (int page : {kPreviousDocument, kNextDocument}) actions_->Action(page)->setShortcutContext(Qt::WidgetShortcut);
-  for (const auto& [key, step] : {std::pair{Qt::Key_PageUp, -1}, std::pair{Qt::Key_PageDown, +1}}) {
-    auto* shortcut = new QShortcut(QKeySequence(Qt::ControlModifier | key), this);
-    connect(shortcut, &QShortcut::activated, this, [this, step] { OnPageKey(step); });
+  for (const std::pair<Qt::Key, int>& page : {std::pair{Qt::Key_PageUp, -1}, std::pair{Qt::Key_PageDown, +1}}) {
+    auto* shortcut = new QShortcut(QKeySequence(Qt::ControlModifier | page.first), this);
+    connect(shortcut, &QShortcut::activated, this, [this, step = page.second] { OnPageKey(step); });
   }
   for (int filter = kExtensionFilterFirst; filter <= kExtensionFilterLast; ++filter) {
     actions_->Action(filter)->setCheckable(true);
