@@ -57,6 +57,7 @@ class JwcSingleBrowse : public tarvo::BrowserHost {
   void LoadIntoBrowseWindow(const std::string&) override {}
   void OpenContainer(const std::string&) override {}
   void ShowBrowsePage(int) override {}
+  void OpenInEditMode(const std::string&) override {}
 };
 
 // Names as a drawing folder holds them: drawings and the files beside them.

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "platform/DesktopOpen.h"
+#include "platform/DefaultApplication.h"
 #include "platform/SafeFileWrite.h"
 
 namespace tarvo {
@@ -15,7 +15,9 @@ CreatedFile DesktopShellServices::CreateTemporaryFile(std::string_view prefix, s
   return WriteNewUniqueFile(QFile::encodeName(QDir::tempPath()).toStdString(), prefix, suffix, bytes);
 }
 
-bool DesktopShellServices::OpenWithAssociatedProgram(const std::string& path) { return OpenWithDesktop(path); }
+AssociatedOpen DesktopShellServices::OpenWithAssociatedProgram(const std::string& path) {
+  return OpenWithDefaultApplication(path);
+}
 
 bool DesktopShellServices::DeleteFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 

@@ -10,7 +10,7 @@ class DesktopShellServices final : public ShellServices {
  public:
   CreatedFile CreateTemporaryFile(std::string_view prefix, std::string_view suffix,
                                   std::span<const std::uint8_t> bytes) override;
-  bool OpenWithAssociatedProgram(const std::string& path) override;
+  AssociatedOpen OpenWithAssociatedProgram(const std::string& path) override;
   bool DeleteFile(const std::string& path) override;
 };
 

@@ -16,6 +16,7 @@
 
 #include "core/browser/BrowserPaths.h"
 #include "core/browser/FileUri.h"
+#include "platform/DefaultApplication.h"
 #include "platform/DesktopOpen.h"
 #include "platform/HomeTrash.h"
 #include "platform/RenameWithoutReplacing.h"
@@ -126,7 +127,9 @@ bool FileSystemNamespace::MoveToTrash(const std::string& path) {
   return MoveToHomeTrash(path);
 }
 
-bool FileSystemNamespace::OpenWithAssociatedProgram(const std::string& path) { return OpenWithDesktop(path); }
+AssociatedOpen FileSystemNamespace::OpenWithAssociatedProgram(const std::string& path) {
+  return OpenWithDefaultApplication(path);
+}
 
 bool FileSystemNamespace::ShowFolder(const std::string& folder) { return OpenWithDesktop(folder); }
 

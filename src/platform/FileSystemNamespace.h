@@ -25,7 +25,7 @@ class FileSystemNamespace final : public FolderNamespace {
   std::string IconName(const std::string& path, bool folder) const override;
   RenameOutcome Rename(const std::string& from, const std::string& to) override;
   bool MoveToTrash(const std::string& path) override;
-  bool OpenWithAssociatedProgram(const std::string& path) override;
+  AssociatedOpen OpenWithAssociatedProgram(const std::string& path) override;
   bool ShowFolder(const std::string& folder) override;
   void CopyPathToClipboard(const std::string& path) override;
 

@@ -255,6 +255,17 @@ Sandboxing Relaxed
         self.stop()
 
 
+def start_for_tests(folder):
+    """A started server in folder, and None; or a server not started and the
+    reason, for the tests to skip with."""
+    cups = PrivateCups(folder)
+    try:
+        cups.start()
+        return cups, None
+    except CupsUnavailable as e:
+        return cups, str(e)
+
+
 def main(argv):
     if len(argv) != 3 or argv[1] not in ("start", "reset", "stop"):
         print("usage: private_cups.py start|reset|stop DIR", file=sys.stderr)

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -21,6 +22,7 @@
 #include "PostedInput.h"
 #include "core/browser/BrowseGrid.h"
 #include "core/model/CommandIds.h"
+#include "gui/browser/CShellFileList.h"
 #include "gui/browser/CWorkspaceBar.h"
 #include "gui/views/CJwChildFrame.h"
 #include "gui/views/CJwView.h"
@@ -30,6 +32,14 @@ namespace tarvo::testing {
 namespace {
 
 using namespace commands;
+
+// Whether the row y of a view's banner holds its white: a banner line stands there.
+bool BannerLineAt(const QImage& screen, int y) {
+  for (int x = 0; x < 40; ++x) {
+    if (screen.pixelColor(x, y) == QColor(Qt::white)) return true;
+  }
+  return false;
+}
 
 class BrowseGridTest : public ::testing::Test {
  protected:
@@ -215,6 +225,22 @@ TEST_F(BrowseGridTest, TheContextMenuMovesDrawingsIntoOrdinaryWindows) {
   EXPECT_EQ(moved->Document().PathName(), second);
   EXPECT_FALSE(grid[1]->Document().IsLoaded()) << "the cell is emptied";
   EXPECT_EQ(h.app->State().browseMode, 2) << "the grid stays";
+  EXPECT_EQ(Area().currentSubWindow(), moved) << "the new window comes to the front";
+  EXPECT_EQ(Area().subWindowList(QMdiArea::StackingOrder).back(), moved);
+  // The Window menu lists what is really open: the emptied cell has lost the drawing's name.
+  QMenu* windowMenu = nullptr;
+  for (QMenu* menu : h.Frame().findChildren<QMenu*>()) {
+    if (menu->title() == QStringLiteral("ｳｨﾝﾄﾞｳ(&W)") && menu->isVisibleTo(&h.Frame()) == false) windowMenu = menu;
+  }
+  ASSERT_NE(windowMenu, nullptr);
+  emit windowMenu->aboutToShow();
+  QStringList listed;
+  for (QAction* action : windowMenu->actions()) {
+    if (action->isCheckable() && CommandIdOf(action) == 0) listed << action->text();
+  }
+  const QString movedName = QFileInfo(QString::fromStdString(second)).fileName();
+  EXPECT_EQ(listed.filter(movedName).size(), 1) << listed.join(" | ").toStdString();
+  EXPECT_EQ(grid[1]->windowTitle(), "新規図面");
 
   ChooseFromContextMenu(*grid[0], "このページの全ファイルを編集モードで開く");
   EXPECT_EQ(h.app->State().browseMode, kEditModeBrowse);
@@ -231,6 +257,109 @@ TEST_F(BrowseGridTest, TheContextMenuMovesDrawingsIntoOrdinaryWindows) {
   EXPECT_TRUE(h.Frame().Actions().Action(kWindowTile)->isEnabled());
   EXPECT_TRUE(h.Frame().Actions().Action(kEditMode)->isChecked());
   EXPECT_TRUE(h.prompts.shown.empty());
+}
+
+void PostKey(QWidget* target, int key) {
+  QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+  QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+  ProcessEvents();
+}
+
+// PageDown and PageUp in a drawing window page the grid; with Ctrl they do
+// so wherever the focus is (here the file list); the Window menu shows them.
+TEST_F(BrowseGridTest, ThePageKeysPageTheGrid) {
+  h.Frame().OnCommand(32780);  // 2 x 2: pages 0 to 2 of the twelve drawings
+  ProcessEvents();
+  const std::vector<CJwChildFrame*> grid = GridWindows();
+  ASSERT_EQ(grid.size(), 4u);
+  const auto firstShown = [&] { return grid[0]->Document().SourcePath(); };
+  ASSERT_EQ(firstShown(), Folder("grid/d01.jwc"));
+  PostKey(&grid[2]->View(), Qt::Key_PageDown);
+  EXPECT_EQ(firstShown(), Folder("grid/d05.jwc"));
+  PostKey(&grid[2]->View(), Qt::Key_PageDown);
+  EXPECT_EQ(firstShown(), Folder("grid/d09.jwc"));
+  PostKey(&grid[2]->View(), Qt::Key_PageDown);
+  EXPECT_EQ(firstShown(), Folder("grid/d09.jwc")) << "the last page stays";
+  PostKey(&grid[2]->View(), Qt::Key_PageUp);
+  EXPECT_EQ(firstShown(), Folder("grid/d05.jwc"));
+
+  CShellFileList& list = h.Frame().Workspace().ListView();
+  list.setFocus();
+  QTest::keyClick(&list, Qt::Key_PageUp, Qt::ControlModifier);
+  EXPECT_EQ(firstShown(), Folder("grid/d01.jwc"));
+  QTest::keyClick(&list, Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_EQ(firstShown(), Folder("grid/d05.jwc"));
+
+  QAction* next = h.Frame().Actions().Action(kNextDocument);
+  QAction* previous = h.Frame().Actions().Action(kPreviousDocument);
+  EXPECT_EQ(next->shortcut(), QKeySequence(Qt::Key_PageDown));
+  EXPECT_EQ(previous->shortcut(), QKeySequence(Qt::Key_PageUp));
+  bool listed = false;
+  for (QMenu* menu : h.Frame().findChildren<QMenu*>()) {
+    if (menu->title() == QStringLiteral("ｳｨﾝﾄﾞｳ(&W)")) listed |= menu->actions().contains(next);
+  }
+  EXPECT_TRUE(listed) << "the Window menu shows the page commands with their keys";
+}
+
+// In single browse they move to the next or previous drawing of the file list.
+TEST_F(BrowseGridTest, InSingleBrowseThePageKeysGoThroughTheFileList) {
+  CShellFileList& list = h.Frame().Workspace().ListView();
+  list.setCurrentIndex(list.model()->index(0, 0));
+  ProcessEvents();
+  auto* window = qobject_cast<CJwChildFrame*>(Area().currentSubWindow());
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->Document().SourcePath(), Folder("grid/d01.jwc"));
+  PostKey(&window->View(), Qt::Key_PageDown);
+  EXPECT_EQ(window->Document().SourcePath(), Folder("grid/d02.jwc"));
+  PostKey(&window->View(), Qt::Key_PageDown);
+  EXPECT_EQ(window->Document().SourcePath(), Folder("grid/d03.jwc"));
+  PostKey(&window->View(), Qt::Key_PageUp);
+  EXPECT_EQ(window->Document().SourcePath(), Folder("grid/d02.jwc"));
+  EXPECT_EQ(list.currentIndex().row(), 1) << "the list follows";
+  EXPECT_EQ(Windows().size(), 1u);
+}
+
+// An ordinary window maximised in edit mode does not make the grid's windows
+// maximised one at a time: each takes its cell.
+TEST_F(BrowseGridTest, GridWindowsTakeTheirCellsOverAMaximisedWindow) {
+  h.Frame().OnCommand(kEditMode);
+  CJwDoc* ordinary = h.app->OpenOrdinaryDocument(QString::fromStdString(Folder("grid/d01.jwc")));
+  ASSERT_NE(ordinary, nullptr);
+  Area().currentSubWindow()->showMaximized();
+  ProcessEvents();
+  h.Frame().OnCommand(32780);  // 2 x 2
+  ProcessEvents();
+  const std::vector<CJwChildFrame*> grid = GridWindows();
+  ASSERT_EQ(grid.size(), 4u);
+  for (std::size_t k = 0; k < grid.size(); ++k) {
+    EXPECT_FALSE(grid[k]->isMaximized()) << k;
+    EXPECT_EQ(grid[k]->geometry(), ExpectedCell(static_cast<int>(k))) << k;
+  }
+  PostKey(&grid[0]->View(), Qt::Key_PageDown);  // paging activates each window in turn
+  for (std::size_t k = 0; k < grid.size(); ++k) EXPECT_FALSE(grid[k]->isMaximized()) << k;
+}
+
+// A cell whose file cannot be shown names it with the reason; the page goes
+// on with the next cell and no box stops it.
+TEST_F(BrowseGridTest, ACellThatCannotShowItsFileSaysWhy) {
+  ASSERT_TRUE(QDir(h.Folder()).mkpath("bad"));
+  h.WriteDrawing("bad/a.jwc");
+  fixtures::WriteBytes(Folder("bad/b.jwc"), {});
+  h.WriteDrawing("bad/c.jwc");
+  h.Frame().OnCommand(kRefresh);  // the tree reads the new folder
+  ASSERT_TRUE(h.Frame().Workspace().Tree().SelectPath(Folder("bad")));
+  h.Frame().OnCommand(32780);  // 2 x 2
+  ProcessEvents();
+  const std::vector<CJwChildFrame*> grid = GridWindows();
+  ASSERT_EQ(grid.size(), 4u);
+  EXPECT_EQ(LoadedCount(grid), 2);
+  EXPECT_FALSE(grid[1]->Document().IsLoaded());
+  EXPECT_EQ(grid[1]->windowTitle(), "b.jwc");
+  const QImage cell = grid[1]->View().grab().toImage();
+  EXPECT_TRUE(BannerLineAt(cell, 6)) << "the banner with the name";
+  EXPECT_TRUE(BannerLineAt(cell, 18)) << "and the reason";
+  EXPECT_FALSE(BannerLineAt(grid[3]->View().grab().toImage(), 6)) << "the empty cell says nothing";
+  EXPECT_TRUE(h.prompts.shown.empty()) << h.prompts.shown.front();
 }
 
 TEST_F(BrowseGridTest, TheAutomationOpensDrawingsAndClosesTheBrowseWindows) {

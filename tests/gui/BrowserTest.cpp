@@ -3,14 +3,20 @@
 // a drawing clicked in the list appearing in the browse window.
 #include <gtest/gtest.h>
 
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "GuiHarness.h"
@@ -48,6 +54,14 @@ void PostKey(QWidget* widget, int key, const QString& text = {}) {
   QCoreApplication::postEvent(widget, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
   QCoreApplication::postEvent(widget, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
   ProcessEvents();
+}
+
+// Whether the row y of a view's banner holds its white: a banner line stands there.
+bool BannerLineAt(const QImage& screen, int y) {
+  for (int x = 0; x < 40; ++x) {
+    if (screen.pixelColor(x, y) == QColor(Qt::white)) return true;
+  }
+  return false;
 }
 
 class BrowserTest : public ::testing::Test {
@@ -136,6 +150,85 @@ TEST_F(BrowserTest, ClickingADrawingShowsItInTheBrowseWindowAndTheKeysStayInTheL
   EXPECT_TRUE(h.prompts.shown.empty());
 }
 
+// Flipping through a folder with files that cannot be shown stops at no box:
+// the browse window names each file with the reason, and so does the status bar.
+TEST_F(BrowserTest, AFileThatCannotBeShownIsNamedWithItsReasonWithoutABox) {
+  ASSERT_TRUE(QDir(h.Folder()).mkpath("mixed"));
+  fixtures::WriteBytes(Folder("mixed/empty.jwc"), {});
+  fixtures::WriteBytes(Folder("mixed/letter.jwc"), {'D', 'e', 'a', 'r'});
+  fixtures::DrawingFields cut;
+  cut.truncateBy = 10;
+  fixtures::WriteBytes(Folder("mixed/truncated.jwc"), fixtures::BuildDrawing(cut));
+  h.WriteDrawing("mixed/good.jwc");
+  ASSERT_TRUE(Bar().Tree().SelectPath(Folder("mixed")));
+  struct Case {
+    const char* name;
+    const char* status;
+  };
+  for (const auto& [name, status] : std::initializer_list<Case>{
+           {"empty.jwc", "empty.jwc: JWC 図面、JWK シンボル、TVO ファイルのいずれでもありません"},
+           {"letter.jwc", "letter.jwc: JWC 図面、JWK シンボル、TVO ファイルのいずれでもありません"},
+           {"truncated.jwc", "truncated.jwc: ファイルの読込に失敗しました ファイルが破損している可能性もあります"},
+       }) {
+    ClickRow(name);
+    ASSERT_EQ(Documents().size(), 1u);
+    CJwDoc* shown = Documents().front();
+    EXPECT_FALSE(shown->IsLoaded()) << name;
+    auto* window = qobject_cast<CJwChildFrame*>(h.Frame().MdiArea().subWindowList().front());
+    EXPECT_EQ(window->windowTitle(), name) << "the window is named after the file";
+    const QImage screen = window->View().grab().toImage();
+    EXPECT_TRUE(BannerLineAt(screen, 18)) << name << ": the banner's second line, the reason";
+    const QString said = QString::fromUtf8(status);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return h.Frame().statusBar()->currentMessage() == said; }, 2000))
+        << name << ": " << h.Frame().statusBar()->currentMessage().toStdString();
+  }
+  EXPECT_TRUE(h.prompts.shown.empty()) << h.prompts.shown.front();
+  ClickRow("good.jwc");
+  EXPECT_TRUE(Documents().front()->IsLoaded());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return h.Frame().statusBar()->currentMessage().isEmpty(); }, 2000))
+      << "the last reason goes with the file";
+}
+
+// The bar's edge, dragged as a user does, makes it as narrow as 180 pixels
+// (tabs of 54) and, further, as 10; its tabs never hold it wider.
+TEST_F(BrowserTest, TheBarsEdgeDragMakesItNarrowAsTheTabsShrink) {
+  CWorkspaceBar& bar = Bar();
+  const auto dragEdgeTo = [&](int width) {
+    QWidget& frame = h.Frame();
+    const int y = bar.geometry().center().y();
+    // The separator lies just right of the bar; it moves as far as the pointer.
+    const QPoint from(bar.geometry().right() + 2, y), to(from.x() + width - bar.width(), y);
+    const QPointF global(frame.mapToGlobal(from)), globalTo(frame.mapToGlobal(to));
+    // The frame moves the separator on a timer after each move: each step runs before the next.
+    for (QMouseEvent* event :
+         {new QMouseEvent(QEvent::MouseMove, from, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier),
+          new QMouseEvent(QEvent::MouseButtonPress, from, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier),
+          new QMouseEvent(QEvent::MouseMove, to, globalTo, Qt::NoButton, Qt::LeftButton, Qt::NoModifier),
+          new QMouseEvent(QEvent::MouseButtonRelease, to, globalTo, Qt::LeftButton, Qt::NoButton, Qt::NoModifier)}) {
+      QCoreApplication::postEvent(&frame, event);
+      ProcessEvents();
+    }
+  };
+  dragEdgeTo(180);
+  EXPECT_EQ(bar.width(), 180);
+  EXPECT_EQ(Bar().Tabs().width(), 172) << "the tab control is 8 pixels narrower than the bar";
+  EXPECT_EQ(Bar().Tabs().tabBar()->tabRect(0).width(), 54);
+  dragEdgeTo(2);
+  EXPECT_EQ(bar.width(), kMinimumWorkspaceBarWidth) << "neither the tabs nor the title hold it wider";
+
+  // Wide again, the title's own buttons float and close the bar.
+  dragEdgeTo(260);
+  auto* title = bar.titleBarWidget();
+  ASSERT_NE(title, nullptr);
+  const QList<QToolButton*> buttons = title->findChildren<QToolButton*>();
+  ASSERT_EQ(buttons.size(), 2);
+  for (QToolButton* button : buttons) EXPECT_TRUE(button->isVisible());
+  PostClick(buttons[1], buttons[1]->rect().center());
+  EXPECT_FALSE(bar.isVisible()) << "closed";
+  h.Frame().UpdateCommandUI();
+  EXPECT_FALSE(h.Frame().Actions().Action(32840)->isChecked());
+}
+
 TEST_F(BrowserTest, TheFilterCommandsRefillTheListAndShowTheirChecks) {
   ASSERT_TRUE(Bar().Tree().SelectPath(Folder("plans")));
   h.Frame().OnCommand(32773);  // JWC: "all" goes off
@@ -214,6 +307,49 @@ TEST_F(BrowserTest, RenameThroughTheLabelEditAndItsRefusal) {
             "「plan.jwc」という名前のファイルまたはフォルダが既にあります。\n別の名前を指定してください。");
   EXPECT_TRUE(Rows().contains("memo.txt")) << "the row keeps its old text";
   EXPECT_TRUE(QFile::exists(QDir(h.Folder()).filePath("plans/memo.txt")));
+}
+
+// A folder of the tree is renamed from its item menu in place, as the file
+// manager would; the computer offers no rename and cannot be a favourite.
+TEST_F(BrowserTest, AFolderIsRenamedFromTheTreesMenuAndTheComputerIsNoFavourite) {
+  ASSERT_TRUE(Bar().Tree().SelectPath(Folder("plans/2024")));
+  CShellFolderTree& tree = Bar().TreeView();
+  const QModelIndex year = tree.currentIndex();
+  QStringList offered;
+  // The menu runs its own loop: the user chooses once it is up.
+  QTimer choose;
+  choose.setInterval(5);
+  QObject::connect(&choose, &QTimer::timeout, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    choose.stop();
+    for (QAction* action : menu->actions()) offered << action->text();
+    for (QAction* action : menu->actions()) {
+      if (action->text() == QString::fromUtf8(browsertexts::kRename)) menu->setActiveAction(action);
+    }
+    QTest::keyClick(menu, Qt::Key_Return);  // chosen as from the keyboard
+  });
+  choose.start();
+  QCoreApplication::postEvent(tree.viewport(),
+                              new QContextMenuEvent(QContextMenuEvent::Mouse, tree.visualRect(year).center()));
+  ProcessEvents();
+  EXPECT_TRUE(offered.contains(QString::fromUtf8(browsertexts::kRename))) << offered.join(" ").toStdString();
+  auto* editor = tree.findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr) << "the label edit started";
+  editor->setText("2025");
+  PostKey(editor, Qt::Key_Return);
+  EXPECT_TRUE(QFileInfo(QDir(h.Folder()).filePath("plans/2025")).isDir());
+  EXPECT_EQ(tree.currentIndex().data().toString(), "2025");
+  EXPECT_EQ(h.Frame().GetCurrentFolderPath(), Folder("plans/2025"));
+  EXPECT_TRUE(h.prompts.shown.empty());
+
+  Bar().Tree().Select(Bar().Tree().Root()->Children()[1].get());
+  ASSERT_EQ(Bar().Tree().Current()->Kind(), FolderItemKind::Computer);
+  EXPECT_EQ(h.Frame().GetCurrentFolderPath(), "");
+  h.Frame().OnCommand(33080);
+  ASSERT_EQ(h.prompts.shown.size(), 1u) << "no dialog: the message only";
+  EXPECT_EQ(h.prompts.shown[0], browsertexts::kCannotAddFolder);
+  EXPECT_FALSE(h.settings.ReadString("BestFolder", "0_F").has_value());
 }
 
 TEST_F(BrowserTest, ADragOffersTheFilesAsAddresses) {

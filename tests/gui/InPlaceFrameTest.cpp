@@ -25,6 +25,7 @@
 #include "core/document/DocumentMessages.h"
 #include "core/document/DocumentServerClassId.h"
 #include "core/shell/ShellTexts.h"
+#include "core/shell/StartupSequence.h"
 #include "core/shell/ToolBarLayout.h"
 #include "core/views/EmbeddedWriteBack.h"
 #include "fixtures/DocumentHarness.h"
@@ -235,11 +236,11 @@ TEST_F(InPlaceFrameTest, AFifoOnTheCommandLineIsRefusedWithoutWaiting) {
   const QString fifo = QDir(folder.path()).filePath("drawing.jwc");
   ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0644), 0);
   EmbeddedApp e(folder.path());
-  EXPECT_FALSE(e.app->InitInstance({fifo}, false).run);
+  EXPECT_TRUE(e.app->InitInstance({fifo}, false).run) << "the program goes on with its browse window";
   ProcessEvents();
   ASSERT_EQ(e.prompts.shown.size(), 1u);
   EXPECT_EQ(e.prompts.shown[0],
-            messages::CannotOpenMessage(QFileInfo(fifo).absoluteFilePath().toStdString(), FileProblem::NotRegularFile));
+            FilesNotOpenedMessage({{fifo.toStdString(), messages::FileProblemText(FileProblem::NotRegularFile)}}));
 }
 
 TEST_F(InPlaceFrameTest, ALayerPressActsOnTheDocumentShowsOnTheFramesBarsAndMarksItModified) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "GuiHarness.h"
@@ -102,6 +105,40 @@ TEST_F(LayerBarTest, ActivatingAWindowShowsItsDocumentsStates) {
   ProcessEvents();
   EXPECT_EQ(Image(h.Frame().LayerGroupBar(), 9), 32 + 9);
   EXPECT_EQ(Image(h.Frame().LayerGroupBar(), 0), 16);
+}
+
+// The pointer goes over a layer button and away: the status bar's prompt
+// and the button's hover frame go with it, also when the button was
+// disabled meanwhile (the drawing closed under the pointer).
+TEST_F(LayerBarTest, ThePromptAndTheHoverFrameGoWhenThePointerLeaves) {
+  CLayerToolBar& bar = h.Frame().LayerBar();
+  auto* button = qobject_cast<QToolButton*>(bar.widgetForAction(bar.ButtonAction(2 + 4)));
+  ASSERT_NE(button, nullptr);
+  for (const int closeMeanwhile : {0, 1, 2}) {
+    QTest::mouseMove(button, button->rect().center());
+    ProcessEvents();
+    ASSERT_EQ(h.Frame().statusBar()->currentMessage(), "ﾚｲﾔｰ4");
+    ASSERT_TRUE(button->underMouse());
+    if (closeMeanwhile == 2) {
+      // A dialog comes up over the pointer; the pointer leaves while it is up.
+      QDialog dialog(&h.Frame());
+      QTimer::singleShot(50, [&] {
+        QTest::mouseMove(&dialog, QPoint(5, 5));
+        dialog.accept();
+      });
+      dialog.exec();
+      ProcessEvents();
+    } else if (closeMeanwhile == 1) {
+      h.app->CloseAllDocuments();
+      ProcessEvents();
+      h.Frame().UpdateCommandUI();
+      ASSERT_FALSE(button->isEnabled());
+    }
+    QTest::mouseMove(&h.Frame().MdiArea(), QPoint(300, 300));
+    ProcessEvents();
+    EXPECT_EQ(h.Frame().statusBar()->currentMessage(), "") << (closeMeanwhile ? "closed meanwhile" : "");
+    EXPECT_FALSE(button->underMouse()) << (closeMeanwhile ? "closed meanwhile" : "");
+  }
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QDir>
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
@@ -134,6 +136,64 @@ TEST_F(MainFrameTest, StatusPanesGoBlankWhenTheLastDrawingCloses) {
   EXPECT_EQ(PaneTexts(), (QStringList{"", ""}));
   EXPECT_FALSE(h.Frame().Pane(59143)->isEnabled());
   EXPECT_FALSE(h.Frame().Pane(59144)->isEnabled());
+}
+
+// Another program's window takes the focus: the frame still follows its
+// current drawing window (title, layer bars, property button, panes).
+TEST_F(MainFrameTest, TheFrameFollowsItsDrawingWindowWhileAnotherWindowIsActive) {
+  h.app->OpenOrdinaryDocument(h.WriteDrawing("plan.jwc"));
+  h.Frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&h.Frame()));
+  h.Frame().UpdateCommandUI();
+  const QString title = h.Frame().windowTitle();
+  ASSERT_TRUE(title.contains("[plan.jwc]")) << title.toStdString();
+  ASSERT_EQ(PaneTexts(), (QStringList{"A3 , S = 1/100  ", "出力倍率 70.00 %"}));
+
+  QWidget other;
+  other.setWindowTitle("another program");
+  other.resize(200, 100);
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  ASSERT_FALSE(h.Frame().isActiveWindow());
+  // The application as a whole has lost the focus, as the platform says
+  // when a window of another program becomes the active one.
+  QCoreApplication::postEvent(qApp, new QEvent(QEvent::ApplicationDeactivate));
+  QCoreApplication::processEvents();
+  QTest::qWait(300);  // the frame's idle update runs meanwhile
+  EXPECT_EQ(h.Frame().windowTitle(), title);
+  EXPECT_EQ(PaneTexts(), (QStringList{"A3 , S = 1/100  ", "出力倍率 70.00 %"}));
+  EXPECT_TRUE(h.Frame().LayerGroupBar().ButtonAction(2)->isEnabled());
+  EXPECT_TRUE(h.Frame().LayerBar().ButtonAction(2)->isEnabled());
+  EXPECT_TRUE(h.Frame().Actions().Action(32771)->isEnabled()) << "the draw property button";
+  EXPECT_EQ(h.Frame().ActiveDocument()->PathName(), QDir(folder.path()).filePath("plan.jwc").toStdString());
+}
+
+// The Help menu opens the manual in a window: the text of "man tarvo", with
+// its sections for the mouse and the keys.
+TEST_F(MainFrameTest, TheHelpMenuShowsTheManualWithTheMouseAndTheKeys) {
+  QAction* manual = h.Frame().Actions().Action(33304);
+  EXPECT_EQ(manual->shortcut(), QKeySequence(Qt::Key_F1));
+  QMenu* help = nullptr;
+  for (QMenu* menu : h.Frame().findChildren<QMenu*>()) {
+    if (menu->title() == QStringLiteral("ﾍﾙﾌﾟ(&H)") && menu->actions().contains(manual)) help = menu;
+  }
+  ASSERT_NE(help, nullptr) << "in the Help menu";
+  manual->trigger();
+  ProcessEvents();
+  auto* window = h.Frame().findChild<QDialog*>(QStringLiteral("ManualWindow"));
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  auto* text = window->findChild<QTextBrowser*>();
+  ASSERT_NE(text, nullptr);
+  const QString shown = text->toPlainText();
+  for (const char* part :
+       {"MOUSE", "KEYS", "Both buttons", "Middle button drag", "Wheel", "PageDown", "Home", "1, 3, 4, 5"}) {
+    EXPECT_TRUE(shown.contains(QString::fromUtf8(part))) << part;
+  }
+  manual->trigger();
+  ProcessEvents();
+  EXPECT_EQ(h.Frame().findChildren<QDialog*>(QStringLiteral("ManualWindow")).size(), 1) << "one window";
 }
 
 TEST_F(MainFrameTest, TheLockKeyPanesShowWhichKeysAreLocked) {

@@ -19,6 +19,18 @@ void PostClick(QWidget* target, QPoint at, Qt::MouseButton button, Qt::KeyboardM
   ProcessEvents();
 }
 
+void PostDoubleClick(QWidget* target, QPoint at) {
+  const QPoint global = target->mapToGlobal(at);
+  const auto post = [&](QEvent::Type type, Qt::MouseButtons held) {
+    QCoreApplication::postEvent(target, new QMouseEvent(type, at, global, Qt::LeftButton, held, Qt::NoModifier));
+  };
+  post(QEvent::MouseButtonPress, Qt::LeftButton);
+  post(QEvent::MouseButtonRelease, Qt::NoButton);
+  post(QEvent::MouseButtonDblClick, Qt::LeftButton);
+  post(QEvent::MouseButtonRelease, Qt::NoButton);
+  ProcessEvents();
+}
+
 void PostClickOnButton(QDialog& dialog, const QString& text) {
   for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
     if (button->text() == text) return PostClick(button, button->rect().center(), Qt::LeftButton);

@@ -10,6 +10,10 @@ namespace tarvo::testing {
 // Posts a press and a release at a point of target, then lets them run.
 void PostClick(QWidget* target, QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {});
 
+// Posts a double click of the left button, as the platform delivers one:
+// press, release, double click, release.
+void PostDoubleClick(QWidget* target, QPoint at);
+
 // Clicks the dialog's button with this text; a test failure when there is none.
 void PostClickOnButton(QDialog& dialog, const QString& text);
 

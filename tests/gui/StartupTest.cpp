@@ -9,6 +9,7 @@
 #include <QTreeWidgetItem>
 
 #include "GuiHarness.h"
+#include "gui/browser/CWorkspaceBar.h"
 #include "gui/views/DrawingWindowFactory.h"
 
 namespace tarvo::testing {
@@ -58,21 +59,60 @@ TEST_F(StartupTest, TheSplashShowsOverTheShownMainWindow) {
   EXPECT_TRUE(h.app->Splash()->isVisible());
 }
 
-// A file of the command line that cannot be opened says so, naming it, in a
-// box whose event loop runs while the main window is not yet shown; the
-// drawing opened before it still gets its three-quarter window.
-TEST_F(StartupTest, ABadFileNextToAGoodOneLeavesTheGoodOnesWindowItsSize) {
+// "tarvo a.jwc nope.jwc b.tvo": both good files open, each in its window of
+// three quarters; the bad one is named once, with its reason, in a message
+// that comes after the main window is on the screen (a box alone on the
+// screen would end the program as it closed).
+TEST_F(StartupTest, ABadFileAmongGoodOnesIsNamedOnceAndTheGoodOnesOpen) {
   GuiHarness h(folder.path());
-  const QString good = h.WriteDrawing("good.jwc");
-  const QString missing = QDir(folder.path()).filePath("missing.jwc");
-  h.prompts.whileShown = [](const std::string&) { ProcessEvents(); };
-  ASSERT_TRUE(h.Start({good, missing}).run);
+  const QString good = h.WriteDrawing("a.jwc");
+  const QString missing = QDir(folder.path()).filePath("nope.jwc");
+  const QString container = QDir(folder.path()).filePath("b.tvo");
+  h.compoundFiles.files[container.toStdString()] = {
+      "Contents", fixtures::BuildContainerStream(fixtures::BuildDrawing({})), {}};
+  bool frameShownWithMessage = false;
+  h.prompts.whileShown = [&](const std::string&) {
+    frameShownWithMessage = h.Frame().isVisible();
+    ProcessEvents();
+  };
+  ASSERT_TRUE(h.Start({good, missing, container}).run);
   ProcessEvents();
   ASSERT_EQ(h.prompts.shown.size(), 1u);
-  EXPECT_NE(h.prompts.shown[0].find(missing.toStdString()), std::string::npos) << h.prompts.shown[0];
-  const auto windows = h.Frame().MdiArea().subWindowList();
-  ASSERT_EQ(windows.size(), 1);
+  EXPECT_TRUE(frameShownWithMessage);
+  EXPECT_EQ(h.prompts.shown[0], "次のファイルを開けませんでした:\n\n" + missing.toStdString() +
+                                    "\n    ファイルまたはフォルダが見つかりません\n");
+  const auto windows = h.Frame().MdiArea().subWindowList(QMdiArea::CreationOrder);
+  ASSERT_EQ(windows.size(), 2);
+  EXPECT_EQ(DocumentOfWindow(windows[0])->PathName(), good.toStdString());
+  EXPECT_EQ(DocumentOfWindow(windows[1])->PathName(), container.toStdString());
   EXPECT_EQ(windows.front()->size(), h.Frame().MdiArea().viewport()->size() * 3 / 4);
+}
+
+// With nothing that opens the program still starts, with its empty browse
+// window; a folder opens the program with that folder chosen in the tree.
+TEST_F(StartupTest, NothingThatOpensOrAFolderStartsTheUsualWindowAndAFolderIsChosen) {
+  {
+    GuiHarness h(folder.path());
+    const QString missing = QDir(folder.path()).filePath("missing.jwc");
+    ASSERT_TRUE(h.Start({missing}).run);
+    EXPECT_TRUE(h.Frame().isVisible());
+    ASSERT_EQ(h.prompts.shown.size(), 1u);
+    EXPECT_NE(h.prompts.shown[0].find(missing.toStdString()), std::string::npos);
+    const auto windows = h.Frame().MdiArea().subWindowList();
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_TRUE(DocumentOfWindow(windows.front())->IsBrowseDocument());
+  }
+  QTemporaryDir other;
+  GuiHarness h(other.path());
+  ASSERT_TRUE(QDir(other.path()).mkpath("plans/east"));
+  h.WriteDrawing("plans/east/p1.jwc");
+  const QString plans = QDir(other.path()).filePath("plans/east");
+  ASSERT_TRUE(h.Start({plans}).run);
+  EXPECT_TRUE(h.prompts.shown.empty()) << h.prompts.shown.front();
+  EXPECT_EQ(h.Frame().GetCurrentFolderPath(), plans.toStdString());
+  ASSERT_EQ(h.Frame().Workspace().List().Rows().size(), 1u);
+  EXPECT_EQ(h.Frame().Workspace().List().Rows()[0].name, "p1.jwc");
+  EXPECT_EQ(h.Frame().MdiArea().subWindowList().size(), 1) << "the single browse window";
 }
 
 TEST_F(StartupTest, ADrawingPathOpensAnOrdinaryDocumentAndNoBrowseWindow) {
@@ -110,18 +150,13 @@ TEST_F(StartupTest, AutomationAndEmbeddingStartsKeepTheFrameHiddenWithoutSplash)
   EXPECT_TRUE(embedded.Frame().ProjectTreeItems().isEmpty()) << "no project tree items when embedded";
 }
 
-TEST_F(StartupTest, UnknownSwitchOrUnreadableFileEndsTheStart) {
+TEST_F(StartupTest, AnUnknownSwitchEndsTheStart) {
   GuiHarness usage(folder.path());
   const StartupResult result = usage.Start({"--bogus"});
   EXPECT_FALSE(result.run);
   EXPECT_EQ(result.exitCode, kUsageExitCode);
   ASSERT_EQ(usage.prompts.shown.size(), 1u);
   EXPECT_NE(usage.prompts.shown[0].find("--bogus"), std::string::npos);
-
-  QTemporaryDir other;
-  GuiHarness missing(other.path());
-  EXPECT_FALSE(missing.Start({QDir(other.path()).filePath("missing.jwc")}).run);
-  EXPECT_FALSE(missing.Frame().isVisible());
 }
 
 TEST_F(StartupTest, FirstRunAfterInstallationRecordsTheProgramFolderAndIgnoresThePlacement) {

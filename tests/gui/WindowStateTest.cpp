@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 
 #include "GuiHarness.h"
 #include "core/shell/WindowPlacement.h"
@@ -56,6 +57,13 @@ TEST_F(WindowStateTest, AFrameClosedMaximisedComesBackMaximised) {
   EXPECT_TRUE(second.Frame().isMaximized());
 }
 
+// The first start's size, fitted to the screen (the offscreen one is 800 x 800).
+QSize FirstRunSizeHere() {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const ScreenPoint size = FirstRunSize({area.left(), area.top(), area.right() + 1, area.bottom() + 1});
+  return {size.x, size.y};
+}
+
 TEST_F(WindowStateTest, ShiftOrAMalformedValueLeavesTheDefaultPlacement) {
   for (const auto& [text, shift] :
        {std::pair{"0:1:-1:-1:-1:-1:30:40:630:540", true}, std::pair{"0:1:-1:-1:-1:-1:30:40:630", false}}) {
@@ -63,7 +71,43 @@ TEST_F(WindowStateTest, ShiftOrAMalformedValueLeavesTheDefaultPlacement) {
     GuiHarness h(own.path());
     h.settings.WriteString("Settings", "WindowPos", text);
     ASSERT_TRUE(h.Start({}, shift).run);
-    EXPECT_EQ(h.Frame().size(), QSize(1024, 768)) << text;
+    EXPECT_EQ(h.Frame().size(), FirstRunSizeHere()) << text;
+  }
+}
+
+// A frame larger than the screen (1024 x 768 under a scale of two, say)
+// comes back with room for its title bar; restored from maximised it keeps
+// the title bar and the borders on the screen, and the placement stored on
+// close is that normal rectangle, never the maximised one.
+TEST_F(WindowStateTest, RestoredFromMaximisedTheTitleBarStaysOnTheScreen) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  for (const QRect stored : {area, QRect(area.topLeft(), area.size() * 2)}) {
+    QTemporaryDir own;
+    {
+      GuiHarness h(own.path());
+      h.settings.WriteString("Settings", "WindowPos",
+                             QStringLiteral("2:3:-1:-1:-1:-1:%1:%2:%3:%4")
+                                 .arg(stored.left())
+                                 .arg(stored.top())
+                                 .arg(stored.right() + 1)
+                                 .arg(stored.bottom() + 1)
+                                 .toStdString());
+      ASSERT_TRUE(h.Start({}).run);
+      ASSERT_TRUE(h.Frame().isMaximized());
+      h.Frame().showNormal();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return area.contains(h.Frame().frameGeometry()); }, 5000))
+          << "frame at " << h.Frame().frameGeometry().y() << " on an area from " << area.y();
+      EXPECT_LT(h.Frame().height(), area.height());
+      h.Frame().showMaximized();
+      ProcessEvents();
+      h.Frame().close();
+    }
+    GuiHarness next(own.path());
+    const auto placement = ParseWindowPlacement(next.settings.ReadString("Settings", "WindowPos").value_or(""));
+    ASSERT_TRUE(placement.has_value());
+    EXPECT_EQ(placement->flags & kRestoreToMaximised, kRestoreToMaximised);
+    EXPECT_GT(placement->top, area.top()) << "the normal rectangle leaves room for the title bar";
+    EXPECT_LT(placement->bottom - placement->top, area.height());
   }
 }
 
@@ -74,8 +118,8 @@ TEST_F(WindowStateTest, APlacementOffTheScreenComesBackOnItAndOneWithoutAreaGive
     QSize size;
   };
   for (const auto& [stored, size] : {Case{"0:1:-1:-1:-1:-1:5000:4000:5700:4500", QSize(700, 500)},
-                                     Case{"0:1:-1:-1:-1:-1:630:540:30:40", QSize(1024, 768)},
-                                     Case{"0:1:-1:-1:-1:-1:30:40:30:40", QSize(1024, 768)}}) {
+                                     Case{"0:1:-1:-1:-1:-1:630:540:30:40", FirstRunSizeHere()},
+                                     Case{"0:1:-1:-1:-1:-1:30:40:30:40", FirstRunSizeHere()}}) {
     QTemporaryDir own;
     GuiHarness h(own.path());
     h.settings.WriteString("Settings", "WindowPos", stored);

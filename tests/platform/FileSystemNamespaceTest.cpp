@@ -28,6 +28,7 @@ class SingleBrowseHost : public BrowserHost {
   void LoadIntoBrowseWindow(const std::string& path) override { loaded.push_back(path); }
   void OpenContainer(const std::string&) override {}
   void ShowBrowsePage(int) override {}
+  void OpenInEditMode(const std::string&) override {}
   unsigned filter = 1;
   std::vector<std::string> loaded;
 };

@@ -78,17 +78,36 @@ class PaintViewTest : public QObject {
   void browseDocumentShowsItsCaptionBanner() {
     ViewHarness h(true);
     QVERIFY(h.Load(CrossDrawing()));
-    const QImage picture = h.view->Picture();
-    // White banner behind black text at the top-left corner.
-    QCOMPARE(picture.pixelColor(1, 1), QColor(Qt::white));
+    // White banner behind black text at the top-left corner, over the picture.
+    QCOMPARE(h.PixelOnScreen({1, 1}), QColor(Qt::white));
+    const QImage screen = h.view->grab().toImage();
     bool text = false;
     for (int x = 0; x < 60; ++x) {
-      for (int y = 0; y < 12; ++y) text |= picture.pixelColor(x, y).lightness() < 64;
+      for (int y = 0; y < 12; ++y) text |= screen.pixelColor(x, y).lightness() < 64;
     }
     QVERIFY(text);
+    QCOMPARE(h.view->Picture().pixelColor(1, 1), QColor(Qt::black));  // the pass draws the drawing only
     ViewHarness plain(false);
     QVERIFY(plain.Load(CrossDrawing()));
-    QCOMPARE(plain.view->Picture().pixelColor(1, 1), QColor(Qt::black));
+    QCOMPARE(plain.PixelOnScreen({1, 1}), QColor(Qt::black));
+  }
+
+  // A browse window whose file could not be read names it and says why, in
+  // its banner, with no box to stop at.
+  void aFileThatCannotBeShownIsNamedWithTheReason() {
+    ViewHarness h(true);
+    h.documents.doc->SetQuietReads(true);
+    QVERIFY(!h.documents.doc->LoadFile(h.documents.File("empty.jwc", {})));
+    QVERIFY(h.documents.prompts.shown.empty());
+    const QImage screen = h.view->grab().toImage();
+    const auto whiteIn = [&](int y) {
+      for (int x = 0; x < 40; ++x) {
+        if (screen.pixelColor(x, y) == QColor(Qt::white)) return true;
+      }
+      return false;
+    };
+    for (int y = 0; y < 24; ++y) QVERIFY2(whiteIn(y), "two lines of banner: the name and the reason");
+    QVERIFY(!whiteIn(30));
   }
 
   // The crosshair follows moves that no gesture takes, spans the client

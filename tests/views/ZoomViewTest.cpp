@@ -119,6 +119,19 @@ class ZoomViewTest : public QObject {
     QCOMPARE(h.documents.doc->PreviousWindow(), before);
   }
 
+  // The banner of a browse window stays in its corner while the picture
+  // moves with the cursor.
+  void theBannerStaysInItsCornerDuringADrag() {
+    ViewHarness h(true);
+    QVERIFY(h.Load(CrossDrawing()));
+    QCOMPARE(h.PixelOnScreen({1, 1}), QColor(Qt::white));
+    PostMouse(*h.view, QEvent::MouseButtonPress, Qt::MiddleButton, Qt::MiddleButton, QPoint(150, 150));
+    PostMouse(*h.view, QEvent::MouseMove, Qt::NoButton, Qt::MiddleButton, QPoint(230, 210));
+    QCOMPARE(h.PixelOnScreen({1, 1}), QColor(Qt::white));
+    QVERIFY(h.PixelOnScreen({81, 61}) != QColor(Qt::white));  // no copy of it dragged along
+    PostMouse(*h.view, QEvent::MouseButtonRelease, Qt::MiddleButton, Qt::NoButton, QPoint(230, 210));
+  }
+
   // Without a drawing there is nothing to zoom.
   void nothingHappensWithoutADrawing() {
     ViewHarness h;

@@ -85,7 +85,7 @@ void BrowseWindows::ShowBrowsePage(int step) {
       ++next;
     } else {
       document->ClearDrawing(false);
-      document->RefreshViews();
+      document->RefreshViews(kChangeTitle);
     }
   }
   list_.loadingPath.clear();

@@ -11,6 +11,7 @@
 #include "core/browser/BrowseList.h"
 #include "core/browser/DocumentWindows.h"
 #include "core/platform/Prompts.h"
+#include "core/platform/ShellServices.h"
 #include "core/shell/ApplicationState.h"
 
 namespace tarvo {
@@ -49,8 +50,15 @@ class BrowseWindows {
   // the container did not open.
   CJwDoc* OpenContainer(const std::string& path);
 
-  // 33200: the browse document's drawing moves into an ordinary window.
+  // 33200: the browse document's drawing moves into an ordinary window,
+  // which comes to the front (in single browse the browse window closes and
+  // edit mode begins; in a grid the browse window is emptied).
   void OpenInEditMode(CJwDoc& document);
+  // The same for a file that may not be shown in a browse window.
+  void OpenInEditMode(const std::string& path);
+  // 33201: the drawing's file opened with the program the desktop associates
+  // with it; in an ordinary window here when that is this program, or none.
+  void OpenWithAssociatedProgram(CJwDoc& document, ShellServices& shell);
   // 33205: every drawing shown in a browse window opens in an ordinary
   // window; the browse windows close and the ordinary ones are tiled.
   void OpenAllInEditMode();

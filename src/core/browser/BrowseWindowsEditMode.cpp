@@ -1,12 +1,14 @@
-// Moving drawings from browse windows into ordinary (edit-mode) windows.
+// Moving drawings from browse windows into ordinary (edit-mode) windows, and
+// handing a browsed drawing to the program the desktop associates with it.
 #include "core/browser/BrowseWindows.h"
+#include "core/views/ExternalEdit.h"
 
 namespace tarvo {
 
-void BrowseWindows::OpenInEditMode(CJwDoc& document) {
+void BrowseWindows::OpenInEditMode(const std::string& path) {
   // The new document is an ordinary one.
   state_.creatingBrowseWindow = false;
-  CJwDoc* opened = windows_.OpenOrdinaryDocument(document.SourcePath());
+  CJwDoc* opened = windows_.OpenOrdinaryDocument(path);
   // A drawing that did not open stays where it is shown.
   if (opened == nullptr) return;
   if (state_.browseMode == kSingleBrowseMode) {
@@ -14,11 +16,34 @@ void BrowseWindows::OpenInEditMode(CJwDoc& document) {
     CloseBrowseWindows();
     return;
   }
-  // In a grid the new window goes behind the grid, and the browse window
-  // that showed the drawing is emptied: the file now lives in its window.
-  if (state_.browseMode >= 1) windows_.SendToBottom(*opened);
-  document.ClearDrawing(false);
-  document.RefreshViews();
+  // In a grid the browse window that showed the drawing is emptied (its
+  // title too): the file now lives in its own window, which comes to the front.
+  for (CJwDoc* document : windows_.Documents()) {
+    if (!document->IsBrowseDocument() || document->SourcePath() != path) continue;
+    document->ClearDrawing(false);
+    document->RefreshViews(kChangeTitle);
+  }
+  windows_.Activate(*opened);
+}
+
+void BrowseWindows::OpenInEditMode(CJwDoc& document) {
+  // A copy: emptying the document clears its path.
+  OpenInEditMode(std::string(document.SourcePath()));
+}
+
+void BrowseWindows::OpenWithAssociatedProgram(CJwDoc& document, ShellServices& shell) {
+  const std::string path = document.SourcePath();
+  const AssociatedOpen open = shell.OpenWithAssociatedProgram(path);
+  switch (open.outcome) {
+    case AssociatedOpen::Outcome::Started:
+      return;
+    case AssociatedOpen::Outcome::NotStarted:
+      prompts_.Show(CannotStartMessage(open), PromptButtons::Ok, PromptIcon::Information);
+      return;
+    case AssociatedOpen::Outcome::NoOther:
+      OpenInEditMode(path);
+      return;
+  }
 }
 
 void BrowseWindows::OpenAllInEditMode() {

@@ -16,6 +16,9 @@ class BrowserHost {
   // Closes every open document (asking about unsaved changes; the user may
   // cancel, and then nothing opens) and opens the container as an ordinary one.
   virtual void OpenContainer(const std::string& path) = 0;
+  // Opens a file in an ordinary window, as "編集モードで開く" does: the
+  // desktop associates this program (or none) with the file's type.
+  virtual void OpenInEditMode(const std::string& path) = 0;
   // Shows page 0 of the browse list (step 0) or pages on; called after every fill.
   virtual void ShowBrowsePage(int step) = 0;
 };

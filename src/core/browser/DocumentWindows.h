@@ -28,9 +28,6 @@ class DocumentWindows {
   virtual void Activate(CJwDoc& document) = 0;
   virtual void ActivateNextWindow() = 0;
   virtual void Maximise(CJwDoc& document) = 0;
-  // Puts the document's window at the bottom of the window order, without
-  // moving or sizing it.
-  virtual void SendToBottom(CJwDoc& document) = 0;
   // Places the windows side by side.
   virtual void TileVertically() = 0;
   // The folder tree selects its folder again, so that the file list fills anew.

@@ -4,6 +4,7 @@
 #include "core/browser/BrowserTexts.h"
 #include "core/browser/ExtensionFilter.h"
 #include "core/shell/ApplicationState.h"
+#include "core/views/ExternalEdit.h"
 
 namespace tarvo {
 
@@ -69,10 +70,30 @@ void FileList::OnRowSelected(std::size_t row) {
   }
 }
 
+std::optional<std::size_t> FileList::DrawingRowNear(std::optional<std::size_t> current, int step) const {
+  const long long count = static_cast<long long>(rows_.size());
+  long long row = current ? static_cast<long long>(*current) : (step > 0 ? -1 : count);
+  for (row += step; row >= 0 && row < count; row += step) {
+    const std::size_t at = static_cast<std::size_t>(row);
+    if (BrowseFileKindOf(PathOf(at)) == BrowseFileKind::Drawing) return at;
+  }
+  return std::nullopt;
+}
+
 void FileList::OnDoubleClick(std::size_t row) {
   if (row >= rows_.size()) return;
-  if (!folders_.OpenWithAssociatedProgram(PathOf(row)))
-    Show(QuotedMessage(rows_[row].text, kCannotOpen), PromptIcon::Warning);
+  const std::string path = PathOf(row);
+  const AssociatedOpen open = folders_.OpenWithAssociatedProgram(path);
+  switch (open.outcome) {
+    case AssociatedOpen::Outcome::Started:
+      break;
+    case AssociatedOpen::Outcome::NotStarted:
+      Show(CannotStartMessage(open), PromptIcon::Information);
+      break;
+    case AssociatedOpen::Outcome::NoOther:
+      host_.OpenInEditMode(path);
+      break;
+  }
 }
 
 bool FileList::EndLabelEdit(std::size_t row, const std::string& text) {
@@ -81,24 +102,11 @@ bool FileList::EndLabelEdit(std::size_t row, const std::string& text) {
   // An edit that kept the text renames nothing (a name shown with
   // replacement characters keeps its real bytes).
   if (text == item.text) return false;
-  if (const auto refused = RefusedNameMessage(text)) {
-    Show(*refused, PromptIcon::Warning);
-    return false;
-  }
-  switch (folders_.Rename(PathOf(row), JoinPath(folder_, text))) {
-    case RenameOutcome::Renamed:
-      item.name = text;
-      item.text = DisplayTextOf(text);
-      if (observer_ != nullptr) observer_->RowChanged(row);
-      return true;
-    case RenameOutcome::TargetExists:
-      Show(QuotedMessage(text, kNameExists), PromptIcon::Warning);
-      return false;
-    case RenameOutcome::Failed:
-      Show(QuotedMessage(item.text, kCannotRename), PromptIcon::Error);
-      return false;
-  }
-  return false;
+  if (!RenameItem(folders_, prompts_, PathOf(row), item.text, text)) return false;
+  item.name = text;
+  item.text = DisplayTextOf(text);
+  if (observer_ != nullptr) observer_->RowChanged(row);
+  return true;
 }
 
 ItemMenuOutcome FileList::RunItemCommand(std::size_t row, ItemCommand command) {

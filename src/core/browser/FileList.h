@@ -3,6 +3,7 @@
 // sub-folders) that pass the extension filter, sorted by name; and what
 // selecting, double-clicking, renaming and the item menu do with a row.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,12 @@ class FileList {
   // A row became selected: in single browse a drawing shows in the browse
   // window and a container opens as an ordinary document.
   void OnRowSelected(std::size_t row);
-  // Opens the file with its associated program.
+  // The row of the next (step +1) or previous (-1) drawing after current
+  // (before the first row when current is none): what single browse shows
+  // next. Nothing at either end.
+  std::optional<std::size_t> DrawingRowNear(std::optional<std::size_t> current, int step) const;
+  // Opens the file with its associated program; in an ordinary window here
+  // when that is this program, or none.
   void OnDoubleClick(std::size_t row);
   // The label edit ended with text (UTF-8). True when the file now has that name.
   bool EndLabelEdit(std::size_t row, const std::string& text);

@@ -189,7 +189,8 @@ bool FolderTree::SelectPath(std::string_view path) {
 }
 
 std::string FolderTree::GetCurrentFolderPath() const {
-  if (current_ == nullptr || current_->kind_ == FolderItemKind::Desktop) return {};
+  if (current_ == nullptr || current_->kind_ == FolderItemKind::Desktop || current_->kind_ == FolderItemKind::Computer)
+    return {};
   return current_->path_;
 }
 
@@ -213,13 +214,12 @@ std::vector<ItemMenuEntry> FolderTree::MenuOf(const FolderTreeItem& item) const 
 ItemMenuOutcome FolderTree::RunItemCommand(FolderTreeItem& item, ItemCommand command) {
   switch (command) {
     case ItemCommand::Open:
-      if (!folders_.OpenWithAssociatedProgram(item.path_)) {
+      if (!folders_.ShowFolder(item.path_)) {
         prompts_.Show(QuotedMessage(item.text_, kCannotOpen), PromptButtons::Ok, PromptIcon::Warning);
       }
       return ItemMenuOutcome::None;
     case ItemCommand::Rename:
-      // A folder is never renamed from the tree.
-      return ItemMenuOutcome::None;
+      return item.kind_ == FolderItemKind::Folder ? ItemMenuOutcome::StartLabelEdit : ItemMenuOutcome::None;
     case ItemCommand::MoveToTrash: {
       if (item.kind_ != FolderItemKind::Folder) return ItemMenuOutcome::None;
       const std::string question = QuotedMessage(item.text_, kAskMoveToTrash);
@@ -241,6 +241,27 @@ ItemMenuOutcome FolderTree::RunItemCommand(FolderTreeItem& item, ItemCommand com
       return ItemMenuOutcome::None;
   }
   return ItemMenuOutcome::None;
+}
+
+bool FolderTree::EndLabelEdit(FolderTreeItem& item, const std::string& text) {
+  if (item.kind_ != FolderItemKind::Folder || text == item.text_) return false;
+  if (!RenameItem(folders_, prompts_, item.path_, item.text_, text)) return false;
+  MoveUnder(item, JoinPath(FolderOf(item.path_), text));
+  item.text_ = DisplayTextOf(text);
+  if (observer_ != nullptr) observer_->ItemChanged(item);
+  // The list shows the renamed folder, or one below it, under its new path.
+  for (const FolderTreeItem* at = current_; at != nullptr; at = at->parent_) {
+    if (at == &item) {
+      ReselectCurrent();
+      break;
+    }
+  }
+  return true;
+}
+
+void FolderTree::MoveUnder(FolderTreeItem& item, const std::string& path) {
+  item.path_ = path;
+  for (auto& child : item.children_) MoveUnder(*child, JoinPath(path, FileNameOf(child->path_)));
 }
 
 void FolderTree::RemoveItem(FolderTreeItem& item) {

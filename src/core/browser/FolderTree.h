@@ -55,6 +55,8 @@ class FolderTreeObserver {
   virtual void ItemAboutToBeRemoved(const FolderTreeItem& item) = 0;
   virtual void ItemRemoved() = 0;
   virtual void ExpandButtonChanged(const FolderTreeItem& item) = 0;
+  // The item's text changed (a rename).
+  virtual void ItemChanged(const FolderTreeItem& item) = 0;
   // The tree opened the item (while walking to a path): show it open.
   virtual void ItemExpanded(const FolderTreeItem& item) = 0;
   virtual void SelectionChanged(const FolderTreeItem* item) = 0;
@@ -78,7 +80,8 @@ class FolderTree {
   // Walks to a folder and selects it. False when the path cannot be reached;
   // the nearest folder above it that exists is selected then.
   bool SelectPath(std::string_view path);
-  // The selected folder's path; empty when the desktop item is selected.
+  // The selected folder's path; empty when the desktop item or the computer
+  // (the whole file system, no folder of its own) is selected.
   std::string GetCurrentFolderPath() const;
   // Selects nothing, then the current item again: the file list is filled anew.
   void ReselectCurrent();
@@ -88,6 +91,9 @@ class FolderTree {
   // The item menu of a folder, and its commands.
   std::vector<ItemMenuEntry> MenuOf(const FolderTreeItem& item) const;
   ItemMenuOutcome RunItemCommand(FolderTreeItem& item, ItemCommand command);
+  // The label edit of a folder ended with text (UTF-8): the folder is
+  // renamed, and the tree and the list follow. True when it has the name now.
+  bool EndLabelEdit(FolderTreeItem& item, const std::string& text);
 
   const FolderTreeItem* Root() const { return root_.get(); }
   FolderTreeItem* Current() const { return current_; }
@@ -102,6 +108,8 @@ class FolderTree {
   FolderTreeItem* BranchFor(const std::string& target) const;
   void Open(FolderTreeItem& item);
   void RemoveItem(FolderTreeItem& item);
+  // The item and every item below it now stand under path.
+  static void MoveUnder(FolderTreeItem& item, const std::string& path);
   bool ShowsDesktopFolders() const;
 
   FolderNamespace& folders_;

@@ -1,5 +1,6 @@
 #include "core/browser/ItemCommands.h"
 
+#include "core/browser/BrowserPaths.h"
 #include "core/browser/BrowserTexts.h"
 
 namespace tarvo {
@@ -15,14 +16,36 @@ const std::vector<ItemMenuEntry>& FileItemMenu() {
   return entries;
 }
 
-std::vector<ItemMenuEntry> FolderItemMenu(bool canMoveToTrash) {
+std::vector<ItemMenuEntry> FolderItemMenu(bool isOrdinaryFolder) {
   std::vector<ItemMenuEntry> entries;
   for (const ItemMenuEntry& entry : FileItemMenu()) {
-    if (entry.command == ItemCommand::Rename) continue;
-    if (entry.command == ItemCommand::MoveToTrash && !canMoveToTrash) continue;
+    const bool changesTheFolder = entry.command == ItemCommand::Rename || entry.command == ItemCommand::MoveToTrash;
+    if (changesTheFolder && !isOrdinaryFolder) continue;
     entries.push_back(entry);
   }
   return entries;
+}
+
+bool RenameItem(FolderNamespace& folders, Prompts& prompts, const std::string& path, const std::string& shownText,
+                const std::string& name) {
+  const auto show = [&prompts](const std::string& text, PromptIcon icon) {
+    prompts.Show(text, PromptButtons::Ok, icon);
+  };
+  if (const auto refused = RefusedNameMessage(name)) {
+    show(*refused, PromptIcon::Warning);
+    return false;
+  }
+  switch (folders.Rename(path, JoinPath(FolderOf(path), name))) {
+    case RenameOutcome::Renamed:
+      return true;
+    case RenameOutcome::TargetExists:
+      show(QuotedMessage(name, kNameExists), PromptIcon::Warning);
+      return false;
+    case RenameOutcome::Failed:
+      show(QuotedMessage(shownText, kCannotRename), PromptIcon::Error);
+      return false;
+  }
+  return false;
 }
 
 std::optional<std::string> RefusedNameMessage(std::string_view name) {

@@ -6,6 +6,9 @@ namespace tarvo {
 
 inline constexpr int kWorkspaceTabCount = 3;
 inline constexpr int kWorkspaceTabHeight = 18;
+// How far the tab control stands inside the bar on each side (it is 8
+// pixels narrower than the bar).
+inline constexpr int kWorkspaceTabInset = 4;
 // The bar's edge drag stops at this width.
 inline constexpr int kMinimumWorkspaceBarWidth = 10;
 // The gap between the folder tree and the file list, where the split is dragged.

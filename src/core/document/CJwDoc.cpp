@@ -11,6 +11,15 @@
 #include "core/model/ShiftJis.h"
 
 namespace tarvo {
+namespace {
+
+// The last part of a path, after its last separator.
+std::string NameInPath(const std::string& path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
 
 CJwDoc::CJwDoc(const DocumentEnvironment& environment, bool browseDocument, bool shiftKeyDown)
     : env_(environment), browseDocument_(browseDocument), drawing_(std::make_shared<DrawingTables>()) {
@@ -38,24 +47,32 @@ void CJwDoc::ClearDrawing(bool /*keepArchive*/) {
   if (projectItem_ != 0) env_.projectTree->RemoveDrawingFromProjectTree(projectItem_);
   projectItem_ = 0;
   readProblem_ = ReadProblem::None;
+  readReason_.clear();
+  readPath_.clear();
   isLoaded_ = false;
   sourcePath_.clear();
   title_.clear();
 }
 
+void CJwDoc::ReadFailed(ReadProblem problem, std::string reason, const std::string& message) {
+  readProblem_ = problem;
+  readReason_ = std::move(reason);
+  if (!quietReads_ && !message.empty()) env_.prompts->Show(message, PromptButtons::Ok, PromptIcon::Warning);
+}
+
 void CJwDoc::CannotOpen(const std::string& path, FileProblem problem) {
-  readProblem_ = ReadProblem::CannotOpen;
-  env_.prompts->Show(messages::CannotOpenMessage(path, problem), PromptButtons::Ok, PromptIcon::Warning);
+  ReadFailed(ReadProblem::CannotOpen, messages::FileProblemText(problem), messages::CannotOpenMessage(path, problem));
 }
 
 bool CJwDoc::LoadFile(const std::string& path) {
   ClearDrawing(false);
-  // A container paged into a browse window shows its drawing as stored.
-  if (!ReadFile(path, true)) return false;
+  // A container paged into a browse window shows its drawing as stored. A
+  // file that fails leaves the window empty, saying so.
+  const bool read = ReadFile(path, true);
   RefreshGroupBar();
   RefreshLayerBar();
   Notify(kChangeRedraw | kChangeEmbeddedPresentation | kChangeLayerStates | kChangeTitle);
-  return isLoaded_;
+  return read && isLoaded_;
 }
 
 bool CJwDoc::OnOpenDocument(const std::string& path) {
@@ -69,6 +86,7 @@ bool CJwDoc::OnOpenDocument(const std::string& path) {
 }
 
 bool CJwDoc::ReadFile(const std::string& path, bool asSource) {
+  readPath_ = path;
   if (!env_.compoundFiles->IsCompoundFile(path)) {
     // A plain file reads the same as the single stream it would be wrapped in.
     OpenedFile opened = env_.files->OpenForReading(path);
@@ -86,9 +104,8 @@ bool CJwDoc::ReadFile(const std::string& path, bool asSource) {
     return false;
   }
   if (contents.status == StreamRead::Status::Damaged) {
-    readProblem_ = ReadProblem::Damaged;
     fileKind_ = jwc::kKindUnreadable;
-    env_.prompts->Show(messages::kDamagedContainer, PromptButtons::Ok, PromptIcon::Warning);
+    ReadFailed(ReadProblem::Damaged, messages::ReasonOf(messages::kDamagedContainer), messages::kDamagedContainer);
     return false;
   }
   if (asSource) sourcePath_ = path;
@@ -100,10 +117,12 @@ bool CJwDoc::ReadFile(const std::string& path, bool asSource) {
 
 bool CJwDoc::ReadDrawing(ByteSource& source, const std::string& pathBeingRead) {
   readProblem_ = ReadProblem::None;
+  readReason_.clear();
   env_.commands->SendCommand(commands::kReleaseCommandBar);
   JwcReadResult read = ReadJwcStream(source);
   if (read.status == JwcReadStatus::Unreadable) {
-    readProblem_ = ReadProblem::NotADrawing;
+    // The caller names the file in its own message.
+    ReadFailed(ReadProblem::NotADrawing, messages::kNotADrawingReason, {});
     fileKind_ = jwc::kKindUnreadable;
     drawingTitle_.clear();
     title_.clear();
@@ -116,11 +135,9 @@ bool CJwDoc::ReadDrawing(ByteSource& source, const std::string& pathBeingRead) {
   jwcHeaderLength_ = read.jwcHeaderLength;
   const bool complete = read.status == JwcReadStatus::Ok;
   if (read.status == JwcReadStatus::OutOfMemory) {
-    readProblem_ = ReadProblem::OutOfMemory;
-    env_.prompts->Show(messages::kOutOfMemory, PromptButtons::Ok, PromptIcon::Warning);
+    ReadFailed(ReadProblem::OutOfMemory, messages::ReasonOf(messages::kOutOfMemory), messages::kOutOfMemory);
   } else if (!complete) {
-    readProblem_ = ReadProblem::Damaged;
-    env_.prompts->Show(messages::kReadFailed, PromptButtons::Ok, PromptIcon::Warning);
+    ReadFailed(ReadProblem::Damaged, messages::ReasonOf(messages::kReadFailed), messages::kReadFailed);
   } else if (isSymbol_) {
     AdoptSymbol(read);
   } else {
@@ -279,12 +296,13 @@ void CJwDoc::RefreshViews(std::uint32_t alsoChanged) {
 }
 
 std::string CJwDoc::GetCaption() {
-  if (!isLoaded_) return {};
+  if (!isLoaded_) {
+    title_ = readProblem_ == ReadProblem::None ? std::string() : NameInPath(readPath_);
+    return title_;
+  }
   // An ordinary document shows the path it was opened under, or the path it
   // was last loaded from when the framework never opened it.
-  const std::string& path = browseDocument_ || pathName_.empty() ? sourcePath_ : pathName_;
-  const std::size_t slash = path.find_last_of("/\\");
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  const std::string name = NameInPath(browseDocument_ || pathName_.empty() ? sourcePath_ : pathName_);
   const std::string title = env_.codec->ToUtf8(drawingTitle_);
   title_ = title.empty() ? name : name + " (" + title + ")";
   return title_;

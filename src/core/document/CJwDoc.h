@@ -93,7 +93,8 @@ class CJwDoc {
   // Redraws the views and the embedded presentations; alsoChanged adds the
   // flags of what else the caller changed.
   void RefreshViews(std::uint32_t alsoChanged = 0);
-  // "file (title)" or "file", UTF-8; also becomes the document title.
+  // "file (title)" or "file", UTF-8; also becomes the document title. After
+  // a failed read, the name of the file that could not be read.
   std::string GetCaption();
   int SortLineOrderStep(int command);
   bool IsBrowseDocument() const { return browseDocument_; }
@@ -147,6 +148,14 @@ class CJwDoc {
   std::int32_t WriteGroup() const { return display_.writeGroup; }
   bool IsLoaded() const { return isLoaded_; }
   ReadProblem LastReadProblem() const { return readProblem_; }
+  // Why the last read failed, in a few words without the path (UTF-8), and
+  // the file it was reading; both empty unless a read failed.
+  const std::string& LastReadReason() const { return readReason_; }
+  const std::string& LastReadPath() const { return readPath_; }
+  // quiet: a failed read shows no message and only records why, for a caller
+  // that tells the user its own way (a browse window flipping through a
+  // folder, the files of the command line listed at once).
+  void SetQuietReads(bool quiet) { quietReads_ = quiet; }
   std::int32_t FileKind() const { return fileKind_; }
   bool IsContainer() const { return isContainer_; }
   bool IsSymbol() const { return isSymbol_; }
@@ -200,7 +209,8 @@ class CJwDoc {
     for (DocumentExtensions* extension : env_.extensions) hook(*extension);
   }
   std::string StoredContainerPath() const;
-  // Shows why path cannot be opened and remembers it.
+  // Remembers why the read failed and, unless reads are quiet, shows message.
+  void ReadFailed(ReadProblem problem, std::string reason, const std::string& message);
   void CannotOpen(const std::string& path, FileProblem problem);
 
   DocumentEnvironment env_;
@@ -237,6 +247,8 @@ class CJwDoc {
   std::string drawingTitle_;
   std::string title_;
   ReadProblem readProblem_ = ReadProblem::None;
+  std::string readReason_, readPath_;
+  bool quietReads_ = false;
   ProjectTreeItem projectItem_ = 0;
   std::string defaultPropertySetName_;
   PageList pages_;

@@ -32,8 +32,18 @@ std::string FileProblemText(FileProblem problem, const std::string& detail) {
   return detail.empty() ? "入出力エラー" : detail;
 }
 
+std::string ReasonOf(const char* message) {
+  std::string reason(message);
+  while (!reason.empty() && reason.back() == '\n') reason.pop_back();
+  return reason;
+}
+
 std::string CannotOpenMessage(const std::string& path, FileProblem problem) {
-  return std::string(kCannotOpenFile) + "\n" + path + "\n" + FileProblemText(problem);
+  return ReadFailureMessage(path, FileProblemText(problem));
+}
+
+std::string ReadFailureMessage(const std::string& path, const std::string& reason) {
+  return std::string(kCannotOpenFile) + "\n" + path + "\n" + reason;
 }
 
 }  // namespace tarvo::messages

@@ -50,7 +50,11 @@ void ApplyPropertySet(CJwDoc& doc, const DrawPropertySet& set) {
 }
 
 void ReadPropertySet(const CJwDoc& doc, DrawPropertySet& set) {
-  const DisplayState& c = doc.Display();
+  ReadDisplayProperties(doc.Display(), set);
+  set.currentSetName = doc.DefaultPropertySetName();
+}
+
+void ReadDisplayProperties(const DisplayState& c, DrawPropertySet& set) {
   for (int pen = kFirstSetPen; pen <= kLastSetPen; ++pen) set.PenWidth[pen] = c.PenWidth[pen];
   set.PenZoom = c.PenZoom;
   set.StrFutosaAll = c.StrFutosaAll;
@@ -71,7 +75,6 @@ void ReadPropertySet(const CJwDoc& doc, DrawPropertySet& set) {
   set.StrZoom = c.StrZoom;
   set.StrFutosa = c.StrFutosa;
   set.StrItalic = c.StrItalic;
-  set.currentSetName = doc.DefaultPropertySetName();
 }
 
 void SelectDefaultPropertySet(CJwDoc& doc, const PropertySetStore& store) {
@@ -95,12 +98,19 @@ bool ApplySlot(CJwDoc& doc, const PropertySetStore& store, int slot) {
 
 bool ApplyByTitle(CJwDoc& doc, const PropertySetStore& store, Prompts& prompts, std::string_view title) {
   const int slot = store.FindSlotByTitle(title);
-  if (slot < 0) {
-    prompts.Show(messages::kSetNotFoundPrefix + store.Codec().ToUtf8(title) + messages::kSetNotFoundSuffix,
-                 PromptButtons::Ok, PromptIcon::Warning);
-    return false;
+  if (slot >= 0) return ApplySlot(doc, store, slot);
+  // The standard set is there from the start, until a stored set takes its title.
+  if (!title.empty() && title == store.Codec().FromUtf8(kStandardSetTitle)) {
+    DrawPropertySet standard;
+    ReadDisplayProperties(DisplayState{}, standard);
+    standard.currentSetName = std::string(title);
+    ApplyPropertySet(doc, standard);
+    doc.RefreshViews(kChangePrintSettings);
+    return true;
   }
-  return ApplySlot(doc, store, slot);
+  prompts.Show(messages::kSetNotFoundPrefix + store.Codec().ToUtf8(title) + messages::kSetNotFoundSuffix,
+               PromptButtons::Ok, PromptIcon::Warning);
+  return false;
 }
 
 }  // namespace tarvo

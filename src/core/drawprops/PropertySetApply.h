@@ -24,6 +24,13 @@ bool IsApplicableOutZoom(double percent);
 void ApplyPropertySet(CJwDoc& doc, const DrawPropertySet& set);
 // The reverse copy (OutZoom times 100); set.Title is left as it is.
 void ReadPropertySet(const CJwDoc& doc, DrawPropertySet& set);
+// The same from display properties alone, without the set's name.
+void ReadDisplayProperties(const DisplayState& display, DrawPropertySet& set);
+
+// The title (UTF-8) of the standard set: the display properties a drawing
+// has before any set is applied. It is there on a fresh installation,
+// without being stored, as long as no stored set has the same title.
+inline constexpr char kStandardSetTitle[] = "標準";
 
 // At document creation, called by the application's DocumentExtensions from
 // ApplyDefaultPropertySet (the document does not call that hook while Shift
@@ -35,8 +42,9 @@ int SlotOfCommand(int commandId);
 // Loads the slot into a fresh set, applies it and redraws. False for a
 // number outside 0..39.
 bool ApplySlot(CJwDoc& doc, const PropertySetStore& store, int slot);
-// Applies the lowest slot titled title (Shift-JIS) and redraws; when none
-// holds it, shows the not-found message and returns false.
+// Applies the lowest slot titled title (Shift-JIS), or the standard set
+// when no slot holds its title, and redraws; otherwise shows the not-found
+// message and returns false.
 bool ApplyByTitle(CJwDoc& doc, const PropertySetStore& store, Prompts& prompts, std::string_view title);
 
 }  // namespace tarvo

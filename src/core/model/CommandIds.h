@@ -111,6 +111,8 @@ inline constexpr int kFullScreen = 33300;
 inline constexpr int kZoomIn = 33301;
 inline constexpr int kZoomOut = 33302;
 inline constexpr int kZoomWholePaper = 33303;
+// The manual page (mouse and keys included) in a window of its own.
+inline constexpr int kManual = 33304;
 // Removes the user's installation (shown only in an installed program's Help menu).
 inline constexpr int kUninstall = 33310;
 

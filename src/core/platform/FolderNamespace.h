@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/platform/AssociatedOpen.h"
+
 namespace tarvo {
 
 // One entry of a folder. "." and "..", and hidden entries (names beginning
@@ -55,8 +57,9 @@ class FolderNamespace {
   // Renames within one folder; never replaces an existing entry.
   virtual RenameOutcome Rename(const std::string& from, const std::string& to) = 0;
   virtual bool MoveToTrash(const std::string& path) = 0;
-  // Opens the file with the program the desktop associates with its type.
-  virtual bool OpenWithAssociatedProgram(const std::string& path) = 0;
+  // Opens the file with the program the desktop associates with its type
+  // (never this program itself: that is reported as there being no other).
+  virtual AssociatedOpen OpenWithAssociatedProgram(const std::string& path) = 0;
   // Shows the folder in the file manager.
   virtual bool ShowFolder(const std::string& folder) = 0;
   virtual void CopyPathToClipboard(const std::string& path) = 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/platform/AssociatedOpen.h"
 #include "core/platform/FileAccess.h"
 
 namespace tarvo {
@@ -25,9 +26,9 @@ class ShellServices {
   // and writable by the user only, holding bytes. On a failure nothing is left.
   virtual CreatedFile CreateTemporaryFile(std::string_view prefix, std::string_view suffix,
                                           std::span<const std::uint8_t> bytes) = 0;
-  // Starts the program the desktop associates with the file's type on it;
-  // false when that could not be started.
-  virtual bool OpenWithAssociatedProgram(const std::string& path) = 0;
+  // Starts the program the desktop associates with the file's type on it
+  // (never this program itself: that is reported as there being no other).
+  virtual AssociatedOpen OpenWithAssociatedProgram(const std::string& path) = 0;
   virtual bool DeleteFile(const std::string& path) = 0;
 };
 

@@ -9,15 +9,24 @@ constexpr char kEmbedding[] = "--embedding";
 constexpr char kAutomation[] = "--automation";
 constexpr char kUninstall[] = "--uninstall";
 
+// Each form on a line of its own with its meaning indented below it: a
+// message box's proportional font keeps no columns in line.
 constexpr char kUsage[] =
     "使い方:\n"
-    "  tarvo                        図面を閲覧するブラウズウィンドウを開きます\n"
-    "  tarvo [--] 図面ファイル...   図面を開きます\n"
-    "  tarvo --embedding FILE.tvo   他のプログラムのために TVO ファイルを編集します\n"
-    "  tarvo --automation           オートメーション用に起動します\n"
-    "  tarvo --uninstall            このユーザーのためのインストールを削除します\n"
-    "  tarvo --help                 この説明を表示します\n"
-    "  tarvo --version              バージョンを表示します\n";
+    "  tarvo\n"
+    "      図面を閲覧するブラウズウィンドウを開きます\n"
+    "  tarvo [--] 図面ファイルまたはフォルダ...\n"
+    "      図面を開きます (フォルダはフォルダツリーで選びます)\n"
+    "  tarvo --embedding FILE.tvo\n"
+    "      他のプログラムのために TVO ファイルを編集します\n"
+    "  tarvo --automation\n"
+    "      オートメーション用に起動します\n"
+    "  tarvo --uninstall\n"
+    "      このユーザーのためのインストールを削除します\n"
+    "  tarvo --help\n"
+    "      この説明を表示します\n"
+    "  tarvo --version\n"
+    "      バージョンを表示します\n";
 
 CommandLineRequest Usage(std::string problem) {
   CommandLineRequest request;
@@ -67,8 +76,9 @@ CommandLineRequest ParseCommandLine(const std::vector<std::string>& arguments) {
     request.kind = CommandLineRequest::Kind::Uninstall;
     return request;
   }
-  // Drawings to open, each in a window of its own; after "--" every argument
-  // is a file, even one that starts with "-".
+  // Drawings to open, each in a window of its own (a folder is chosen in the
+  // folder tree); after "--" every argument is a file, even one that starts
+  // with "-".
   bool filesOnly = false;
   for (const std::string& argument : arguments) {
     if (!filesOnly && argument == "--") {

@@ -74,12 +74,15 @@ std::vector<MenuEntry> BuildMainMenu(MainMenu menu) {
   bar.push_back(Popup("お気に入り(&A)", {Command(kAddFavouriteFolder), Command(kOrganiseFavouriteFolders), Separator(),
                                          Command(kOrganiseFavouritePages)}));
   bar.push_back(Popup("ｳｨﾝﾄﾞｳ(&W)", {BrowseModePopup(),
+                                     Command(kPreviousDocument),
+                                     Command(kNextDocument),
                                      Separator(),
                                      Command(kWindowCascade),
                                      Command(kWindowTile),
                                      Command(kNextWindow),
                                      {Kind::WindowList, 0, {}, {}}}));
-  bar.push_back(Popup("ﾍﾙﾌﾟ(&H)", {Command(kHomePage), Command(kUninstall), Separator(), Command(kAppAbout)}));
+  bar.push_back(Popup("ﾍﾙﾌﾟ(&H)", {Command(kManual), Separator(), Command(kHomePage), Command(kUninstall), Separator(),
+                                   Command(kAppAbout)}));
   return bar;
 }
 

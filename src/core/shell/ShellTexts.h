@@ -9,6 +9,8 @@ inline constexpr char kInstallComplete[] = "インストールが完了しまし
 // Shown when a file opened as a document is none of the drawing kinds (the
 // document itself refuses such a file without a message); the path follows.
 inline constexpr char kNotADrawing[] = "JWC 図面、JWK シンボル、TVO ファイルのいずれでもないため開けません:\n";
+// Files of the command line that did not open; each follows with its reason.
+inline constexpr char kFilesNotOpened[] = "次のファイルを開けませんでした:";
 inline constexpr char kHomePageAddress[] = "https://tarvo.quorvik.jp/";
 inline constexpr char kCannotOpenHomePage[] = "ホームページのアドレスが正しくありません";
 inline constexpr char kRecentFilesEmpty[] = "最近使ったファイル";

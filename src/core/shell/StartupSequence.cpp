@@ -1,5 +1,7 @@
 #include "core/shell/StartupSequence.h"
 
+#include <algorithm>
+
 #include "core/shell/ProgramFolder.h"
 #include "core/shell/ShellTexts.h"
 #include "core/shell/WindowPlacement.h"
@@ -9,22 +11,28 @@ namespace {
 
 constexpr StartupResult kFailed{false, kStartupFailedExitCode};
 
-bool ProcessShellCommand(const CommandLineRequest& request, StartupHost& host) {
-  switch (request.kind) {
-    case CommandLineRequest::Kind::OpenFile: {
-      // Every file is tried (each failure says why); the start goes on when
-      // at least one of them opened.
-      bool any = false;
-      for (const std::string& path : request.paths) any = host.OpenDocumentFile(path) || any;
-      return any;
+// The files of the command line: every one that can be opened opens, a
+// folder is shown in the tree; the rest are listed in one message once the
+// main window stands, which stays open (with the empty browse window when
+// nothing opened).
+struct NamedFiles {
+  std::vector<FileNotOpened> notOpened;
+  std::optional<std::string> folder;
+  bool anyOpened = false;
+};
+
+NamedFiles OpenNamedFiles(const std::vector<std::string>& paths, StartupHost& host) {
+  NamedFiles files;
+  for (const std::string& path : paths) {
+    if (host.IsFolder(path)) {
+      files.folder = path;
+    } else if (auto reason = host.OpenDocumentFile(path)) {
+      files.notOpened.push_back({path, std::move(*reason)});
+    } else {
+      files.anyOpened = true;
     }
-    case CommandLineRequest::Kind::Embedding:
-      return host.OpenEmbeddedContainer(request.paths.front());
-    case CommandLineRequest::Kind::Automation:
-      return true;
-    default:
-      return host.OpenNewBrowseWindow();
   }
+  return files;
 }
 
 // The copy the distribution folder installed for this user (the folder its
@@ -39,6 +47,22 @@ bool StartInstalledCopy(const std::vector<std::string>& arguments, const Startup
 }
 
 }  // namespace
+
+std::string FilesNotOpenedMessage(const std::vector<FileNotOpened>& files) {
+  std::string text = shelltexts::kFilesNotOpened;
+  text += '\n';
+  for (const FileNotOpened& file : files) {
+    text += '\n' + file.path + '\n';
+    // The reason's lines stand indented under the path.
+    std::size_t start = 0;
+    while (start <= file.reason.size()) {
+      const std::size_t end = std::min(file.reason.find('\n', start), file.reason.size());
+      if (end > start) text += "    " + file.reason.substr(start, end - start) + '\n';
+      start = end + 1;
+    }
+  }
+  return text;
+}
 
 StartupResult RunStartup(const std::vector<std::string>& arguments, bool shiftDown, ApplicationState& state,
                          const StartupServices& services) {
@@ -78,8 +102,26 @@ StartupResult RunStartup(const std::vector<std::string>& arguments, bool shiftDo
   const bool restore = ShouldRestoreWindowState(!ordinaryStart, shiftDown, state.firstRunAfterInstall);
   if (!host.CreateMainFrame(request.AllowsSplash(), restore)) return kFailed;
 
-  if (!ProcessShellCommand(request, host)) return kFailed;
+  NamedFiles named;
+  switch (request.kind) {
+    case CommandLineRequest::Kind::OpenFile:
+      named = OpenNamedFiles(request.paths, host);
+      if (!named.anyOpened && !host.OpenNewBrowseWindow()) return kFailed;
+      break;
+    case CommandLineRequest::Kind::Embedding:
+      if (!host.OpenEmbeddedContainer(request.paths.front())) return kFailed;
+      break;
+    case CommandLineRequest::Kind::Automation:
+      break;
+    default:
+      if (!host.OpenNewBrowseWindow()) return kFailed;
+      break;
+  }
   if (ordinaryStart) host.ShowMainFrame();
+  if (named.folder) host.SelectFolder(*named.folder);
+  if (!named.notOpened.empty()) {
+    services.prompts->Show(FilesNotOpenedMessage(named.notOpened), PromptButtons::Ok, PromptIcon::Warning);
+  }
   return {true, 0};
 }
 

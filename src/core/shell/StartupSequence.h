@@ -5,6 +5,7 @@
 // the command line asks for. A start from a distribution folder that has
 // installed this user's copy starts that copy instead. The desktop carries
 // out each step through StartupHost.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,13 @@ class StartupHost {
   virtual void LoadRecentFiles() = 0;
   virtual bool CreateMainFrame(bool allowSplash, bool restoreWindowState) = 0;
   virtual bool OpenNewBrowseWindow() = 0;
-  virtual bool OpenDocumentFile(const std::string& path) = 0;
+  // Opens a file named on the command line as an ordinary document, saying
+  // nothing when it fails: nothing when it opened, else why not (UTF-8,
+  // without the path).
+  virtual std::optional<std::string> OpenDocumentFile(const std::string& path) = 0;
+  // A folder named on the command line is shown in the folder tree.
+  virtual bool IsFolder(const std::string& path) const = 0;
+  virtual void SelectFolder(const std::string& path) = 0;
   virtual bool OpenEmbeddedContainer(const std::string& path) = 0;
   virtual void ShowMainFrame() = 0;
   // The running program's path, for the program folder.
@@ -53,6 +60,15 @@ struct StartupResult {
 
 inline constexpr int kUsageExitCode = 2;
 inline constexpr int kStartupFailedExitCode = 1;
+
+// A file of the command line that did not open, and why.
+struct FileNotOpened {
+  std::string path;
+  std::string reason;  // UTF-8; may hold several lines
+};
+
+// The one message that lists the files of the command line that did not open.
+std::string FilesNotOpenedMessage(const std::vector<FileNotOpened>& files);
 
 StartupResult RunStartup(const std::vector<std::string>& arguments, bool shiftDown, ApplicationState& state,
                          const StartupServices& services);

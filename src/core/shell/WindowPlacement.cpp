@@ -49,17 +49,36 @@ int RestoredShowCommand(const WindowPlacement& stored, int startShowCommand) {
   return startShowCommand;
 }
 
-std::optional<ScreenRect> PlacementOnScreen(const WindowPlacement& stored, const ScreenRect& available) {
+std::optional<ScreenRect> FitFrameOnScreen(const ScreenRect& client, const FrameMargins& frame,
+                                           const ScreenRect& available) {
   // 64 bits: the numbers come from a file and may be anything an int holds.
   using Wide = long long;
-  const Wide width = Wide{stored.right} - stored.left, height = Wide{stored.bottom} - stored.top;
+  const Wide width = Wide{client.right} - client.left, height = Wide{client.bottom} - client.top;
   const Wide areaWidth = Wide{available.right} - available.left, areaHeight = Wide{available.bottom} - available.top;
   if (width <= 0 || height <= 0 || areaWidth <= 0 || areaHeight <= 0) return std::nullopt;
-  const Wide fittedWidth = std::min(width, areaWidth), fittedHeight = std::min(height, areaHeight);
-  const Wide left = std::clamp<Wide>(stored.left, available.left, available.right - fittedWidth);
-  const Wide top = std::clamp<Wide>(stored.top, available.top, available.bottom - fittedHeight);
+  const Wide frameWidth = Wide{frame.left} + frame.right, frameHeight = Wide{frame.top} + frame.bottom;
+  // A client of at least one pixel even where the frame alone fills the area.
+  const Wide fittedWidth = std::max<Wide>(std::min(width, areaWidth - frameWidth), 1);
+  const Wide fittedHeight = std::max<Wide>(std::min(height, areaHeight - frameHeight), 1);
+  const Wide lowestLeft = Wide{available.left} + frame.left, lowestTop = Wide{available.top} + frame.top;
+  const Wide left = std::max(std::min<Wide>(client.left, available.right - frame.right - fittedWidth), lowestLeft);
+  const Wide top = std::max(std::min<Wide>(client.top, available.bottom - frame.bottom - fittedHeight), lowestTop);
   return ScreenRect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(left + fittedWidth),
                     static_cast<int>(top + fittedHeight)};
+}
+
+std::optional<ScreenRect> PlacementOnScreen(const WindowPlacement& stored, const ScreenRect& available) {
+  const ScreenRect client{stored.left, stored.top, stored.right, stored.bottom};
+  const auto asStored = FitFrameOnScreen(client, {}, available);
+  if (!asStored || *asStored == client) return asStored;
+  return FitFrameOnScreen(client, kAssumedFrame, available);
+}
+
+ScreenPoint FirstRunSize(const ScreenRect& available) {
+  const ScreenRect wanted{available.left, available.top, available.left + 1024, available.top + 768};
+  const auto fitted = FitFrameOnScreen(wanted, kAssumedFrame, available);
+  if (!fitted) return {1024, 768};
+  return {fitted->right - fitted->left, fitted->bottom - fitted->top};
 }
 
 }  // namespace tarvo

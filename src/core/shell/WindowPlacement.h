@@ -36,10 +36,33 @@ bool ShouldRestoreWindowState(bool embeddedOrAutomated, bool shiftDown, bool fir
 // a frame closed maximised (or minimised from maximised) comes back maximised.
 int RestoredShowCommand(const WindowPlacement& stored, int startShowCommand);
 
+// How far a window manager's frame (title bar and borders) reaches beyond a
+// window's client rectangle on each side.
+struct FrameMargins {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  friend bool operator==(const FrameMargins&, const FrameMargins&) = default;
+};
+
+// The frame allowed for before a window is first shown, when its real frame
+// is not known yet: a generous title bar and thin borders.
+inline constexpr FrameMargins kAssumedFrame{8, 40, 8, 8};
+
+// The client rectangle whose frame lies on the available area: where the
+// framed window is larger than the area it is shrunk to it, then it is moved
+// inside; a window already inside is returned as it is. Nothing when the
+// client rectangle or the area has no width or height.
+std::optional<ScreenRect> FitFrameOnScreen(const ScreenRect& client, const FrameMargins& frame,
+                                           const ScreenRect& available);
+
 // The stored normal rectangle brought onto the available area of the screen
-// (a monitor it was on may be gone): shrunk to the area where it is larger,
-// then moved inside it. Nothing when the stored rectangle or the area has no
-// width or height, so that the first-run size serves instead.
+// (a monitor it was on may be gone, a screen may have shrunk or be scaled):
+// kept when it lies on the area, otherwise fitted with the assumed frame, so
+// that the title bar stays on the screen. Nothing when the stored rectangle
+// or the area has no width or height, so that the first-run size serves instead.
 std::optional<ScreenRect> PlacementOnScreen(const WindowPlacement& stored, const ScreenRect& available);
+
+// The size of the frame's first start: 1024 x 768, or less where the
+// available area (with the assumed frame) is smaller.
+ScreenPoint FirstRunSize(const ScreenRect& available);
 
 }  // namespace tarvo

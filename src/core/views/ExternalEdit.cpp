@@ -37,8 +37,9 @@ ExternalEditResult StartExternalEdit(CJwDoc& document, ShellServices& shell, Pro
     result.outcome = ExternalEditOutcome::KeptBeforeOpen;
     return result;
   }
-  if (!shell.OpenWithAssociatedProgram(path)) {
-    prompts.Show(kCannotOpenWithProgram, PromptButtons::Ok, PromptIcon::Information);
+  if (const AssociatedOpen open = shell.OpenWithAssociatedProgram(path);
+      open.outcome != AssociatedOpen::Outcome::Started) {
+    prompts.Show(CannotStartMessage(open), PromptButtons::Ok, PromptIcon::Information);
     result.outcome = ExternalEditOutcome::NotOpened;
     return result;
   }
@@ -66,10 +67,9 @@ ExternalEditResult StartExternalEdit(CJwDoc& document, ShellServices& shell, Pro
   return result;
 }
 
-bool OpenSourceWithAssociatedProgram(const CJwDoc& document, ShellServices& shell, Prompts& prompts) {
-  if (shell.OpenWithAssociatedProgram(document.SourcePath())) return true;
-  prompts.Show(kCannotOpenWithProgram, PromptButtons::Ok, PromptIcon::Information);
-  return false;
+std::string CannotStartMessage(const AssociatedOpen& open) {
+  const std::string& detail = open.outcome == AssociatedOpen::Outcome::NoOther ? kNoEditorAssociated : open.problem;
+  return detail.empty() ? std::string(kCannotOpenWithProgram) : std::string(kCannotOpenWithProgram) + "\n\n" + detail;
 }
 
 }  // namespace tarvo

@@ -2,7 +2,7 @@
 // Handing a drawing to the programs the desktop associates with drawing
 // files: the edit hand-off of an embedded drawing (a plain JWC copy in the
 // temporary folder, opened in the CAD editor and read back when the user says
-// the edit is saved) and opening a browsed drawing's own file.
+// the edit is saved), and the message for a program that does not start.
 #include <string>
 
 #include "core/document/CJwDoc.h"
@@ -16,6 +16,8 @@ inline constexpr char kNoDrawing[] = "図面ファイルが選択されていま
 inline constexpr char kAskEdit[] = "図面を編集しますか？";
 inline constexpr char kCannotCreate[] = "テンポラリファイルの作成に失敗しました";
 inline constexpr char kCannotOpenWithProgram[] = "ファイルを開くことが出来ませんでした";
+// The hand-off needs an editor: the desktop associates only this program, or none.
+inline constexpr char kNoEditorAssociated[] = "図面を編集するプログラムが関連付けられていません";
 inline constexpr char kAskApplyEdits[] =
     "  [OK] をｸﾘｯｸすると 編集結果が反映されます\n[ｷｬﾝｾﾙ]をｸﾘｯｸすると 編集結果は無視します";
 // The edited file could not be read back: it stays where the user can find it.
@@ -46,7 +48,8 @@ struct ExternalEditResult {
 // The hand-off of the document's drawing, asking the user at each step.
 ExternalEditResult StartExternalEdit(CJwDoc& document, ShellServices& shell, Prompts& prompts);
 
-// 33201: the file the browsed drawing was loaded from, opened with its program.
-bool OpenSourceWithAssociatedProgram(const CJwDoc& document, ShellServices& shell, Prompts& prompts);
+// "ファイルを開くことが出来ませんでした", then which program and why (for a
+// program that did not start) or that there is no editor (for none).
+std::string CannotStartMessage(const AssociatedOpen& open);
 
 }  // namespace tarvo

@@ -70,6 +70,16 @@ void CShellFileList::RunItemCommand(int row, ItemCommand command) {
   }
 }
 
+void CShellFileList::StepToDrawing(int step) {
+  const QModelIndex current = currentIndex();
+  const auto row =
+      list_.DrawingRowNear(current.isValid() ? std::optional<std::size_t>(current.row()) : std::nullopt, step);
+  if (!row) return;
+  const QModelIndex next = model_->index(static_cast<int>(*row), 0);
+  selectionModel()->setCurrentIndex(next, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  scrollTo(next);
+}
+
 void CShellFileList::contextMenuEvent(QContextMenuEvent* event) {
   const bool byMouse = event->reason() == QContextMenuEvent::Mouse;
   const QModelIndex index = byMouse ? indexAt(event->pos()) : currentIndex();

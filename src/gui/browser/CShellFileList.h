@@ -21,6 +21,9 @@ class CShellFileList final : public QTreeView {
   FileListModel& Model() { return *model_; }
   // Runs a menu command on a row as the item menu would.
   void RunItemCommand(int row, ItemCommand command);
+  // Selects the next (+1) or previous (-1) drawing after the current row,
+  // which single browse then shows; nothing at either end.
+  void StepToDrawing(int step);
 
  protected:
   void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;

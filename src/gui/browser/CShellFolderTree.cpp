@@ -13,7 +13,7 @@ CShellFolderTree::CShellFolderTree(FolderTree& tree, QWidget* parent)
   setObjectName(QStringLiteral("1000"));
   setHeaderHidden(true);
   setUniformRowHeights(true);
-  setEditTriggers(NoEditTriggers);  // a folder is never renamed from the tree
+  setEditTriggers(EditKeyPressed);  // F2, or the item menu's rename
   setSelectionMode(SingleSelection);
   setModel(model_);
   connect(model_, &FolderTreeModel::SelectionRequested, this, &CShellFolderTree::ShowSelection);
@@ -47,7 +47,8 @@ void CShellFolderTree::contextMenuEvent(QContextMenuEvent* event) {
   if (item != tree_.Current()) tree_.Select(item);
   const QPoint at = event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
                                                                 : viewport()->mapToGlobal(visualRect(index).center());
-  if (const auto command = ChooseItemCommand(tree_.MenuOf(*item), this, at)) tree_.RunItemCommand(*item, *command);
+  const auto command = ChooseItemCommand(tree_.MenuOf(*item), this, at);
+  if (command && tree_.RunItemCommand(*item, *command) == ItemMenuOutcome::StartLabelEdit) edit(index);
 }
 
 }  // namespace tarvo

@@ -1,7 +1,8 @@
 #pragma once
 // The folder tree's view: folders from the desktop down, a level read when it
 // is first opened; selecting a folder fills the file list; the right button
-// selects the folder under it and offers its menu.
+// selects the folder under it and offers its menu; F2 or the menu renames a
+// folder in place.
 #include <QTreeView>
 
 #include "core/browser/FolderTree.h"

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QProxyStyle>
 #include <QTabBar>
+#include <QVBoxLayout>
 
 #include "core/browser/BrowserTexts.h"
 #include "core/browser/FavouriteFolders.h"
@@ -16,6 +17,7 @@
 #include "gui/browser/CShellFileList.h"
 #include "gui/browser/CShellFolderTree.h"
 #include "gui/browser/FolderPane.h"
+#include "gui/browser/WorkspaceTitleBar.h"
 #include "gui/shell/CommandActions.h"
 
 namespace tarvo {
@@ -39,6 +41,8 @@ class WorkspaceTabBar final : public QTabBar {
     return {std::max(WorkspaceTabWidth(tabControlWidth, std::max(count(), 1)), 1), height};
   }
   QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+  // The tabs share whatever width the bar has: they never hold it wider.
+  QSize minimumSizeHint() const override { return {0, QTabBar::minimumSizeHint().height()}; }
   void contextMenuEvent(QContextMenuEvent* event) override {
     // The tab under the pointer becomes the selected one first; from the
     // keyboard the menu opens at the tab control's corner.
@@ -97,13 +101,14 @@ CWorkspaceBar::CWorkspaceBar(const WorkspaceServices& services, QWidget& pageLis
       tree_(std::make_unique<FolderTree>(*services.folders, *list_, *services.prompts)),
       pageList_(pageList) {
   setObjectName(QString::number(commands::kWorkspaceBarId));
+  setTitleBarWidget(new WorkspaceTitleBar(*this));
   setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
   setMinimumWidth(kMinimumWorkspaceBarWidth);
 
   auto* tabs = new WorkspaceTabs(this);
   tabs_ = tabs;
   tabs_->setObjectName(QStringLiteral("1003"));
-  tabs_->setMinimumWidth(0);
+
   treeView_ = new CShellFolderTree(*tree_, nullptr);
   listView_ = new CShellFileList(*list_, *services.folders, nullptr);
   folderPane_ = new FolderPane(treeView_, listView_, nullptr);
@@ -115,7 +120,17 @@ CWorkspaceBar::CWorkspaceBar(const WorkspaceServices& services, QWidget& pageLis
   tabs_->addTab(projectTree_, WorkspaceTabImage(1), QString::fromUtf8(browsertexts::kProjectTab));
   tabs_->addTab(&pageList_, WorkspaceTabImage(2), QString::fromUtf8(browsertexts::kPageTab));
   connect(tabs->Bar(), &WorkspaceTabBar::ContextMenuWanted, this, &CWorkspaceBar::ShowTabMenu);
-  setWidget(tabs_);
+  // The tab control stands 4 pixels inside the bar on each side. Neither the
+  // tabs nor the panes (with their frames and scroll bars) hold the bar
+  // wider: its edge drag may make it as narrow as it allows.
+  auto* holder = new QWidget(this);
+  auto* layout = new QVBoxLayout(holder);
+  layout->setContentsMargins(kWorkspaceTabInset, kWorkspaceTabInset, kWorkspaceTabInset, kWorkspaceTabInset);
+  layout->addWidget(tabs_);
+  for (QWidget* widget : {static_cast<QWidget*>(holder), static_cast<QWidget*>(tabs_)}) {
+    widget->setSizePolicy(QSizePolicy::Ignored, widget->sizePolicy().verticalPolicy());
+  }
+  setWidget(holder);
 
   tree_->RebuildTree();
 }

@@ -61,6 +61,7 @@ QVariant FolderTreeModel::data(const QModelIndex& index, int role) const {
   const FolderTreeItem* item = ItemAt(index);
   switch (role) {
     case Qt::DisplayRole:
+    case Qt::EditRole:
       return QString::fromStdString(item->Text());
     case Qt::DecorationRole:
       return FolderItemIcon(item->Kind());
@@ -69,6 +70,22 @@ QVariant FolderTreeModel::data(const QModelIndex& index, int role) const {
     default:
       return {};
   }
+}
+
+Qt::ItemFlags FolderTreeModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags flags = QAbstractItemModel::flags(index);
+  if (index.isValid() && ItemAt(index)->Kind() == FolderItemKind::Folder) flags |= Qt::ItemIsEditable;
+  return flags;
+}
+
+bool FolderTreeModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (!index.isValid() || role != Qt::EditRole) return false;
+  return tree_.EndLabelEdit(*ItemAt(index), value.toString().toStdString());
+}
+
+void FolderTreeModel::ItemChanged(const FolderTreeItem& item) {
+  const QModelIndex index = IndexOf(&item);
+  emit dataChanged(index, index);
 }
 
 void FolderTreeModel::TreeAboutToBeReset() { beginResetModel(); }

@@ -25,6 +25,9 @@ class FolderTreeModel final : public QAbstractItemModel, private FolderTreeObser
   bool canFetchMore(const QModelIndex& parent) const override;
   void fetchMore(const QModelIndex& parent) override;
   QVariant data(const QModelIndex& index, int role) const override;
+  // Folders are renamed in place; the fixed items are not.
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
  signals:
   // The tree selected or opened an item itself; the view shows it.
@@ -42,6 +45,7 @@ class FolderTreeModel final : public QAbstractItemModel, private FolderTreeObser
   void ItemAboutToBeRemoved(const FolderTreeItem& item) override;
   void ItemRemoved() override;
   void ExpandButtonChanged(const FolderTreeItem& item) override;
+  void ItemChanged(const FolderTreeItem& item) override;
   void ItemExpanded(const FolderTreeItem& item) override;
   void SelectionChanged(const FolderTreeItem* item) override;
   void BusyChanged(bool busy) override;

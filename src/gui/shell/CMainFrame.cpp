@@ -47,7 +47,8 @@ CMainFrame::CMainFrame(CTARVOApp& app, bool restoreWindowState)
   mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(mdi_);
   setAcceptDrops(true);
-  resize(1024, 768);
+  ResetFirstRunSize();
+  WatchFrameOnScreen();
 
   connect(actions_, &CommandActions::Triggered, this, &CMainFrame::OnCommand);
   // Ctrl+P prints through the print dialog without a menu item of its own.
@@ -84,7 +85,8 @@ CMainFrame::~CMainFrame() {
   app_.Settings().Flush();
 }
 
-CJwDoc* CMainFrame::ActiveDocument() const { return DocumentOfWindow(mdi_->activeSubWindow()); }
+// The current window, which stays while another program has the focus.
+CJwDoc* CMainFrame::ActiveDocument() const { return DocumentOfWindow(mdi_->currentSubWindow()); }
 
 void CMainFrame::ShowAsStarted() {
   if (showCommand_ == kShowMaximised) {
@@ -95,6 +97,9 @@ void CMainFrame::ShowAsStarted() {
 }
 
 void CMainFrame::OnWindowActivated(QMdiSubWindow* window) {
+  // The window area deactivates its window while another program has the
+  // focus; the window stays the current one, and the frame keeps following it.
+  if (window == nullptr && mdi_->currentSubWindow() != nullptr) return;
   ShowMenuBarFor(window != nullptr);
   if (window != nullptr) {
     connect(window, &QWidget::windowTitleChanged, &titleTimer_, qOverload<>(&QTimer::start), Qt::UniqueConnection);
@@ -113,7 +118,7 @@ void CMainFrame::OnWindowActivated(QMdiSubWindow* window) {
 // The window area sets the caption itself while a window is maximised (from
 // the caption it found then); this runs after it and sets the whole caption.
 void CMainFrame::UpdateFrameTitle() {
-  const QMdiSubWindow* active = mdi_->activeSubWindow();
+  const QMdiSubWindow* active = mdi_->currentSubWindow();
   const std::string window = active != nullptr ? active->windowTitle().toStdString() : std::string();
   const QString title =
       QString::fromStdString(FrameTitle(shelltexts::kFrameTitle, window, active != nullptr && active->isMaximized()));
@@ -150,6 +155,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 
 void CMainFrame::showEvent(QShowEvent* event) {
   everShown_ = true;
+  if (!event->spontaneous()) frameCheckTimer_.start();
   QMainWindow::showEvent(event);
 }
 

@@ -75,8 +75,15 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   BrowseWindows& Browsing() { return *browsing_; }
   // Where grid cell k stands in the MDI area now.
   QRect CellGeometry(int k) const;
+  // In a grid, activating a window never maximises it (as the window area
+  // does after a maximised one): grid windows always take their cells.
+  void FollowBrowseModeInArea();
   // A command of a browse window's context menu, on that window's document.
   void RunBrowseContextCommand(CJwDoc& document, int id);
+  // PageUp (-1) or PageDown (+1) in a drawing window, or with Ctrl anywhere
+  // in the main window: a page of the grid, the next or previous drawing of
+  // the file list in single browse, the page command's own act in edit mode.
+  void OnPageKey(int step);
   // The folder selected in the folder tree; empty when it is no folder (the desktop item).
   std::string GetCurrentFolderPath() const;
 
@@ -90,6 +97,9 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -106,13 +116,22 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   // Window state (MainFrameWindowState.cpp).
   void RestoreWindowState();
   void SaveWindowState();
+  // The size of a first start, fitted to the screen.
+  void ResetFirstRunSize();
+  // Each time the frame becomes a normal window (shown, or restored from
+  // maximised) its title bar and borders are brought onto the screen.
+  void WatchFrameOnScreen();
+  void KeepFrameOnScreen();
   // Commands (MainFrameCommands.cpp).
   std::optional<CommandState> FrameCommandState(int id) const;
   // The work of an enabled command, by its id.
   void RunCommand(int id);
   void UpdatePanes();
+  void SayWhyNothingIsShown();
   void ToggleBar(QWidget* bar);
   void OpenHomePage();
+  // The manual in its window, one for the frame.
+  void ShowManual();
   CommandTarget* ActiveTarget() const;
   // The browser's commands: refresh, extension filter, single expand and
   // favourite folders (MainFrameBrowserCommands.cpp).
@@ -126,6 +145,7 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   unsigned ExtensionFilter() const override;
   void LoadIntoBrowseWindow(const std::string& path) override;
   void OpenContainer(const std::string& path) override;
+  void OpenInEditMode(const std::string& path) override;
   void ShowBrowsePage(int step) override;
   // Puts every grid window at its cell again (after the MDI area was resized).
   void LayOutBrowseGrid();
@@ -163,9 +183,15 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   QMenu* drawPropertyMenu_ = nullptr;
   QMenu* browseModeMenu_ = nullptr;
   QMenu* toolBarMenu_ = nullptr;
+  QPointer<QDialog> manual_;
   QTimer idleTimer_;
   // Runs UpdateFrameTitle once the window area has settled a title or state change.
   QTimer titleTimer_;
+  // Runs KeepFrameOnScreen once the window manager has placed a restored frame.
+  QTimer frameCheckTimer_;
+  bool frameMayShrink_ = false;  // the check comes after a restore from maximised
+  // The status bar's last word on a file the current window could not show.
+  QString readFailureSaid_;
   int showCommand_;
   bool everShown_ = false;
   QHash<ProjectTreeItem, QTreeWidgetItem*> projectItems_;

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <cstdio>
 
+#include "core/document/DocumentMessages.h"
 #include "core/install/Installer.h"
 #include "core/install/Uninstaller.h"
 #include "core/printing/PrinterSettingsAccess.h"
@@ -15,10 +16,12 @@
 #include "core/shell/ShellTexts.h"
 #include "core/shell/StartupMarkers.h"
 #include "core/views/ExternalEdit.h"
+#include "gui/browser/CWorkspaceBar.h"
 #include "gui/drawprops/EditDrawProperties.h"
 #include "gui/install/DesktopInstallerServices.h"
 #include "gui/shell/AboutBox.h"
 #include "gui/shell/CMainFrame.h"
+#include "gui/shell/DefaultLocaleDates.h"
 #include "gui/shell/SplashWindow.h"
 #include "gui/views/CJwChildFrame.h"
 #include "gui/views/CJwInPlaceFrame.h"
@@ -131,8 +134,16 @@ bool CTARVOApp::CreateMainFrame(bool allowSplash, bool restoreWindowState) {
 
 bool CTARVOApp::OpenNewBrowseWindow() { return OpenDocumentOfType("JWC", std::nullopt) != nullptr; }
 
-bool CTARVOApp::OpenDocumentFile(const std::string& path) {
-  return OpenOrdinaryDocument(QString::fromStdString(path)) != nullptr;
+std::optional<std::string> CTARVOApp::OpenDocumentFile(const std::string& path) {
+  std::string reason;
+  if (OpenOrdinaryDocument(QString::fromStdString(path), &reason) != nullptr) return std::nullopt;
+  return reason;
+}
+
+bool CTARVOApp::IsFolder(const std::string& path) const { return QFileInfo(QString::fromStdString(path)).isDir(); }
+
+void CTARVOApp::SelectFolder(const std::string& path) {
+  frame_->Workspace().Tree().SelectPath(QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString());
 }
 
 bool CTARVOApp::OpenEmbeddedContainer(const std::string& path) {
@@ -151,6 +162,11 @@ void CTARVOApp::ReportUnrecognised(const CJwDoc& document, const std::string& pa
   if (document.LastReadProblem() == ReadProblem::NotADrawing) {
     services_.prompts->Show(shelltexts::kNotADrawing + path, PromptButtons::Ok, PromptIcon::Warning);
   }
+}
+
+void CTARVOApp::ReportQuietFailure(const CJwDoc& document, const std::string& path) {
+  services_.prompts->Show(messages::ReadFailureMessage(path, document.LastReadReason()), PromptButtons::Ok,
+                          PromptIcon::Warning);
 }
 
 // The splash comes after the main window, whose window it belongs to, so that
@@ -187,6 +203,9 @@ CJwDoc* CTARVOApp::OpenDocumentOfType(const std::string& fileNewName, const std:
   state_.creatingBrowseWindow = true;
   std::unique_ptr<CJwDoc> document = NewDocument();
   state_.creatingBrowseWindow = false;
+  // Flipping through a folder stops at no message box: a browse window that
+  // cannot show its file says why in its banner and the status bar.
+  document->SetQuietReads(true);
   if (path && !document->OnOpenDocument(*path)) return nullptr;
   CJwDoc* opened = document.get();
   DrawingWindowOptions options;
@@ -196,6 +215,7 @@ CJwDoc* CTARVOApp::OpenDocumentOfType(const std::string& fileNewName, const std:
     options.gridCell = state_.browseWindowCounter;
     options.cellGeometry = frame_->CellGeometry(options.gridCell);
   }
+  frame_->FollowBrowseModeInArea();
   ShowInWindow(std::move(document), options);
   return opened;
 }
@@ -205,12 +225,13 @@ void CTARVOApp::ShowInWindow(std::unique_ptr<CJwDoc> document, const DrawingWind
   auto* window = static_cast<CJwChildFrame*>(CreateDrawingWindow(frame_->MdiArea(), std::move(document), options));
   connect(&window->View(), &CJwView::BrowseCommandChosen, frame_.get(),
           [this, shown](int id) { frame_->RunBrowseContextCommand(*shown, id); });
+  connect(&window->View(), &CJwView::PageKeyPressed, frame_.get(), &CMainFrame::OnPageKey);
   emit DrawingWindowShown(shown, window);
 }
 
 void CTARVOApp::NewBrowseDocument() { OpenDocumentOfType("JWC", std::nullopt); }
 
-CJwDoc* CTARVOApp::OpenOrdinaryDocument(const QString& path) {
+CJwDoc* CTARVOApp::OpenOrdinaryDocument(const QString& path, std::string* quietReason) {
   const std::string absolute = QFileInfo(path).absoluteFilePath().toStdString();
   for (QMdiSubWindow* window : frame_->MdiArea().subWindowList()) {
     CJwDoc* open = DocumentOfWindow(window);
@@ -220,10 +241,16 @@ CJwDoc* CTARVOApp::OpenOrdinaryDocument(const QString& path) {
     }
   }
   std::unique_ptr<CJwDoc> document = NewDocument();
+  document->SetQuietReads(quietReason != nullptr);
   if (!document->OnOpenDocument(absolute)) {
-    ReportUnrecognised(*document, absolute);
+    if (quietReason != nullptr) {
+      *quietReason = document->LastReadReason();
+    } else {
+      ReportUnrecognised(*document, absolute);
+    }
     return nullptr;
   }
+  document->SetQuietReads(false);
   CJwDoc* opened = document.get();
   ShowInWindow(std::move(document), DrawingWindowOptions{});
   RememberRecentFile(QString::fromStdString(absolute));
@@ -250,9 +277,12 @@ void CTARVOApp::OpenRecentFile(int index) {
 void CTARVOApp::OnFileOpen() {
   QStringList filters;
   for (const std::string& filter : FileOpenFilters(DrawingTemplate())) filters << QString::fromStdString(filter);
-  const QString path = QFileDialog::getOpenFileName(frame_.get(), QStringLiteral("開く"), FileOpenFolder(),
-                                                    filters.join(QStringLiteral(";;")));
-  if (!path.isEmpty()) OpenOrdinaryDocument(path);
+  QFileDialog dialog(frame_.get(), QStringLiteral("開く"), FileOpenFolder(), filters.join(QStringLiteral(";;")));
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setProxyModel(new DefaultLocaleDates(&dialog));
+  if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+    OpenOrdinaryDocument(dialog.selectedFiles().front());
 }
 
 // The folder of the drawing opened last, the newest of the recent files (so
@@ -265,8 +295,9 @@ QString CTARVOApp::FileOpenFolder() const {
 CJwDoc* CTARVOApp::OpenDrawingFile(const std::string& path) {
   CJwDoc* document = frame_->Browsing().OpenDrawingFile(path);
   if (document == nullptr || document->IsLoaded()) return document;
-  // The browse window stays for the next drawing; it shows none.
-  ReportUnrecognised(*document, path);
+  // The browse window stays for the next drawing, saying why it shows none;
+  // the caller is told in a box too.
+  ReportQuietFailure(*document, path);
   return nullptr;
 }
 

@@ -102,8 +102,10 @@ class CTARVOApp : public QObject,
   // opened from path; null when there is no such template or the file fails.
   CJwDoc* OpenDocumentOfType(const std::string& fileNewName, const std::optional<std::string>& path);
   void NewBrowseDocument();
-  // An ordinary document; an already open one is brought forward. Null when it fails.
-  CJwDoc* OpenOrdinaryDocument(const QString& path);
+  // An ordinary document; an already open one is brought forward. Null when
+  // it fails: the user has been told why, or, with quietReason, nothing was
+  // said and the reason is written there.
+  CJwDoc* OpenOrdinaryDocument(const QString& path, std::string* quietReason = nullptr);
   // Opens a file as the automation's "ViewFile" asks: a drawing in a browse
   // window, a container or other file as an ordinary document. Null when the
   // file could not be read; the user has been told why.
@@ -160,7 +162,9 @@ class CTARVOApp : public QObject,
   void LoadRecentFiles() override;
   bool CreateMainFrame(bool allowSplash, bool restoreWindowState) override;
   bool OpenNewBrowseWindow() override;
-  bool OpenDocumentFile(const std::string& path) override;
+  std::optional<std::string> OpenDocumentFile(const std::string& path) override;
+  bool IsFolder(const std::string& path) const override;
+  void SelectFolder(const std::string& path) override;
   bool OpenEmbeddedContainer(const std::string& path) override;
   void ShowMainFrame() override;
   std::string ProgramPath() const override;
@@ -171,6 +175,8 @@ class CTARVOApp : public QObject,
   // After a failed open: says that the file is no drawing when the document
   // did not already say what went wrong.
   void ReportUnrecognised(const CJwDoc& document, const std::string& path);
+  // After a failed read of a browse document, which said nothing itself.
+  void ReportQuietFailure(const CJwDoc& document, const std::string& path);
   void RememberRecentFile(const QString& path);
   void CloseSplash();
 

@@ -2,6 +2,7 @@
 #include <QDockWidget>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QToolButton>
 
@@ -122,6 +123,13 @@ void CMainFrame::CreateMenus() {
   // folder tree keep theirs (+ and - open and close a folder there): the menu
   // only shows them.
   for (int zoom : {kZoomIn, kZoomOut, kZoomWholePaper}) actions_->Action(zoom)->setShortcutContext(Qt::WidgetShortcut);
+  // The same for the page keys, which would take PageUp and PageDown from the
+  // file list and the tree; with Ctrl they page from anywhere in the window.
+  for (int page : {kPreviousDocument, kNextDocument}) actions_->Action(page)->setShortcutContext(Qt::WidgetShortcut);
+  for (const std::pair<Qt::Key, int>& page : {std::pair{Qt::Key_PageUp, -1}, std::pair{Qt::Key_PageDown, +1}}) {
+    auto* shortcut = new QShortcut(QKeySequence(Qt::ControlModifier | page.first), this);
+    connect(shortcut, &QShortcut::activated, this, [this, step = page.second] { OnPageKey(step); });
+  }
   for (int filter = kExtensionFilterFirst; filter <= kExtensionFilterLast; ++filter) {
     actions_->Action(filter)->setCheckable(true);
   }
@@ -165,7 +173,7 @@ void CMainFrame::ListWindowsIn(QMenu* menu, QAction* marker) {
       const std::string text = NumberedMenuText(static_cast<std::size_t>(i), window->windowTitle().toStdString());
       QAction* item = menu->addAction(QString::fromStdString(text));
       item->setCheckable(true);
-      item->setChecked(window == mdi_->activeSubWindow());
+      item->setChecked(window == mdi_->currentSubWindow());
       connect(item, &QAction::triggered, window, [this, window] { mdi_->setActiveSubWindow(window); });
     }
   });

@@ -127,6 +127,19 @@ void CMainFrame::OpenContainer(const std::string& path) {
   browsing_->OpenContainer(path);
 }
 
+void CMainFrame::OpenInEditMode(const std::string& path) {
+  browsing_->OpenInEditMode(path);
+  UpdateCommandUI();
+}
+
+void CMainFrame::OnPageKey(int step) {
+  if (app_.State().browseMode == kSingleBrowseMode) {
+    workspaceBar_->ListView().StepToDrawing(step);
+  } else {
+    OnCommand(step < 0 ? kPreviousDocument : kNextDocument);
+  }
+}
+
 void CMainFrame::ShowBrowsePage(int step) {
   // The list fills once before the browse windows exist (in single browse).
   if (browsing_) browsing_->ShowBrowsePage(step);
@@ -137,6 +150,10 @@ void CMainFrame::ShowBrowsePage(int step) {
 QRect CMainFrame::CellGeometry(int k) const {
   const ScreenRect cell = CellRect(app_.State().browseMode, mdi_->width(), mdi_->height(), k);
   return QRect(cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top);
+}
+
+void CMainFrame::FollowBrowseModeInArea() {
+  mdi_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, app_.State().browseMode >= 1);
 }
 
 void CMainFrame::LayOutBrowseGrid() {
@@ -154,7 +171,7 @@ void CMainFrame::RunBrowseContextCommand(CJwDoc& document, int id) {
       browsing_->OpenInEditMode(document);
       break;
     case kOpenWithAssociated:
-      OpenSourceWithAssociatedProgram(document, app_.Shell(), app_.Messages());
+      browsing_->OpenWithAssociatedProgram(document, app_.Shell());
       break;
     case kOpenPageInEditMode:
       browsing_->OpenAllInEditMode();

@@ -10,10 +10,12 @@
 #include "core/shell/HomePageAddress.h"
 #include "core/shell/LockKeyPanes.h"
 #include "core/shell/ShellTexts.h"
+#include "core/views/CaptionBanner.h"
 #include "gui/browser/CWorkspaceBar.h"
 #include "gui/shell/CMainFrame.h"
 #include "gui/shell/CTARVOApp.h"
 #include "gui/shell/CommandTarget.h"
+#include "gui/shell/ManualWindow.h"
 #include "gui/shell/OutOfMemoryGuard.h"
 #include "gui/views/DrawingWindowFactory.h"
 
@@ -43,7 +45,7 @@ void ApplyPane(QLabel* pane, const PaneUpdate& update) {
 }  // namespace
 
 CommandTarget* CMainFrame::ActiveTarget() const {
-  QMdiSubWindow* window = mdi_->activeSubWindow();
+  QMdiSubWindow* window = mdi_->currentSubWindow();
   if (window == nullptr) return nullptr;
   if (auto* target = dynamic_cast<CommandTarget*>(window)) return target;
   return dynamic_cast<CommandTarget*>(window->widget());
@@ -64,6 +66,7 @@ std::optional<CommandState> CMainFrame::FrameCommandState(int id) const {
     case kAppExit:
     case kHomePage:
     case kUninstall:
+    case kManual:
     case kNextWindow:
       return CommandState{true, false};
     case kFullScreen:
@@ -104,6 +107,22 @@ void CMainFrame::UpdateCommandUI() {
   for (CLayerToolBar* bar : {groupBar_, layerBar_}) bar->ShowCommandStates(stateOf);
   UpdatePanes();
   UpdateFrameTitle();
+  SayWhyNothingIsShown();
+  FollowBrowseModeInArea();
+}
+
+// Once for each file the current window could not show: its name and why.
+// A prompt shown since (a menu item's, say) is left as it is.
+void CMainFrame::SayWhyNothingIsShown() {
+  CJwDoc* document = ActiveDocument();
+  const QString said = document != nullptr ? QString::fromStdString(ReadFailureLine(*document)) : QString();
+  if (said == readFailureSaid_) return;
+  if (!said.isEmpty()) {
+    statusBar()->showMessage(said);
+  } else if (statusBar()->currentMessage() == readFailureSaid_) {
+    statusBar()->clearMessage();
+  }
+  readFailureSaid_ = said;
 }
 
 void CMainFrame::UpdatePanes() {
@@ -131,6 +150,13 @@ void CMainFrame::OpenHomePage() {
     return;
   }
   QDesktopServices::openUrl(QUrl(QString::fromStdString(*address)));
+}
+
+void CMainFrame::ShowManual() {
+  if (!manual_) manual_ = new ManualWindow(this);
+  manual_->show();
+  manual_->raise();
+  manual_->activateWindow();
 }
 
 void CMainFrame::OnCommand(int id) {
@@ -165,6 +191,9 @@ void CMainFrame::RunCommand(int id) {
       break;
     case kUninstall:
       app_.OnUninstall();
+      break;
+    case kManual:
+      ShowManual();
       break;
     case kNextWindow:
       mdi_->activateNextSubWindow();

@@ -38,7 +38,7 @@ std::optional<CommandState> CMainFrame::DocumentCommandState(int id) const {
       !IsZoomCommand(id)) {
     return std::nullopt;
   }
-  const CJwView* view = ViewOfWindow(mdi_->activeSubWindow());
+  const CJwView* view = ViewOfWindow(mdi_->currentSubWindow());
   if (id == kEditCopy) return CommandState{view != nullptr && view->CanCopy(), false};
   if (IsViewPrintCommand(id)) return CommandState{view != nullptr && view->Printing().CanRun(id), false};
   if (IsZoomCommand(id)) return CommandState{view != nullptr && view->CanZoom(), false};
@@ -51,15 +51,15 @@ bool CMainFrame::RunDocumentCommand(int id) {
   if (!state) return false;
   if (!state->enabled) return true;
   if (id == kEditCopy) {
-    ViewOfWindow(mdi_->activeSubWindow())->CopyToClipboard();
+    ViewOfWindow(mdi_->currentSubWindow())->CopyToClipboard();
     return true;
   }
   if (IsViewPrintCommand(id)) {
-    ViewOfWindow(mdi_->activeSubWindow())->Printing().Run(id);
+    ViewOfWindow(mdi_->currentSubWindow())->Printing().Run(id);
     return true;
   }
   if (IsZoomCommand(id)) {
-    CJwView& view = *ViewOfWindow(mdi_->activeSubWindow());
+    CJwView& view = *ViewOfWindow(mdi_->currentSubWindow());
     if (id == kZoomWholePaper) {
       view.ShowWholePaper();
     } else {

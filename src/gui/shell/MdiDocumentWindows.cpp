@@ -50,10 +50,6 @@ void MdiDocumentWindows::Maximise(CJwDoc& document) {
   if (QMdiSubWindow* window = WindowOf(document)) window->showMaximized();
 }
 
-void MdiDocumentWindows::SendToBottom(CJwDoc& document) {
-  if (QMdiSubWindow* window = WindowOf(document)) window->lower();
-}
-
 void MdiDocumentWindows::TileVertically() {
   // Windows just opened take their first place a turn later: this comes after.
   QTimer::singleShot(0, &area_, [this] { TileNow(); });

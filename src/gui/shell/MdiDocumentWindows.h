@@ -25,7 +25,6 @@ class MdiDocumentWindows final : public DocumentWindows {
   void Activate(CJwDoc& document) override;
   void ActivateNextWindow() override;
   void Maximise(CJwDoc& document) override;
-  void SendToBottom(CJwDoc& document) override;
   void TileVertically() override;
   void ReselectCurrentFolder() override;
 

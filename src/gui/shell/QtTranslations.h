@@ -6,8 +6,10 @@ class QCoreApplication;
 
 namespace tarvo {
 
-// Installs Qt's Japanese translations into the application; false when they
-// are not installed on this system (the dialogs then stay in English).
+// Installs Qt's Japanese translations into the application, with the texts
+// the catalogue lacks; false when they are not installed on this system (the
+// dialogs then stay in English). Without a locale of the system's own, the
+// default locale becomes Japanese.
 bool InstallQtTranslations(QCoreApplication& application);
 
 }  // namespace tarvo

@@ -177,6 +177,10 @@ void CJwView::keyPressEvent(QKeyEvent* event) {
     }
   }
   if (ZoomKey(*event)) return;
+  if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
+    emit PageKeyPressed(event->key() == Qt::Key_PageUp ? -1 : +1);
+    return;
+  }
   QWidget::keyPressEvent(event);
 }
 

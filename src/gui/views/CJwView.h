@@ -15,6 +15,8 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/platform/DocumentObserver.h"
 #include "core/views/Crosshair.h"
@@ -86,6 +88,9 @@ class CJwView final : public QWidget, private DocumentObserver {
   void BrowseCommandChosen(int commandId);
   // A double click in an embedded view: the drawing goes to its editor.
   void ExternalEditRequested();
+  // PageUp (-1) or PageDown (+1): the browser's page keys, which the main
+  // window carries out (its menus only show them).
+  void PageKeyPressed(int step);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -106,6 +111,8 @@ class CJwView final : public QWidget, private DocumentObserver {
   void Invalidate();
   void StartPass();
   void ShowPicture(quint64 generation, QImage picture);
+  // The banner of a browse window, or of a file that could not be read.
+  void PaintBanner(QPainter& painter);
   void PaintOverlays(QPainter& painter) const;
   void UpdateCrosshair(bool show, DevicePoint point);
   void UpdateFeedback(const FeedbackFigure& figure);
@@ -132,6 +139,9 @@ class CJwView final : public QWidget, private DocumentObserver {
   bool embedded_;
   std::unique_ptr<ViewPrinting> printing_;
   QImage picture_;
+  QImage banner_;  // drawn again when its lines, the pixel ratio or the width change
+  std::vector<std::string> bannerLines_;
+  double bannerRatio_ = 0;
   bool passWanted_ = true;
   bool reportingOutOfMemory_ = false;       // its message is open: another pass failing says nothing more
   std::uint64_t requestedGeneration_ = 0;   // of the latest pass asked for

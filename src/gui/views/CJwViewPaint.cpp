@@ -1,8 +1,9 @@
 // Painting of the drawing view: the screen pass into the offscreen picture,
-// and the crosshair and feedback figures drawn over it.
+// and the banner, the crosshair and the feedback figures drawn over it.
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <algorithm>
 
 #include "core/document/CJwDoc.h"
 #include "core/render/RenderPass.h"
@@ -12,6 +13,7 @@
 #include "gui/views/PassInput.h"
 #include "gui/views/ScreenTextCodec.h"
 #include "platform/ParallelRasterSurface.h"
+#include "platform/RasterSurface.h"
 
 namespace tarvo {
 namespace {
@@ -32,8 +34,11 @@ void CJwView::Invalidate() {
 void CJwView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(event->rect(), ToQColor(document_.Display().WColorBK));
-  if (!document_.IsLoaded()) return;
+  // A file that could not be read leaves its name and the reason.
+  if (!document_.IsLoaded()) return PaintBanner(painter);
   painter.drawImage(dragOffset_, picture_);
+  // The banner keeps its corner while a drag moves the picture.
+  PaintBanner(painter);
   PaintOverlays(painter);
   if (passWanted_) StartPass();
 }
@@ -58,24 +63,21 @@ void CJwView::StartPass() {
   document_.NoteScreenPass(request->clientRect, request->clipWindow);
 
   // The caption also becomes the document's title.
-  const std::string caption = document_.GetCaption();
+  document_.GetCaption();
   emit TitleChanged();
-  const bool banner = document_.IsBrowseDocument();
   const Mapping surfaceMapping = mapping_->mapping;
 
   ScreenPassWorker::Pass pass;
   pass.generation = ++requestedGeneration_;
   passMappings_.emplace_back(pass.generation, *mapping_);
   pass.input = passInput_ = PassInput::Instance().NewRecord();
-  pass.draw = [request, caption, banner, surfaceMapping, size, ratio](InterruptTest& input) {
+  pass.draw = [request, surfaceMapping, size, ratio](InterruptTest& input) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(ToQColor(request->source.display.WColorBK));
     {
       ParallelRasterSurface surface(image, ScreenTextCodec());
-      if (banner) DrawCaptionBanner(surface, caption, ScreenTextCodec(), ratio);
       surface.SetMapping(surfaceMapping);
       Render(*request, surface, &input, nullptr);
-      if (banner) DrawCaptionBanner(surface, caption, ScreenTextCodec(), ratio);
     }
     image.setDevicePixelRatio(ratio);  // shown at the widget's size
     return image;
@@ -105,6 +107,29 @@ void CJwView::ShowPicture(quint64 generation, QImage picture) {
     document_.ReportPictureOutOfMemory();
     if (self) reportingOutOfMemory_ = false;
   }
+}
+
+void CJwView::PaintBanner(QPainter& painter) {
+  const std::vector<std::string> lines = BannerLines(document_);
+  const QSize size = DeviceClientSize();
+  const double ratio = PixelRatio();
+  if (lines != bannerLines_ || ratio != bannerRatio_ || banner_.width() != size.width()) {
+    bannerLines_ = lines;
+    bannerRatio_ = ratio;
+    banner_ = QImage();
+    const int height = std::min(size.height(), BannerLineHeight(ratio) * static_cast<int>(lines.size()));
+    if (!lines.empty() && size.width() > 0 && height > 0) {
+      // Drawn once for its text, on a transparent image: only the text's boxes are white.
+      banner_ = QImage(size.width(), height, QImage::Format_ARGB32);
+      banner_.fill(Qt::transparent);
+      {
+        RasterSurface surface(banner_, ScreenTextCodec());
+        DrawBanner(surface, lines, ScreenTextCodec(), ratio);
+      }
+      banner_.setDevicePixelRatio(ratio);
+    }
+  }
+  if (!banner_.isNull()) painter.drawImage(0, 0, banner_);
 }
 
 void CJwView::PaintOverlays(QPainter& painter) const {

@@ -53,6 +53,7 @@ class ForwardingHost : public BrowserHost {
   void LoadIntoBrowseWindow(const std::string& path) override { browse->LoadIntoBrowseWindow(path); }
   void OpenContainer(const std::string& path) override { browse->OpenContainer(path); }
   void ShowBrowsePage(int step) override { browse->ShowBrowsePage(step); }
+  void OpenInEditMode(const std::string& path) override { browse->OpenInEditMode(path); }
   BrowseWindows* browse = nullptr;
 
  private:
@@ -294,7 +295,8 @@ TEST_F(BrowseWindowsTest, OpenInEditModeFromAGridEmptiesTheCellAndKeepsTheGrid) 
   CJwDoc* moved = windows.windows.back().document.get();
   EXPECT_FALSE(moved->IsBrowseDocument());
   EXPECT_EQ(moved->DrawingTitle(), "2.jwc");
-  EXPECT_TRUE(windows.WindowOf(moved).atBottom) << "behind the grid";
+  EXPECT_EQ(windows.ActiveDocument(), moved) << "the new window comes to the front";
+  EXPECT_EQ(cell->GetCaption(), "") << "the emptied cell keeps no title of the drawing";
   EXPECT_FALSE(StateOf(kNextDocument).enabled);
 }
 
@@ -307,6 +309,39 @@ TEST_F(BrowseWindowsTest, OpenInEditModeOfAFileThatIsGoneLeavesTheWindowAsItWas)
   EXPECT_EQ(state.browseMode, kSingleBrowseMode);
   EXPECT_TRUE(shown->IsLoaded());
   EXPECT_EQ(windows.windows.size(), 1u);
+}
+
+// 33201: another program starts on the file, or the user is told why not;
+// with this program, or none, associated the drawing opens here in edit mode.
+TEST_F(BrowseWindowsTest, OpenWithTheAssociatedProgramFollowsTheDesktop) {
+  struct Shell : ShellServices {
+    CreatedFile CreateTemporaryFile(std::string_view, std::string_view, std::span<const std::uint8_t>) override {
+      return {};
+    }
+    AssociatedOpen OpenWithAssociatedProgram(const std::string& path) override {
+      opened.push_back(path);
+      return {outcome, "cad: not found"};
+    }
+    bool DeleteFile(const std::string&) override { return false; }
+    AssociatedOpen::Outcome outcome = AssociatedOpen::Outcome::Started;
+    std::vector<std::string> opened;
+  } shell;
+  AddDrawings({"1.jwc"});
+  browse.SetBrowseMode(kSingleBrowseMode);
+  CJwDoc* shown = browse.LoadIntoBrowseWindow(folder + "/1.jwc");
+  browse.OpenWithAssociatedProgram(*shown, shell);
+  shell.outcome = AssociatedOpen::Outcome::NotStarted;
+  browse.OpenWithAssociatedProgram(*shown, shell);
+  EXPECT_EQ(shell.opened, (std::vector<std::string>{folder + "/1.jwc", folder + "/1.jwc"}));
+  EXPECT_EQ(h.prompts.shown, std::vector<std::string>{"ファイルを開くことが出来ませんでした\n\ncad: not found"});
+  EXPECT_EQ(state.browseMode, kSingleBrowseMode);
+
+  shell.outcome = AssociatedOpen::Outcome::NoOther;
+  browse.OpenWithAssociatedProgram(*shown, shell);
+  EXPECT_EQ(state.browseMode, kEditModeBrowse);
+  ASSERT_EQ(windows.windows.size(), 1u);
+  EXPECT_EQ(windows.windows[0].document->PathName(), folder + "/1.jwc");
+  EXPECT_EQ(h.prompts.shown.size(), 1u);
 }
 
 TEST_F(BrowseWindowsTest, OpenAllInEditModeMovesEveryShownDrawingAndTiles) {

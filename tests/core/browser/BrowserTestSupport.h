@@ -18,10 +18,11 @@ class RecordingHost : public BrowserHost {
   void LoadIntoBrowseWindow(const std::string& path) override { loaded.push_back(path); }
   void OpenContainer(const std::string& path) override { containers.push_back(path); }
   void ShowBrowsePage(int step) override { pagesShown.push_back(step); }
+  void OpenInEditMode(const std::string& path) override { editMode.push_back(path); }
 
   int browseMode = 0;
   unsigned filter = 1;
-  std::vector<std::string> loaded, containers;
+  std::vector<std::string> loaded, containers, editMode;
   std::vector<int> pagesShown;
 };
 

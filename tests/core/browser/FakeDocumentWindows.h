@@ -20,7 +20,6 @@ struct FakeWindow {
   std::unique_ptr<CJwDoc> document;
   std::optional<int> cell;  // the grid cell it was created in
   bool maximised = false;
-  bool atBottom = false;
 };
 
 class FakeDocumentWindows : public DocumentWindows {
@@ -66,7 +65,6 @@ class FakeDocumentWindows : public DocumentWindows {
     active = windows[(at + 1) % windows.size()].document.get();
   }
   void Maximise(CJwDoc& document) override { windows[*IndexOf(&document)].maximised = true; }
-  void SendToBottom(CJwDoc& document) override { windows[*IndexOf(&document)].atBottom = true; }
   void TileVertically() override { log.push_back("tile"); }
   void ReselectCurrentFolder() override {
     log.push_back("reselect");
@@ -91,7 +89,7 @@ class FakeDocumentWindows : public DocumentWindows {
         std::make_unique<CJwDoc>(fixtures::FakeEnvironment(harness_.frame, harness_.prompts, harness_.compoundFiles,
                                                            harness_.codec, harness_.fileAccess, harness_.extensions),
                                  browse, false);
-    windows.push_back({std::move(document), std::nullopt, false, false});
+    windows.push_back({std::move(document), std::nullopt, false});
     active = windows.back().document.get();
     return windows.back();
   }

@@ -174,10 +174,52 @@ TEST_F(FileListTest, TheOtherMenuCommands) {
   EXPECT_EQ(b.folders.clipboard, "/data/a.bak");
   b.list.RunItemCommand(1, ItemCommand::ShowFolder);
   EXPECT_EQ(b.folders.shownFolders, (std::vector<std::string>{"/data"}));
-  b.folders.failOpen = true;
+}
+
+// The page keys of single browse step to the next or previous drawing,
+// past other files (and containers, which would close the windows).
+TEST_F(FileListTest, ThePageKeysOfSingleBrowseStepFromDrawingToDrawing) {
+  for (const char* name : {"a.jwc", "b.txt", "c.tvo", "d.jwk", "e.txt"})
+    b.folders.AddFile("/steps/" + std::string(name));
+  b.list.FillFromFolder("/steps");
+  ASSERT_EQ(b.RowTexts(), (std::vector<std::string>{"a.jwc", "b.txt", "c.tvo", "d.jwk", "e.txt"}));
+  struct Case {
+    std::optional<std::size_t> current;
+    int step;
+    std::optional<std::size_t> next;
+  };
+  for (const auto& [current, step, next] : std::initializer_list<Case>{{std::nullopt, +1, 0},
+                                                                       {0, +1, 3},
+                                                                       {3, +1, std::nullopt},
+                                                                       {4, -1, 3},
+                                                                       {3, -1, 0},
+                                                                       {0, -1, std::nullopt},
+                                                                       {std::nullopt, -1, 3},
+                                                                       {1, +1, 3}}) {
+    EXPECT_EQ(b.list.DrawingRowNear(current, step), next) << current.value_or(99) << " " << step;
+  }
+}
+
+// Open (double click, Enter or the menu) asks the desktop: another program
+// starts, or says why it did not; with this program, or none, associated the
+// file opens here in an ordinary window.
+TEST_F(FileListTest, OpeningAFileFollowsTheDesktopsAssociation) {
+  b.list.FillFromFolder("/data");
   b.list.RunItemCommand(1, ItemCommand::Open);
   EXPECT_EQ(b.folders.opened, (std::vector<std::string>{"/data/a.bak"}));
-  EXPECT_EQ(b.prompts.shown.back(), "「a.bak」を開くプログラムを起動できません。");
+  EXPECT_TRUE(b.prompts.shown.empty());
+  EXPECT_TRUE(b.host.editMode.empty());
+
+  b.folders.openOutcome = AssociatedOpen::Outcome::NotStarted;
+  b.list.OnDoubleClick(1);
+  ASSERT_EQ(b.prompts.shown.size(), 1u);
+  EXPECT_EQ(b.prompts.shown.back(), "ファイルを開くことが出来ませんでした\n\neditor: no such program");
+  EXPECT_TRUE(b.host.editMode.empty());
+
+  b.folders.openOutcome = AssociatedOpen::Outcome::NoOther;
+  b.list.OnDoubleClick(1);
+  EXPECT_EQ(b.host.editMode, (std::vector<std::string>{"/data/a.bak"}));
+  EXPECT_EQ(b.prompts.shown.size(), 1u) << "nothing more to say";
 }
 
 }  // namespace

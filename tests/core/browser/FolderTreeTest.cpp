@@ -24,6 +24,7 @@ class RecordingObserver : public FolderTreeObserver {
   void ItemAboutToBeRemoved(const FolderTreeItem& item) override { events.push_back("remove " + item.Text()); }
   void ItemRemoved() override {}
   void ExpandButtonChanged(const FolderTreeItem& item) override { events.push_back("no button " + item.Text()); }
+  void ItemChanged(const FolderTreeItem& item) override { events.push_back("changed " + item.Text()); }
   void ItemExpanded(const FolderTreeItem& item) override { events.push_back("expand " + item.Text()); }
   void SelectionChanged(const FolderTreeItem* item) override {
     events.push_back("select " + (item != nullptr ? item->Text() : std::string("-")));
@@ -191,7 +192,7 @@ TEST_F(FolderTreeTest, ReselectingFillsTheListAgain) {
   EXPECT_EQ(b.RowTexts(), (std::vector<std::string>{"a.jwc"}));
 }
 
-TEST_F(FolderTreeTest, TheItemMenuNeverRenamesAndKeepsTheFixedItemsOutOfTheTrash) {
+TEST_F(FolderTreeTest, TheItemMenuRenamesAndTrashesOnlyOrdinaryFolders) {
   const auto commands = [&](const FolderTreeItem& item) {
     std::vector<ItemCommand> list;
     for (const ItemMenuEntry& entry : b.tree.MenuOf(item)) list.push_back(entry.command);
@@ -202,12 +203,48 @@ TEST_F(FolderTreeTest, TheItemMenuNeverRenamesAndKeepsTheFixedItemsOutOfTheTrash
             (std::vector<ItemCommand>{ItemCommand::Open, ItemCommand::CopyPath, ItemCommand::ShowFolder}));
   ASSERT_TRUE(b.tree.SelectPath("/home/user/Plans/2024"));
   FolderTreeItem& year = *b.tree.Current();
-  EXPECT_EQ(commands(year), (std::vector<ItemCommand>{ItemCommand::Open, ItemCommand::MoveToTrash,
+  EXPECT_EQ(commands(year), (std::vector<ItemCommand>{ItemCommand::Open, ItemCommand::Rename, ItemCommand::MoveToTrash,
                                                       ItemCommand::CopyPath, ItemCommand::ShowFolder}));
-  EXPECT_EQ(b.tree.RunItemCommand(year, ItemCommand::Rename), ItemMenuOutcome::None);
+  EXPECT_EQ(b.tree.RunItemCommand(year, ItemCommand::Rename), ItemMenuOutcome::StartLabelEdit);
+  EXPECT_EQ(b.tree.RunItemCommand(*b.tree.Root()->Children()[1], ItemCommand::Rename), ItemMenuOutcome::None)
+      << "the computer keeps its name";
   EXPECT_TRUE(b.folders.renames.empty());
   b.tree.RunItemCommand(year, ItemCommand::ShowFolder);
-  EXPECT_EQ(b.folders.shownFolders, (std::vector<std::string>{"/home/user/Plans"}));
+  b.tree.RunItemCommand(year, ItemCommand::Open);
+  EXPECT_EQ(b.folders.shownFolders, (std::vector<std::string>{"/home/user/Plans", "/home/user/Plans/2024"}))
+      << "a folder opens in the file manager";
+}
+
+// The label edit renames the folder: the items below it, and the list
+// showing it, follow it to its new path; a refused or taken name is told.
+TEST_F(FolderTreeTest, ARenamedFolderTakesItsItemsAndTheListAlong) {
+  ASSERT_TRUE(b.tree.SelectPath("/home/user/Plans/2024"));
+  FolderTreeItem& plans = *b.tree.Current()->Parent();
+  ASSERT_TRUE(b.tree.SelectPath("/home/user/Plans"));
+  ASSERT_EQ(b.RowTexts(), (std::vector<std::string>{"a.jwc"}));
+  EXPECT_FALSE(b.tree.EndLabelEdit(plans, "a/b"));
+  EXPECT_EQ(b.prompts.shown.back(), "名前に \"/\" は使えません。");
+  EXPECT_FALSE(b.tree.EndLabelEdit(plans, "plans"));
+  EXPECT_EQ(b.prompts.shown.back(),
+            "「plans」という名前のファイルまたはフォルダが既にあります。\n別の名前を指定してください。");
+  ASSERT_TRUE(b.tree.EndLabelEdit(plans, "Drawings"));
+  EXPECT_EQ(plans.Text(), "Drawings");
+  EXPECT_EQ(plans.Path(), "/home/user/Drawings");
+  EXPECT_EQ(Child(plans, "2024").Path(), "/home/user/Drawings/2024");
+  EXPECT_EQ(b.tree.GetCurrentFolderPath(), "/home/user/Drawings");
+  EXPECT_EQ(b.list.Folder(), "/home/user/Drawings") << "the list reads the folder under its new name";
+  EXPECT_EQ(b.RowTexts(), (std::vector<std::string>{"a.jwc"}));
+  EXPECT_NE(std::find(observer.events.begin(), observer.events.end(), "changed Drawings"), observer.events.end());
+}
+
+// The computer is the whole file system, no folder to add as a favourite or
+// to return to after a refresh.
+TEST_F(FolderTreeTest, TheComputerHasNoFolderPath) {
+  b.tree.Select(b.tree.Root()->Children()[1].get());
+  ASSERT_EQ(b.tree.Current()->Kind(), FolderItemKind::Computer);
+  EXPECT_EQ(b.tree.GetCurrentFolderPath(), "");
+  b.tree.Refresh();
+  EXPECT_EQ(b.tree.Current(), b.tree.Root());
 }
 
 TEST_F(FolderTreeTest, AFolderMovedToTheTrashLeavesTheTreeAndTheSelectionGoesUp) {

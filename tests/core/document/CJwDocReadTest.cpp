@@ -136,6 +136,54 @@ TEST(CJwDocRead, CannotOpenSaysWhichFileAndWhy) {
   EXPECT_NE(messages::FileProblemText(FileProblem::NotRegularFile), messages::FileProblemText(FileProblem::Missing));
 }
 
+// Reading quietly (a browse window flipping through a folder, the files of
+// the command line) shows no box: the document keeps why the read failed,
+// and which file it was, until the next read.
+TEST(CJwDocRead, AQuietReadKeepsTheReasonInsteadOfShowingIt) {
+  DrawingFields truncated = PlanDrawing();
+  truncated.truncateBy = 10;
+  struct Case {
+    std::vector<std::uint8_t> bytes;
+    std::string reason;
+    ReadProblem problem;
+  };
+  for (const auto& [bytes, reason, problem] : std::initializer_list<Case>{
+           {{}, messages::kNotADrawingReason, ReadProblem::NotADrawing},
+           {std::vector<std::uint8_t>(500, 'z'), messages::kNotADrawingReason, ReadProblem::NotADrawing},
+           {BuildDrawing(truncated), "ファイルの読込に失敗しました\nファイルが破損している可能性もあります",
+            ReadProblem::Damaged},
+       }) {
+    DocumentHarness h(true);
+    h.doc->SetQuietReads(true);
+    const std::string path = h.File("bad.jwc", bytes);
+    EXPECT_FALSE(h.doc->LoadFile(path));
+    EXPECT_TRUE(h.prompts.shown.empty());
+    EXPECT_EQ(h.doc->LastReadProblem(), problem);
+    EXPECT_EQ(h.doc->LastReadReason(), reason);
+    EXPECT_EQ(h.doc->LastReadPath(), path);
+    EXPECT_EQ(h.doc->GetCaption(), "bad.jwc") << "the window is named after the file";
+    EXPECT_TRUE(h.doc->LoadFile(h.File("plan.jwc", BuildDrawing(PlanDrawing()))));
+    EXPECT_EQ(h.doc->LastReadReason(), "");
+  }
+  DocumentHarness h(true);
+  h.doc->SetQuietReads(true);
+  const std::string missing = (h.folder / "gone.jwc").string();
+  EXPECT_FALSE(h.doc->LoadFile(missing));
+  EXPECT_TRUE(h.prompts.shown.empty());
+  EXPECT_EQ(h.doc->LastReadReason(), messages::FileProblemText(FileProblem::Missing));
+}
+
+// A browse window whose file failed is told at once (it shows the reason).
+TEST(CJwDocRead, AFailedLoadTellsTheViewsAndTheTitle) {
+  DocumentHarness h(true);
+  h.doc->SetQuietReads(true);
+  fixtures::ChangeLog changes;
+  h.doc->AddObserver(&changes);
+  EXPECT_FALSE(h.doc->LoadFile(h.File("bad.jwc", {})));
+  EXPECT_EQ(changes.Count(kChangeRedraw | kChangeTitle), 1);
+  h.doc->RemoveObserver(&changes);
+}
+
 TEST(CJwDocRead, DamagedContainerIsSaidToBeOne) {
   DocumentHarness h;
   h.compoundFiles.damaged.insert("/drawings/broken.tvo");

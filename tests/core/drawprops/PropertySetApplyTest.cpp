@@ -181,6 +181,25 @@ TEST_F(ApplyTest, ApplyByTitleWithAnUnknownTitleTellsAndAppliesNothing) {
   EXPECT_EQ(observer.Redraws(), 0);
 }
 
+// "標準" names the standard properties on a fresh installation (so that an
+// example may use it at once), until a stored set takes the title.
+TEST_F(ApplyTest, TheStandardSetIsThereUntilAStoredSetTakesItsTitle) {
+  const std::string standard = store.Codec().FromUtf8(kStandardSetTitle);
+  h.doc->Display().OutZoom = 1.5;
+  h.doc->Display().WColorBK = Rgb(1, 2, 3);
+  EXPECT_TRUE(ApplyByTitle(*h.doc, store, h.prompts, standard));
+  EXPECT_TRUE(h.prompts.shown.empty());
+  EXPECT_DOUBLE_EQ(h.doc->Display().OutZoom, DisplayState{}.OutZoom);
+  EXPECT_EQ(h.doc->Display().WColorBK, DisplayState{}.WColorBK);
+  EXPECT_EQ(h.doc->DefaultPropertySetName(), standard);
+  EXPECT_EQ(observer.Redraws(), 1);
+  EXPECT_TRUE(store.Titles().empty()) << "nothing is stored for it";
+
+  Save(7, standard, 200);
+  EXPECT_TRUE(ApplyByTitle(*h.doc, store, h.prompts, standard));
+  EXPECT_EQ(h.doc->Display().OutZoom, 2) << "a stored set of that title comes first";
+}
+
 TEST_F(ApplyTest, AnEmptyTitleAppliesNoUnusedSlot) {
   Save(4, "known", 200);
   EXPECT_FALSE(ApplyByTitle(*h.doc, store, h.prompts, ""));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/shell/CommandLine.h"
 
 namespace tarvo {
@@ -63,6 +65,16 @@ TEST(CommandLine, UsageMessageNamesTheProblemAndEveryForm) {
   EXPECT_EQ(message.rfind("不明なオプションです: --bogus", 0), 0u) << message;
   for (const char* form : {"--embedding FILE.tvo", "--automation", "図面ファイル"}) {
     EXPECT_NE(message.find(form), std::string::npos) << form;
+  }
+  // Shown in a message box's proportional font, it keeps nothing in columns:
+  // no line pads its text with spaces to line up with another.
+  std::size_t start = 0;
+  while (start < message.size()) {
+    const std::size_t end = std::min(message.find('\n', start), message.size());
+    const std::string line = message.substr(start, end - start);
+    const std::size_t text = line.find_first_not_of(' ');
+    EXPECT_TRUE(text == std::string::npos || line.find("  ", text) == std::string::npos) << line;
+    start = end + 1;
   }
 }
 

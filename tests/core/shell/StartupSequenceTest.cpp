@@ -42,9 +42,13 @@ class RecordingHost : public StartupHost {
     return frameOk;
   }
   bool OpenNewBrowseWindow() override { return Step("browse"), openOk; }
-  bool OpenDocumentFile(const std::string& path) override {
-    return Step("open " + path), openOk && failingPath != path;
+  std::optional<std::string> OpenDocumentFile(const std::string& path) override {
+    Step("open " + path);
+    if (openOk && !failing.contains(path)) return std::nullopt;
+    return "reason of " + path + "\nsecond line";
   }
+  bool IsFolder(const std::string& path) const override { return path.ends_with("/"); }
+  void SelectFolder(const std::string& path) override { Step("folder " + path); }
   bool OpenEmbeddedContainer(const std::string& path) override { return Step("embed " + path), openOk; }
   void ShowMainFrame() override { Step("show"); }
   std::string ProgramPath() const override { return "/opt/tarvo/bin/tarvo"; }
@@ -53,7 +57,7 @@ class RecordingHost : public StartupHost {
   std::string steps, usage, printed;
   bool splash = false, restore = false, embeddedWhenFrameMade = false;
   bool frameOk = true, openOk = true, startOk = true;
-  std::string failingPath;
+  std::set<std::string> failing;
   const ApplicationState* state = nullptr;
 };
 
@@ -219,28 +223,53 @@ TEST(StartupSequence, ShiftHeldStartsWithTheDefaultLayout) {
   EXPECT_TRUE(startup.host.splash);
 }
 
-TEST(StartupSequence, AFailingFrameOrShellCommandEndsTheProgram) {
+TEST(StartupSequence, AFailingFrameEndsTheProgram) {
   Startup noFrame;
   noFrame.host.frameOk = false;
   EXPECT_FALSE(noFrame.Run({"/d/plan.jwc"}).run);
   EXPECT_EQ(noFrame.host.steps, "recent, frame");
-
-  Startup noFile;
-  noFile.host.openOk = false;
-  const StartupResult result = noFile.Run({"/d/missing.jwc"});
-  EXPECT_FALSE(result.run);
-  EXPECT_EQ(result.exitCode, kStartupFailedExitCode);
-  EXPECT_EQ(noFile.host.steps, "recent, frame, open /d/missing.jwc") << "the frame is never shown";
 }
 
-TEST(StartupSequence, SeveralFilesStartWhenOneOfThemOpens) {
-  Startup some;
-  some.host.failingPath = "/d/broken.jwc";
-  EXPECT_TRUE(some.Run({"/d/broken.jwc", "/d/plan.jwc"}).run);
-  EXPECT_EQ(some.host.steps, "recent, frame, open /d/broken.jwc, open /d/plan.jwc, show");
+// Every file that opens does; the others are named in one message once the
+// main window stands, and the program goes on (with the empty browse window
+// when nothing opened). A folder is selected in the folder tree.
+TEST(StartupSequence, FilesThatDoNotOpenAreListedOnceAndTheProgramGoesOn) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::set<std::string> failing;
+    std::string steps;
+    std::vector<std::string> messages;
+  };
+  const std::string listed =
+      "次のファイルを開けませんでした:\n\n/d/nope.jwc\n    reason of /d/nope.jwc\n    second line\n";
+  const std::vector<Case> cases = {
+      {{"/d/a.jwc", "/d/nope.jwc", "/d/b.tvo"},
+       {"/d/nope.jwc"},
+       "recent, frame, open /d/a.jwc, open /d/nope.jwc, open /d/b.tvo, show",
+       {listed}},
+      {{"/d/nope.jwc"}, {"/d/nope.jwc"}, "recent, frame, open /d/nope.jwc, browse, show", {listed}},
+      {{"/d/x.jwc", "/d/y.jwc"},
+       {"/d/x.jwc", "/d/y.jwc"},
+       "recent, frame, open /d/x.jwc, open /d/y.jwc, browse, show",
+       {"次のファイルを開けませんでした:\n\n/d/x.jwc\n    reason of /d/x.jwc\n    second line\n"
+        "\n/d/y.jwc\n    reason of /d/y.jwc\n    second line\n"}},
+      {{"/d/plans/"}, {}, "recent, frame, browse, show, folder /d/plans/", {}},
+      {{"/d/plans/", "/d/a.jwc"}, {}, "recent, frame, open /d/a.jwc, show, folder /d/plans/", {}},
+  };
+  for (const Case& c : cases) {
+    Startup startup;
+    startup.host.failing = c.failing;
+    EXPECT_TRUE(startup.Run(c.arguments).run) << c.steps;
+    EXPECT_EQ(startup.host.steps, c.steps);
+    EXPECT_EQ(startup.prompts.shown, c.messages) << c.steps;
+  }
+}
+
+TEST(StartupSequence, ABrowseWindowThatCannotOpenEndsTheProgram) {
   Startup none;
   none.host.openOk = false;
-  EXPECT_FALSE(none.Run({"/d/a.jwc", "/d/b.jwc"}).run);
+  EXPECT_FALSE(none.Run({"/d/a.jwc"}).run);
+  EXPECT_EQ(none.host.steps, "recent, frame, open /d/a.jwc, browse") << "the frame is never shown";
 }
 
 }  // namespace

@@ -35,18 +35,19 @@ class FakeShell : public ShellServices {
     fixtures::WriteBytes(path, {bytes.begin(), bytes.end()});
     return {path, {}};
   }
-  bool OpenWithAssociatedProgram(const std::string& path) override {
+  AssociatedOpen OpenWithAssociatedProgram(const std::string& path) override {
     opened.push_back(path);
-    if (failOpen) return false;
+    if (openOutcome != AssociatedOpen::Outcome::Started) return {openOutcome, "cad: not found"};
     if (editor) editor(path);
-    return true;
+    return {AssociatedOpen::Outcome::Started, {}};
   }
   bool DeleteFile(const std::string& path) override {
     deleted.push_back(path);
     return std::filesystem::remove(path);
   }
 
-  bool failCreate = false, failOpen = false;
+  bool failCreate = false;
+  AssociatedOpen::Outcome openOutcome = AssociatedOpen::Outcome::Started;
   std::function<void(const std::string&)> editor;
   std::vector<std::string> opened, deleted;
 
@@ -160,17 +161,25 @@ TEST_F(ExternalEditTest, CancelAtTheLastQuestionLeavesTheDocumentAndTheFile) {
   EXPECT_TRUE(shell.deleted.empty());
 }
 
-TEST_F(ExternalEditTest, AProgramThatDoesNotStartIsReportedAndTheFileStays) {
-  ASSERT_TRUE(h.Load(Drawing(false)));
-  shell.failOpen = true;
-  h.prompts.answers = {PromptAnswer::Yes, PromptAnswer::Ok};
-  const ExternalEditResult result = Run();
-  EXPECT_EQ(result.outcome, ExternalEditOutcome::NotOpened);
-  EXPECT_EQ(h.prompts.shown.back(), kCannotOpenWithProgram);
-  EXPECT_EQ(h.prompts.icons.back(), PromptIcon::Information);
-  EXPECT_EQ(h.prompts.shown.size(), 3u) << "the last question is not asked";
-  EXPECT_TRUE(std::filesystem::exists(result.handOffPath));
-  EXPECT_TRUE(h.doc->IsLoaded());
+// A program that does not start, or no editor at all (this program, or none,
+// associated with drawings): the user is told which, and the file stays.
+TEST_F(ExternalEditTest, AProgramThatDoesNotStartOrNoEditorIsReportedAndTheFileStays) {
+  for (const auto& [outcome, message] :
+       {std::pair{AssociatedOpen::Outcome::NotStarted, std::string(kCannotOpenWithProgram) + "\n\ncad: not found"},
+        std::pair{AssociatedOpen::Outcome::NoOther,
+                  std::string(kCannotOpenWithProgram) + "\n\n" + kNoEditorAssociated}}) {
+    ASSERT_TRUE(h.Load(Drawing(false)));
+    h.prompts.shown.clear();
+    shell.openOutcome = outcome;
+    h.prompts.answers = {PromptAnswer::Yes, PromptAnswer::Ok};
+    const ExternalEditResult result = Run();
+    EXPECT_EQ(result.outcome, ExternalEditOutcome::NotOpened);
+    EXPECT_EQ(h.prompts.shown.back(), message);
+    EXPECT_EQ(h.prompts.icons.back(), PromptIcon::Information);
+    EXPECT_EQ(h.prompts.shown.size(), 3u) << "the last question is not asked";
+    EXPECT_TRUE(std::filesystem::exists(result.handOffPath));
+    EXPECT_TRUE(h.doc->IsLoaded());
+  }
 }
 
 TEST_F(ExternalEditTest, AnUnreadableEditLeavesTheDocumentEmptyAndTheFileOnDisk) {
@@ -208,16 +217,6 @@ TEST_F(ExternalEditTest, NothingIsHandedOffWithoutADrawingOrAYes) {
   EXPECT_EQ(h.prompts.shown.back(), kCannotCreate);
   EXPECT_EQ(h.prompts.icons.back(), PromptIcon::Information);
   EXPECT_TRUE(shell.opened.empty());
-}
-
-TEST_F(ExternalEditTest, OpeningTheSourceFileWithItsProgram) {
-  const std::string source = h.File("plan.jwc", Drawing(false));
-  ASSERT_TRUE(h.doc->LoadFile(source));
-  EXPECT_TRUE(OpenSourceWithAssociatedProgram(*h.doc, shell, h.prompts));
-  EXPECT_EQ(shell.opened, std::vector<std::string>{source});
-  shell.failOpen = true;
-  EXPECT_FALSE(OpenSourceWithAssociatedProgram(*h.doc, shell, h.prompts));
-  EXPECT_EQ(h.prompts.shown, std::vector<std::string>{kCannotOpenWithProgram});
 }
 
 }  // namespace
