@@ -237,13 +237,13 @@ void PainterSurface::Arc(std::int32_t left, std::int32_t top, std::int32_t right
   StrokePath(path);
 }
 
-// The corners sit on the centres of their pixels, as the outlines of the
-// other shapes do: the pixels whose centres lie inside are filled.
+// The corners sit on the upper left corners of their pixels, as those of the
+// other shapes' fills do: the pixels whose centres lie inside are filled.
 void PainterSurface::FillPolygon(std::span<const LogicalPoint> points) {
   if (points.size() < 3 || State().brush.kind == BrushSpec::Kind::Hollow || !MayFill()) return;
   QPolygonF corners;
   corners.reserve(static_cast<qsizetype>(points.size()));
-  for (const LogicalPoint& p : points) corners << QPointF(PixelOf(DevicePoint(p.x, p.y))) + QPointF(0.5, 0.5);
+  for (const LogicalPoint& p : points) corners << QPointF(PixelOf(DevicePoint(p.x, p.y)));
   QPainterPath area;
   area.setFillRule(Qt::OddEvenFill);
   area.addPolygon(corners);

@@ -38,6 +38,9 @@ void DrawEverything(Surface& s, const TextCodec& codec) {
   s.LineTo(119, 119);
   s.SetROP2(RasterOp::CopyPen);
   s.SetPixelV(115, 115, Rgb(1, 2, 3));
+  s.SelectBrush({BrushSpec::Kind::Hatched, HatchStyle::DiagonalCross, Rgb(120, 60, 0)});
+  const LogicalPoint wedge[] = {{80, 20}, {115, 10}, {100, 45}, {90, 30}};
+  s.FillPolygon(wedge);
   // Font ids as a fresh surface gives them; the recording leaves numbering to its target.
   s.CreateFont(test::Font(codec, "ＭＳ ゴシック", 18));
   s.CreateFont(test::Font(codec, "ＭＳ 明朝", 30, 900));
