@@ -53,8 +53,6 @@ class CallBuffer final : public Surface {
   // for a page whose pixels no one will read.
   void KeepDrawing(bool keep) { drawingKept_ = keep; }
   bool Empty() const { return bytes_.empty(); }
-  // The bytes the buffer holds, to measure it.
-  std::size_t Size() const { return bytes_.size(); }
 
  protected:
   void DrawLineTo(std::int32_t x, std::int32_t y) override;
