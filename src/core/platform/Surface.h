@@ -105,7 +105,6 @@ struct SurfaceState {
   std::uint32_t textAlign = kAlignLeft | kAlignTop;
   Colour textColour = 0;
   FontId font = 0;  // 0 is the surface's own
-  friend bool operator==(const SurfaceState&, const SurfaceState&) = default;
 };
 
 class Surface {
