@@ -27,12 +27,7 @@ constexpr std::size_t kRecentFontCount = 16;
 }  // namespace
 
 PainterSurface::PainterSurface(const TextCodec& codec, double dpiX, double dpiY, double pixelsPerDeviceUnit)
-    : codec_(codec),
-      dpiX_(dpiX),
-      dpiY_(dpiY),
-      pixelsPerDeviceUnit_(pixelsPerDeviceUnit),
-      brush_(kInitialBrush),
-      ownFont_(FontSpec{}, codec) {
+    : codec_(codec), dpiX_(dpiX), dpiY_(dpiY), pixelsPerDeviceUnit_(pixelsPerDeviceUnit), ownFont_(FontSpec{}, codec) {
   UpdateTransform();
 }
 
@@ -58,20 +53,17 @@ void PainterSurface::ClipPainting(const QRect& rect) {
 }
 
 void PainterSurface::SetMapping(const Mapping& mapping) {
-  mapping_ = mapping;
+  Surface::SetMapping(mapping);
   UpdateTransform();
 }
 
 void PainterSurface::UpdateTransform() {
-  transform_ = ComputeMappingTransform(mapping_, dpiX_, dpiY_);
+  transform_ = ComputeMappingTransform(State().mapping, dpiX_, dpiY_);
   transform_.scaleX *= pixelsPerDeviceUnit_;
   transform_.scaleY *= pixelsPerDeviceUnit_;
   transform_.offsetX *= pixelsPerDeviceUnit_;
   transform_.offsetY *= pixelsPerDeviceUnit_;
 }
-
-PenSpec PainterSurface::SelectPen(const PenSpec& pen) { return std::exchange(pen_, pen); }
-BrushSpec PainterSurface::SelectBrush(const BrushSpec& brush) { return std::exchange(brush_, brush); }
 
 QPointF PainterSurface::DevicePoint(std::int32_t x, std::int32_t y) const {
   return {transform_.DeviceX(x), transform_.DeviceY(y)};
@@ -96,23 +88,23 @@ bool PainterSurface::IsPixelPen(const PenSpec& pen, const AxisTransform& transfo
   return pen.width == 0 || std::abs(pen.width * transform.scaleX) <= 1.5;
 }
 
-bool PainterSurface::HasPixelPen() const { return IsPixelPen(pen_, transform_); }
+bool PainterSurface::HasPixelPen() const { return IsPixelPen(State().pen, transform_); }
 
 // A pen wider than twice the device's perimeter covers it all the same:
 // wider ones are cut to that before Qt, which refuses widths beyond an int.
 double PainterSurface::StrokeWidth() const {
   if (HasPixelPen()) return 0;
   const double widest = 2.0 * (deviceSize_.width() + deviceSize_.height()) + 2;
-  const double width = std::round(std::abs(pen_.width * transform_.scaleX));
+  const double width = std::round(std::abs(State().pen.width * transform_.scaleX));
   return width <= widest ? width : widest;
 }
 
 QPen PainterSurface::ShapePen() const {
-  if (pen_.style == PenStyle::Null) return Qt::NoPen;
-  QPen pen(ToQColor(pen_.colour));
+  if (State().pen.style == PenStyle::Null) return Qt::NoPen;
+  QPen pen(ToQColor(State().pen.colour));
   if (HasPixelPen()) {
     pen.setWidth(0);
-    if (pen_.style == PenStyle::Dot) {
+    if (State().pen.style == PenStyle::Dot) {
       pen.setDashPattern({kDotLength, kDotLength});
       pen.setDashOffset(dotPhase_);
     }
@@ -127,22 +119,15 @@ QPen PainterSurface::ShapePen() const {
 
 void PainterSurface::ApplyRasterOp() {
   BeforePainting();
-  const bool notXor = rop_ == RasterOp::NotXorPen && SupportsRasterOps();
+  const bool notXor = State().rop == RasterOp::NotXorPen && SupportsRasterOps();
   painter_.setCompositionMode(notXor ? QPainter::RasterOp_NotSourceXorDestination
                                      : QPainter::CompositionMode_SourceOver);
 }
 
-void PainterSurface::MoveTo(std::int32_t x, std::int32_t y) {
-  currentX_ = x;
-  currentY_ = y;
-}
-
-void PainterSurface::LineTo(std::int32_t x, std::int32_t y) {
-  const QPointF from = DevicePoint(currentX_, currentY_);
+void PainterSurface::DrawLineTo(std::int32_t x, std::int32_t y) {
+  if (State().pen.style == PenStyle::Null) return;
+  const QPointF from = DevicePoint(State().position.x, State().position.y);
   const QPointF to = DevicePoint(x, y);
-  currentX_ = x;
-  currentY_ = y;
-  if (pen_.style == PenStyle::Null) return;
   if (DrawsPixelLines()) {
     DrawPixelLine(from, to);
   } else {
@@ -183,7 +168,7 @@ void PainterSurface::Rectangle(std::int32_t left, std::int32_t top, std::int32_t
   QPainterPath outline;
   outline.addRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5));
   QPainterPath fill;
-  fill.addRect(pen_.style == PenStyle::Null ? QRectF(box).adjusted(0, 0, -1, -1) : QRectF(box));
+  fill.addRect(State().pen.style == PenStyle::Null ? QRectF(box).adjusted(0, 0, -1, -1) : QRectF(box));
   DrawShape(outline, fill);
 }
 
@@ -203,7 +188,7 @@ void PainterSurface::Ellipse(std::int32_t left, std::int32_t top, std::int32_t r
 }
 
 QRectF PainterSurface::EllipseFillArea(const QRect& box) const {
-  return pen_.style == PenStyle::Null ? QRectF(box).adjusted(0, 0, -1, -1) : QRectF(box);
+  return State().pen.style == PenStyle::Null ? QRectF(box).adjusted(0, 0, -1, -1) : QRectF(box);
 }
 
 PainterSurface::ArcRays PainterSurface::ArcRaysOf(std::int32_t left, std::int32_t top, std::int32_t right,
@@ -231,7 +216,7 @@ PainterSurface::ArcRays PainterSurface::ArcRaysOf(std::int32_t left, std::int32_
 void PainterSurface::Arc(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
                          std::int32_t xStart, std::int32_t yStart, std::int32_t xEnd, std::int32_t yEnd) {
   const QRect box = PixelBox(left, top, right, bottom);
-  if (box.isEmpty() || pen_.style == PenStyle::Null) return;
+  if (box.isEmpty() || State().pen.style == PenStyle::Null) return;
   const QRectF ellipse = QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5);
   const ArcRays rays = ArcRaysOf(left, top, right, bottom, xStart, yStart, xEnd, yEnd);
   // Qt's angles run counter-clockwise with y up.
@@ -252,6 +237,27 @@ void PainterSurface::Arc(std::int32_t left, std::int32_t top, std::int32_t right
   StrokePath(path);
 }
 
+// The corners sit on the upper left corners of their pixels, as those of the
+// other shapes' fills do: the pixels whose centres lie inside are filled.
+void PainterSurface::FillPolygon(std::span<const LogicalPoint> points) {
+  if (points.size() < 3 || State().brush.kind == BrushSpec::Kind::Hollow || !MayFill()) return;
+  QPolygonF corners;
+  corners.reserve(static_cast<qsizetype>(points.size()));
+  for (const LogicalPoint& p : points) corners << QPointF(PixelOf(DevicePoint(p.x, p.y)));
+  QPainterPath area;
+  area.setFillRule(Qt::OddEvenFill);
+  area.addPolygon(corners);
+  area.closeSubpath();
+  if (!WithinPainterReach(area.boundingRect())) {
+    QPainterPath device;
+    device.addRect(ShapeBounds());
+    area = area.intersected(device);
+  }
+  if (area.isEmpty()) return;
+  FillArea(area);
+  SpendFill(area.boundingRect());
+}
+
 void PainterSurface::RestartBudgets() {
   const double deviceArea = std::max(1.0, double(deviceSize_.width()) * deviceSize_.height());
   fillBudget_ = kFillBudgetTimes * deviceArea;
@@ -264,7 +270,7 @@ void PainterSurface::SpendFill(const QRectF& area) {
 }
 
 void PainterSurface::DrawShape(const QPainterPath& outline, const QPainterPath& fillArea) {
-  if (!fillArea.isEmpty() && brush_.kind != BrushSpec::Kind::Hollow && MayFill()) {
+  if (!fillArea.isEmpty() && State().brush.kind != BrushSpec::Kind::Hollow && MayFill()) {
     FillArea(fillArea);
     SpendFill(fillArea.boundingRect());
   }
@@ -272,7 +278,7 @@ void PainterSurface::DrawShape(const QPainterPath& outline, const QPainterPath& 
 }
 
 void PainterSurface::StrokePath(const QPainterPath& path) {
-  if (pen_.style == PenStyle::Null) return;
+  if (State().pen.style == PenStyle::Null) return;
   ApplyRasterOp();
   QPen pen = ShapePen();
   if (pen.widthF() > 0) {
@@ -285,10 +291,11 @@ void PainterSurface::StrokePath(const QPainterPath& path) {
   painter_.setPen(pen);
   painter_.setBrush(Qt::NoBrush);
   // The gaps of a dotted pen take the background colour in opaque mode.
-  const bool opaqueDots = HasPixelPen() && pen_.style == PenStyle::Dot && bkMode_ == BackgroundMode::Opaque;
+  const bool opaqueDots =
+      HasPixelPen() && State().pen.style == PenStyle::Dot && State().bkMode == BackgroundMode::Opaque;
   if (opaqueDots) {
     painter_.setBackgroundMode(Qt::OpaqueMode);
-    painter_.setBackground(ToQColor(bkColour_));
+    painter_.setBackground(ToQColor(State().bkColour));
   }
   painter_.drawPath(path);
   painter_.setBackgroundMode(Qt::TransparentMode);
@@ -300,10 +307,10 @@ double PainterSurface::StrokeCover(const QPainterPath& path, double width) const
 }
 
 void PainterSurface::FillArea(const QPainterPath& area) {
-  if (brush_.kind == BrushSpec::Kind::Hollow) return;
-  if (brush_.kind == BrushSpec::Kind::Solid) {
+  if (State().brush.kind == BrushSpec::Kind::Hollow) return;
+  if (State().brush.kind == BrushSpec::Kind::Solid) {
     ApplyRasterOp();
-    painter_.fillPath(area, ToQColor(brush_.colour));
+    painter_.fillPath(area, ToQColor(State().brush.colour));
     return;
   }
   const QRegion pixels(area.toFillPolygon().toPolygon());
@@ -311,18 +318,18 @@ void PainterSurface::FillArea(const QPainterPath& area) {
 }
 
 void PainterSurface::FillRects(std::span<const QRect> rects) {
-  if (brush_.kind == BrushSpec::Kind::Hollow || rects.empty()) return;
+  if (State().brush.kind == BrushSpec::Kind::Hollow || rects.empty()) return;
   ApplyRasterOp();
   QPainterPath area;
   area.setFillRule(Qt::WindingFill);
   for (const QRect& rect : rects) area.addRect(rect);
-  if (brush_.kind == BrushSpec::Kind::Solid) {
-    painter_.fillPath(area, ToQColor(brush_.colour));
+  if (State().brush.kind == BrushSpec::Kind::Solid) {
+    painter_.fillPath(area, ToQColor(State().brush.colour));
     return;
   }
-  if (bkMode_ == BackgroundMode::Opaque) painter_.fillPath(area, ToQColor(bkColour_));
-  painter_.setPen(QPen(ToQColor(brush_.colour), 0));
-  const unsigned families = HatchFamilies(brush_.hatch);
+  if (State().bkMode == BackgroundMode::Opaque) painter_.fillPath(area, ToQColor(State().bkColour));
+  painter_.setPen(QPen(ToQColor(State().brush.colour), 0));
+  const unsigned families = HatchFamilies(State().brush.hatch);
   for (const QRect& rect : rects) {
     for (QLineF line : HatchLines(families, rect)) {
       if (ClipSegment(line, QRectF(rect))) painter_.drawLine(line);
@@ -347,17 +354,16 @@ FontId PainterSurface::CreateFont(const FontSpec& font) {
 
 FontId PainterSurface::SelectFont(FontId font) {
   if (font != 0 && fonts_.Find(font) == nullptr) return 0;
-  return std::exchange(selectedFont_, font);
+  return Surface::SelectFont(font);
 }
 
-// Deleting the selected font leaves the surface's own font selected.
 void PainterSurface::DeleteFont(FontId font) {
   fonts_.Remove(font);
-  if (selectedFont_ == font) selectedFont_ = 0;
+  Surface::DeleteFont(font);
 }
 
 const SurfaceFont& PainterSurface::SelectedFont() const {
-  return selectedFont_ == 0 ? ownFont_ : **fonts_.Find(selectedFont_);
+  return State().font == 0 ? ownFont_ : **fonts_.Find(State().font);
 }
 
 void PainterSurface::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
@@ -369,9 +375,9 @@ void PainterSurface::TextOut(std::int32_t x, std::int32_t y, std::string_view te
   }
   placement.mapping = transform_;
   placement.deviceDpiY = dpiY_ * pixelsPerDeviceUnit_;
-  placement.align = textAlign_;
-  placement.colour = ToQColor(textColour_);
-  if (bkMode_ == BackgroundMode::Opaque) placement.background = ToQColor(bkColour_);
+  placement.align = State().textAlign;
+  placement.colour = ToQColor(State().textColour);
+  if (State().bkMode == BackgroundMode::Opaque) placement.background = ToQColor(State().bkColour);
   ApplyRasterOp();
   painter_.setRenderHint(QPainter::Antialiasing, true);
   DrawSurfaceText(painter_, SelectedFont(), placement, text, codec_);

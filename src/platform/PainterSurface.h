@@ -1,9 +1,8 @@
 #pragma once
-// What the raster, PDF, SVG and printer surfaces share: the device context's
-// state (mapping, pen, brush, background, raster operation, fonts, text
-// alignment) and the operations a QPainter draws on every device - wide
-// lines, rectangles, ellipses, arcs, brush fills and text. One-pixel lines
-// and pixels are left to each device.
+// What the raster, PDF, SVG and printer surfaces share: the mapping's
+// transform to the device, the fonts, and the operations a QPainter draws on
+// every device - wide lines, rectangles, ellipses, arcs, polygon and brush
+// fills and text. One-pixel lines and pixels are left to each device.
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointF>
@@ -23,10 +22,6 @@ namespace tarvo {
 
 class PainterSurface : public Surface {
  public:
-  // A GDI device context starts with a white solid brush (and a black pen of
-  // the thinnest width, PenSpec's own).
-  static constexpr BrushSpec kInitialBrush{BrushSpec::Kind::Solid, HatchStyle::Horizontal, Rgb(255, 255, 255)};
-
   // The device pixel GDI puts a device point on.
   static QPoint PixelOf(QPointF device);
   // Whether pen draws one pixel wide in that mapping; wider pens are stroked
@@ -56,15 +51,8 @@ class PainterSurface : public Surface {
   PainterSurface& operator=(const PainterSurface&) = delete;
 
   void SetMapping(const Mapping& mapping) override;
-  Mapping GetMapping() const override { return mapping_; }
-  void SetBkMode(BackgroundMode mode) override { bkMode_ = mode; }
-  void SetBkColor(Colour colour) override { bkColour_ = colour; }
-  void SetROP2(RasterOp op) override { rop_ = op; }
-  PenSpec SelectPen(const PenSpec& pen) override;
-  BrushSpec SelectBrush(const BrushSpec& brush) override;
 
-  void MoveTo(std::int32_t x, std::int32_t y) override;
-  void LineTo(std::int32_t x, std::int32_t y) override;
+  void FillPolygon(std::span<const LogicalPoint> points) override;
   void Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) override;
   void Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) override;
   void Arc(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, std::int32_t xStart,
@@ -73,8 +61,6 @@ class PainterSurface : public Surface {
   FontId CreateFont(const FontSpec& font) override;
   FontId SelectFont(FontId font) override;
   void DeleteFont(FontId font) override;
-  void SetTextAlign(std::uint32_t align) override { textAlign_ = align; }
-  void SetTextColor(Colour colour) override { textColour_ = colour; }
   void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override;
 
  protected:
@@ -128,12 +114,9 @@ class PainterSurface : public Surface {
   const TextCodec& Codec() const { return codec_; }
   double DpiX() const { return dpiX_; }
   double DpiY() const { return dpiY_; }
-  const PenSpec& Pen() const { return pen_; }
-  const BrushSpec& Brush() const { return brush_; }
-  BackgroundMode BkMode() const { return bkMode_; }
-  Colour BkColour() const { return bkColour_; }
-  RasterOp Rop() const { return rop_; }
 
+  // LineTo's line: one pixel wide, or stroked with the selected pen.
+  void DrawLineTo(std::int32_t x, std::int32_t y) override;
   // A line of the one-pixel pen (width 0, or no more than one device unit)
   // between two device points, the last pixel left out where pixels exist.
   virtual void DrawPixelLine(QPointF from, QPointF to) = 0;
@@ -190,23 +173,13 @@ class PainterSurface : public Surface {
   QSize deviceSize_;  // asking a PDF writer costs a page layout computation each time
   double fillBudget_ = 0;
   double strokeBudget_ = 0;
-  Mapping mapping_;
   AxisTransform transform_;
-  PenSpec pen_;
-  BrushSpec brush_;
-  BackgroundMode bkMode_ = BackgroundMode::Opaque;
-  Colour bkColour_ = Rgb(255, 255, 255);
-  RasterOp rop_ = RasterOp::CopyPen;
-  std::int32_t currentX_ = 0, currentY_ = 0;
-  std::uint32_t textAlign_ = kAlignLeft | kAlignTop;
-  Colour textColour_ = 0;
   SurfaceFont ownFont_;
   NumberedSlots<std::shared_ptr<const SurfaceFont>> fonts_;  // by font id
   // The fonts made most recently, newest last: the render pass deletes and
   // makes the same few fonts again as the kind of text changes, and making
   // one (face substitution, metrics) costs far more than drawing a text.
   std::vector<std::shared_ptr<const SurfaceFont>> recentFonts_;
-  FontId selectedFont_ = 0;
   double dotPhase_ = 0;
 };
 

@@ -45,7 +45,7 @@ ParallelRasterSurface::ParallelRasterSurface(QImage& image, const TextCodec& cod
       dpiX_(RasterSurface::DpiXOf(image_)),
       dpiY_(RasterSurface::DpiYOf(image_)),
       recording_(nullptr) {
-  transform_ = ComputeMappingTransform(mapping_, dpiX_, dpiY_);
+  transform_ = ComputeMappingTransform(State().mapping, dpiX_, dpiY_);
   uchar* const bits = image_.bits();  // detached now, once for all bands
   const int count = BandCount(bands, image_.height());
   bands_.resize(static_cast<std::size_t>(count));
@@ -200,19 +200,20 @@ std::unique_ptr<ParallelRasterSurface::Piece> ParallelRasterSurface::NewPiece() 
 
 // Before a band draws: the pen and brush in force, and the pen's place when
 // the call draws from it.
-SurfaceRecording& ParallelRasterSurface::ReadyToDraw(std::size_t k, PenUse use) {
+CallBuffer& ParallelRasterSurface::ReadyToDraw(std::size_t k, PenUse use) {
   Band& band = bands_[k];
-  SurfaceRecording& calls = recording_->calls[k];
-  if (band.pen != pen_) {
-    calls.SelectPen(pen_);
-    band.pen = pen_;
+  CallBuffer& calls = recording_->calls[k];
+  const SurfaceState& state = State();
+  if (band.pen != state.pen) {
+    calls.SelectPen(state.pen);
+    band.pen = state.pen;
   }
-  if (band.brush != brush_) {
-    calls.SelectBrush(brush_);
-    band.brush = brush_;
+  if (band.brush != state.brush) {
+    calls.SelectBrush(state.brush);
+    band.brush = state.brush;
   }
   if (use != PenUse::None && band.penMove != penMoves_) {
-    calls.MoveTo(currentX_, currentY_);
+    calls.MoveTo(state.position.x, state.position.y);
     band.penMove = penMoves_;
   }
   // A line leaves the band's pen where the calls' pen goes next.
@@ -252,7 +253,8 @@ void ParallelRasterSurface::ToBandsOfShape(std::int32_t top, std::int32_t bottom
 }
 
 bool ParallelRasterSurface::WidePen() const {
-  return pen_.style != PenStyle::Null && !PainterSurface::IsPixelPen(pen_, transform_);
+  const PenSpec& pen = State().pen;
+  return pen.style != PenStyle::Null && !PainterSurface::IsPixelPen(pen, transform_);
 }
 
 double ParallelRasterSurface::BandsFillBudget() {
@@ -264,82 +266,79 @@ double ParallelRasterSurface::BandsFillBudget() {
 }
 
 double ParallelRasterSurface::PenReach() const {
-  if (pen_.style == PenStyle::Null || pen_.width == 0) return 0;
-  return std::abs(pen_.width * transform_.scaleX) / 2 + 1;
+  const PenSpec& pen = State().pen;
+  if (pen.style == PenStyle::Null || pen.width == 0) return 0;
+  return std::abs(pen.width * transform_.scaleX) / 2 + 1;
 }
 
 void ParallelRasterSurface::SetMapping(const Mapping& mapping) {
-  mapping_ = mapping;
+  Surface::SetMapping(mapping);
   transform_ = ComputeMappingTransform(mapping, dpiX_, dpiY_);
-  ToEveryBand([&](SurfaceRecording& calls) { calls.SetMapping(mapping); }, PenUse::None);
+  ToEveryBand([&](CallBuffer& calls) { calls.SetMapping(mapping); }, PenUse::None);
 }
 
 void ParallelRasterSurface::SetBkMode(BackgroundMode mode) {
-  bkMode_ = mode;
-  ToEveryBand([&](SurfaceRecording& calls) { calls.SetBkMode(mode); }, PenUse::None);
+  Surface::SetBkMode(mode);
+  ToEveryBand([&](CallBuffer& calls) { calls.SetBkMode(mode); }, PenUse::None);
 }
 
 void ParallelRasterSurface::SetBkColor(Colour colour) {
-  bkColour_ = colour;
-  ToEveryBand([&](SurfaceRecording& calls) { calls.SetBkColor(colour); }, PenUse::None);
+  Surface::SetBkColor(colour);
+  ToEveryBand([&](CallBuffer& calls) { calls.SetBkColor(colour); }, PenUse::None);
 }
 
 void ParallelRasterSurface::SetROP2(RasterOp op) {
-  rop_ = op;
-  ToEveryBand([&](SurfaceRecording& calls) { calls.SetROP2(op); }, PenUse::None);
+  Surface::SetROP2(op);
+  ToEveryBand([&](CallBuffer& calls) { calls.SetROP2(op); }, PenUse::None);
 }
-
-PenSpec ParallelRasterSurface::SelectPen(const PenSpec& pen) { return std::exchange(pen_, pen); }
-
-BrushSpec ParallelRasterSurface::SelectBrush(const BrushSpec& brush) { return std::exchange(brush_, brush); }
 
 // A move is told to a band when it next draws from the pen's place.
 void ParallelRasterSurface::MoveTo(std::int32_t x, std::int32_t y) {
-  currentX_ = x;
-  currentY_ = y;
+  Surface::MoveTo(x, y);
   dottedFigure_ = false;
   ++penMoves_;
 }
 
-void ParallelRasterSurface::LineTo(std::int32_t x, std::int32_t y) {
-  const auto line = [&](SurfaceRecording& calls) { calls.LineTo(x, y); };
-  if (pen_.style == PenStyle::Dot) dottedFigure_ = true;
-  if (pen_.style == PenStyle::Null) {
+void ParallelRasterSurface::DrawLineTo(std::int32_t x, std::int32_t y) {
+  const auto line = [&](CallBuffer& calls) { calls.LineTo(x, y); };
+  const PenStyle style = State().pen.style;
+  if (style == PenStyle::Dot) dottedFigure_ = true;
+  if (style == PenStyle::Null) {
     // The pen moves; nothing is drawn.
   } else if (dottedFigure_) {
     ToEveryBand(line, PenUse::MovesIt);  // the pattern goes on from line to line in every band
   } else {
-    ToBandsOfShape(currentY_, y, false, PenUse::MovesIt, line);
+    ToBandsOfShape(State().position.y, y, false, PenUse::MovesIt, line);
   }
-  currentX_ = x;
-  currentY_ = y;
   ++penMoves_;
+}
+
+void ParallelRasterSurface::FillPolygon(std::span<const LogicalPoint> points) {
+  if (points.empty()) return;
+  const auto [low, high] = std::minmax_element(points.begin(), points.end(),
+                                               [](const LogicalPoint& a, const LogicalPoint& b) { return a.y < b.y; });
+  ToBandsOfShape(low->y, high->y, Filled(), PenUse::None, [&](CallBuffer& calls) { calls.FillPolygon(points); });
 }
 
 void ParallelRasterSurface::Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
   ToBandsOfShape(top, bottom, Filled(), PenUse::None,
-                 [&](SurfaceRecording& calls) { calls.Rectangle(left, top, right, bottom); });
+                 [&](CallBuffer& calls) { calls.Rectangle(left, top, right, bottom); });
 }
 
 void ParallelRasterSurface::Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
   ToBandsOfShape(top, bottom, Filled(), PenUse::None,
-                 [&](SurfaceRecording& calls) { calls.Ellipse(left, top, right, bottom); });
+                 [&](CallBuffer& calls) { calls.Ellipse(left, top, right, bottom); });
 }
 
 void ParallelRasterSurface::Arc(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
                                 std::int32_t xStart, std::int32_t yStart, std::int32_t xEnd, std::int32_t yEnd) {
   ToBandsOfShape(top, bottom, false, PenUse::None,
-                 [&](SurfaceRecording& calls) { calls.Arc(left, top, right, bottom, xStart, yStart, xEnd, yEnd); });
+                 [&](CallBuffer& calls) { calls.Arc(left, top, right, bottom, xStart, yStart, xEnd, yEnd); });
 }
 
 void ParallelRasterSurface::SetPixelV(std::int32_t x, std::int32_t y, Colour colour) {
   const double row = DeviceRow(y);
-  ToBandsOfRows(row, row, PenUse::None, [&](SurfaceRecording& calls) { calls.SetPixelV(x, y, colour); });
-}
-
-Colour ParallelRasterSurface::SetPixel(std::int32_t x, std::int32_t y, Colour colour) {
-  SetPixelV(x, y, colour);
-  return colour;
+  ToBandsOfRows(row, row, PenUse::None, [&](CallBuffer& calls) { calls.SetPixelV(x, y, colour); });
 }
 
 std::optional<Colour> ParallelRasterSurface::GetPixel(std::int32_t x, std::int32_t y) {
@@ -357,12 +356,13 @@ bool ParallelRasterSurface::ExtFloodFillSurface(std::int32_t x, std::int32_t y, 
     fillImage_ = std::make_unique<QImage>(SamePixels(image_, image_.bits()));
     filler_ = std::make_unique<RasterSurface>(*fillImage_, codec_);
   }
-  filler_->SetMapping(mapping_);
-  filler_->SetBkMode(bkMode_);
-  filler_->SetBkColor(bkColour_);
-  filler_->SetROP2(rop_);
-  filler_->SelectPen(pen_);
-  filler_->SelectBrush(brush_);
+  const SurfaceState& state = State();
+  filler_->SetMapping(state.mapping);
+  filler_->SetBkMode(state.bkMode);
+  filler_->SetBkColor(state.bkColour);
+  filler_->SetROP2(state.rop);
+  filler_->SelectPen(state.pen);
+  filler_->SelectBrush(state.brush);
   filler_->SetFillBudgetLeft(BandsFillBudget());
   const bool filled = filler_->ExtFloodFillSurface(x, y, colour);
   recording_->fillBudget = filler_->FillBudgetLeft();  // recording_ is a new piece: before any later call
@@ -370,33 +370,35 @@ bool ParallelRasterSurface::ExtFloodFillSurface(std::int32_t x, std::int32_t y, 
 }
 
 FontId ParallelRasterSurface::CreateFont(const FontSpec& font) {
-  ToEveryBand([&](SurfaceRecording& calls) { calls.CreateFont(font); }, PenUse::None);
+  ToEveryBand([&](CallBuffer& calls) { calls.CreateFont(font); }, PenUse::None);
   return fonts_.Add(font);
 }
 
 FontId ParallelRasterSurface::SelectFont(FontId font) {
-  ToEveryBand([&](SurfaceRecording& calls) { calls.SelectFont(font); }, PenUse::None);
+  ToEveryBand([&](CallBuffer& calls) { calls.SelectFont(font); }, PenUse::None);
   if (font != 0 && fonts_.Find(font) == nullptr) return 0;
-  return std::exchange(selectedFont_, font);
+  return Surface::SelectFont(font);
 }
 
 void ParallelRasterSurface::DeleteFont(FontId font) {
-  ToEveryBand([&](SurfaceRecording& calls) { calls.DeleteFont(font); }, PenUse::None);
+  ToEveryBand([&](CallBuffer& calls) { calls.DeleteFont(font); }, PenUse::None);
   fonts_.Remove(font);
-  if (selectedFont_ == font) selectedFont_ = 0;
+  Surface::DeleteFont(font);
 }
 
 void ParallelRasterSurface::SetTextAlign(std::uint32_t align) {
-  ToEveryBand([&](SurfaceRecording& calls) { calls.SetTextAlign(align); }, PenUse::None);
+  Surface::SetTextAlign(align);
+  ToEveryBand([&](CallBuffer& calls) { calls.SetTextAlign(align); }, PenUse::None);
 }
 
 void ParallelRasterSurface::SetTextColor(Colour colour) {
-  ToEveryBand([&](SurfaceRecording& calls) { calls.SetTextColor(colour); }, PenUse::None);
+  Surface::SetTextColor(colour);
+  ToEveryBand([&](CallBuffer& calls) { calls.SetTextColor(colour); }, PenUse::None);
 }
 
 void ParallelRasterSurface::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
-  const auto out = [&](SurfaceRecording& calls) { calls.TextOut(x, y, text); };
-  const FontSpec* font = fonts_.Find(selectedFont_);
+  const auto out = [&](CallBuffer& calls) { calls.TextOut(x, y, text); };
+  const FontSpec* font = fonts_.Find(State().font);
   const std::optional<double> reach = font != nullptr ? TextReach(*font, text.size(), transform_) : std::nullopt;
   if (!reach) {
     ToEveryBand(out, PenUse::None);
@@ -407,11 +409,11 @@ void ParallelRasterSurface::TextOut(std::int32_t x, std::int32_t y, std::string_
 }
 
 void ParallelRasterSurface::BeginLineBatch() {
-  ToEveryBand([](SurfaceRecording& calls) { calls.BeginLineBatch(); }, PenUse::None);
+  ToEveryBand([](CallBuffer& calls) { calls.BeginLineBatch(); }, PenUse::None);
 }
 
 void ParallelRasterSurface::EndLineBatch() {
-  ToEveryBand([](SurfaceRecording& calls) { calls.EndLineBatch(); }, PenUse::None);
+  ToEveryBand([](CallBuffer& calls) { calls.EndLineBatch(); }, PenUse::None);
 }
 
 }  // namespace tarvo

@@ -2,16 +2,18 @@
 // A raster surface that draws on several cores. Each band of the image's
 // rows has a thread of its own with a raster surface that draws only its
 // rows. The calls this surface receives (one pass's, on the pass's thread) are
-// recorded compactly in pieces, one recording per band: the calls that set
+// buffered compactly in pieces, one call buffer per band: the calls that set
 // the state go to every band, a drawing call only to the bands whose rows it
 // can reach (its device box, a little widened), and the bands play their
-// recordings in order. Every pixel ends as one raster surface receiving the
+// buffers in order. Every pixel ends as one raster surface receiving the
 // same calls would leave it: what a call draws into a row depends only on
 // that call and on what earlier calls drew there, and each row is drawn by
 // one thread in the calls' order. A band that skipped lines learns where the
 // pen stands by a move before its next line; as a move starts a dotted pen's
 // pattern again, a figure in which a dotted line was drawn goes to every band.
-// Likewise a band learns of a new pen or brush only before it draws. The calls that read
+// Likewise a band learns of a new pen or brush only before it draws: the state
+// the calls set is this surface's own (State()), and each band keeps what its
+// surface was told of the pen, the brush and the pen's place. The calls that read
 // pixels (GetPixel, the flood fill) wait until everything before them is
 // drawn, and a flood fill is made on the whole image while the bands wait.
 // Fills and wide strokes share the picture's budgets (what they may cover
@@ -34,9 +36,9 @@
 #include "core/platform/MappingTransform.h"
 #include "core/platform/Surface.h"
 #include "core/platform/TextCodec.h"
+#include "platform/CallBuffer.h"
 #include "platform/NumberedSlots.h"
 #include "platform/PainterSurface.h"
-#include "platform/SurfaceRecording.h"
 
 namespace tarvo {
 
@@ -59,22 +61,17 @@ class ParallelRasterSurface final : public Surface {
   void Finish();
   int Bands() const { return static_cast<int>(bands_.size()); }
 
-  bool IsPrinter() const override { return false; }
   void SetMapping(const Mapping& mapping) override;
-  Mapping GetMapping() const override { return mapping_; }
   void SetBkMode(BackgroundMode mode) override;
   void SetBkColor(Colour colour) override;
   void SetROP2(RasterOp op) override;
-  PenSpec SelectPen(const PenSpec& pen) override;
-  BrushSpec SelectBrush(const BrushSpec& brush) override;
   void MoveTo(std::int32_t x, std::int32_t y) override;
-  void LineTo(std::int32_t x, std::int32_t y) override;
+  void FillPolygon(std::span<const LogicalPoint> points) override;
   void Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) override;
   void Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) override;
   void Arc(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, std::int32_t xStart,
            std::int32_t yStart, std::int32_t xEnd, std::int32_t yEnd) override;
   void SetPixelV(std::int32_t x, std::int32_t y, Colour colour) override;
-  Colour SetPixel(std::int32_t x, std::int32_t y, Colour colour) override;
   std::optional<Colour> GetPixel(std::int32_t x, std::int32_t y) override;
   bool ExtFloodFillSurface(std::int32_t x, std::int32_t y, Colour colour) override;
   FontId CreateFont(const FontSpec& font) override;
@@ -86,11 +83,14 @@ class ParallelRasterSurface final : public Surface {
   void BeginLineBatch() override;
   void EndLineBatch() override;
 
+ protected:
+  void DrawLineTo(std::int32_t x, std::int32_t y) override;
+
  private:
   struct Piece {
-    std::vector<SurfaceRecording> calls;  // by band
-    bool drawHeldBack = false;            // the bands draw what they hold back after it
-    std::optional<double> fillBudget;     // what fills may still cover, before its calls
+    std::vector<CallBuffer> calls;     // by band
+    bool drawHeldBack = false;         // the bands draw what they hold back after it
+    std::optional<double> fillBudget;  // what fills may still cover, before its calls
   };
   struct Band {
     int top = 0, bottom = 0;
@@ -104,7 +104,7 @@ class ParallelRasterSurface final : public Surface {
     // The pen and brush its surface has: a band is told of a new one only
     // before it draws with it, since a pass selects pens at nearly every line.
     PenSpec pen;
-    BrushSpec brush = PainterSurface::kInitialBrush;
+    BrushSpec brush = SurfaceState::kInitialBrush;
   };
 
   // Hands the piece being recorded to the bands; with drawHeldBack they also
@@ -113,7 +113,7 @@ class ParallelRasterSurface final : public Surface {
   std::unique_ptr<Piece> NewPiece() const;
   // What a call does with the pen's place: nothing, or draws from it to the next.
   enum class PenUse { None, MovesIt };
-  SurfaceRecording& ReadyToDraw(std::size_t band, PenUse use);
+  CallBuffer& ReadyToDraw(std::size_t band, PenUse use);
   // Records a call on every band's recording.
   template <typename Call>
   void ToEveryBand(Call&& call, PenUse use);
@@ -138,7 +138,7 @@ class ParallelRasterSurface final : public Surface {
   // the picture's budgets as one surface does; others on the bands of its rows.
   template <typename Call>
   void ToBandsOfShape(std::int32_t top, std::int32_t bottom, bool filled, PenUse use, Call&& call);
-  bool Filled() const { return brush_.kind != BrushSpec::Kind::Hollow; }
+  bool Filled() const { return State().brush.kind != BrushSpec::Kind::Hollow; }
   bool WidePen() const;
   static void PlayPiece(const Piece& piece, std::size_t index, RasterSurface& surface);
   // Tells the bands' threads to end once they have played all sent, and joins them.
@@ -162,20 +162,11 @@ class ParallelRasterSurface final : public Surface {
   std::unique_ptr<Piece> recording_;
   std::size_t callsInPiece_ = 0;
 
-  // The state the calls set, for the answers they expect, for finding the
-  // bands a call reaches and for fills.
-  std::int32_t currentX_ = 0, currentY_ = 0;
-  std::uint64_t penMoves_ = 0;  // how often the calls' pen has moved
-  bool dottedFigure_ = false;   // a dotted line was drawn since the last move
-  Mapping mapping_;
-  AxisTransform transform_;
-  PenSpec pen_;
-  BrushSpec brush_ = PainterSurface::kInitialBrush;
-  BackgroundMode bkMode_ = BackgroundMode::Opaque;
-  Colour bkColour_ = Rgb(255, 255, 255);
-  RasterOp rop_ = RasterOp::CopyPen;
+  // Beside State(): what finds the bands a call reaches.
+  std::uint64_t penMoves_ = 0;     // how often the calls' pen has moved
+  bool dottedFigure_ = false;      // a dotted line was drawn since the last move
+  AxisTransform transform_;        // of State().mapping
   NumberedSlots<FontSpec> fonts_;  // numbered as the bands' surfaces number them
-  FontId selectedFont_ = 0;
   // The flood fills' own surface over the whole image, made at the first.
   std::unique_ptr<QImage> fillImage_;
   std::unique_ptr<RasterSurface> filler_;

@@ -101,9 +101,9 @@ void RasterSurface::DrawPixelLine(QPointF from, QPointF to) {
       b = PixelOf(line.p2());
     }
   }
-  const QRgb penRgb = ToQRgb(Pen().colour) | kOpaque;
-  const bool dotted = Pen().style == PenStyle::Dot;
-  const bool notXor = Rop() == RasterOp::NotXorPen;
+  const QRgb penRgb = ToQRgb(State().pen.colour) | kOpaque;
+  const bool dotted = State().pen.style == PenStyle::Dot;
+  const bool notXor = State().rop == RasterOp::NotXorPen;
   // The band's rows are walked as an image of their own: moving a line by
   // whole pixels changes none of its pixels.
   uchar* const bits = bandBits_;
@@ -123,8 +123,8 @@ void RasterSurface::DrawPixelLine(QPointF from, QPointF to) {
                   [=](int x, int y, std::int64_t) { reinterpret_cast<QRgb*>(bits + y * bytesPerLine)[x] = penRgb; });
     return;
   }
-  const bool opaqueGaps = dotted && BkMode() == BackgroundMode::Opaque;
-  const QRgb gapRgb = ToQRgb(BkColour()) | kOpaque;
+  const bool opaqueGaps = dotted && State().bkMode == BackgroundMode::Opaque;
+  const QRgb gapRgb = ToQRgb(State().bkColour) | kOpaque;
   const std::int64_t phase = penStyleStep_;
   constexpr int kDotPeriod = 2 * kDotLength;
   const std::int64_t steps = WalkPixelLine(a.x(), ay, b.x(), by, width, height, [=](int x, int y, std::int64_t step) {
@@ -139,17 +139,17 @@ void RasterSurface::DrawPixelLine(QPointF from, QPointF to) {
 }
 
 bool RasterSurface::HasPlainPixelPen() const {
-  return Pen().style == PenStyle::Solid && HasPixelPen() && Rop() == RasterOp::CopyPen;
+  return State().pen.style == PenStyle::Solid && HasPixelPen() && State().rop == RasterOp::CopyPen;
 }
 
 void RasterSurface::Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
   DrawHeldLines();
   const QRect box = PixelBox(left, top, right, bottom);
-  const bool noPen = Pen().style == PenStyle::Null;
-  const BrushSpec::Kind fill = Brush().kind;
+  const bool noPen = State().pen.style == PenStyle::Null;
+  const BrushSpec::Kind fill = State().brush.kind;
   // A disc far larger than the image is set row by row too: the painter
   // cannot take it whole.
-  const bool spanFill = fill == BrushSpec::Kind::Solid && Rop() == RasterOp::CopyPen &&
+  const bool spanFill = fill == BrushSpec::Kind::Solid && State().rop == RasterOp::CopyPen &&
                         (std::max(box.width(), box.height()) <= kLargestSpanFill || !WithinPainterReach(box));
   if (box.isEmpty() || !(noPen || HasPlainPixelPen()) || !(fill == BrushSpec::Kind::Hollow || spanFill)) {
     PainterSurface::Ellipse(left, top, right, bottom);
@@ -158,14 +158,14 @@ void RasterSurface::Ellipse(std::int32_t left, std::int32_t top, std::int32_t ri
   const QRect clip = band_;
   if (spanFill && MayFill()) {
     SpendFill(EllipseFillArea(box));
-    const QRgb brushRgb = ToQRgb(Brush().colour) | kOpaque;
+    const QRgb brushRgb = ToQRgb(State().brush.colour) | kOpaque;
     FillPixelEllipse(EllipseFillArea(box), clip, [&](int y, int x0, int x1) {
       QRgb* row = reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_);
       std::fill(row + x0, row + x1 + 1, brushRgb);
     });
   }
   if (noPen) return;
-  const QRgb penRgb = ToQRgb(Pen().colour) | kOpaque;
+  const QRgb penRgb = ToQRgb(State().pen.colour) | kOpaque;
   WalkPixelEllipse(box, clip, [&](int x, int y) { reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_)[x] = penRgb; });
 }
 
@@ -181,7 +181,7 @@ void RasterSurface::Arc(std::int32_t left, std::int32_t top, std::int32_t right,
   const QPointF from = rays.counterClockwise ? rays.start : rays.end;
   const QPointF to = rays.counterClockwise ? rays.end : rays.start;
   const PixelEllipseAxes drawn(box);
-  const QRgb penRgb = ToQRgb(Pen().colour) | kOpaque;
+  const QRgb penRgb = ToQRgb(State().pen.colour) | kOpaque;
   WalkPixelEllipse(box, band_, [&](int x, int y) {
     if (InCounterClockwiseSweep(from, to, drawn.ParametricDirection(x, y))) {
       reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_)[x] = penRgb;
@@ -202,11 +202,6 @@ void RasterSurface::SetPixelV(std::int32_t x, std::int32_t y, Colour colour) {
   if (QRgb* pixel = PixelAt(p); pixel != nullptr && band_.contains(p)) *pixel = ToQRgb(colour) | kOpaque;
 }
 
-Colour RasterSurface::SetPixel(std::int32_t x, std::int32_t y, Colour colour) {
-  SetPixelV(x, y, colour);
-  return colour;
-}
-
 std::optional<Colour> RasterSurface::GetPixel(std::int32_t x, std::int32_t y) {
   DrawHeldLines();
   if (const QRgb* pixel = PixelAt(PixelOf(DevicePoint(x, y)))) return FromQRgb(*pixel);
@@ -225,14 +220,14 @@ bool RasterSurface::ExtFloodFillSurface(std::int32_t x, std::int32_t y, Colour c
 
 void RasterSurface::FillRects(std::span<const QRect> rects) {
   DrawHeldLines();
-  const BrushSpec& brush = Brush();
+  const BrushSpec& brush = State().brush;
   if (brush.kind == BrushSpec::Kind::Hollow) return;
   const QRgb brushRgb = ToQRgb(brush.colour) | kOpaque;
   const bool hatched = brush.kind == BrushSpec::Kind::Hatched;
   const unsigned families = HatchFamilies(brush.hatch);
-  const bool opaqueGaps = BkMode() == BackgroundMode::Opaque;
-  const QRgb gapRgb = ToQRgb(BkColour()) | kOpaque;
-  const bool notXor = Rop() == RasterOp::NotXorPen;
+  const bool opaqueGaps = State().bkMode == BackgroundMode::Opaque;
+  const QRgb gapRgb = ToQRgb(State().bkColour) | kOpaque;
+  const bool notXor = State().rop == RasterOp::NotXorPen;
   const QRect imageRect = band_;
   for (const QRect& wanted : rects) {
     const QRect rect = wanted & imageRect;

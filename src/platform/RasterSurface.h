@@ -37,7 +37,6 @@ class RasterSurface final : public PainterSurface {
   void Arc(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, std::int32_t xStart,
            std::int32_t yStart, std::int32_t xEnd, std::int32_t yEnd) override;
   void SetPixelV(std::int32_t x, std::int32_t y, Colour colour) override;
-  Colour SetPixel(std::int32_t x, std::int32_t y, Colour colour) override;
   std::optional<Colour> GetPixel(std::int32_t x, std::int32_t y) override;
   bool ExtFloodFillSurface(std::int32_t x, std::int32_t y, Colour colour) override;
   // Between these, solid one-pixel lines and pixels are held back and drawn

@@ -56,7 +56,7 @@ bool VectorSurface::StartNextPage() {
   return paged != nullptr && paged->newPage();
 }
 
-Surface& VectorSurface::Shadow() { return shadowCurrent_ ? static_cast<Surface&>(*shadow_) : recording_; }
+Surface& VectorSurface::Shadow() { return shadowCurrent_ ? static_cast<Surface&>(*shadow_) : shadowCalls_; }
 
 RasterSurface& VectorSurface::ShadowPixels() {
   if (!shadow_) {
@@ -64,7 +64,7 @@ RasterSurface& VectorSurface::ShadowPixels() {
     shadow_ = std::make_unique<RasterSurface>(shadowImage_, Codec(), DpiX(), DpiY(), 1.0 / shadowReduction_);
   }
   if (!shadowCurrent_) {
-    recording_.ReplayOnto(*shadow_);
+    shadowCalls_.ReplayOnto(*shadow_);
     shadowCurrent_ = true;
   }
   return *shadow_;
@@ -86,14 +86,14 @@ bool VectorSurface::NewPage() {
     shadowImage_.fill(Qt::white);
     shadowCurrent_ = false;
   } else {
-    recording_.DropDrawing();
+    shadowCalls_.DropDrawing();
   }
-  recording_.KeepDrawing(true);
+  shadowCalls_.KeepDrawing(true);
   return true;
 }
 
 void VectorSurface::ExpectPixelReads(bool expected) {
-  if (!shadowCurrent_) recording_.KeepDrawing(expected);
+  if (!shadowCurrent_) shadowCalls_.KeepDrawing(expected);
 }
 
 void VectorSurface::SetMapping(const Mapping& mapping) {
@@ -119,7 +119,7 @@ void VectorSurface::SetROP2(RasterOp op) {
 }
 
 PenSpec VectorSurface::SelectPen(const PenSpec& pen) {
-  if (pen != Pen()) DrawPendingLines();
+  if (pen != State().pen) DrawPendingLines();
   Shadow().SelectPen(pen);
   return PainterSurface::SelectPen(pen);
 }
@@ -135,10 +135,16 @@ void VectorSurface::MoveTo(std::int32_t x, std::int32_t y) {
   dotSteps_ = 0;
 }
 
-void VectorSurface::LineTo(std::int32_t x, std::int32_t y) {
-  if (!DrawsPixelLines() || Pen().style != PenStyle::Solid) DrawPendingLines();
-  PainterSurface::LineTo(x, y);
+void VectorSurface::DrawLineTo(std::int32_t x, std::int32_t y) {
+  if (!DrawsPixelLines() || State().pen.style != PenStyle::Solid) DrawPendingLines();
+  PainterSurface::DrawLineTo(x, y);
   Shadow().LineTo(x, y);
+}
+
+void VectorSurface::FillPolygon(std::span<const LogicalPoint> points) {
+  DrawPendingLines();
+  PainterSurface::FillPolygon(points);
+  Shadow().FillPolygon(points);
 }
 
 void VectorSurface::Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
@@ -164,11 +170,6 @@ void VectorSurface::SetPixelV(std::int32_t x, std::int32_t y, Colour colour) {
   DrawPendingLines();
   Painter().fillRect(QRectF(PixelOf(DevicePoint(x, y)), QSizeF(1, 1)), ToQColor(colour));
   Shadow().SetPixelV(x, y, colour);
-}
-
-Colour VectorSurface::SetPixel(std::int32_t x, std::int32_t y, Colour colour) {
-  SetPixelV(x, y, colour);
-  return colour;
 }
 
 std::optional<Colour> VectorSurface::GetPixel(std::int32_t x, std::int32_t y) { return ShadowPixels().GetPixel(x, y); }
@@ -220,7 +221,7 @@ void VectorSurface::TextOut(std::int32_t x, std::int32_t y, std::string_view tex
 // The thinnest line the device draws; it has no pixels to leave out. Solid
 // ones join the pending path, joined end to start where they meet.
 void VectorSurface::DrawPixelLine(QPointF from, QPointF to) {
-  if (Pen().style != PenStyle::Solid) {
+  if (State().pen.style != PenStyle::Solid) {
     // A dotted pen keeps its pattern from one line to the next, counted in
     // pixel steps as on the raster surface, until the next MoveTo.
     SetDotPhase(dotSteps_);

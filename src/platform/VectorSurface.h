@@ -22,9 +22,9 @@
 #include <QPainterPath>
 #include <memory>
 
+#include "platform/CallBuffer.h"
 #include "platform/PainterSurface.h"
 #include "platform/RasterSurface.h"
-#include "platform/SurfaceRecording.h"
 
 namespace tarvo {
 
@@ -57,13 +57,12 @@ class VectorSurface : public PainterSurface {
   PenSpec SelectPen(const PenSpec& pen) override;
   BrushSpec SelectBrush(const BrushSpec& brush) override;
   void MoveTo(std::int32_t x, std::int32_t y) override;
-  void LineTo(std::int32_t x, std::int32_t y) override;
+  void FillPolygon(std::span<const LogicalPoint> points) override;
   void Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) override;
   void Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) override;
   void Arc(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, std::int32_t xStart,
            std::int32_t yStart, std::int32_t xEnd, std::int32_t yEnd) override;
   void SetPixelV(std::int32_t x, std::int32_t y, Colour colour) override;
-  Colour SetPixel(std::int32_t x, std::int32_t y, Colour colour) override;
   std::optional<Colour> GetPixel(std::int32_t x, std::int32_t y) override;
   bool ExtFloodFillSurface(std::int32_t x, std::int32_t y, Colour colour) override;
   FontId CreateFont(const FontSpec& font) override;
@@ -81,6 +80,7 @@ class VectorSurface : public PainterSurface {
   virtual bool StartNextPage();
   // Completes the document once painting has ended; false on a failure.
   virtual bool FinishDevice() { return true; }
+  void DrawLineTo(std::int32_t x, std::int32_t y) override;
   void DrawPixelLine(QPointF from, QPointF to) override;
   // Raster operations need the pixels under the pen; the device draws in copy mode.
   bool SupportsRasterOps() const override { return false; }
@@ -97,7 +97,7 @@ class VectorSurface : public PainterSurface {
   // Made when a page first needs its pixels.
   QImage shadowImage_;
   std::unique_ptr<RasterSurface> shadow_;
-  SurfaceRecording recording_;
+  CallBuffer shadowCalls_;
   bool shadowCurrent_ = false;
   QPainterPath pendingLines_;
   bool painted_ = true;  // painting ended without a failure

@@ -86,6 +86,10 @@ constexpr std::int32_t kFar = INT_MAX;
 
 void HugeDisc(Surface& s) { s.Ellipse(-kFar, -kFar, kFar, kFar); }
 void HugeRectangle(Surface& s) { s.Rectangle(-kFar, -kFar, kFar, kFar); }
+void HugePolygon(Surface& s) {
+  const LogicalPoint corners[] = {{-kFar, -kFar}, {kFar, -kFar + 5}, {kFar - 9, kFar}, {-kFar, kFar - 3}};
+  s.FillPolygon(corners);
+}
 void WidePenLine(Surface& s) {
   s.SelectPen({PenStyle::Solid, kFar, kInk});
   s.MoveTo(0, 0);
@@ -99,11 +103,19 @@ void WidePenArc(Surface& s) {
 
 // Every case covers the whole device with ink.
 const ExtremeCase kCases[] = {
-    {"HugeDiscRaster", Kind::Raster, HugeDisc},     {"HugeDiscSvg", Kind::Svg, HugeDisc},
-    {"HugeDiscPdf", Kind::Pdf, HugeDisc},           {"HugeRectangleRaster", Kind::Raster, HugeRectangle},
-    {"HugeRectangleSvg", Kind::Svg, HugeRectangle}, {"WidePenRaster", Kind::Raster, WidePenLine},
-    {"WidePenSvg", Kind::Svg, WidePenLine},         {"WidePenPdf", Kind::Pdf, WidePenLine},
-    {"WidePenArcRaster", Kind::Raster, WidePenArc}, {"WidePenArcSvg", Kind::Svg, WidePenArc},
+    {"HugeDiscRaster", Kind::Raster, HugeDisc},
+    {"HugeDiscSvg", Kind::Svg, HugeDisc},
+    {"HugeDiscPdf", Kind::Pdf, HugeDisc},
+    {"HugeRectangleRaster", Kind::Raster, HugeRectangle},
+    {"HugeRectangleSvg", Kind::Svg, HugeRectangle},
+    {"WidePenRaster", Kind::Raster, WidePenLine},
+    {"WidePenSvg", Kind::Svg, WidePenLine},
+    {"WidePenPdf", Kind::Pdf, WidePenLine},
+    {"WidePenArcRaster", Kind::Raster, WidePenArc},
+    {"WidePenArcSvg", Kind::Svg, WidePenArc},
+    {"HugePolygonRaster", Kind::Raster, HugePolygon},
+    {"HugePolygonSvg", Kind::Svg, HugePolygon},
+    {"HugePolygonPdf", Kind::Pdf, HugePolygon},
 };
 
 class ExtremeShapesTest : public ::testing::TestWithParam<ExtremeCase> {};

@@ -91,6 +91,41 @@ TEST(ParallelRasterSurfaceTest, EveryPixelAsOneSurfaceDrawsIt) {
   }
 }
 
+// Polygons of every brush, each across the rows where bands meet.
+void DrawPolygons(Surface& s) {
+  s.SetMapping(test::YUpMapping(kHeight));
+  s.SetBkMode(BackgroundMode::Opaque);
+  s.SetBkColor(Rgb(250, 250, 0));
+  const BrushSpec brushes[] = {{BrushSpec::Kind::Solid, HatchStyle::Horizontal, Rgb(0, 120, 0)},
+                               {BrushSpec::Kind::Hatched, HatchStyle::Cross, Rgb(0, 0, 200)},
+                               {BrushSpec::Kind::Hollow}};
+  for (int i = 0; i < 30; ++i) {
+    s.SelectBrush(brushes[i % 3]);
+    const std::int32_t x = 30 * i, y = (i * 97) % kHeight;
+    const LogicalPoint corners[] = {{x, y}, {x + 60, y - 250}, {x + 25, y + 240}, {x - 20, y + 30}};
+    s.FillPolygon(corners);
+  }
+}
+
+TEST(ParallelRasterSurfaceTest, PolygonFillsAsOnOneSurface) {
+  IconvTextCodec codec;
+  QImage one(kWidth, kHeight, QImage::Format_RGB32);
+  one.fill(Qt::white);
+  {
+    RasterSurface surface(one, codec);
+    DrawPolygons(surface);
+  }
+  EXPECT_GT(test::CountNot(one, test::kWhite), 20000);
+  for (const int bands : {2, 3, 7}) {
+    QImage several(kWidth, kHeight, QImage::Format_RGB32);
+    several.fill(Qt::white);
+    ParallelRasterSurface surface(several, codec, bands);
+    DrawPolygons(surface);
+    surface.Finish();
+    ASSERT_EQ(several, one) << bands << " bands";
+  }
+}
+
 TEST(ParallelRasterSurfaceTest, PrintedSheetWithFillsReadFromThePage) {
   // In print mode a fill reads the colour under its start point.
   fixtures::DocumentHarness h(/*browse=*/true);

@@ -1,5 +1,8 @@
-// Mapping, rectangles, ellipses, arcs and pixels on the raster surface.
+// Mapping, rectangles, ellipses, arcs, polygon fills and pixels on the raster surface.
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
 
 #include "SurfaceTestSupport.h"
 #include "platform/RasterSurface.h"
@@ -90,6 +93,45 @@ TEST_F(RasterShapeTest, ArcRunsCounterClockwiseWithYUp) {
     EXPECT_EQ(InkNear(image_, 21, 77), c.lowerLeft) << c.name;
     EXPECT_EQ(InkNear(image_, 78, 77), c.lowerRight) << c.name;
   }
+}
+
+TEST_F(RasterShapeTest, PolygonFillCoversTheBoxARectangleOfThePensColourCovers) {
+  constexpr Colour kBlue = Rgb(0, 0, 255);
+  QImage byRectangle = test::WhiteImage(100, 100);
+  {
+    RasterSurface surface(byRectangle, codec_);
+    surface.SelectPen({PenStyle::Solid, 0, kBlue});
+    surface.SelectBrush({BrushSpec::Kind::Solid, HatchStyle::Horizontal, kBlue});
+    surface.Rectangle(10, 20, 30, 25);
+  }
+  {
+    RasterSurface surface(image_, codec_);
+    surface.SelectBrush({BrushSpec::Kind::Solid, HatchStyle::Horizontal, kBlue});
+    const LogicalPoint box[] = {{10, 20}, {30, 20}, {30, 25}, {10, 25}};
+    surface.FillPolygon(box);
+    surface.SelectBrush({BrushSpec::Kind::Hollow});
+    const LogicalPoint elsewhere[] = {{50, 50}, {90, 50}, {70, 90}};
+    surface.FillPolygon(elsewhere);  // a hollow brush fills nothing
+  }
+  EXPECT_EQ(test::InkBounds(image_), QRect(QPoint(10, 20), QPoint(29, 24)));
+  EXPECT_EQ(image_, byRectangle);
+}
+
+TEST_F(RasterShapeTest, PolygonFillLeavesWhatItsOutlineGoesRoundTwice) {
+  RasterSurface surface(image_, codec_);
+  surface.SelectBrush({BrushSpec::Kind::Solid, HatchStyle::Horizontal, Rgb(200, 0, 0)});
+  // A five-pointed star drawn in one line: its middle lies inside twice.
+  std::vector<LogicalPoint> star;
+  for (int k = 0; k < 5; ++k) {
+    const double angle = std::numbers::pi / 2 + 2 * k * 2 * std::numbers::pi / 5;
+    star.push_back({static_cast<std::int32_t>(std::lround(50 + 45 * std::cos(angle))),
+                    static_cast<std::int32_t>(std::lround(50 - 45 * std::sin(angle)))});
+  }
+  surface.FillPolygon(star);
+  EXPECT_FALSE(IsSet(image_, 50, 50));
+  EXPECT_EQ(image_.pixel(50, 12), qRgb(200, 0, 0));  // in the top point
+  EXPECT_EQ(image_.pixel(20, 42), qRgb(200, 0, 0));  // in the left one
+  EXPECT_FALSE(IsSet(image_, 50, 94));               // between the lower points
 }
 
 TEST_F(RasterShapeTest, WidePensDrawThickLinesOfThePenColour) {

@@ -98,6 +98,31 @@ TEST(VectorSurfaceTest, SvgFillCoversWhatTheRasterFillCovers) {
   }
 }
 
+TEST(VectorSurfaceTest, PolygonFillsReachTheDeviceAndTheShadow) {
+  IconvTextCodec codec;
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  constexpr Colour kPaper = Rgb(255, 255, 255), kSecond = Rgb(200, 0, 0);
+  {
+    SvgSurface surface(buffer, QSize(kSize, kSize), codec);
+    surface.SetMapping(test::YUpMapping(kSize));
+    surface.SelectBrush(kSolidFill);
+    const LogicalPoint triangle[] = {{10, 10}, {110, 10}, {60, 100}};
+    surface.FillPolygon(triangle);
+    // The first read replays the page onto the shadow; later fills go to it at once.
+    EXPECT_EQ(surface.GetPixel(60, 40), kFill);
+    EXPECT_EQ(surface.GetPixel(15, 90), kPaper);
+    surface.SelectBrush({BrushSpec::Kind::Solid, HatchStyle::Horizontal, kSecond});
+    const LogicalPoint corner[] = {{5, 80}, {30, 80}, {5, 110}};
+    surface.FillPolygon(corner);
+    EXPECT_EQ(surface.GetPixel(10, 90), kSecond);
+  }
+  const QImage drawn = RenderSvg(buffer.data());
+  EXPECT_EQ(drawn.pixel(60, kSize - 1 - 40), ToQRgb(kFill) | 0xFF000000);
+  EXPECT_EQ(drawn.pixel(10, kSize - 1 - 90), ToQRgb(kSecond) | 0xFF000000);
+  EXPECT_EQ(drawn.pixel(100, kSize - 1 - 90), test::kWhite);
+}
+
 TEST(VectorSurfaceTest, SvgHasNoPages) {
   IconvTextCodec codec;
   QBuffer buffer;

@@ -2,10 +2,18 @@
 // The drawing operations the render pass needs, in integer logical units,
 // modelled on a GDI device context. The render pass never knows which device
 // it draws on: a raster image, a PDF or SVG page, a printer, or a recording.
+//
+// A back end implements the primitives (lines, polygon fills, pixels, text);
+// the composite calls (polylines, rectangles, ellipses, arcs) have defaults
+// built on them, which a back end overrides where its device has something
+// better. The state the calls set (mapping, pen, brush, background, current
+// position, text settings) is kept here once for every back end.
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <utility>
 
 #include "core/model/Colour.h"
 
@@ -74,43 +82,92 @@ struct Mapping {
   friend bool operator==(const Mapping&, const Mapping&) = default;
 };
 
+// A point in logical units.
+struct LogicalPoint {
+  std::int32_t x = 0, y = 0;
+  friend bool operator==(const LogicalPoint&, const LogicalPoint&) = default;
+};
+
+// What the calls of a surface have set and selected, with the values a GDI
+// device context starts with: a black pen of the thinnest width, a white
+// solid brush, an opaque white background, copy mode, the current position at
+// the origin, black text at the left top in the surface's own font.
+struct SurfaceState {
+  static constexpr BrushSpec kInitialBrush{BrushSpec::Kind::Solid, HatchStyle::Horizontal, Rgb(255, 255, 255)};
+
+  Mapping mapping;
+  PenSpec pen;
+  BrushSpec brush = kInitialBrush;
+  BackgroundMode bkMode = BackgroundMode::Opaque;
+  Colour bkColour = Rgb(255, 255, 255);
+  RasterOp rop = RasterOp::CopyPen;
+  LogicalPoint position;  // where LineTo draws from
+  std::uint32_t textAlign = kAlignLeft | kAlignTop;
+  Colour textColour = 0;
+  FontId font = 0;  // 0 is the surface's own
+};
+
 class Surface {
  public:
   virtual ~Surface() = default;
-
-  // Every operation has a default that draws nothing, so that a surface
-  // implements only what its device does (NullSurface implements nothing).
 
   // Printers and vector pages answer true: the render pass then never asks
   // for pending input and reads no pixels for fills.
   virtual bool IsPrinter() const { return false; }
 
-  virtual void SetMapping(const Mapping& /*mapping*/) {}
-  virtual Mapping GetMapping() const { return {}; }
+  // What the calls below have set; the drawing calls draw with it.
+  const SurfaceState& State() const { return state_; }
 
-  virtual void SetBkMode(BackgroundMode /*mode*/) {}
-  virtual void SetBkColor(Colour /*colour*/) {}
-  virtual void SetROP2(RasterOp /*op*/) {}
-
+  // Each of these keeps its value in State(). A back end that must act on a
+  // change overrides the call and calls Surface's own.
+  virtual void SetMapping(const Mapping& mapping) { state_.mapping = mapping; }
+  Mapping GetMapping() const { return state_.mapping; }
+  virtual void SetBkMode(BackgroundMode mode) { state_.bkMode = mode; }
+  virtual void SetBkColor(Colour colour) { state_.bkColour = colour; }
+  virtual void SetROP2(RasterOp op) { state_.rop = op; }
   // Pens and brushes are values; selecting one returns the one selected before.
-  virtual PenSpec SelectPen(const PenSpec& /*pen*/) { return {}; }
-  virtual BrushSpec SelectBrush(const BrushSpec& /*brush*/) { return {}; }
+  virtual PenSpec SelectPen(const PenSpec& pen) { return std::exchange(state_.pen, pen); }
+  virtual BrushSpec SelectBrush(const BrushSpec& brush) { return std::exchange(state_.brush, brush); }
+  // Starts a figure at (x, y): a dotted pen's pattern starts again there.
+  virtual void MoveTo(std::int32_t x, std::int32_t y) { state_.position = {x, y}; }
+  virtual void SetTextAlign(std::uint32_t align) { state_.textAlign = align; }
+  virtual void SetTextColor(Colour colour) { state_.textColour = colour; }
 
-  virtual void MoveTo(std::int32_t /*x*/, std::int32_t /*y*/) {}
-  // Draws from the current position to (x, y), without the last pixel.
-  virtual void LineTo(std::int32_t /*x*/, std::int32_t /*y*/) {}
-  virtual void Rectangle(std::int32_t /*left*/, std::int32_t /*top*/, std::int32_t /*right*/, std::int32_t /*bottom*/) {
+  // The primitives.
+  // Draws from the current position to (x, y), without the last pixel, and
+  // moves the current position there.
+  void LineTo(std::int32_t x, std::int32_t y) {
+    DrawLineTo(x, y);
+    state_.position = {x, y};
   }
-  virtual void Ellipse(std::int32_t /*left*/, std::int32_t /*top*/, std::int32_t /*right*/, std::int32_t /*bottom*/) {}
-  // Counter-clockwise (as seen with y up) from the ray through the start
-  // point to the ray through the end point.
-  virtual void Arc(std::int32_t /*left*/, std::int32_t /*top*/, std::int32_t /*right*/, std::int32_t /*bottom*/,
-                   std::int32_t /*xStart*/, std::int32_t /*yStart*/, std::int32_t /*xEnd*/, std::int32_t /*yEnd*/) {}
+  virtual void SetPixelV(std::int32_t x, std::int32_t y, Colour colour) = 0;
+  // Fills the polygon through the points (the alternate rule: a point inside
+  // an odd number of times is inside) with the selected brush. No outline; the
+  // current position stays.
+  virtual void FillPolygon(std::span<const LogicalPoint> points) = 0;
+  // text is Shift-JIS bytes.
+  virtual void TextOut(std::int32_t x, std::int32_t y, std::string_view text) = 0;
 
-  virtual void SetPixelV(std::int32_t /*x*/, std::int32_t /*y*/, Colour /*colour*/) {}
+  // The composite calls. None of them moves the current position but
+  // Polyline; the defaults draw through MoveTo and LineTo, so that a dotted
+  // pen starts its pattern again after them.
   // Returns the colour actually set.
-  virtual Colour SetPixel(std::int32_t /*x*/, std::int32_t /*y*/, Colour colour) { return colour; }
-  // Nothing where the point lies outside the surface or it holds no pixels.
+  virtual Colour SetPixel(std::int32_t x, std::int32_t y, Colour colour);
+  // MoveTo the first point, LineTo each of the others: the current position
+  // ends at the last.
+  virtual void Polyline(std::span<const LogicalPoint> points);
+  // The box filled with the brush and outlined with the pen.
+  virtual void Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
+  // The ellipse inscribed in the box, filled with the brush and outlined with the pen.
+  virtual void Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
+  // Part of the outline of that ellipse, counter-clockwise (as seen with y
+  // up) from the ray through the start point to the ray through the end
+  // point; equal rays give the whole outline.
+  virtual void Arc(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, std::int32_t xStart,
+                   std::int32_t yStart, std::int32_t xEnd, std::int32_t yEnd);
+
+  // Pixels, which only some devices keep. Nothing where the point lies
+  // outside the surface or it holds no pixels.
   virtual std::optional<Colour> GetPixel(std::int32_t /*x*/, std::int32_t /*y*/) { return std::nullopt; }
   // Surface mode: every pixel connected to (x, y) that has colour is painted
   // with the selected brush. Returns false when nothing could be filled.
@@ -119,12 +176,11 @@ class Surface {
   // 0 when the font cannot be made.
   virtual FontId CreateFont(const FontSpec& /*font*/) { return 0; }
   // Returns the font selected before (0 for the surface's own).
-  virtual FontId SelectFont(FontId /*font*/) { return 0; }
-  virtual void DeleteFont(FontId /*font*/) {}
-  virtual void SetTextAlign(std::uint32_t /*align*/) {}
-  virtual void SetTextColor(Colour /*colour*/) {}
-  // text is Shift-JIS bytes.
-  virtual void TextOut(std::int32_t /*x*/, std::int32_t /*y*/, std::string_view /*text*/) {}
+  virtual FontId SelectFont(FontId font) { return std::exchange(state_.font, font); }
+  // Deleting the selected font leaves the surface's own font selected.
+  virtual void DeleteFont(FontId font) {
+    if (state_.font == font) state_.font = 0;
+  }
 
   // Whether what is drawn from now on may still be read back (by a fill or
   // GetPixel) before the page ends. The render pass says no at its start when
@@ -138,6 +194,17 @@ class Surface {
   // end of the batch, draws what is held first.
   virtual void BeginLineBatch() {}
   virtual void EndLineBatch() {}
+
+ protected:
+  // LineTo's line, from State().position to (x, y) with the selected pen;
+  // LineTo moves the current position once it is drawn.
+  virtual void DrawLineTo(std::int32_t x, std::int32_t y) = 0;
+
+ private:
+  // Strokes the polyline through points and puts the current position back.
+  void Outline(std::span<const LogicalPoint> points);
+
+  SurfaceState state_;
 };
 
 }  // namespace tarvo

@@ -1,16 +1,19 @@
 #include "core/render/TextRun.h"
 
+#include <array>
+
 #include "core/model/ShiftJis.h"
 #include "core/render/LogicalUnits.h"
 
 namespace tarvo {
 
 void DrawTextOutline(Surface& surface, const TextRun& r) {
-  surface.MoveTo(r.x1, r.y1);
-  surface.LineTo(r.x2, r.y2);
-  surface.LineTo(Saturate(r.x2 + r.hx), Saturate(r.y2 + r.hy));
-  surface.LineTo(Saturate(r.x1 + r.hx), Saturate(r.y1 + r.hy));
-  surface.LineTo(r.x1, r.y1);
+  const std::array<LogicalPoint, 5> corners{{{r.x1, r.y1},
+                                             {r.x2, r.y2},
+                                             {Saturate(r.x2 + r.hx), Saturate(r.y2 + r.hy)},
+                                             {Saturate(r.x1 + r.hx), Saturate(r.y1 + r.hy)},
+                                             {r.x1, r.y1}}};
+  surface.Polyline(corners);
 }
 
 // Character q of g gaps sits at the start point plus q/g of the distance to

@@ -28,8 +28,8 @@ TEST(Fill, CrossHatchedFillInItsOwnColourFloodsTheBackgroundFromTheBaselineMidpo
   ASSERT_EQ(fills.size(), 1u);
   EXPECT_EQ(fills[0].Brief(), "FloodFill 20 15 " + std::to_string(Rgb(1, 2, 3)));
   EXPECT_EQ(fills[0].brush, (BrushSpec{BrushSpec::Kind::Hatched, HatchStyle::Cross, Rgb(0, 240, 0)}));
-  EXPECT_TRUE(p.surface.CallsOf("TextOut").empty());  // the command is no text
-  EXPECT_EQ(p.surface.CurrentBrush(), BrushSpec{});   // the brush before it is back
+  EXPECT_TRUE(p.surface.CallsOf("TextOut").empty());                // the command is no text
+  EXPECT_EQ(p.surface.State().brush, SurfaceState::kInitialBrush);  // the brush before it is back
 }
 
 TEST(Fill, PrintedFillFloodsTheColourUnderItsStartPoint) {

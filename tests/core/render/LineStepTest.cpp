@@ -23,7 +23,7 @@ TEST(LineStep, SolidLineIsOneSurfaceLineWithTruncatedEndpoints) {
   f.PreparePass(RenderMode::Screen);
   EXPECT_FALSE(f.pass().DrawLines(nullptr));
   EXPECT_EQ(f.surface.Drawn(), (Calls{"MoveTo 0 10", "LineTo 100 -3"}));
-  EXPECT_EQ(f.surface.CurrentPen(), (PenSpec{PenStyle::Solid, 0, Rgb(0, 255, 255)}));
+  EXPECT_EQ(f.surface.State().pen, (PenSpec{PenStyle::Solid, 0, Rgb(0, 255, 255)}));
 }
 
 TEST(LineStep, LineThatTruncatesToOnePointIsOnePixelWhateverItsType) {
@@ -47,7 +47,7 @@ TEST(LineStep, OutOfRangeBytesAreClamped) {
   f.PreparePass(RenderMode::Screen);
   f.pass().DrawLines(nullptr);
   EXPECT_EQ(f.pass().LineStyle().lineType, 10);
-  EXPECT_EQ(f.surface.CurrentPen().colour, Rgb(100, 100, 130));
+  EXPECT_EQ(f.surface.State().pen.colour, Rgb(100, 100, 130));
   // Line type 10 on screen: a dash of 25 pixels first.
   EXPECT_EQ(f.surface.Drawn()[1], "LineTo 25 0");
 }

@@ -44,7 +44,7 @@ TEST(PointStep, BrushAndPenAreThePointPensColour) {
   const auto ellipse = f.surface.CallsOf("Ellipse").at(0);
   EXPECT_EQ(ellipse.pen.colour, Rgb(100, 100, 130));
   EXPECT_EQ(ellipse.brush, (BrushSpec{BrushSpec::Kind::Solid, HatchStyle::Horizontal, Rgb(100, 100, 130)}));
-  EXPECT_EQ(f.surface.CurrentBrush(), BrushSpec{});
+  EXPECT_EQ(f.surface.State().brush, SurfaceState::kInitialBrush);  // the brush before it is back
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST(RenderPass, ScreenPassDrawsThePaperOutlineFirstAndRestoresThePen) {
   EXPECT_EQ(rect.pen, (PenSpec{PenStyle::Dot, 0, Rgb(255, 0, 0)}));
   EXPECT_EQ(rect.brush.kind, BrushSpec::Kind::Hollow);
   EXPECT_EQ(f.surface.Drawn().at(0), "Rectangle 0 736 1036 0");
-  EXPECT_EQ(f.surface.CurrentPen(), before);
+  EXPECT_EQ(f.surface.State().pen, before);
 }
 
 TEST(RenderPass, SymbolGetsItsAxesAndPrintingNoOrientationAid) {

@@ -100,7 +100,7 @@ TEST(TextStep, FontsAreKeptWhileKindAndDirectionStay) {
   TextPass p({{10, 10, 30, 10, "A"}, {10, 20, 30, 20, "B"}, {10, 30, 10, 50, "C"}, {10, 60, 30, 60, "D", 2}});
   EXPECT_EQ(p.surface.CallsOf("CreateFont").size(), 4u);
   EXPECT_EQ(p.surface.LiveFonts(), 0);
-  EXPECT_EQ(p.surface.CurrentFont(), 0);
+  EXPECT_EQ(p.surface.State().font, 0);
 }
 
 TEST(TextStep, TooSmallTextIsItsOutlineInTheKindsPen) {
@@ -109,7 +109,7 @@ TEST(TextStep, TooSmallTextIsItsOutlineInTheKindsPen) {
   EXPECT_TRUE(screen.TextOuts().empty());
   EXPECT_EQ(screen.surface.Drawn(),
             (Calls{"MoveTo 10 10", "LineTo 30 10", "LineTo 30 12", "LineTo 10 12", "LineTo 10 10"}));
-  EXPECT_EQ(screen.surface.CurrentPen().colour, Rgb(0, 255, 255));
+  EXPECT_EQ(screen.surface.State().pen.colour, Rgb(0, 255, 255));
   // In print only a font below 1 unit is an outline.
   EXPECT_EQ(TextPass({{10, 10, 30, 10, "ABC"}}, {}, RenderMode::Printer, 1).TextOuts().size(), 3u);
   EXPECT_TRUE(TextPass({{10, 10, 30, 10, "ABC"}}, {}, RenderMode::Printer, 0.5).TextOuts().empty());

@@ -13,11 +13,13 @@ namespace {
 // Counts the pieces drawn, and where the last line ended.
 class CountingSurface final : public Surface {
  public:
-  void LineTo(std::int32_t x, std::int32_t y) override {
+  void DrawLineTo(std::int32_t x, std::int32_t y) override {
     ++lines;
     lastX = x, lastY = y;
   }
   void SetPixelV(std::int32_t, std::int32_t, Colour) override { ++pixels; }
+  void FillPolygon(std::span<const LogicalPoint>) override {}
+  void TextOut(std::int32_t, std::int32_t, std::string_view) override {}
   std::int64_t Pieces() const { return lines + pixels; }
   std::int64_t lines = 0, pixels = 0;
   std::int32_t lastX = 0, lastY = 0;

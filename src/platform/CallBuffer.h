@@ -1,13 +1,15 @@
 #pragma once
-// A surface that keeps the calls it receives, compactly, to replay them on
-// another surface later. The vector surface records its page here and hands
-// the recording to its shadow raster only when a fill or a pixel read needs
-// the pixels, so that a page without fills costs no raster work.
+// A surface that buffers the calls it receives, compactly, to play them onto
+// another surface later: the vector surface keeps its page here and hands the
+// calls to its shadow raster only when a fill or a pixel read needs the
+// pixels, so that a page without fills costs no raster work; the band surface
+// sends each band its calls in such buffers.
 //
-// The recording holds no pixels and gives out no fonts of its own: GetPixel
+// The buffer holds no pixels and gives out no fonts of its own: GetPixel
 // answers nothing, flood fills fail, and CreateFont answers 0 (the font ids
-// are the replay target's, which numbers them as it sees the same calls).
+// are the target's, which numbers them as it sees the same calls).
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,26 +17,21 @@
 
 namespace tarvo {
 
-class SurfaceRecording final : public Surface {
+class CallBuffer final : public Surface {
  public:
-  bool IsPrinter() const override { return false; }
   void SetMapping(const Mapping& mapping) override;
-  Mapping GetMapping() const override { return mapping_; }
   void SetBkMode(BackgroundMode mode) override;
   void SetBkColor(Colour colour) override;
   void SetROP2(RasterOp op) override;
   PenSpec SelectPen(const PenSpec& pen) override;
   BrushSpec SelectBrush(const BrushSpec& brush) override;
   void MoveTo(std::int32_t x, std::int32_t y) override;
-  void LineTo(std::int32_t x, std::int32_t y) override;
+  void FillPolygon(std::span<const LogicalPoint> points) override;
   void Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) override;
   void Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) override;
   void Arc(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, std::int32_t xStart,
            std::int32_t yStart, std::int32_t xEnd, std::int32_t yEnd) override;
   void SetPixelV(std::int32_t x, std::int32_t y, Colour colour) override;
-  Colour SetPixel(std::int32_t x, std::int32_t y, Colour colour) override;
-  std::optional<Colour> GetPixel(std::int32_t, std::int32_t) override { return std::nullopt; }
-  bool ExtFloodFillSurface(std::int32_t, std::int32_t, Colour) override { return false; }
   FontId CreateFont(const FontSpec& font) override;
   FontId SelectFont(FontId font) override;
   void DeleteFont(FontId font) override;
@@ -44,10 +41,10 @@ class SurfaceRecording final : public Surface {
   void BeginLineBatch() override;
   void EndLineBatch() override;
 
-  // Makes every recorded call on target, in order; several targets may play
-  // one recording at once.
+  // Makes every buffered call on target, in order; several targets may play
+  // one buffer at once.
   void PlayOnto(Surface& target) const;
-  // PlayOnto, then empties the recording.
+  // PlayOnto, then empties the buffer.
   void ReplayOnto(Surface& target);
   // Forgets what was drawn and keeps what sets the state (mapping, pens,
   // brushes, fonts, colours, the current position): a new blank page.
@@ -56,8 +53,9 @@ class SurfaceRecording final : public Surface {
   // for a page whose pixels no one will read.
   void KeepDrawing(bool keep) { drawingKept_ = keep; }
   bool Empty() const { return bytes_.empty(); }
-  // The bytes the recording holds, to measure it.
-  std::size_t Size() const { return bytes_.size(); }
+
+ protected:
+  void DrawLineTo(std::int32_t x, std::int32_t y) override;
 
  private:
   enum class Op : std::uint8_t {
@@ -73,6 +71,7 @@ class SurfaceRecording final : public Surface {
     Ellipse,
     Arc,
     SetPixelV,
+    FillPolygon,
     CreateFont,
     SelectFont,
     DeleteFont,
@@ -99,11 +98,6 @@ class SurfaceRecording final : public Surface {
   std::vector<FontSpec> fonts_;
   std::string texts_;
   bool drawingKept_ = true;
-  Mapping mapping_;
-  PenSpec pen_;
-  BrushSpec brush_;
-  FontId selectedFont_ = 0;
-  std::int32_t currentX_ = 0, currentY_ = 0;
   std::int32_t recordedX_ = 0, recordedY_ = 0;
 };
 

@@ -1,4 +1,4 @@
-// The recording a vector surface keeps for its shadow, and what the vector
+// The call buffer a vector surface keeps for its shadow, and what the vector
 // surface does with it: replay on the first pixel read of a page, a new page
 // that keeps the state, and consecutive lines sent to the device as one path.
 #include <gtest/gtest.h>
@@ -6,9 +6,9 @@
 #include <QBuffer>
 
 #include "SurfaceTestSupport.h"
+#include "platform/CallBuffer.h"
 #include "platform/PdfSurface.h"
 #include "platform/RasterSurface.h"
-#include "platform/SurfaceRecording.h"
 #include "platform/SvgSurface.h"
 
 namespace tarvo {
@@ -38,6 +38,9 @@ void DrawEverything(Surface& s, const TextCodec& codec) {
   s.LineTo(119, 119);
   s.SetROP2(RasterOp::CopyPen);
   s.SetPixelV(115, 115, Rgb(1, 2, 3));
+  s.SelectBrush({BrushSpec::Kind::Hatched, HatchStyle::DiagonalCross, Rgb(120, 60, 0)});
+  const LogicalPoint wedge[] = {{80, 20}, {115, 10}, {100, 45}, {90, 30}};
+  s.FillPolygon(wedge);
   // Font ids as a fresh surface gives them; the recording leaves numbering to its target.
   s.CreateFont(test::Font(codec, "ＭＳ ゴシック", 18));
   s.CreateFont(test::Font(codec, "ＭＳ 明朝", 30, 900));
@@ -48,7 +51,7 @@ void DrawEverything(Surface& s, const TextCodec& codec) {
   s.TextOut(60, 40, codec.FromUtf8("図A"));
 }
 
-TEST(SurfaceRecordingTest, ReplayDrawsWhatTheCallsDrawDirectly) {
+TEST(CallBufferTest, ReplayDrawsWhatTheCallsDrawDirectly) {
   IconvTextCodec codec;
   QImage direct = test::WhiteImage(kSize, kSize);
   QImage replayed = test::WhiteImage(kSize, kSize);
@@ -56,7 +59,7 @@ TEST(SurfaceRecordingTest, ReplayDrawsWhatTheCallsDrawDirectly) {
     RasterSurface surface(direct, codec);
     DrawEverything(surface, codec);
   }
-  SurfaceRecording recording;
+  CallBuffer recording;
   DrawEverything(recording, codec);
   EXPECT_FALSE(recording.Empty());
   {
@@ -68,9 +71,9 @@ TEST(SurfaceRecordingTest, ReplayDrawsWhatTheCallsDrawDirectly) {
   EXPECT_EQ(replayed, direct);
 }
 
-TEST(SurfaceRecordingTest, DroppedDrawingKeepsThePenThePositionAndTheMapping) {
+TEST(CallBufferTest, DroppedDrawingKeepsThePenThePositionAndTheMapping) {
   IconvTextCodec codec;
-  SurfaceRecording recording;
+  CallBuffer recording;
   recording.SetMapping(test::YUpMapping(kSize));
   recording.SelectPen({PenStyle::Solid, 0, Rgb(200, 0, 0)});
   recording.MoveTo(10, 10);
@@ -87,7 +90,7 @@ TEST(SurfaceRecordingTest, DroppedDrawingKeepsThePenThePositionAndTheMapping) {
   EXPECT_EQ(image.pixel(100, 50), qRgb(200, 0, 0));
 }
 
-TEST(SurfaceRecordingTest, ShadowOfANewPageHoldsOnlyThatPageWithTheStateBefore) {
+TEST(CallBufferTest, ShadowOfANewPageHoldsOnlyThatPageWithTheStateBefore) {
   IconvTextCodec codec;
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
@@ -113,7 +116,7 @@ TEST(SurfaceRecordingTest, ShadowOfANewPageHoldsOnlyThatPageWithTheStateBefore) 
 
 int Count(const QByteArray& text, const char* what) { return static_cast<int>(text.count(what)); }
 
-TEST(SurfaceRecordingTest, ConsecutiveLinesOfOnePenAreOnePathOnTheDevice) {
+TEST(CallBufferTest, ConsecutiveLinesOfOnePenAreOnePathOnTheDevice) {
   struct Case {
     const char* name;
     bool changePen, drawBetween;

@@ -1,10 +1,10 @@
-#include "platform/SurfaceRecording.h"
+#include "platform/CallBuffer.h"
 
 #include <utility>
 
 namespace tarvo {
 
-void SurfaceRecording::PutUnsigned(std::uint64_t v) {
+void CallBuffer::PutUnsigned(std::uint64_t v) {
   if (v < 0x80) {  // most numbers: small steps, small indexes
     bytes_.push_back(static_cast<std::uint8_t>(v));
     return;
@@ -17,17 +17,17 @@ void SurfaceRecording::PutUnsigned(std::uint64_t v) {
 }
 
 // Small numbers of either sign take one byte: 0, -1, 1, -2, ... become 0, 1, 2, 3, ...
-void SurfaceRecording::PutSigned(std::int64_t v) {
+void CallBuffer::PutSigned(std::int64_t v) {
   PutUnsigned((static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63));
 }
 
-void SurfaceRecording::PutPoint(std::int32_t x, std::int32_t y) {
+void CallBuffer::PutPoint(std::int32_t x, std::int32_t y) {
   PutSigned(std::int64_t{x} - recordedX_);
   PutSigned(std::int64_t{y} - recordedY_);
 }
 
 // Reads the calls back in the order they were written.
-class SurfaceRecording::Reader {
+class CallBuffer::Reader {
  public:
   explicit Reader(const std::vector<std::uint8_t>& bytes) : at_(bytes.data()), end_(bytes.data() + bytes.size()) {}
   bool More() const { return at_ < end_; }
@@ -63,123 +63,128 @@ class SurfaceRecording::Reader {
   const std::uint8_t* end_;
 };
 
-void SurfaceRecording::SetMapping(const Mapping& mapping) {
-  mapping_ = mapping;
+void CallBuffer::SetMapping(const Mapping& mapping) {
+  Surface::SetMapping(mapping);
   Put(Op::SetMapping);
   PutUnsigned(mappings_.size());
   mappings_.push_back(mapping);
 }
 
-void SurfaceRecording::SetBkMode(BackgroundMode mode) {
+void CallBuffer::SetBkMode(BackgroundMode mode) {
+  Surface::SetBkMode(mode);
   Put(Op::SetBkMode);
   PutUnsigned(static_cast<std::uint64_t>(mode));
 }
 
-void SurfaceRecording::SetBkColor(Colour colour) {
+void CallBuffer::SetBkColor(Colour colour) {
+  Surface::SetBkColor(colour);
   Put(Op::SetBkColor);
   PutUnsigned(colour);
 }
 
-void SurfaceRecording::SetROP2(RasterOp op) {
+void CallBuffer::SetROP2(RasterOp op) {
+  Surface::SetROP2(op);
   Put(Op::SetROP2);
   PutUnsigned(static_cast<std::uint64_t>(op));
 }
 
-PenSpec SurfaceRecording::SelectPen(const PenSpec& pen) {
+PenSpec CallBuffer::SelectPen(const PenSpec& pen) {
   Put(Op::SelectPen);
   PutUnsigned(static_cast<std::uint64_t>(pen.style));
   PutSigned(pen.width);
   PutUnsigned(pen.colour);
-  return std::exchange(pen_, pen);
+  return Surface::SelectPen(pen);
 }
 
-BrushSpec SurfaceRecording::SelectBrush(const BrushSpec& brush) {
+BrushSpec CallBuffer::SelectBrush(const BrushSpec& brush) {
   Put(Op::SelectBrush);
   PutUnsigned(static_cast<std::uint64_t>(brush.kind));
   PutUnsigned(static_cast<std::uint64_t>(brush.hatch));
   PutUnsigned(brush.colour);
-  return std::exchange(brush_, brush);
+  return Surface::SelectBrush(brush);
 }
 
-void SurfaceRecording::PutMove(Op op, std::int32_t x, std::int32_t y) {
+void CallBuffer::PutMove(Op op, std::int32_t x, std::int32_t y) {
   Put(op);
   PutPoint(x, y);
   recordedX_ = x;
   recordedY_ = y;
 }
 
-void SurfaceRecording::MoveTo(std::int32_t x, std::int32_t y) {
+void CallBuffer::MoveTo(std::int32_t x, std::int32_t y) {
   if (drawingKept_) PutMove(Op::MoveTo, x, y);
-  currentX_ = x;
-  currentY_ = y;
+  Surface::MoveTo(x, y);
 }
 
-void SurfaceRecording::LineTo(std::int32_t x, std::int32_t y) {
+void CallBuffer::DrawLineTo(std::int32_t x, std::int32_t y) {
   if (drawingKept_) PutMove(Op::LineTo, x, y);
-  currentX_ = x;
-  currentY_ = y;
 }
 
-void SurfaceRecording::Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+void CallBuffer::FillPolygon(std::span<const LogicalPoint> points) {
+  if (!drawingKept_) return;
+  Put(Op::FillPolygon);
+  PutUnsigned(points.size());
+  for (const LogicalPoint& p : points) PutPoint(p.x, p.y);
+}
+
+void CallBuffer::Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
   if (!drawingKept_) return;
   Put(Op::Rectangle);
   for (const std::int32_t v : {left, top, right, bottom}) PutSigned(v);
 }
 
-void SurfaceRecording::Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+void CallBuffer::Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
   if (!drawingKept_) return;
   Put(Op::Ellipse);
   for (const std::int32_t v : {left, top, right, bottom}) PutSigned(v);
 }
 
-void SurfaceRecording::Arc(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
-                           std::int32_t xStart, std::int32_t yStart, std::int32_t xEnd, std::int32_t yEnd) {
+void CallBuffer::Arc(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, std::int32_t xStart,
+                     std::int32_t yStart, std::int32_t xEnd, std::int32_t yEnd) {
   if (!drawingKept_) return;
   Put(Op::Arc);
   for (const std::int32_t v : {left, top, right, bottom, xStart, yStart, xEnd, yEnd}) PutSigned(v);
 }
 
-void SurfaceRecording::SetPixelV(std::int32_t x, std::int32_t y, Colour colour) {
+void CallBuffer::SetPixelV(std::int32_t x, std::int32_t y, Colour colour) {
   if (!drawingKept_) return;
   Put(Op::SetPixelV);
   PutPoint(x, y);
   PutUnsigned(colour);
 }
 
-Colour SurfaceRecording::SetPixel(std::int32_t x, std::int32_t y, Colour colour) {
-  SetPixelV(x, y, colour);
-  return colour;
-}
-
-FontId SurfaceRecording::CreateFont(const FontSpec& font) {
+FontId CallBuffer::CreateFont(const FontSpec& font) {
   Put(Op::CreateFont);
   PutUnsigned(fonts_.size());
   fonts_.push_back(font);
   return 0;
 }
 
-FontId SurfaceRecording::SelectFont(FontId font) {
+FontId CallBuffer::SelectFont(FontId font) {
   Put(Op::SelectFont);
   PutSigned(font);
-  return std::exchange(selectedFont_, font);
+  return Surface::SelectFont(font);
 }
 
-void SurfaceRecording::DeleteFont(FontId font) {
+void CallBuffer::DeleteFont(FontId font) {
   Put(Op::DeleteFont);
   PutSigned(font);
+  Surface::DeleteFont(font);
 }
 
-void SurfaceRecording::SetTextAlign(std::uint32_t align) {
+void CallBuffer::SetTextAlign(std::uint32_t align) {
+  Surface::SetTextAlign(align);
   Put(Op::SetTextAlign);
   PutUnsigned(align);
 }
 
-void SurfaceRecording::SetTextColor(Colour colour) {
+void CallBuffer::SetTextColor(Colour colour) {
+  Surface::SetTextColor(colour);
   Put(Op::SetTextColor);
   PutUnsigned(colour);
 }
 
-void SurfaceRecording::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
+void CallBuffer::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
   if (!drawingKept_) return;
   Put(Op::TextOut);
   PutPoint(x, y);
@@ -188,23 +193,22 @@ void SurfaceRecording::TextOut(std::int32_t x, std::int32_t y, std::string_view 
   texts_.append(text);
 }
 
-void SurfaceRecording::BeginLineBatch() { Put(Op::BeginLineBatch); }
-void SurfaceRecording::EndLineBatch() { Put(Op::EndLineBatch); }
+void CallBuffer::BeginLineBatch() { Put(Op::BeginLineBatch); }
+void CallBuffer::EndLineBatch() { Put(Op::EndLineBatch); }
 
-void SurfaceRecording::DropDrawing() {
-  // Played onto a recording that keeps only the state, then continued there.
-  SurfaceRecording kept;
+void CallBuffer::DropDrawing() {
+  // Played onto a buffer that keeps only the state, then continued there.
+  CallBuffer kept;
   kept.KeepDrawing(false);
-  const std::int32_t x = currentX_, y = currentY_;
+  const LogicalPoint at = State().position;
   ReplayOnto(kept);
   kept.KeepDrawing(drawingKept_);
   *this = std::move(kept);
-  PutMove(Op::MoveTo, x, y);
-  currentX_ = x;
-  currentY_ = y;
+  PutMove(Op::MoveTo, at.x, at.y);
+  Surface::MoveTo(at.x, at.y);
 }
 
-void SurfaceRecording::ReplayOnto(Surface& target) {
+void CallBuffer::ReplayOnto(Surface& target) {
   PlayOnto(target);
   bytes_.clear();
   mappings_.clear();
@@ -213,9 +217,10 @@ void SurfaceRecording::ReplayOnto(Surface& target) {
   recordedX_ = recordedY_ = 0;
 }
 
-void SurfaceRecording::PlayOnto(Surface& target) const {
+void CallBuffer::PlayOnto(Surface& target) const {
   Reader in(bytes_);
   std::int32_t x = 0, y = 0;  // the current position as the calls move it
+  std::vector<LogicalPoint> points;
   while (in.More()) {
     switch (in.NextOp()) {
       case Op::SetMapping:
@@ -271,6 +276,15 @@ void SurfaceRecording::PlayOnto(Surface& target) const {
       case Op::SetPixelV: {
         const auto [px, py] = in.Point(x, y, false);
         target.SetPixelV(px, py, in.ColourValue());
+        break;
+      }
+      case Op::FillPolygon: {
+        points.resize(in.Index());
+        for (LogicalPoint& p : points) {
+          const auto [px, py] = in.Point(x, y, false);
+          p = {px, py};
+        }
+        target.FillPolygon(points);
         break;
       }
       case Op::CreateFont:
