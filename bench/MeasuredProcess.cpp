@@ -15,7 +15,7 @@ namespace tarvo::bench {
 
 namespace fs = std::filesystem;
 
-Measured RunOnce(const std::vector<std::string>& command, const std::string& out) {
+Measured RunOnce(const std::vector<std::string>& command, const std::string& out, int expectedStatus) {
   std::vector<char*> argv;
   for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -23,7 +23,7 @@ Measured RunOnce(const std::vector<std::string>& command, const std::string& out
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  fs::remove(out);
+  if (!out.empty()) fs::remove(out);
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;
   const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
@@ -35,15 +35,15 @@ Measured RunOnce(const std::vector<std::string>& command, const std::string& out
   m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   m.peakMiB = usage.ru_maxrss / 1024.0;
   std::error_code error;
-  m.fileMiB = static_cast<double>(fs::file_size(out, error)) / 1048576.0;
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || error) m.seconds = -1;
+  if (!out.empty()) m.fileMiB = static_cast<double>(fs::file_size(out, error)) / 1048576.0;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != expectedStatus || error) m.seconds = -1;
   return m;
 }
 
-Measured MedianOf(const std::vector<std::string>& command, const std::string& out, int runs) {
+Measured MedianOf(const std::vector<std::string>& command, const std::string& out, int runs, int expectedStatus) {
   std::vector<Measured> all;
   for (int i = 0; i < runs; ++i) {
-    const Measured m = RunOnce(command, out);
+    const Measured m = RunOnce(command, out, expectedStatus);
     if (m.seconds < 0) return m;
     all.push_back(m);
   }

@@ -13,10 +13,11 @@ struct Measured {
   double fileMiB = 0;
 };
 
-// Runs command (its standard output and error discarded) after removing out.
-Measured RunOnce(const std::vector<std::string>& command, const std::string& out);
+// Runs command (its standard output and error discarded) after removing out,
+// which it must write unless out is empty; it must end with expectedStatus.
+Measured RunOnce(const std::vector<std::string>& command, const std::string& out, int expectedStatus = 0);
 
 // The median time, peak and size of runs; a negative time when one failed.
-Measured MedianOf(const std::vector<std::string>& command, const std::string& out, int runs);
+Measured MedianOf(const std::vector<std::string>& command, const std::string& out, int runs, int expectedStatus = 0);
 
 }  // namespace tarvo::bench

@@ -5,60 +5,32 @@
 // and load, without the picture. Medians of several runs.
 //
 //   tarvo-bench-thumbnail [TARVO-CLI [SAMPLES-FOLDER]]
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "BenchDrawings.h"
+#include "MeasuredProcess.h"
 #include "fixtures/DrawingBuilder.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 constexpr int kRuns = 9;
 
-// Runs the command with its output thrown away; the wall time in seconds, or
-// a negative time when it did not end with the expected status.
-double RunOnce(const std::vector<std::string>& command, int expectedStatus) {
-  std::vector<char*> argv;
-  for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  const auto start = Clock::now();
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  int status = 0;
-  if (spawned != 0 || waitpid(pid, &status, 0) != pid) return -1;
-  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  return WIFEXITED(status) && WEXITSTATUS(status) == expectedStatus ? seconds : -1;
-}
-
+// The median wall time of the command in seconds; the benchmark ends when it
+// does not end with the expected status.
 double Median(const std::vector<std::string>& command, int expectedStatus) {
-  std::vector<double> runs;
-  for (int i = 0; i < kRuns; ++i) {
-    const double t = RunOnce(command, expectedStatus);
-    if (t < 0) {
-      std::fprintf(stderr, "%s did not end with status %d\n", command[0].c_str(), expectedStatus);
-      std::exit(1);
-    }
-    runs.push_back(t);
+  const tarvo::bench::Measured m = tarvo::bench::MedianOf(command, {}, kRuns, expectedStatus);
+  if (m.seconds < 0) {
+    std::fprintf(stderr, "%s did not end with status %d\n", command[0].c_str(), expectedStatus);
+    std::exit(1);
   }
-  std::sort(runs.begin(), runs.end());
-  return runs[runs.size() / 2];
+  return m.seconds;
 }
 
 }  // namespace
