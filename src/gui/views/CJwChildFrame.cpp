@@ -4,8 +4,8 @@
 
 #include "core/document/CJwDoc.h"
 #include "core/shell/DocumentTemplate.h"
-#include "gui/shell/ApplicationIcon.h"
 #include "gui/views/CJwView.h"
+#include "gui/widgets/ApplicationIcon.h"
 
 namespace tarvo {
 

@@ -9,12 +9,12 @@
 #include "core/shell/ToolBarLayout.h"
 #include "core/views/EmbeddedWriteBack.h"
 #include "core/views/InPlaceCommands.h"
-#include "gui/shell/ApplicationIcon.h"
-#include "gui/shell/CLayerToolBar.h"
-#include "gui/shell/CommandActions.h"
 #include "gui/views/CJwChildFrame.h"
 #include "gui/views/CJwView.h"
 #include "gui/views/InPlaceHost.h"
+#include "gui/widgets/ApplicationIcon.h"
+#include "gui/widgets/CLayerToolBar.h"
+#include "gui/widgets/CommandActions.h"
 
 namespace tarvo {
 
