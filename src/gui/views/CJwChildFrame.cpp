@@ -9,7 +9,8 @@
 
 namespace tarvo {
 
-CJwChildFrame::CJwChildFrame(std::unique_ptr<CJwDoc> document, const DrawingWindowOptions& options)
+CJwChildFrame::CJwChildFrame(std::unique_ptr<CJwDoc> document, const DrawingWindowOptions& options,
+                             const ViewPrintingFactory& printing)
     : document_(std::move(document)), options_(options) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(ApplicationIcon());
@@ -21,7 +22,7 @@ CJwChildFrame::CJwChildFrame(std::unique_ptr<CJwDoc> document, const DrawingWind
   // docks above (or below) it.
   auto* inner = new QMainWindow(this);
   inner->setWindowFlags(Qt::Widget);
-  view_ = new CJwView(*document_, false, inner);
+  view_ = new CJwView(*document_, false, printing, inner);
   inner->setCentralWidget(view_);
   setWidget(inner);
   setFocusProxy(view_);

@@ -21,7 +21,8 @@ class CJwChildFrame final : public QMdiSubWindow {
   Q_OBJECT
 
  public:
-  CJwChildFrame(std::unique_ptr<CJwDoc> document, const DrawingWindowOptions& options);
+  CJwChildFrame(std::unique_ptr<CJwDoc> document, const DrawingWindowOptions& options,
+                const ViewPrintingFactory& printing);
   ~CJwChildFrame() override;
 
   CJwDoc& Document() const { return *document_; }
