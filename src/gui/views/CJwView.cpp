@@ -98,10 +98,6 @@ void CJwView::resizeEvent(QResizeEvent* event) {
   Invalidate();
 }
 
-void CJwView::ReapplyScreenMapping(Surface& surface) const {
-  if (mapping_) surface.SetMapping(mapping_->mapping);
-}
-
 DrawingWindow CJwView::DeviceRectToDrawing(const QRect& rect) const {
   if (!mapping_) return {};
   const DevicePoint topLeft = ToDevice({rect.left(), rect.top()});

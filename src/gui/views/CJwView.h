@@ -41,8 +41,6 @@ class CJwView final : public QWidget, private DocumentObserver {
 
   CJwDoc& Document() const { return document_; }
 
-  // Sets a surface to the last screen mapping, from the stored values.
-  void ReapplyScreenMapping(Surface& surface) const;
   // A rectangle of the widget in drawing units under the last screen mapping.
   DrawingWindow DeviceRectToDrawing(const QRect& rect) const;
 
