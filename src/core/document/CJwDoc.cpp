@@ -31,7 +31,7 @@ CJwDoc::CJwDoc(const DocumentEnvironment& environment, bool browseDocument, bool
   if (!shiftKeyDown) ForEachExtension([this](DocumentExtensions& e) { e.ApplyDefaultPropertySet(*this); });
 }
 
-CJwDoc::~CJwDoc() { ClearDrawing(false); }
+CJwDoc::~CJwDoc() { ClearDrawing(); }
 
 void CJwDoc::AddObserver(DocumentObserver* observer) { observers_.push_back(observer); }
 
@@ -41,9 +41,9 @@ void CJwDoc::Notify(std::uint32_t changes) {
   for (DocumentObserver* observer : observers_) observer->DocumentChanged(changes);
 }
 
-void CJwDoc::ClearDrawing(bool /*keepArchive*/) {
-  // Reading from a framework archive ends with the read itself here, and a
-  // plain file is open only while it is read.
+// Nothing is left open to close: a container or a plain file is open only
+// while it is read.
+void CJwDoc::ClearDrawing() {
   if (projectItem_ != 0) env_.projectTree->RemoveDrawingFromProjectTree(projectItem_);
   projectItem_ = 0;
   readProblem_ = ReadProblem::None;
@@ -51,7 +51,6 @@ void CJwDoc::ClearDrawing(bool /*keepArchive*/) {
   readPath_.clear();
   isLoaded_ = false;
   sourcePath_.clear();
-  title_.clear();
 }
 
 void CJwDoc::ReadFailed(ReadProblem problem, std::string reason, const std::string& message) {
@@ -65,7 +64,7 @@ void CJwDoc::CannotOpen(const std::string& path, FileProblem problem) {
 }
 
 bool CJwDoc::LoadFile(const std::string& path) {
-  ClearDrawing(false);
+  ClearDrawing();
   // A container paged into a browse window shows its drawing as stored. A
   // file that fails leaves the window empty, saying so.
   const bool read = ReadFile(path, true);
@@ -76,7 +75,7 @@ bool CJwDoc::LoadFile(const std::string& path) {
 }
 
 bool CJwDoc::OnOpenDocument(const std::string& path) {
-  ClearDrawing(false);
+  ClearDrawing();
   pathName_ = path;
   if (!ReadFile(path, false)) return false;
   RefreshGroupBar();
@@ -125,7 +124,6 @@ bool CJwDoc::ReadDrawing(ByteSource& source, const std::string& pathBeingRead) {
     ReadFailed(ReadProblem::NotADrawing, messages::kNotADrawingReason, {});
     fileKind_ = jwc::kKindUnreadable;
     drawingTitle_.clear();
-    title_.clear();
     return false;
   }
   fileKind_ = read.fileKind;
@@ -204,9 +202,7 @@ void CJwDoc::AdoptSymbol(JwcReadResult& read) {
              symbolLayerEditable_.data(), symbolGroupWriteLayer_.data()};
   display_.writeGroup = 0;
   drawing_ = std::move(tables);
-  printing_.printWindow = FrameRect();
-  SetViewWindow(FrameRect());
-  SetViewWindow(FrameRect());
+  StartAtFrame();
 }
 
 void CJwDoc::AdoptDrawing(JwcReadResult& read, const std::string& pathBeingRead) {
@@ -235,10 +231,7 @@ void CJwDoc::AdoptDrawing(JwcReadResult& read, const std::string& pathBeingRead)
   layers_ = {jwcHeader + offsets.groupVisible, jwcHeader + offsets.layerVisible, jwcHeader + offsets.groupEditable,
              jwcHeader + offsets.layerEditable, jwcHeader + offsets.groupWriteLayer};
   drawing_ = std::move(tables);
-
-  printing_.printWindow = FrameRect();
-  SetViewWindow(FrameRect());
-  SetViewWindow(FrameRect());
+  StartAtFrame();
 
   if (!browseDocument_) {
     const std::uint8_t* area = EntityArea().data();
@@ -246,6 +239,14 @@ void CJwDoc::AdoptDrawing(JwcReadResult& read, const std::string& pathBeingRead)
         env_.projectTree->AddDrawingToProjectTree(pathBeingRead, {area + layout_.groupNames, jwc::kGroupNamesLength},
                                                   {area + layout_.layerNames, jwc::kLayerNamesLength});
   }
+}
+
+// The previous window is the frame too: going back after a read never shows
+// a window of the drawing read before it.
+void CJwDoc::StartAtFrame() {
+  printing_.printWindow = FrameRect();
+  display_.viewWindow = FrameRect();
+  previousWindow_ = FrameRect();
 }
 
 void CJwDoc::SetViewWindow(const DrawingWindow& w) {
@@ -295,17 +296,13 @@ void CJwDoc::RefreshViews(std::uint32_t alsoChanged) {
   Notify(kChangeRedraw | kChangeEmbeddedPresentation | alsoChanged);
 }
 
-std::string CJwDoc::GetCaption() {
-  if (!isLoaded_) {
-    title_ = readProblem_ == ReadProblem::None ? std::string() : NameInPath(readPath_);
-    return title_;
-  }
+std::string CJwDoc::GetCaption() const {
+  if (!isLoaded_) return readProblem_ == ReadProblem::None ? std::string() : NameInPath(readPath_);
   // An ordinary document shows the path it was opened under, or the path it
   // was last loaded from when the framework never opened it.
   const std::string name = NameInPath(browseDocument_ || pathName_.empty() ? sourcePath_ : pathName_);
   const std::string title = env_.codec->ToUtf8(drawingTitle_);
-  title_ = title.empty() ? name : name + " (" + title + ")";
-  return title_;
+  return title.empty() ? name : name + " (" + title + ")";
 }
 
 int CJwDoc::SortLineOrderStep(int command) { return lineSort_.Step(command, isLoaded_, drawing_->lines); }

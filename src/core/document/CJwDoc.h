@@ -81,7 +81,7 @@ class CJwDoc {
   WriteResult OnSaveDocument(const std::string& path, const WriteRequest& request = {});
   // Reads the source into the model; the steps of a read, in order.
   bool ReadDrawing(ByteSource& source, const std::string& pathBeingRead);
-  void ClearDrawing(bool keepArchive);
+  void ClearDrawing();
 
   // The container stream and the plain JWC bytes of the drawing as held.
   std::vector<std::uint8_t> ContainerStreamBytes() const;
@@ -93,9 +93,9 @@ class CJwDoc {
   // Redraws the views and the embedded presentations; alsoChanged adds the
   // flags of what else the caller changed.
   void RefreshViews(std::uint32_t alsoChanged = 0);
-  // "file (title)" or "file", UTF-8; also becomes the document title. After
-  // a failed read, the name of the file that could not be read.
-  std::string GetCaption();
+  // The document's title, which its window shows: "file (title)" or "file",
+  // UTF-8; after a failed read, the name of the file that could not be read.
+  std::string GetCaption() const;
   int SortLineOrderStep(int command);
   bool IsBrowseDocument() const { return browseDocument_; }
 
@@ -165,7 +165,6 @@ class CJwDoc {
   const std::string& SourcePath() const { return sourcePath_; }
   const std::string& PathName() const { return pathName_; }
   const std::string& DrawingTitle() const { return drawingTitle_; }  // Shift-JIS
-  const std::string& Title() const { return title_; }                // UTF-8
   std::size_t JwcHeaderLength() const { return jwcHeaderLength_; }
   const std::uint8_t* JwcHeader() const { return header_.data() + jwc::kContainerHeaderLength; }
   const ByteBuffer& EntityArea() const { return *drawing_->entityArea; }
@@ -202,6 +201,8 @@ class CJwDoc {
   // New tables over the read's entity area, carrying over what a symbol
   // does not set.
   std::shared_ptr<DrawingTables> TablesOver(JwcReadResult& read);
+  // A drawing just read shows and prints its whole frame.
+  void StartAtFrame();
   void Notify(std::uint32_t changes);
   void FinishLayerCommand();
   template <typename Hook>
@@ -245,7 +246,6 @@ class CJwDoc {
   std::string sourcePath_;
   std::string pathName_;
   std::string drawingTitle_;
-  std::string title_;
   ReadProblem readProblem_ = ReadProblem::None;
   std::string readReason_, readPath_;
   bool quietReads_ = false;

@@ -33,9 +33,8 @@ CJwChildFrame::CJwChildFrame(std::unique_ptr<CJwDoc> document, const DrawingWind
 // The view goes before the document it observes.
 CJwChildFrame::~CJwChildFrame() { delete view_; }
 
-QString DrawingWindowTitle(CJwDoc& document) {
-  document.GetCaption();  // which sets the title
-  const std::string& title = document.Title();
+QString DrawingWindowTitle(const CJwDoc& document) {
+  const std::string title = document.GetCaption();
   static const std::string untitled = ParseDocumentTemplateString(kDrawingTemplateString).documentName;
   return QString::fromStdString(title.empty() ? untitled : title);
 }

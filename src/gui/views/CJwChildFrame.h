@@ -15,7 +15,7 @@ class CJwView;
 
 // The title of a drawing's window: the document's caption, or the template's
 // document name while it holds no drawing.
-QString DrawingWindowTitle(CJwDoc& document);
+QString DrawingWindowTitle(const CJwDoc& document);
 
 class CJwChildFrame final : public QMdiSubWindow {
   Q_OBJECT

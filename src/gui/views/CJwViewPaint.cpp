@@ -73,8 +73,7 @@ void CJwView::StartPass() {
   auto request = std::make_shared<const RenderRequest>(MakeScreenRequest(document_.SnapshotForPass(), *mapping_));
   document_.NoteScreenPass(request->clientRect, request->clipWindow);
 
-  // The caption also becomes the document's title.
-  document_.GetCaption();
+  // The window shows the caption anew with every pass.
   emit TitleChanged();
   const Mapping surfaceMapping = mapping_->mapping;
 

@@ -66,7 +66,7 @@ TEST(CJwDocRead, BrowseDocumentStaysOutOfTheProjectTree) {
   DocumentHarness h(/*browse=*/true);
   ASSERT_TRUE(h.Load(BuildDrawing(PlanDrawing())));
   EXPECT_TRUE(h.frame.treeAdds.empty());
-  h.doc->ClearDrawing(false);
+  h.doc->ClearDrawing();
   EXPECT_TRUE(h.frame.treeRemoves.empty());
 }
 
@@ -74,11 +74,32 @@ TEST(CJwDocRead, ClearDrawingRemovesTheTreeItemAndUnloads) {
   DocumentHarness h;
   ASSERT_TRUE(h.Load(BuildDrawing(PlanDrawing())));
   const ProjectTreeItem item = h.doc->ProjectItem();
-  h.doc->ClearDrawing(false);
+  h.doc->ClearDrawing();
   EXPECT_EQ(h.frame.treeRemoves, std::vector<ProjectTreeItem>{item});
   EXPECT_FALSE(h.doc->IsLoaded());
   EXPECT_EQ(h.doc->GetCaption(), "");
   EXPECT_FALSE(h.doc->EntityArea().empty());  // buffers are kept until the next read
+}
+
+// A drawing or symbol read into a document that showed another starts at its
+// own frame, and going back from there stays on it: the window the document
+// showed before is not the previous window of what it shows now.
+TEST(CJwDocRead, AReadStartsAtTheFrameWithNoWindowOfTheDrawingBefore) {
+  fixtures::SymbolFields symbol;
+  symbol.divisor = 2;
+  symbol.scale = 50;
+  symbol.entities.lines = {{0, 0, 1, 1}};
+  for (const auto& [name, bytes] :
+       {std::pair{"again.jwc", BuildDrawing(PlanDrawing())}, std::pair{"part.jwk", BuildSymbol(symbol)}}) {
+    DocumentHarness h;
+    ASSERT_TRUE(h.Load(BuildDrawing(PlanDrawing()), "plan.jwc"));
+    h.doc->SetViewWindow({10, 20, 30, 0});
+    h.doc->SetViewWindow({11, 21, 31, 1});
+    ASSERT_TRUE(h.Load(bytes, name));
+    EXPECT_EQ(h.doc->ViewWindow(), h.doc->FrameRect()) << name;
+    EXPECT_EQ(h.doc->PreviousWindow(), h.doc->FrameRect()) << name;
+    EXPECT_EQ(h.doc->Printing().printWindow, h.doc->FrameRect()) << name;
+  }
 }
 
 TEST(CJwDocRead, PaperUnitsDefaultAndNoPaperCodesStayFinite) {
