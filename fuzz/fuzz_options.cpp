@@ -95,10 +95,10 @@ void Print(const Arguments& args) {
   const tarvo::cli::PrintOptions& o = parse.options;
   Require(!o.files.empty() && o.output.empty() != o.printer.empty());
   Require(o.copies >= tarvo::kFewestCopies && o.copies <= tarvo::kMostCopies);
-  for (const std::optional<int>& sheets : {o.sheetsAcross, o.sheetsDown}) {
+  for (const std::optional<int>& sheets : {o.settings.sheetsAcross, o.settings.sheetsDown}) {
     if (sheets) Require(*sheets >= tarvo::printbar::kFewestSheets && *sheets <= tarvo::printbar::kMostSheets);
   }
-  if (o.outZoom) Require(std::isfinite(*o.outZoom) && *o.outZoom > 0);
+  if (o.settings.outZoom) Require(std::isfinite(*o.settings.outZoom) && *o.settings.outZoom > 0);
   if (o.pages) Require(o.pages->setFile.empty() != !o.pages->wizard);
 }
 

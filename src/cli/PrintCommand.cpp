@@ -32,17 +32,6 @@ struct OpenedDrawing {
   std::unique_ptr<CJwDoc> doc;
 };
 
-// The options that change a drawing's own print settings.
-void OverrideSettings(CJwDoc& doc, const PrintOptions& o) {
-  DocumentPrintSettings s = ReadPrintSettings(doc);
-  s.outZoom = o.outZoom.value_or(s.outZoom);
-  s.sheetsAcross = o.sheetsAcross.value_or(s.sheetsAcross);
-  s.sheetsDown = o.sheetsDown.value_or(s.sheetsDown);
-  s.printRect = o.printRect.value_or(s.printRect);
-  s.twipsPrecision = o.twipsPrecision.value_or(s.twipsPrecision);
-  WritePrintSettings(doc, s);
-}
-
 // The drawing read and made ready as its options ask; nothing, after the
 // reason was written, when that fails.
 std::unique_ptr<CJwDoc> OpenForPrinting(CliServices& services, const std::string& path, const PrintOptions& o) {
@@ -56,7 +45,7 @@ std::unique_ptr<CJwDoc> OpenForPrinting(CliServices& services, const std::string
     std::cerr << PrintableText(path) << ": the page set " << PrintableText(o.pages->setFile) << " could not be read\n";
     return nullptr;
   }
-  OverrideSettings(*doc, o);
+  ChangePrintSettings(*doc, o.settings);
   // The lines print in the order a desktop window has put them in by the time
   // its drawing shows whole: longest first.
   while (doc->SortLineOrderStep(-1) != 0) {

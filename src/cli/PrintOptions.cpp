@@ -24,9 +24,9 @@ std::optional<int> WholeNumber(const std::string& text, int lowest, int highest)
 bool ParseSheets(const std::string& text, PrintOptions& o) {
   const auto x = text.find('x');
   if (x == std::string::npos) return false;
-  o.sheetsAcross = WholeNumber(text.substr(0, x), printbar::kFewestSheets, printbar::kMostSheets);
-  o.sheetsDown = WholeNumber(text.substr(x + 1), printbar::kFewestSheets, printbar::kMostSheets);
-  return o.sheetsAcross && o.sheetsDown;
+  o.settings.sheetsAcross = WholeNumber(text.substr(0, x), printbar::kFewestSheets, printbar::kMostSheets);
+  o.settings.sheetsDown = WholeNumber(text.substr(x + 1), printbar::kFewestSheets, printbar::kMostSheets);
+  return o.settings.sheetsAcross && o.settings.sheetsDown;
 }
 
 std::optional<PageSourceChoice> ParsePages(const std::string& text) {
@@ -57,7 +57,7 @@ PrintOptionsParse ParsePrintOptions(const Arguments& args) {
           if (!check.value || *check.value < printbar::kLowestPercent || *check.value > printbar::kHighestPercent) {
             return false;
           }
-          o.outZoom = *check.value * 0.01;
+          o.settings.outZoom = *check.value * 0.01;
           return true;
         },
         "--zoom takes a magnification in percent from 1 to 2000"}},
@@ -69,14 +69,14 @@ PrintOptionsParse ParsePrintOptions(const Arguments& args) {
           const std::map<std::string, int> modes = {
               {"user", kUserRange}, {"frame", kFrameRange}, {"auto", kAutomaticRange}};
           const auto mode = modes.find(v);
-          if (mode != modes.end()) o.printRect = mode->second;
+          if (mode != modes.end()) o.settings.printRect = mode->second;
           return mode != modes.end();
         },
         "--range is user, frame or auto"}},
       {"--precision",
        {[&](const std::string& v) {
-          if (v == "0.1mm" || v == "1440dpi") o.twipsPrecision = v == "1440dpi" ? 1 : 0;
-          return o.twipsPrecision.has_value();
+          if (v == "0.1mm" || v == "1440dpi") o.settings.twipsPrecision = v == "1440dpi" ? 1 : 0;
+          return o.settings.twipsPrecision.has_value();
         },
         "--precision is 0.1mm or 1440dpi"}},
       {"--paper",

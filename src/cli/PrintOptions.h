@@ -5,18 +5,16 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/PrintSettingsChange.h"
 #include "core/pages/PageSource.h"
 
 namespace tarvo::cli {
 
 struct PrintOptions {
   std::vector<std::string> files;
-  std::string output;   // -o: a PDF file
-  std::string printer;  // --printer: a print queue
-  std::optional<double> outZoom;
-  std::optional<int> sheetsAcross, sheetsDown;
-  std::optional<int> printRect;
-  std::optional<int> twipsPrecision;
+  std::string output;                // -o: a PDF file
+  std::string printer;               // --printer: a print queue
+  PrintSettingsChange settings;      // in place of each drawing's own
   std::optional<std::string> paper;  // a name of the printer papers list
   std::optional<bool> landscape;
   std::optional<PageSourceChoice> pages;

@@ -12,8 +12,8 @@
 #include "cli/Commands.h"
 #include "cli/OutputFile.h"
 #include "cli/PrintableText.h"
-#include "cli/PrintedSheet.h"
 #include "cli/RenderTarget.h"
+#include "cli/WholeSheetPrint.h"
 #include "core/document/PaperSizes.h"
 #include "core/drawprops/PropertySetApply.h"
 #include "core/render/RenderPass.h"
@@ -80,7 +80,7 @@ int RunRender(const Arguments& args) {
     if (!plan.size) return RefuseTooLarge(*format, plan);
     target = MakePaperTarget(*format, paper.widthMm, paper.heightMm, *plan.size, services.Codec(), file);
     if (refused(*target)) return refusal(*target);
-    DrawPrintedSheet(*doc, target->Surface(), paper, &services.Messages());
+    PrintWholeSheet(*doc, target->Surface(), &services.Messages());
   } else {
     const DrawingWindow window = options->window.value_or(doc->ViewWindow());
     const ScreenMapping screen = ComputeScreenMapping(window, options->width, options->height);

@@ -15,7 +15,7 @@
 #include "cli/Commands.h"
 #include "cli/OutputFile.h"
 #include "cli/PrintableText.h"
-#include "cli/PrintedSheet.h"
+#include "cli/WholeSheetPrint.h"
 #include "platform/RasterSurface.h"
 #include "platform/SafeFileWrite.h"
 
@@ -52,7 +52,7 @@ int RunThumbnail(const Arguments& args) {
   QImage image = PaperImage(paper, options->size);
   {
     RasterSurface surface(image, services.Codec());
-    DrawPrintedSheet(*doc, surface, paper, &services.Messages());
+    PrintWholeSheet(*doc, surface, &services.Messages());
   }
   QByteArray bytes;
   QBuffer buffer(&bytes);

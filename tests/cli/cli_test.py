@@ -1,5 +1,6 @@
 """Tests of tarvo-cli run as a user runs it, on the samples and on files made
 for the occasion. The paths of the programs come from CTest's environment."""
+import hashlib
 import json
 import os
 import resource
@@ -40,6 +41,11 @@ def pixel(path, x, y):
     result = subprocess.run(["convert", path, "-format", "%%[pixel:p{%d,%d}]" % (x, y), "info:"],
                             capture_output=True, text=True, check=True)
     return result.stdout.strip()
+
+
+def rgb_pixels(path):
+    """The decoded pixels of a picture, 8-bit RGB."""
+    return subprocess.run(["convert", path, "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
 
 
 def info(*paths):
@@ -496,6 +502,36 @@ class RenderTest(unittest.TestCase):
             self.assertIn("#FFFFFF", colours)
             self.assertIn("#000000", colours)
 
+    def test_printed_sheet_and_thumbnail_show_the_drawing_as_it_is_whatever_its_pages(self):
+        # The plan names a favourite page set whose only page hides everything:
+        # a print job prints that page, but the one sheet of render and the
+        # thumbnail show the layer states the drawing was read with.
+        with open(self.plan, "rb") as f:
+            data = f.read()
+        title = "TARVO 見本図面  S=1/100".encode("cp932")
+        command = "$$BestPage = hide all".encode("cp932").ljust(len(title))
+        os.makedirs(PAGE_SETS, exist_ok=True)
+        page_set_file = os.path.join(PAGE_SETS, "hide all.BPD")
+        with open(page_set_file, "wb") as f:
+            f.write(page_set(("nothing", 0, 0)))
+        with tempfile.TemporaryDirectory() as tmp:
+            drawing = os.path.join(tmp, "named.jwc")
+            with open(drawing, "wb") as f:
+                f.write(data.replace(title, command))
+            self.assertEqual(len(json.loads(run("pages", drawing, "--json").stdout)["pages"]), 2)
+            pictures = []
+            for with_pages in (True, False):
+                if not with_pages:
+                    os.remove(page_set_file)
+                sheet, thumbnail = (os.path.join(tmp, "%s-%s.png" % (name, with_pages)) for name in ("sheet", "thumb"))
+                for result in (self.render(sheet, "--mode", "print", source=drawing),
+                               run("thumbnail", drawing, thumbnail)):
+                    self.assertEqual(result.returncode, 0, result.stderr)
+                pictures.append([rgb_pixels(path) for path in (sheet, thumbnail)])
+        self.assertGreater(len(set(pictures[0][0])), 1, "the sheet is not blank")
+        # Checksums: a failing comparison of the pixels themselves would take unittest ages to show.
+        self.assertEqual(*([hashlib.sha256(p).hexdigest() for p in pair] for pair in pictures))
+
     def test_a_stored_property_set_is_applied_by_title(self):
         os.makedirs(os.path.dirname(SETTINGS), exist_ok=True)
         with open(SETTINGS, "w", encoding="utf-8") as f:
@@ -567,8 +603,7 @@ class RenderTest(unittest.TestCase):
                 result = self.render(out, "--mode", "print", "--png-level", level)
                 self.assertEqual(result.returncode, 0, result.stderr)
                 sizes[level] = os.path.getsize(out)
-                decoded = subprocess.run(["convert", out, "-depth", "8", "rgb:-"], capture_output=True, check=True)
-                pixels.add(decoded.stdout)
+                pixels.add(rgb_pixels(out))
             self.assertEqual(len(pixels), 1)
             self.assertGreater(sizes["0"], sizes["1"])
             self.assertGreater(sizes["1"], sizes["9"])
