@@ -10,10 +10,12 @@
 #include <iostream>
 
 #include "cli/CliServices.h"
+#include "cli/CommandSyntaxes.h"
 #include "cli/Commands.h"
 #include "cli/OutputFile.h"
 #include "cli/PrintOptions.h"
 #include "cli/PrintableText.h"
+#include "cli/UsageText.h"
 #include "core/drawprops/PropertySetApply.h"
 #include "core/printing/DocumentPrintJob.h"
 #include "core/printing/DocumentPrintSettings.h"
@@ -146,12 +148,9 @@ bool PageCountAllowed(const std::vector<OpenedDrawing>& drawings, PrintableSize 
 }  // namespace
 
 int RunPrint(const Arguments& args) {
-  const PrintOptionsParse parse = ParsePrintOptions(args);
-  if (!parse.error.empty()) {
-    std::cerr << "tarvo-cli print: " << parse.error << "\n" << kUsage;
-    return 2;
-  }
-  const PrintOptions& o = parse.options;
+  const auto parse = ParsePrintOptions(args);
+  if (!parse.options) return RefuseArguments(PrintSyntax(), parse.error);
+  const PrintOptions& o = *parse.options;
   CliServices services;
   CupsPrintQueues queues;
   NoPrintQueues noQueues;

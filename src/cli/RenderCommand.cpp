@@ -9,10 +9,12 @@
 
 #include "cli/CliServices.h"
 #include "cli/CommandOptions.h"
+#include "cli/CommandSyntaxes.h"
 #include "cli/Commands.h"
 #include "cli/OutputFile.h"
 #include "cli/PrintableText.h"
 #include "cli/RenderTarget.h"
+#include "cli/UsageText.h"
 #include "cli/WholeSheetPrint.h"
 #include "core/document/PaperSizes.h"
 #include "core/drawprops/PropertySetApply.h"
@@ -33,7 +35,7 @@ int RefuseTooLarge(TargetFormat format, const PlannedPicture& plan) {
 
 int RunRender(const Arguments& args) {
   const auto parse = ParseRenderOptions(args);
-  if (!parse.options) return RefuseArguments("render", parse.error);
+  if (!parse.options) return RefuseArguments(RenderSyntax(), parse.error);
   const std::optional<RenderOptions>& options = parse.options;
   const auto format = TargetFormatOf(options->output);
   if (!format) {

@@ -3,6 +3,7 @@ for the occasion. The paths of the programs come from CTest's environment."""
 import hashlib
 import json
 import os
+import re
 import resource
 import stat
 import struct
@@ -715,6 +716,77 @@ class VersionAndHelpTest(unittest.TestCase):
             self.assertEqual(result.returncode, 0, result.stderr)
             self.assertIn(form, result.stdout)
             self.assertEqual(result.stderr, "")
+
+
+MANUAL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "cli", "tarvo-cli.1")
+
+
+def manual_synopsis():
+    """The SYNOPSIS of the manual page as plain text, a line for each .br, as
+    man shows it: the font macros' arguments joined, .B and .I with blanks,
+    the alternating ones (.RB, .IR, ...) without, quotes keeping blanks."""
+    with open(MANUAL, encoding="utf-8") as f:
+        section = f.read().split(".SH SYNOPSIS\n", 1)[1].split("\n.SH ", 1)[0]
+    lines, words = [], []
+    for line in section.splitlines():
+        if line == ".br":
+            lines.append(words)
+            words = []
+            continue
+        macro, _, rest = line.partition(" ") if line.startswith(".") else ("", "", line)
+        arguments = [m.group(1) if m.group(1) is not None else m.group(2)
+                     for m in re.finditer(r'"([^"]*)"|(\S+)', rest)]
+        if macro in ("", ".B", ".I"):
+            words.append(" ".join(arguments))
+        elif macro in (".RB", ".BR", ".IR", ".RI", ".BI", ".IB"):
+            words.append("".join(arguments))
+        else:
+            raise AssertionError("the synopsis uses %s, which this test does not read" % macro)
+    lines.append(words)
+    plain = (re.sub(r"\\f[BIRP]", "", " ".join(w)).replace("\\-", "-") for w in lines)
+    return [re.sub(r"\s+", " ", line).strip() for line in plain]
+
+
+def usage_lines(usage):
+    """The synopsis lines of a usage text, each with its wrapped lines joined."""
+    lines = []
+    for line in usage.splitlines():
+        if re.match(r"(usage: |       )tarvo-cli ", line):
+            lines.append(line[len("usage: "):])
+        elif line.startswith(" " * 8) and lines:
+            lines[-1] += " " + line.strip()
+    return [re.sub(r"\s+", " ", line).strip() for line in lines]
+
+
+class UsageTest(unittest.TestCase):
+    """The usage is written from the tables the arguments are read by; the
+    manual's synopsis must say the same."""
+
+    def test_the_manual_synopsis_is_the_usage(self):
+        result = run("--help")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(usage_lines(result.stdout), manual_synopsis())
+        self.assertLessEqual(max(len(line) for line in result.stdout.splitlines()), 80, result.stdout)
+
+    def test_a_refused_argument_shows_its_own_command_usage(self):
+        for command, line in (("render", "tarvo-cli render FILE -o"), ("remote", "tarvo-cli remote view FILE"),
+                              ("save-tvo", "tarvo-cli save-tvo IN OUT.tvo")):
+            with self.subTest(command=command):
+                result = run(command, "--bogus")
+                self.assertEqual(result.returncode, 2, result.stderr)
+                usage = result.stderr.split("\n", 1)[1]
+                self.assertTrue(usage.startswith("usage: " + line), result.stderr)
+                self.assertEqual({l.split()[0] for l in usage_lines(usage)}, {"tarvo-cli"})
+                self.assertEqual({l.split()[1] for l in usage_lines(usage)}, {command})
+
+    def test_a_value_is_told_back_without_its_control_characters(self):
+        result = run("print", os.path.join(SAMPLES, "plan-a3.jwc"), "-o", "x.pdf", "--zoom", "\x1b]0;owned\x07")
+        self.assertEqual(result.returncode, 2, result.stderr)
+        self.assertIn("--zoom takes a magnification in percent from 1 to 2000, not \\x1B]0;owned\\x07",
+                      result.stderr)
+        unknown = run("\x1b[2Jrender")
+        self.assertEqual(unknown.returncode, 2)
+        self.assertIn("unknown command \\x1B[2Jrender", unknown.stderr)
 
 
 def page_set(*pages):
