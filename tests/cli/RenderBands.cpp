@@ -14,8 +14,8 @@
 #include <string>
 
 #include "cli/CliServices.h"
-#include "cli/PrintedSheet.h"
 #include "cli/RenderTarget.h"
+#include "cli/WholeSheetPrint.h"
 #include "core/render/RenderPass.h"
 #include "core/render/ScreenMapping.h"
 #include "core/views/EmbeddedItem.h"
@@ -99,7 +99,7 @@ std::optional<QImage> Draw(cli::CliServices& services, CJwDoc& doc, Mode mode, i
     if (!size) return TooLarge();
     image = Picture(*size, kPaperDpi, Rgb(255, 255, 255));
     drawn = DrawInBands(image, codec, bands,
-                        [&](Surface& surface) { cli::DrawPrintedSheet(doc, surface, paper, &services.Messages()); });
+                        [&](Surface& surface) { cli::PrintWholeSheet(doc, surface, &services.Messages()); });
   } else {
     const ItemExtent extent = ContentExtent(doc.ViewWindow(), doc.TenthMmPerUnit(), doc.Display().OutZoom);
     size = cli::PlanPaperPicture(cli::TargetFormat::Png, extent.cx / 100.0, extent.cy / 100.0).size;

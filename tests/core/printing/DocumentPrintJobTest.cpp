@@ -83,6 +83,25 @@ TEST(DocumentPrintJob, PagesPrintInListOrderWithAllTheirSheets) {
   j.h.doc->RemoveObserver(&changes);
 }
 
+// One sheet drawn on its own shows the drawing as it is, even when the
+// document has pages: the page a job would print first is not put into effect.
+TEST(DocumentPrintJob, ASheetDrawnOnItsOwnShowsTheStatesInEffect) {
+  JobHarness j;
+  EnsureBasePage(*j.h.doc, false);
+  Page nothing = CapturePage(*j.h.doc);
+  nothing.groupStates.fill(0);
+  nothing.name = "nothing";
+  j.h.doc->Pages().Append(nothing);
+  ASSERT_TRUE(j.Print(2)->Drawn().empty());  // the job's first page shows nothing
+
+  ApplyPage(*j.h.doc, 0, false);
+  fixtures::RecordingSurface right(true);
+  DocumentPrintJob(*j.h.doc, j.printable).DrawSheet(1, 0, right, nullptr);
+  EXPECT_EQ(right.GetMapping().windowOrgX, 2000);
+  EXPECT_EQ(right.Drawn(), (Calls{"MoveTo 2432 162", "LineTo 3243 162"}));
+  EXPECT_EQ(j.h.doc->Pages().CurrentIndex(), 0);
+}
+
 TEST(DocumentPrintJob, TwipsPrecisionScalesTheSameMillimetres) {
   JobHarness j;
   j.h.doc->Printing().twipsPrecision = 1;
