@@ -17,7 +17,8 @@ PrintedPage DocumentPrintJob::PrintPage(int n, Surface& surface, Prompts* prompt
   p.sheetRow = page.sheetRow;
   if (page.pageIndex) ApplyPage(doc_, *page.pageIndex, false);
   if (doc_.IsLoaded()) {
-    PrintSheet(doc_.SnapshotForPass(), p, surface, {printable_, doc_.TenthMmPerUnit(), doc_.UnitsPerMm()}, prompts);
+    PrintSheet(doc_.SnapshotForPass(), p, surface,
+               {printable_, doc_.Drawing().TenthMmPerUnit(), doc_.Drawing().UnitsPerMm()}, prompts);
   }
   return page;
 }
