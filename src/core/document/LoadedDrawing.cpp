@@ -4,8 +4,12 @@
 
 namespace tarvo {
 
-LoadedDrawing::LoadedDrawing()
-    : tables_(std::make_shared<DrawingTables>()), paper_(DerivePaperValues(3, kDefaultPaperUnitsLong)) {
+LoadedDrawing::LoadedDrawing() : paper_(DerivePaperValues(3, kDefaultPaperUnitsLong)) {
+  // An empty entity area rather than none, so that the names, the plain bytes
+  // and the area itself can be asked for before the first read.
+  auto empty = std::make_shared<DrawingTables>();
+  empty->entityArea = std::make_shared<const ByteBuffer>();
+  tables_ = std::move(empty);
   PointLayerStatesAtSymbolArrays();
 }
 
