@@ -159,7 +159,7 @@ int ChildQtPng(const std::string& in, const std::string& out) {
   QImage image(kScreenWidth, kScreenHeight, QImage::Format_RGB32);
   image.fill(Qt::black);
   const tarvo::ScreenMapping screen =
-      tarvo::ComputeScreenMapping(d.harness.doc->ViewWindows().Current(), kScreenWidth, kScreenHeight);
+      tarvo::ComputeScreenMapping(d.harness.doc->ViewWindows().ViewWindow(), kScreenWidth, kScreenHeight);
   {
     tarvo::RasterSurface surface(image, codec);
     surface.SetMapping(screen.mapping);

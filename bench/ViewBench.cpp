@@ -120,7 +120,7 @@ double ReadBytes(const QString& path) {
 double PassOntoNothing(CJwView& view) {
   tarvo::CJwDoc& doc = view.Document();
   const tarvo::ScreenMapping screen =
-      tarvo::ComputeScreenMapping(doc.ViewWindows().Current(), view.width(), view.height());
+      tarvo::ComputeScreenMapping(doc.ViewWindows().ViewWindow(), view.width(), view.height());
   const tarvo::RenderRequest request = tarvo::MakeScreenRequest(doc.SnapshotForPass(), screen);
   QElapsedTimer t;
   t.start();

@@ -45,7 +45,7 @@ DocumentReport ReportOf(const std::string& path, const CJwDoc& doc, const TextCo
   r.paperUnitsShort = doc.Drawing().PaperUnitsShort();
   r.unitsPerMm = doc.Drawing().UnitsPerMm();
   r.tenthMmPerUnit = doc.Drawing().TenthMmPerUnit();
-  r.title = codec.ToUtf8(doc.Drawing().Title());
+  r.title = codec.ToUtf8(doc.Drawing().DrawingTitle());
   r.writeGroup = doc.Display().writeGroup;
   r.groupScale.assign(doc.Drawing().GroupScale().begin(), doc.Drawing().GroupScale().end());
   for (int g = 0; g < 16; ++g) {

@@ -58,9 +58,9 @@ int RunRender(const Arguments& args) {
   };
   std::unique_ptr<RenderTarget> target;
   if (options->mode == RenderOptions::Mode::Metafile) {
-    if (options->window) doc->ViewWindows().Show(*options->window);
+    if (options->window) doc->ViewWindows().SetViewWindow(*options->window);
     const ItemExtent extent =
-        ContentExtent(doc->ViewWindows().Current(), doc->Drawing().TenthMmPerUnit(), doc->Display().OutZoom);
+        ContentExtent(doc->ViewWindows().ViewWindow(), doc->Drawing().TenthMmPerUnit(), doc->Display().OutZoom);
     if (extent.cx <= 0 || extent.cy <= 0) {
       std::cerr << PrintableText(options->input) << ": the view window has no area to draw\n";
       return 1;
@@ -83,7 +83,7 @@ int RunRender(const Arguments& args) {
     if (refused(*target)) return refusal(*target);
     DrawPrintedSheet(*doc, target->Surface(), paper, &services.Messages());
   } else {
-    const DrawingWindow window = options->window.value_or(doc->ViewWindows().Current());
+    const DrawingWindow window = options->window.value_or(doc->ViewWindows().ViewWindow());
     const ScreenMapping screen = ComputeScreenMapping(window, options->width, options->height);
     const PlannedPicture plan = PlanPixelPicture(*format, options->width, options->height);
     if (!plan.size) return RefuseTooLarge(*format, plan);

@@ -113,7 +113,7 @@ class MenuClipboardViewTest : public QObject {
   void aHugeViewWindowGivesAPictureWithinTheLimits() {
     ViewHarness h;
     QVERIFY(h.Load(CrossDrawing()));
-    h.documents.doc->ViewWindows().Show({0, 8000, 8000, 0});
+    h.documents.doc->ViewWindows().SetViewWindow({0, 8000, 8000, 0});
     const QImage image = CJwSrvrItem(*h.documents.doc).DrawToImage();
     QVERIFY(!image.isNull());
     QVERIFY(double(image.width()) * image.height() <= kRasterPictureLimits.area);

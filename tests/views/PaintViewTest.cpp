@@ -27,7 +27,7 @@ class PaintViewTest : public QObject {
     ViewHarness h(false, false, {400, 400});
     QVERIFY(h.Load(CrossDrawing()));
     CJwDoc& document = *h.documents.doc;
-    document.ViewWindows().Show({0, 100, 200, 0});
+    document.ViewWindows().SetViewWindow({0, 100, 200, 0});
     h.Redraw();
     QCOMPARE(h.view->LastMapping()->scale, 2.0);
     // The widened view window, and two pixels (one unit at scale 2) past the client on each side.

@@ -129,8 +129,8 @@ bool CJwDoc::ReadDrawing(ByteSource& source, const std::string& pathBeingRead) {
   // The paper (or the symbol's frame) is the first view and print window.
   display_.writeGroup = drawing_.IsSymbol() ? 0 : WriteGroupFromCode(read.drawing.writeLayerCode);
   printing_.printWindow = drawing_.FrameRect();
-  viewWindows_.Show(drawing_.FrameRect());
-  viewWindows_.Show(drawing_.FrameRect());
+  viewWindows_.SetViewWindow(drawing_.FrameRect());
+  viewWindows_.SetViewWindow(drawing_.FrameRect());
   if (!drawing_.IsSymbol() && !shell_.IsBrowseDocument()) {
     projectItem_ = env_.projectTree->AddDrawingToProjectTree(pathBeingRead, drawing_.GroupNameFields(),
                                                              drawing_.LayerNameFields());
@@ -191,7 +191,7 @@ std::string CJwDoc::GetCaption() {
     return shell_.Title();
   }
   const std::string name = NameInPath(shell_.CaptionPath());
-  const std::string title = env_.codec->ToUtf8(drawing_.Title());
+  const std::string title = env_.codec->ToUtf8(drawing_.DrawingTitle());
   shell_.SetTitle(title.empty() ? name : name + " (" + title + ")");
   return shell_.Title();
 }

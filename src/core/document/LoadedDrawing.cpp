@@ -21,7 +21,7 @@ void LoadedDrawing::PointLayerStatesAtSymbolArrays() {
 void LoadedDrawing::Adopt(JwcReadResult& read) {
   if (read.status == JwcReadStatus::Unreadable) {
     fileKind_ = jwc::kKindUnreadable;
-    title_.clear();
+    drawingTitle_.clear();
     return;
   }
   fileKind_ = read.fileKind;
@@ -37,7 +37,7 @@ void LoadedDrawing::Adopt(JwcReadResult& read) {
     }
     if (isContainer_) stateComplete_ = !read.stateTooLong;
   }
-  title_ = TrimShiftJis(FieldText(JwcHeader() + jwc::kTitleOffset, jwc::kTitleLength));
+  drawingTitle_ = TrimShiftJis(FieldText(JwcHeader() + jwc::kTitleOffset, jwc::kTitleLength));
 }
 
 std::shared_ptr<DrawingTables> LoadedDrawing::TablesOver(JwcReadResult& read) {

@@ -67,7 +67,7 @@ class LoadedDrawing {
   const std::array<double, 16>& GroupScale() const { return groupScale_; }
 
   // The title of the header, trimmed (Shift-JIS).
-  const std::string& Title() const { return title_; }
+  const std::string& DrawingTitle() const { return drawingTitle_; }
   // Names as Shift-JIS bytes without padding; empty for a symbol.
   std::string GroupName(int group) const;
   std::string LayerName(int layerAddress) const;
@@ -99,7 +99,7 @@ class LoadedDrawing {
   bool isContainer_ = false;
   bool isSymbol_ = false;
   bool stateComplete_ = true;
-  std::string title_;
+  std::string drawingTitle_;
   LayerStateArrays layers_;
   // A symbol's own layer states (a drawing keeps them in its header).
   std::array<std::uint8_t, 16> symbolGroupVisible_{}, symbolGroupEditable_{}, symbolGroupWriteLayer_{};

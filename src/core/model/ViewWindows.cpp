@@ -1,15 +1,17 @@
 #include "core/model/ViewWindows.h"
 
-#include <utility>
-
 namespace tarvo {
 
-void ViewWindows::Show(const DrawingWindow& window) {
-  previous_ = display_.viewWindow;
+void ViewWindows::SetViewWindow(const DrawingWindow& window) {
+  previousWindow_ = display_.viewWindow;
   display_.viewWindow = window;
 }
 
-void ViewWindows::ShowPrevious() { std::swap(previous_, display_.viewWindow); }
+DrawingWindow ViewWindows::TakePreviousWindow() {
+  const DrawingWindow previous = previousWindow_;
+  previousWindow_ = display_.viewWindow;
+  return previous;
+}
 
 void ViewWindows::NoteScreenPass(const ClientRect& clientRect, const DrawingWindow& clipWindow) {
   display_.clientRect = clientRect;

@@ -16,19 +16,20 @@ class ViewWindows {
   ViewWindows(const ViewWindows&) = delete;
   ViewWindows& operator=(const ViewWindows&) = delete;
 
-  const DrawingWindow& Current() const { return display_.viewWindow; }
-  const DrawingWindow& Previous() const { return previous_; }
-  // previous := current; current := window.
-  void Show(const DrawingWindow& window);
-  // Back to the previous window; the current one becomes the previous.
-  void ShowPrevious();
+  const DrawingWindow& ViewWindow() const { return display_.viewWindow; }
+  const DrawingWindow& PreviousWindow() const { return previousWindow_; }
+  // previousWindow := viewWindow; viewWindow := window.
+  void SetViewWindow(const DrawingWindow& window);
+  // Returns the previous window and stores the view window in it; setting the
+  // view window to the result swaps the two.
+  DrawingWindow TakePreviousWindow();
 
   void NoteScreenPass(const ClientRect& clientRect, const DrawingWindow& clipWindow);
   const DrawingWindow& LastScreenClip() const { return lastScreenClip_; }
 
  private:
   DisplayState& display_;
-  DrawingWindow previous_;
+  DrawingWindow previousWindow_;
   DrawingWindow lastScreenClip_;
 };
 

@@ -31,7 +31,7 @@ std::optional<ItemMapping> ComputeItemMapping(const DrawingWindow& view, ItemExt
 
 ItemExtent DrawEmbeddedItem(CJwDoc& document, Surface& surface) {
   if (!document.IsLoaded()) return {};
-  const DrawingWindow& view = document.ViewWindows().Current();
+  const DrawingWindow& view = document.ViewWindows().ViewWindow();
   const ItemExtent extent = ContentExtent(view, document.Drawing().TenthMmPerUnit(), document.Display().OutZoom);
   const std::optional<ItemMapping> mapping = ComputeItemMapping(view, extent);
   if (!mapping) return extent;

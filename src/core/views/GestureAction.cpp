@@ -37,19 +37,19 @@ void ApplyGesture(ViewWindows& windows, const DrawingWindow& paper, const Screen
       if (mapping != nullptr) showIfItFits(DeviceRectToDrawing(*mapping, start.x, start.y, end.x, end.y));
       return;
     case GestureAction::Pan:
-      if (mapping != nullptr) showIfItFits(PannedWindow(*mapping, windows.Current(), end));
+      if (mapping != nullptr) showIfItFits(PannedWindow(*mapping, windows.ViewWindow(), end));
       return;
     case GestureAction::WholePaper:
-      windows.Show(paper);
+      windows.SetViewWindow(paper);
       return;
     case GestureAction::PreviousWindow:
-      windows.ShowPrevious();
+      windows.SetViewWindow(windows.TakePreviousWindow());
       return;
     case GestureAction::ZoomOut:
-      windows.Show(ZoomedOutWindow(paper));
+      windows.SetViewWindow(ZoomedOutWindow(paper));
       return;
     case GestureAction::Stay:
-      windows.Show(windows.Current());
+      windows.SetViewWindow(windows.ViewWindow());
       return;
   }
 }

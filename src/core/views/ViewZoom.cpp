@@ -43,7 +43,7 @@ bool CanShow(const DrawingWindow& window, std::int32_t clientWidth, std::int32_t
 bool ShowWindow(ViewWindows& windows, const DrawingWindow& window, std::int32_t clientWidth,
                 std::int32_t clientHeight) {
   if (!CanShow(window, clientWidth, clientHeight)) return false;
-  windows.Show(window);
+  windows.SetViewWindow(window);
   return true;
 }
 

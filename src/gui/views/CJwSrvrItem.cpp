@@ -26,7 +26,7 @@ void SetPictureViewport(Surface& surface, QSize size) {
 }  // namespace
 
 ItemExtent CJwSrvrItem::Extent() const {
-  return ContentExtent(document_.ViewWindows().Current(), document_.Drawing().TenthMmPerUnit(),
+  return ContentExtent(document_.ViewWindows().ViewWindow(), document_.Drawing().TenthMmPerUnit(),
                        document_.Display().OutZoom);
 }
 

@@ -48,7 +48,7 @@ void CJwView::StartPass() {
   // The pass draws in device pixels, at the screen's pixel ratio.
   const QSize size = DeviceClientSize();
   const double ratio = PixelRatio();
-  mapping_ = ComputeScreenMapping(document_.ViewWindows().Current(), size.width(), size.height());
+  mapping_ = ComputeScreenMapping(document_.ViewWindows().ViewWindow(), size.width(), size.height());
   if (!mapping_->drawable) {
     mapping_.reset();
     worker_.AbandonAll();

@@ -37,7 +37,7 @@ void CJwView::ZoomAboutCentre(double factor) { ZoomAbout(QPoint(width() / 2, hei
 
 void CJwView::ShowWholePaper() {
   if (!CanZoom()) return;
-  document_.ViewWindows().Show(document_.Drawing().FrameRect());
+  document_.ViewWindows().SetViewWindow(document_.Drawing().FrameRect());
   document_.RefreshViews();
 }
 
@@ -93,7 +93,7 @@ bool CJwView::DragStep(const QMouseEvent& event) {
     unsetCursor();
     const QSize client = DeviceClientSize();
     const DrawingWindow target =
-        DraggedWindow(*mapping_, document_.ViewWindows().Current(), from, ToDevice({at.x(), at.y()}));
+        DraggedWindow(*mapping_, document_.ViewWindows().ViewWindow(), from, ToDevice({at.x(), at.y()}));
     // The moved picture stays until the new one replaces it.
     if (mapping_ && ShowWindow(document_.ViewWindows(), target, client.width(), client.height())) {
       dragPictureGeneration_ = requestedGeneration_ + 1;

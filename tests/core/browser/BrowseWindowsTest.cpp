@@ -82,7 +82,7 @@ class BrowseWindowsTest : public ::testing::Test {
   std::vector<std::string> Shown() const {
     std::vector<std::string> shown;
     for (CJwDoc* document : windows.BrowseDocuments()) {
-      shown.push_back(document->IsLoaded() ? document->Drawing().Title() : "-");
+      shown.push_back(document->IsLoaded() ? document->Drawing().DrawingTitle() : "-");
     }
     return shown;
   }
@@ -241,7 +241,7 @@ TEST_F(BrowseWindowsTest, OpenDrawingFileInSingleBrowseReusesTheBrowseWindow) {
   browse.SetBrowseMode(kSingleBrowseMode);
   CJwDoc* single = windows.BrowseDocuments().at(0);
   EXPECT_EQ(browse.OpenDrawingFile(folder + "/2.jwc"), single);
-  EXPECT_EQ(single->Drawing().Title(), "2.jwc");
+  EXPECT_EQ(single->Drawing().DrawingTitle(), "2.jwc");
   EXPECT_EQ(windows.windows.size(), 1u);
 }
 
@@ -294,7 +294,7 @@ TEST_F(BrowseWindowsTest, OpenInEditModeFromAGridEmptiesTheCellAndKeepsTheGrid) 
   EXPECT_EQ(Shown(), (std::vector<std::string>{"1.jwc", "-", "-", "-"}));
   CJwDoc* moved = windows.windows.back().document.get();
   EXPECT_FALSE(moved->Shell().IsBrowseDocument());
-  EXPECT_EQ(moved->Drawing().Title(), "2.jwc");
+  EXPECT_EQ(moved->Drawing().DrawingTitle(), "2.jwc");
   EXPECT_EQ(windows.ActiveDocument(), moved) << "the new window comes to the front";
   EXPECT_EQ(cell->GetCaption(), "") << "the emptied cell keeps no title of the drawing";
   EXPECT_FALSE(StateOf(kNextDocument).enabled);

@@ -41,14 +41,14 @@ TEST(CJwDocRead, LoadsADrawingWithItsDerivedValues) {
   EXPECT_DOUBLE_EQ(d.Drawing().UnitsPerMm(), 518.0 / 420.0);
   EXPECT_DOUBLE_EQ(d.Drawing().TenthMmPerUnit(), 420.0 / 518.0 * 10.0);
   EXPECT_EQ(d.Display().writeGroup, 2);
-  EXPECT_EQ(d.Drawing().Title(), "Plan 1");
+  EXPECT_EQ(d.Drawing().DrawingTitle(), "Plan 1");
   EXPECT_EQ(d.Drawing().GroupName(2), "GRP2");
   EXPECT_EQ(d.Drawing().LayerName(0x25), "L25");
   EXPECT_EQ(d.Drawing().TextString(0), "hello");
   EXPECT_EQ(d.Drawing().TextString(1), "");  // address outside the pool: no string
-  EXPECT_EQ(d.ViewWindows().Current(), (DrawingWindow{0, 368, 518, 0}));
-  EXPECT_EQ(d.ViewWindows().Previous(), d.ViewWindows().Current());
-  EXPECT_EQ(d.Printing().printWindow, d.ViewWindows().Current());
+  EXPECT_EQ(d.ViewWindows().ViewWindow(), (DrawingWindow{0, 368, 518, 0}));
+  EXPECT_EQ(d.ViewWindows().PreviousWindow(), d.ViewWindows().ViewWindow());
+  EXPECT_EQ(d.Printing().printWindow, d.ViewWindows().ViewWindow());
   const DrawingTables& c = d.Drawing().Tables();
   EXPECT_DOUBLE_EQ(c.textKindHeight[1], 20 * 0.1 * d.Drawing().UnitsPerMm());
   EXPECT_DOUBLE_EQ(c.textKindHalfWidth[1], 20 * 0.1 * d.Drawing().UnitsPerMm() * 0.5);
@@ -107,7 +107,7 @@ TEST(CJwDocRead, UnreadableFileGivesNoMessageAndKindEight) {
   EXPECT_FALSE(h.Load(std::vector<std::uint8_t>(500, 'z')));
   EXPECT_EQ(h.doc->Drawing().FileKind(), jwc::kKindUnreadable);
   EXPECT_TRUE(h.prompts.shown.empty());
-  EXPECT_EQ(h.doc->Drawing().Title(), "");
+  EXPECT_EQ(h.doc->Drawing().DrawingTitle(), "");
 }
 
 TEST(CJwDocRead, DamagedFileShowsTheMessageAndStaysOutOfTheTree) {
@@ -206,7 +206,7 @@ TEST(CJwDocRead, LoadingAContainerForBrowsingReadsItsDrawing) {
       "Contents", fixtures::BuildContainerStream(fixtures::BuildDrawing(fields)), {}};
   EXPECT_TRUE(h.doc->LoadFile("/drawings/plan.tvo"));
   EXPECT_TRUE(h.doc->Drawing().IsContainer());
-  EXPECT_EQ(h.doc->Drawing().Title(), "plan");
+  EXPECT_EQ(h.doc->Drawing().DrawingTitle(), "plan");
   EXPECT_EQ(h.doc->Shell().SourcePath(), "/drawings/plan.tvo");
   EXPECT_TRUE(h.doc->Shell().PathName().empty());
   h.compoundFiles.damaged.insert("/drawings/broken.tvo");
@@ -333,7 +333,7 @@ TEST(CJwDocRead, ContainerRestoresItsStateOverTheLoadedValues) {
   EXPECT_TRUE(h.doc->Drawing().IsContainer());
   EXPECT_DOUBLE_EQ(h.doc->Display().OutZoom, 0.5);
   EXPECT_EQ(h.doc->Display().writeGroup, 7);  // the stored write group wins over the header's
-  EXPECT_EQ(h.doc->ViewWindows().Current(), (DrawingWindow{10, 200, 300, 20}));
+  EXPECT_EQ(h.doc->ViewWindows().ViewWindow(), (DrawingWindow{10, 200, 300, 20}));
   EXPECT_TRUE(h.doc->Drawing().IsStateComplete());
 }
 
@@ -341,7 +341,7 @@ TEST(CJwDocRead, ContainerWithAnEmptyViewWindowShowsThePaper) {
   fixtures::ContainerFields c;  // the initial display state: view window all zero
   DocumentHarness h;
   ASSERT_TRUE(h.doc->OnOpenDocument(h.File("a.tvo", BuildContainerStream(BuildDrawing(PlanDrawing()), c))));
-  EXPECT_EQ(h.doc->ViewWindows().Current(), h.doc->Drawing().FrameRect());
+  EXPECT_EQ(h.doc->ViewWindows().ViewWindow(), h.doc->Drawing().FrameRect());
 }
 
 TEST(CJwDocRead, PartialStateReplacesOnlyItsBytes) {

@@ -54,7 +54,7 @@ TEST(LoadedDrawing, ADamagedReadKeepsTheDrawingBeforeIt) {
   damaged.truncateBy = 4;
   Read(drawing, BuildDrawing(damaged));
   EXPECT_EQ(drawing.FileKind(), jwc::kKindExtendedDrawing);
-  EXPECT_EQ(drawing.Title(), "Other");
+  EXPECT_EQ(drawing.DrawingTitle(), "Other");
   EXPECT_EQ(drawing.SharedTables(), tables);
   EXPECT_EQ(drawing.PaperCode(), 2);
   EXPECT_EQ(drawing.PaperUnitsLong(), 600);
@@ -63,7 +63,7 @@ TEST(LoadedDrawing, ADamagedReadKeepsTheDrawingBeforeIt) {
 
   Read(drawing, std::vector<std::uint8_t>(500, 'z'));
   EXPECT_EQ(drawing.FileKind(), jwc::kKindUnreadable);
-  EXPECT_EQ(drawing.Title(), "");
+  EXPECT_EQ(drawing.DrawingTitle(), "");
   EXPECT_EQ(drawing.SharedTables(), tables);
 }
 
@@ -123,7 +123,7 @@ TEST(LoadedDrawing, AContainerKeepsItsStoredPathAndStateLength) {
   Read(drawing, BuildContainerStream(BuildDrawing(A2Plan()), c));
   EXPECT_TRUE(drawing.IsContainer());
   EXPECT_EQ(drawing.ContainerPath(), c.path);
-  EXPECT_EQ(drawing.Title(), "Plan");
+  EXPECT_EQ(drawing.DrawingTitle(), "Plan");
   EXPECT_TRUE(drawing.IsStateComplete());
 
   c.displayState = std::vector<std::uint8_t>(800, 0);

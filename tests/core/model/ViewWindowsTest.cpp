@@ -12,42 +12,48 @@ const DrawingWindow kCloser{100, 200, 300, 100};
 TEST(ViewWindows, ShowingAWindowKeepsTheOneBeforeIt) {
   DisplayState display;
   ViewWindows windows(display);
-  windows.Show(kPaper);
-  windows.Show(kCloser);
-  EXPECT_EQ(windows.Current(), kCloser);
+  windows.SetViewWindow(kPaper);
+  windows.SetViewWindow(kCloser);
+  EXPECT_EQ(windows.ViewWindow(), kCloser);
   EXPECT_EQ(display.viewWindow, kCloser);
-  EXPECT_EQ(windows.Previous(), kPaper);
+  EXPECT_EQ(windows.PreviousWindow(), kPaper);
 }
 
-TEST(ViewWindows, GoingBackTwiceReturnsToTheSameWindow) {
+TEST(ViewWindows, TakingThePreviousWindowLeavesTheViewWindowAndSwapsThemWhenShown) {
   DisplayState display;
   ViewWindows windows(display);
-  windows.Show(kPaper);
-  windows.Show(kCloser);
-  windows.ShowPrevious();
-  EXPECT_EQ(windows.Current(), kPaper);
-  EXPECT_EQ(windows.Previous(), kCloser);
-  windows.ShowPrevious();
-  EXPECT_EQ(windows.Current(), kCloser);
-  EXPECT_EQ(windows.Previous(), kPaper);
+  windows.SetViewWindow(kPaper);
+  windows.SetViewWindow(kCloser);
+  EXPECT_EQ(windows.TakePreviousWindow(), kPaper);
+  EXPECT_EQ(windows.ViewWindow(), kCloser);
+  EXPECT_EQ(windows.PreviousWindow(), kCloser);
+
+  windows.SetViewWindow(kPaper);
+  windows.SetViewWindow(kCloser);
+  windows.SetViewWindow(windows.TakePreviousWindow());
+  EXPECT_EQ(windows.ViewWindow(), kPaper);
+  EXPECT_EQ(windows.PreviousWindow(), kCloser);
+  windows.SetViewWindow(windows.TakePreviousWindow());
+  EXPECT_EQ(windows.ViewWindow(), kCloser);
+  EXPECT_EQ(windows.PreviousWindow(), kPaper);
 }
 
 // A window read back from a container is the current one, never the previous.
 TEST(ViewWindows, AStoredViewWindowIsShownAndAScreenPassIsNoted) {
   DisplayState display;
   ViewWindows windows(display);
-  windows.Show(kPaper);
-  windows.Show(kPaper);
+  windows.SetViewWindow(kPaper);
+  windows.SetViewWindow(kPaper);
   display.viewWindow = kCloser;
-  EXPECT_EQ(windows.Current(), kCloser);
-  EXPECT_EQ(windows.Previous(), kPaper);
+  EXPECT_EQ(windows.ViewWindow(), kCloser);
+  EXPECT_EQ(windows.PreviousWindow(), kPaper);
 
   const ClientRect client{0, 0, 640, 480};
   const DrawingWindow clip{90, 210, 310, 90};
   windows.NoteScreenPass(client, clip);
   EXPECT_EQ(display.clientRect, client);
   EXPECT_EQ(windows.LastScreenClip(), clip);
-  EXPECT_EQ(windows.Current(), kCloser);
+  EXPECT_EQ(windows.ViewWindow(), kCloser);
 }
 
 }  // namespace

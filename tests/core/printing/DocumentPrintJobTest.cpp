@@ -55,7 +55,7 @@ TEST(DocumentPrintJob, EachSheetDrawsOnlyWhatLiesOnIt) {
   EXPECT_EQ(right->GetMapping().windowOrgX, 2000);
   EXPECT_EQ(right->Drawn(), (Calls{"MoveTo 2432 162", "LineTo 3243 162"}));
   // The document's own view window is left as it was.
-  EXPECT_EQ(j.h.doc->ViewWindows().Current(), j.h.doc->Drawing().FrameRect());
+  EXPECT_EQ(j.h.doc->ViewWindows().ViewWindow(), j.h.doc->Drawing().FrameRect());
 }
 
 TEST(DocumentPrintJob, PagesPrintInListOrderWithAllTheirSheets) {

@@ -17,8 +17,8 @@ TEST(PrintSheet, PrintsTheSheetsPartAndLeavesTheDocumentAsItWas) {
   ASSERT_TRUE(h.Load(fixtures::BuildDrawing(described)));
   h.doc->Display().OutZoom = 1.0;
   const DrawingWindow view{10, 300, 200, 20};
-  h.doc->ViewWindows().Show(view);
-  const DrawingWindow previous = h.doc->ViewWindows().Previous();
+  h.doc->ViewWindows().SetViewWindow(view);
+  const DrawingWindow previous = h.doc->ViewWindows().PreviousWindow();
 
   PrintSettings settings;
   settings.sheetsAcross = 2;
@@ -41,8 +41,8 @@ TEST(PrintSheet, PrintsTheSheetsPartAndLeavesTheDocumentAsItWas) {
   EXPECT_EQ(surface.CallsOf("LineTo").at(0).pen.colour, Rgb(0, 0, 0));
 
   // The screen's windows are those from before the sheet was printed.
-  EXPECT_EQ(h.doc->ViewWindows().Current(), view);
-  EXPECT_EQ(h.doc->ViewWindows().Previous(), previous);
+  EXPECT_EQ(h.doc->ViewWindows().ViewWindow(), view);
+  EXPECT_EQ(h.doc->ViewWindows().PreviousWindow(), previous);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST(EmbeddedItem, DrawsTheViewWindowInMetafileMode) {
   described.entities.lines.push_back({10, 10, 100, 10});
   ASSERT_TRUE(h.Load(fixtures::BuildDrawing(described)));
   const DrawingWindow view{0, 368, 518, 0};
-  h.doc->ViewWindows().Show(view);
+  h.doc->ViewWindows().SetViewWindow(view);
   const DisplayState before = h.doc->Display();
   fixtures::RecordingSurface surface;
   const ItemExtent extent = DrawEmbeddedItem(*h.doc, surface);
@@ -51,7 +51,7 @@ TEST(EmbeddedItem, DrawsTheViewWindowInMetafileMode) {
             "LineTo " + std::to_string(static_cast<int>(100 * f)) + " " + std::to_string(static_cast<int>(10 * f)));
   EXPECT_EQ(lines.back().pen.colour, Rgb(0, 0, 0));  // printer colours, black by default
   EXPECT_TRUE(surface.CallsOf("Rectangle").empty());
-  EXPECT_EQ(h.doc->ViewWindows().Current(), view);
+  EXPECT_EQ(h.doc->ViewWindows().ViewWindow(), view);
   EXPECT_EQ(h.doc->ViewWindows().LastScreenClip(), DrawingWindow{}) << "no screen clip is made up for the item";
 }
 

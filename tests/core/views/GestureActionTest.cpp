@@ -15,12 +15,12 @@ using namespace gesture;
 struct GestureScene {
   GestureScene() {
     EXPECT_TRUE(h.Load(fixtures::BuildDrawing({})));
-    h.doc->ViewWindows().Show(earlier);
-    h.doc->ViewWindows().Show(view);
+    h.doc->ViewWindows().SetViewWindow(earlier);
+    h.doc->ViewWindows().SetViewWindow(view);
     mapping = ComputeScreenMapping(view, 400, 400);
   }
-  const DrawingWindow& View() const { return h.doc->ViewWindows().Current(); }
-  const DrawingWindow& Previous() const { return h.doc->ViewWindows().Previous(); }
+  const DrawingWindow& View() const { return h.doc->ViewWindows().ViewWindow(); }
+  const DrawingWindow& Previous() const { return h.doc->ViewWindows().PreviousWindow(); }
   // Runs a whole both-button gesture from start to end and applies it.
   void Gesture(DevicePoint start, DevicePoint end) {
     MouseGestureTracker t;
@@ -136,7 +136,7 @@ TEST(GestureAction, WithoutAMappingThePaperThePreviousWindowAndZoomingOutStillAc
 TEST(GestureAction, AZoomTheViewCouldNotShowIsRefused) {
   GestureScene s;
   const DrawingWindow deep{100, 100.001, 100.001, 100};
-  s.h.doc->ViewWindows().Show(deep);
+  s.h.doc->ViewWindows().SetViewWindow(deep);
   s.mapping = ComputeScreenMapping(deep, 400, 400);
   ASSERT_TRUE(s.mapping.drawable);
   s.Gesture({100, 100}, {106, 106});

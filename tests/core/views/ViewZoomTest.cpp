@@ -41,17 +41,17 @@ TEST(ViewZoom, ADragMovesTheDrawingWithTheCursor) {
 TEST(ViewZoom, AWindowTheViewCannotShowIsRefusedAndTheOldOneKept) {
   DisplayState display;
   ViewWindows windows(display);
-  windows.Show(kView);
-  const DrawingWindow previous = windows.Previous();
+  windows.SetViewWindow(kView);
+  const DrawingWindow previous = windows.PreviousWindow();
   const DrawingWindow tooDeep{1e6, 1e6 + 1e-4, 1e6 + 1e-4, 1e6};
   EXPECT_FALSE(CanShow(tooDeep, 400, 400));
   EXPECT_FALSE(ShowWindow(windows, tooDeep, 400, 400));
-  EXPECT_EQ(windows.Current(), kView);
-  EXPECT_EQ(windows.Previous(), previous);
+  EXPECT_EQ(windows.ViewWindow(), kView);
+  EXPECT_EQ(windows.PreviousWindow(), previous);
   const DrawingWindow closer{110, 140, 210, 60};
   EXPECT_TRUE(ShowWindow(windows, closer, 400, 400));
-  EXPECT_EQ(windows.Current(), closer);
-  EXPECT_EQ(windows.Previous(), kView);
+  EXPECT_EQ(windows.ViewWindow(), closer);
+  EXPECT_EQ(windows.PreviousWindow(), kView);
 }
 
 }  // namespace
