@@ -221,12 +221,15 @@ std::vector<Seed> OptionSeeds(const std::string& command) {
        {{"plan.jwc", "-o", "out.pdf"},
         {"a.jwc", "b.jwc", "--printer", "office", "--copies", "3", "--sheets", "2x3", "--zoom", "50"},
         {"plan.jwc", "-o", "out.pdf", "--pages", "wizard-layers", "--range", "auto", "--precision", "1440dpi",
-         "--paper", "A4", "--orientation", "portrait", "--active-settings"}}},
+         "--paper", "A4", "--orientation", "portrait", "--active-settings"},
+        {"plan.jwc", "-o", "out.pdf", "--paper", "a3", "--sheets", " 2 x 3", "--zoom", "+150", "--pages", "sets.bpd",
+         "--", "-dash.jwc"}}},
       {"remote",
        {{"view", "plan.jwc"},
         {"close-all"},
         {"draw-property", "白地", "/com/quorvik/Tarvo/Document/1"},
-        {"quit", "x"}}},
+        {"quit", "x"},
+        {"view", "--", "-dash.jwc"}}},
   };
   const auto found = lines.find(command);
   if (found == lines.end()) throw std::runtime_error("no command " + command);

@@ -1,24 +1,19 @@
 #pragma once
 // The arguments of the commands other than print (PrintOptions), checked
-// before anything is read: each parser gives the command's options, or the
-// reason they were refused, and prints nothing, so that the same parsers
-// serve the commands and the tests that feed them any arguments at all.
+// before anything is read: each parser reads them by its command's syntax
+// (CommandSyntaxes) and gives the command's options, or the reason they were
+// refused, and prints nothing, so that the same parsers serve the commands
+// and the tests that feed them any arguments at all.
 #include <optional>
 #include <string>
 
+#include "cli/ArgumentParser.h"
 #include "cli/Commands.h"
 #include "core/model/DrawingWindow.h"
 #include "core/pages/PageSource.h"
 #include "platform/PngWriter.h"
 
 namespace tarvo::cli {
-
-// The options, or why there are none (error is empty exactly when options is set).
-template <typename Options>
-struct OptionsParse {
-  std::optional<Options> options;
-  std::string error;
-};
 
 // info [--json] FILE...
 struct InfoOptions {
@@ -27,22 +22,23 @@ struct InfoOptions {
 };
 OptionsParse<InfoOptions> ParseInfoOptions(const Arguments& args);
 
-// save-tvo IN OUT and export-jwc IN OUT.
+// save-tvo IN OUT and export-jwc IN OUT, by the syntax of either.
 struct ConvertOptions {
   std::string input, output;
 };
-OptionsParse<ConvertOptions> ParseConvertOptions(const Arguments& args);
+OptionsParse<ConvertOptions> ParseConvertOptions(const CommandSyntax& syntax, const Arguments& args);
 
 // render FILE -o OUT [--width W] [--height H] [--window XMIN,YMAX,XMAX,YMIN]
-//   [--mode screen|print|metafile] [--property-set TITLE] [--png-level 0-9]
+//   [--mode screen|print|metafile] [--property-set TITLE] [--png-level LEVEL]
 inline constexpr int kLargestRenderSide = 20000;
+inline constexpr int kLowestPngLevel = 0, kHighestPngLevel = 9;  // zlib's: none to the smallest file
 struct RenderOptions {
   std::string input, output;
   int width = 1600, height = 1131;      // 1 to kLargestRenderSide
   std::optional<DrawingWindow> window;  // finite, xmax > xmin, ymax > ymin
   enum class Mode { Screen, Print, Metafile } mode = Mode::Screen;
   std::optional<std::string> propertySet;  // UTF-8 title of a stored set
-  int pngLevel = kFastestPngLevel;         // 0 to 9
+  int pngLevel = kFastestPngLevel;         // kLowestPngLevel to kHighestPngLevel
 };
 OptionsParse<RenderOptions> ParseRenderOptions(const Arguments& args);
 

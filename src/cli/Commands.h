@@ -17,11 +17,4 @@ int RunPages(const Arguments& args);
 int RunPrint(const Arguments& args);
 int RunRemote(const Arguments& args);
 
-// Usage text shared by --help and argument errors.
-extern const char kUsage[];
-
-// Says on standard error why the command's arguments were refused, then the
-// usage; returns the exit status of a wrong argument (2).
-int RefuseArguments(const char* command, const std::string& why);
-
 }  // namespace tarvo::cli

@@ -1,14 +1,16 @@
 // tarvo-cli save-tvo IN OUT.tvo and tarvo-cli export-jwc IN OUT.jwc.
 #include "cli/CliServices.h"
 #include "cli/CommandOptions.h"
+#include "cli/CommandSyntaxes.h"
 #include "cli/Commands.h"
 #include "cli/OutputFile.h"
+#include "cli/UsageText.h"
 
 namespace tarvo::cli {
 
 int RunSaveTvo(const Arguments& arguments) {
-  const auto parse = ParseConvertOptions(arguments);
-  if (!parse.options) return RefuseArguments("save-tvo", parse.error);
+  const auto parse = ParseConvertOptions(SaveTvoSyntax(), arguments);
+  if (!parse.options) return RefuseArguments(SaveTvoSyntax(), parse.error);
   const ConvertOptions& o = *parse.options;
   CliServices services;
   auto doc = services.Open(o.input);
@@ -17,14 +19,14 @@ int RunSaveTvo(const Arguments& arguments) {
 }
 
 int RunExportJwc(const Arguments& arguments) {
-  const auto parse = ParseConvertOptions(arguments);
-  if (!parse.options) return RefuseArguments("export-jwc", parse.error);
+  const auto parse = ParseConvertOptions(ExportJwcSyntax(), arguments);
+  if (!parse.options) return RefuseArguments(ExportJwcSyntax(), parse.error);
   const ConvertOptions& o = *parse.options;
   CliServices services;
   auto doc = services.Open(o.input);
   if (!doc) return 1;
   return ReportWrite(o.output, "the drawing",
-                     services.Files().WriteFile(o.output, doc->PlainJwcBytes(), services.OutputRequest()));
+                     services.Files().WriteFile(o.output, doc->Drawing().PlainJwcBytes(), services.OutputRequest()));
 }
 
 }  // namespace tarvo::cli

@@ -3,14 +3,16 @@
 
 #include "cli/CliServices.h"
 #include "cli/CommandOptions.h"
+#include "cli/CommandSyntaxes.h"
 #include "cli/Commands.h"
 #include "cli/DocumentReport.h"
+#include "cli/UsageText.h"
 
 namespace tarvo::cli {
 
 int RunInfo(const Arguments& args) {
   const auto parse = ParseInfoOptions(args);
-  if (!parse.options) return RefuseArguments("info", parse.error);
+  if (!parse.options) return RefuseArguments(InfoSyntax(), parse.error);
   const bool json = parse.options->json;
   CliServices services;
   int status = 0;

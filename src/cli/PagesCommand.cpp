@@ -4,9 +4,11 @@
 
 #include "cli/CliServices.h"
 #include "cli/CommandOptions.h"
+#include "cli/CommandSyntaxes.h"
 #include "cli/Commands.h"
 #include "cli/JsonWriter.h"
 #include "cli/PrintableText.h"
+#include "cli/UsageText.h"
 
 namespace tarvo::cli {
 namespace {
@@ -74,7 +76,7 @@ void WriteJson(const std::string& path, const PageList& pages, const TextCodec& 
 
 int RunPages(const Arguments& args) {
   const auto parse = ParsePagesOptions(args);
-  if (!parse.options) return RefuseArguments("pages", parse.error);
+  if (!parse.options) return RefuseArguments(PagesSyntax(), parse.error);
   const PagesOptions& o = *parse.options;
   CliServices services;
   auto doc = services.Open(o.file);

@@ -10,10 +10,12 @@
 #include <iostream>
 
 #include "cli/CliServices.h"
+#include "cli/CommandSyntaxes.h"
 #include "cli/Commands.h"
 #include "cli/OutputFile.h"
 #include "cli/PrintOptions.h"
 #include "cli/PrintableText.h"
+#include "cli/UsageText.h"
 #include "core/drawprops/PropertySetApply.h"
 #include "core/printing/DocumentPrintJob.h"
 #include "core/printing/DocumentPrintSettings.h"
@@ -32,17 +34,6 @@ struct OpenedDrawing {
   std::unique_ptr<CJwDoc> doc;
 };
 
-// The options that change a drawing's own print settings.
-void OverrideSettings(CJwDoc& doc, const PrintOptions& o) {
-  DocumentPrintSettings s = ReadPrintSettings(doc);
-  s.outZoom = o.outZoom.value_or(s.outZoom);
-  s.sheetsAcross = o.sheetsAcross.value_or(s.sheetsAcross);
-  s.sheetsDown = o.sheetsDown.value_or(s.sheetsDown);
-  s.printRect = o.printRect.value_or(s.printRect);
-  s.twipsPrecision = o.twipsPrecision.value_or(s.twipsPrecision);
-  WritePrintSettings(doc, s);
-}
-
 // The drawing read and made ready as its options ask; nothing, after the
 // reason was written, when that fails.
 std::unique_ptr<CJwDoc> OpenForPrinting(CliServices& services, const std::string& path, const PrintOptions& o) {
@@ -56,7 +47,7 @@ std::unique_ptr<CJwDoc> OpenForPrinting(CliServices& services, const std::string
     std::cerr << PrintableText(path) << ": the page set " << PrintableText(o.pages->setFile) << " could not be read\n";
     return nullptr;
   }
-  OverrideSettings(*doc, o);
+  ChangePrintSettings(*doc, o.settings);
   // The lines print in the order a desktop window has put them in by the time
   // its drawing shows whole: longest first.
   while (doc->SortLineOrderStep(-1) != 0) {
@@ -157,12 +148,9 @@ bool PageCountAllowed(const std::vector<OpenedDrawing>& drawings, PrintableSize 
 }  // namespace
 
 int RunPrint(const Arguments& args) {
-  const PrintOptionsParse parse = ParsePrintOptions(args);
-  if (!parse.error.empty()) {
-    std::cerr << "tarvo-cli print: " << parse.error << "\n" << kUsage;
-    return 2;
-  }
-  const PrintOptions& o = parse.options;
+  const auto parse = ParsePrintOptions(args);
+  if (!parse.options) return RefuseArguments(PrintSyntax(), parse.error);
+  const PrintOptions& o = *parse.options;
   CliServices services;
   CupsPrintQueues queues;
   NoPrintQueues noQueues;

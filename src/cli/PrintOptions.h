@@ -4,20 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "cli/ArgumentParser.h"
 #include "cli/Commands.h"
+#include "cli/PrintSettingsChange.h"
 #include "core/pages/PageSource.h"
 
 namespace tarvo::cli {
 
 struct PrintOptions {
   std::vector<std::string> files;
-  std::string output;   // -o: a PDF file
-  std::string printer;  // --printer: a print queue
-  std::optional<double> outZoom;
-  std::optional<int> sheetsAcross, sheetsDown;
-  std::optional<int> printRect;
-  std::optional<int> twipsPrecision;
-  std::optional<std::string> paper;  // a name of the printer papers list
+  std::string output;                // -o: a PDF file
+  std::string printer;               // --printer: a print queue
+  PrintSettingsChange settings;      // in place of each drawing's own
+  std::optional<std::string> paper;  // a name of the printer papers list, in any case
   std::optional<bool> landscape;
   std::optional<PageSourceChoice> pages;
   int copies = 1;
@@ -25,11 +24,6 @@ struct PrintOptions {
   bool activeSettings = false;             // every drawing with the first one's settings
 };
 
-struct PrintOptionsParse {
-  PrintOptions options;
-  std::string error;  // empty when the options were understood
-};
-
-PrintOptionsParse ParsePrintOptions(const Arguments& args);
+OptionsParse<PrintOptions> ParsePrintOptions(const Arguments& args);
 
 }  // namespace tarvo::cli

@@ -9,8 +9,10 @@
 #include <optional>
 
 #include "cli/CommandOptions.h"
+#include "cli/CommandSyntaxes.h"
 #include "cli/Commands.h"
 #include "cli/PrintableText.h"
+#include "cli/UsageText.h"
 #include "core/automation/AutomationNames.h"
 #include "core/automation/AutomationObjects.h"
 
@@ -88,7 +90,7 @@ class Remote {
 
 int RunRemote(const Arguments& args) {
   const auto parse = ParseRemoteOptions(args);
-  if (!parse.options) return RefuseArguments("remote", parse.error);
+  if (!parse.options) return RefuseArguments(RemoteSyntax(), parse.error);
   const std::string& command = parse.options->command;
   const Arguments& operands = parse.options->operands;
 

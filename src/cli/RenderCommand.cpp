@@ -9,11 +9,13 @@
 
 #include "cli/CliServices.h"
 #include "cli/CommandOptions.h"
+#include "cli/CommandSyntaxes.h"
 #include "cli/Commands.h"
 #include "cli/OutputFile.h"
 #include "cli/PrintableText.h"
-#include "cli/PrintedSheet.h"
 #include "cli/RenderTarget.h"
+#include "cli/UsageText.h"
+#include "cli/WholeSheetPrint.h"
 #include "core/document/PaperSizes.h"
 #include "core/drawprops/PropertySetApply.h"
 #include "core/render/RenderPass.h"
@@ -33,7 +35,7 @@ int RefuseTooLarge(TargetFormat format, const PlannedPicture& plan) {
 
 int RunRender(const Arguments& args) {
   const auto parse = ParseRenderOptions(args);
-  if (!parse.options) return RefuseArguments("render", parse.error);
+  if (!parse.options) return RefuseArguments(RenderSyntax(), parse.error);
   const std::optional<RenderOptions>& options = parse.options;
   const auto format = TargetFormatOf(options->output);
   if (!format) {
@@ -58,8 +60,9 @@ int RunRender(const Arguments& args) {
   };
   std::unique_ptr<RenderTarget> target;
   if (options->mode == RenderOptions::Mode::Metafile) {
-    if (options->window) doc->SetViewWindow(*options->window);
-    const ItemExtent extent = ContentExtent(doc->ViewWindow(), doc->TenthMmPerUnit(), doc->Display().OutZoom);
+    if (options->window) doc->ViewWindows().SetViewWindow(*options->window);
+    const ItemExtent extent =
+        ContentExtent(doc->ViewWindows().ViewWindow(), doc->Drawing().TenthMmPerUnit(), doc->Display().OutZoom);
     if (extent.cx <= 0 || extent.cy <= 0) {
       std::cerr << PrintableText(options->input) << ": the view window has no area to draw\n";
       return 1;
@@ -80,9 +83,9 @@ int RunRender(const Arguments& args) {
     if (!plan.size) return RefuseTooLarge(*format, plan);
     target = MakePaperTarget(*format, paper.widthMm, paper.heightMm, *plan.size, services.Codec(), file);
     if (refused(*target)) return refusal(*target);
-    DrawPrintedSheet(*doc, target->Surface(), paper, &services.Messages());
+    PrintWholeSheet(*doc, target->Surface(), &services.Messages());
   } else {
-    const DrawingWindow window = options->window.value_or(doc->ViewWindow());
+    const DrawingWindow window = options->window.value_or(doc->ViewWindows().ViewWindow());
     const ScreenMapping screen = ComputeScreenMapping(window, options->width, options->height);
     const PlannedPicture plan = PlanPixelPicture(*format, options->width, options->height);
     if (!plan.size) return RefuseTooLarge(*format, plan);

@@ -12,10 +12,12 @@
 
 #include "cli/CliServices.h"
 #include "cli/CommandOptions.h"
+#include "cli/CommandSyntaxes.h"
 #include "cli/Commands.h"
 #include "cli/OutputFile.h"
 #include "cli/PrintableText.h"
-#include "cli/PrintedSheet.h"
+#include "cli/UsageText.h"
+#include "cli/WholeSheetPrint.h"
 #include "platform/RasterSurface.h"
 #include "platform/SafeFileWrite.h"
 
@@ -39,7 +41,7 @@ QImage PaperImage(PrintableSize paper, int size) {
 
 int RunThumbnail(const Arguments& args) {
   const auto parse = ParseThumbnailOptions(args);
-  if (!parse.options) return RefuseArguments("thumbnail", parse.error);
+  if (!parse.options) return RefuseArguments(ThumbnailSyntax(), parse.error);
   const std::optional<ThumbnailOptions>& options = parse.options;
   CliServices services;
   auto doc = services.Open(options->input);
@@ -52,7 +54,7 @@ int RunThumbnail(const Arguments& args) {
   QImage image = PaperImage(paper, options->size);
   {
     RasterSurface surface(image, services.Codec());
-    DrawPrintedSheet(*doc, surface, paper, &services.Messages());
+    PrintWholeSheet(*doc, surface, &services.Messages());
   }
   QByteArray bytes;
   QBuffer buffer(&bytes);

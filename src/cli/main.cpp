@@ -9,7 +9,9 @@
 #include <new>
 
 #include "cli/Commands.h"
+#include "cli/PrintableText.h"
 #include "cli/QtNoticeFilter.h"
+#include "cli/UsageText.h"
 #include "core/ProductVersion.h"
 
 namespace tarvo::cli {
@@ -45,12 +47,12 @@ int main(int argc, char** argv) {
       {"info", RunInfo},           {"save-tvo", RunSaveTvo}, {"export-jwc", RunExportJwc}, {"render", RunRender},
       {"thumbnail", RunThumbnail}, {"pages", RunPages},      {"print", RunPrint},          {"remote", RunRemote}};
   if (argc < 2) {
-    std::cerr << kUsage;
+    std::cerr << FullUsage();
     return 2;
   }
   const std::string name = argv[1];
   if (name == "--help" || name == "-h" || name == "help") {
-    std::cout << kUsage;
+    std::cout << FullUsage();
     return 0;
   }
   if (name == "--version") {
@@ -59,7 +61,7 @@ int main(int argc, char** argv) {
   }
   const auto command = commands.find(name);
   if (command == commands.end()) {
-    std::cerr << "tarvo-cli: unknown command " << name << "\n" << kUsage;
+    std::cerr << "tarvo-cli: unknown command " << PrintableText(name) << "\n" << FullUsage();
     return 2;
   }
   // Pictures need fonts and images, which need a GUI application object; it

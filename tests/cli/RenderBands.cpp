@@ -14,8 +14,8 @@
 #include <string>
 
 #include "cli/CliServices.h"
-#include "cli/PrintedSheet.h"
 #include "cli/RenderTarget.h"
+#include "cli/WholeSheetPrint.h"
 #include "core/render/RenderPass.h"
 #include "core/render/ScreenMapping.h"
 #include "core/views/EmbeddedItem.h"
@@ -84,7 +84,7 @@ std::optional<QImage> Draw(cli::CliServices& services, CJwDoc& doc, Mode mode, i
   bool drawn = false;
   QImage image;
   if (mode == Mode::Screen) {
-    const ScreenMapping screen = ComputeScreenMapping(doc.ViewWindow(), width, height);
+    const ScreenMapping screen = ComputeScreenMapping(doc.ViewWindows().ViewWindow(), width, height);
     size = cli::PlanPixelPicture(cli::TargetFormat::Png, width, height).size;
     if (!size) return TooLarge();
     image = Picture(*size, kScreenDpi, doc.Display().WColorBK);
@@ -99,9 +99,10 @@ std::optional<QImage> Draw(cli::CliServices& services, CJwDoc& doc, Mode mode, i
     if (!size) return TooLarge();
     image = Picture(*size, kPaperDpi, Rgb(255, 255, 255));
     drawn = DrawInBands(image, codec, bands,
-                        [&](Surface& surface) { cli::DrawPrintedSheet(doc, surface, paper, &services.Messages()); });
+                        [&](Surface& surface) { cli::PrintWholeSheet(doc, surface, &services.Messages()); });
   } else {
-    const ItemExtent extent = ContentExtent(doc.ViewWindow(), doc.TenthMmPerUnit(), doc.Display().OutZoom);
+    const ItemExtent extent =
+        ContentExtent(doc.ViewWindows().ViewWindow(), doc.Drawing().TenthMmPerUnit(), doc.Display().OutZoom);
     size = cli::PlanPaperPicture(cli::TargetFormat::Png, extent.cx / 100.0, extent.cy / 100.0).size;
     if (!size) return TooLarge();
     image = Picture(*size, kPaperDpi, Rgb(255, 255, 255));

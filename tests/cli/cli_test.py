@@ -1,7 +1,9 @@
 """Tests of tarvo-cli run as a user runs it, on the samples and on files made
 for the occasion. The paths of the programs come from CTest's environment."""
+import hashlib
 import json
 import os
+import re
 import resource
 import stat
 import struct
@@ -40,6 +42,11 @@ def pixel(path, x, y):
     result = subprocess.run(["convert", path, "-format", "%%[pixel:p{%d,%d}]" % (x, y), "info:"],
                             capture_output=True, text=True, check=True)
     return result.stdout.strip()
+
+
+def rgb_pixels(path):
+    """The decoded pixels of a picture, 8-bit RGB."""
+    return subprocess.run(["convert", path, "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
 
 
 def info(*paths):
@@ -496,6 +503,36 @@ class RenderTest(unittest.TestCase):
             self.assertIn("#FFFFFF", colours)
             self.assertIn("#000000", colours)
 
+    def test_printed_sheet_and_thumbnail_show_the_drawing_as_it_is_whatever_its_pages(self):
+        # The plan names a favourite page set whose only page hides everything:
+        # a print job prints that page, but the one sheet of render and the
+        # thumbnail show the layer states the drawing was read with.
+        with open(self.plan, "rb") as f:
+            data = f.read()
+        title = "TARVO 見本図面  S=1/100".encode("cp932")
+        command = "$$BestPage = hide all".encode("cp932").ljust(len(title))
+        os.makedirs(PAGE_SETS, exist_ok=True)
+        page_set_file = os.path.join(PAGE_SETS, "hide all.BPD")
+        with open(page_set_file, "wb") as f:
+            f.write(page_set(("nothing", 0, 0)))
+        with tempfile.TemporaryDirectory() as tmp:
+            drawing = os.path.join(tmp, "named.jwc")
+            with open(drawing, "wb") as f:
+                f.write(data.replace(title, command))
+            self.assertEqual(len(json.loads(run("pages", drawing, "--json").stdout)["pages"]), 2)
+            pictures = []
+            for with_pages in (True, False):
+                if not with_pages:
+                    os.remove(page_set_file)
+                sheet, thumbnail = (os.path.join(tmp, "%s-%s.png" % (name, with_pages)) for name in ("sheet", "thumb"))
+                for result in (self.render(sheet, "--mode", "print", source=drawing),
+                               run("thumbnail", drawing, thumbnail)):
+                    self.assertEqual(result.returncode, 0, result.stderr)
+                pictures.append([rgb_pixels(path) for path in (sheet, thumbnail)])
+        self.assertGreater(len(set(pictures[0][0])), 1, "the sheet is not blank")
+        # Checksums: a failing comparison of the pixels themselves would take unittest ages to show.
+        self.assertEqual(*([hashlib.sha256(p).hexdigest() for p in pair] for pair in pictures))
+
     def test_a_stored_property_set_is_applied_by_title(self):
         os.makedirs(os.path.dirname(SETTINGS), exist_ok=True)
         with open(SETTINGS, "w", encoding="utf-8") as f:
@@ -567,8 +604,7 @@ class RenderTest(unittest.TestCase):
                 result = self.render(out, "--mode", "print", "--png-level", level)
                 self.assertEqual(result.returncode, 0, result.stderr)
                 sizes[level] = os.path.getsize(out)
-                decoded = subprocess.run(["convert", out, "-depth", "8", "rgb:-"], capture_output=True, check=True)
-                pixels.add(decoded.stdout)
+                pixels.add(rgb_pixels(out))
             self.assertEqual(len(pixels), 1)
             self.assertGreater(sizes["0"], sizes["1"])
             self.assertGreater(sizes["1"], sizes["9"])
@@ -680,6 +716,77 @@ class VersionAndHelpTest(unittest.TestCase):
             self.assertEqual(result.returncode, 0, result.stderr)
             self.assertIn(form, result.stdout)
             self.assertEqual(result.stderr, "")
+
+
+MANUAL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "cli", "tarvo-cli.1")
+
+
+def manual_synopsis():
+    """The SYNOPSIS of the manual page as plain text, a line for each .br, as
+    man shows it: the font macros' arguments joined, .B and .I with blanks,
+    the alternating ones (.RB, .IR, ...) without, quotes keeping blanks."""
+    with open(MANUAL, encoding="utf-8") as f:
+        section = f.read().split(".SH SYNOPSIS\n", 1)[1].split("\n.SH ", 1)[0]
+    lines, words = [], []
+    for line in section.splitlines():
+        if line == ".br":
+            lines.append(words)
+            words = []
+            continue
+        macro, _, rest = line.partition(" ") if line.startswith(".") else ("", "", line)
+        arguments = [m.group(1) if m.group(1) is not None else m.group(2)
+                     for m in re.finditer(r'"([^"]*)"|(\S+)', rest)]
+        if macro in ("", ".B", ".I"):
+            words.append(" ".join(arguments))
+        elif macro in (".RB", ".BR", ".IR", ".RI", ".BI", ".IB"):
+            words.append("".join(arguments))
+        else:
+            raise AssertionError("the synopsis uses %s, which this test does not read" % macro)
+    lines.append(words)
+    plain = (re.sub(r"\\f[BIRP]", "", " ".join(w)).replace("\\-", "-") for w in lines)
+    return [re.sub(r"\s+", " ", line).strip() for line in plain]
+
+
+def usage_lines(usage):
+    """The synopsis lines of a usage text, each with its wrapped lines joined."""
+    lines = []
+    for line in usage.splitlines():
+        if re.match(r"(usage: |       )tarvo-cli ", line):
+            lines.append(line[len("usage: "):])
+        elif line.startswith(" " * 8) and lines:
+            lines[-1] += " " + line.strip()
+    return [re.sub(r"\s+", " ", line).strip() for line in lines]
+
+
+class UsageTest(unittest.TestCase):
+    """The usage is written from the tables the arguments are read by; the
+    manual's synopsis must say the same."""
+
+    def test_the_manual_synopsis_is_the_usage(self):
+        result = run("--help")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(usage_lines(result.stdout), manual_synopsis())
+        self.assertLessEqual(max(len(line) for line in result.stdout.splitlines()), 80, result.stdout)
+
+    def test_a_refused_argument_shows_its_own_command_usage(self):
+        for command, line in (("render", "tarvo-cli render FILE -o"), ("remote", "tarvo-cli remote view FILE"),
+                              ("save-tvo", "tarvo-cli save-tvo IN OUT.tvo")):
+            with self.subTest(command=command):
+                result = run(command, "--bogus")
+                self.assertEqual(result.returncode, 2, result.stderr)
+                usage = result.stderr.split("\n", 1)[1]
+                self.assertTrue(usage.startswith("usage: " + line), result.stderr)
+                self.assertEqual({l.split()[0] for l in usage_lines(usage)}, {"tarvo-cli"})
+                self.assertEqual({l.split()[1] for l in usage_lines(usage)}, {command})
+
+    def test_a_value_is_told_back_without_its_control_characters(self):
+        result = run("print", os.path.join(SAMPLES, "plan-a3.jwc"), "-o", "x.pdf", "--zoom", "\x1b]0;owned\x07")
+        self.assertEqual(result.returncode, 2, result.stderr)
+        self.assertIn("--zoom takes a magnification in percent from 1 to 2000, not \\x1B]0;owned\\x07",
+                      result.stderr)
+        unknown = run("\x1b[2Jrender")
+        self.assertEqual(unknown.returncode, 2)
+        self.assertIn("unknown command \\x1B[2Jrender", unknown.stderr)
 
 
 def page_set(*pages):

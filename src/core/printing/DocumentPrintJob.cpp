@@ -11,15 +11,21 @@ int DocumentPrintJob::PageTotal() const {
 }
 
 PrintedPage DocumentPrintJob::PrintPage(int n, Surface& surface, Prompts* prompts) {
-  PrintSettings& p = doc_.Printing();
+  const PrintSettings& p = doc_.Printing();
   const PrintedPage page = PrintedPageOf(n, p.sheetsAcross, p.sheetsDown, doc_.Pages().Count());
-  p.sheetColumn = page.sheetColumn;
-  p.sheetRow = page.sheetRow;
   if (page.pageIndex) ApplyPage(doc_, *page.pageIndex, false);
-  if (doc_.IsLoaded()) {
-    PrintSheet(doc_.SnapshotForPass(), p, surface, {printable_, doc_.TenthMmPerUnit(), doc_.UnitsPerMm()}, prompts);
-  }
+  DrawSheet(page.sheetColumn, page.sheetRow, surface, prompts);
   return page;
+}
+
+void DocumentPrintJob::DrawSheet(int column, int row, Surface& surface, Prompts* prompts) {
+  PrintSettings& p = doc_.Printing();
+  p.sheetColumn = column;
+  p.sheetRow = row;
+  if (doc_.IsLoaded()) {
+    PrintSheet(doc_.SnapshotForPass(), p, surface,
+               {printable_, doc_.Drawing().TenthMmPerUnit(), doc_.Drawing().UnitsPerMm()}, prompts);
+  }
 }
 
 bool DocumentPrintJob::PrintPages(const JobPageOrder& order, PrintOutput& output,

@@ -26,6 +26,10 @@ class DocumentPrintJob {
   // layer states into effect without redrawing the views, and draws the
   // sheet; a document without a drawing prints a blank page.
   PrintedPage PrintPage(int n, Surface& surface, Prompts* prompts);
+  // Selects sheet (column, row) of the print window and draws it in the layer
+  // states in effect, whatever pages the document has: one sheet of a
+  // drawing as it is shown, not a page of a job.
+  void DrawSheet(int column, int row, Surface& surface, Prompts* prompts);
   // Prints the pages in order, each on the output's next page, asking
   // proceed (pages done, pages in all) before each; stops early after an
   // output failure. False when proceed said to stop.

@@ -24,7 +24,9 @@ namespace {
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The file the drawing was read from (a browse document keeps only its source).
-std::string DrawingPath(const CJwDoc& doc) { return doc.PathName().empty() ? doc.SourcePath() : doc.PathName(); }
+std::string DrawingPath(const CJwDoc& doc) {
+  return doc.Shell().PathName().empty() ? doc.Shell().SourcePath() : doc.Shell().PathName();
+}
 
 QString PdfStem(const CJwDoc& doc) { return QString::fromStdString(PdfStemOf(DrawingPath(doc))); }
 

@@ -156,10 +156,10 @@ TEST(DocumentNames, TitlesOrSourcePathsFoundWithoutCase) {
   ASSERT_EQ(names.size(), 4u);
   EXPECT_EQ(names[1], "Plan.jwc");
   EXPECT_EQ(names[2], "plan.jwc");
-  EXPECT_EQ(names[3], empty.doc->SourcePath());
+  EXPECT_EQ(names[3], empty.doc->Shell().SourcePath());
   names.clear();
   ListDocumentNames(docs, names, DocumentNameMode::SourcePath);
-  EXPECT_EQ(names[0], host.docs[0]->SourcePath());
+  EXPECT_EQ(names[0], host.docs[0]->Shell().SourcePath());
   // Two documents of one name: the first is found for it.
   EXPECT_EQ(FindDocumentByName(docs, "PLAN.JWC"), host.docs[0]);
   EXPECT_EQ(FindDocumentByName(docs, "other.jwc"), nullptr);

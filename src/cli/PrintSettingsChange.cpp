@@ -1,0 +1,17 @@
+#include "cli/PrintSettingsChange.h"
+
+#include "core/printing/DocumentPrintSettings.h"
+
+namespace tarvo::cli {
+
+void ChangePrintSettings(CJwDoc& doc, const PrintSettingsChange& change) {
+  DocumentPrintSettings s = ReadPrintSettings(doc);
+  s.outZoom = change.outZoom.value_or(s.outZoom);
+  s.sheetsAcross = change.sheetsAcross.value_or(s.sheetsAcross);
+  s.sheetsDown = change.sheetsDown.value_or(s.sheetsDown);
+  s.printRect = change.printRect.value_or(s.printRect);
+  s.twipsPrecision = change.twipsPrecision.value_or(s.twipsPrecision);
+  WritePrintSettings(doc, s);
+}
+
+}  // namespace tarvo::cli
