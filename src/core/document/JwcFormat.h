@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/model/JwRecords.h"
+#include "core/model/LayerCounts.h"
 
 namespace tarvo::jwc {
 
@@ -48,9 +49,9 @@ inline constexpr LayerArrayOffsets LayerOffsets(bool extended) {
 
 // Layer and group names.
 inline constexpr std::size_t kLayerNameSize = 8;
-inline constexpr std::size_t kLayerNamesLength = 256 * kLayerNameSize;
+inline constexpr std::size_t kLayerNamesLength = kLayerCount * kLayerNameSize;
 inline constexpr std::size_t kGroupNameSize = 16;
-inline constexpr std::size_t kGroupNamesLength = 16 * kGroupNameSize;
+inline constexpr std::size_t kGroupNamesLength = kGroupCount * kGroupNameSize;
 
 // Container stream ("Contents" of a TVO compound file).
 inline constexpr std::string_view kContainerSignature = "TARVO(c)_KeyCode1998..........";
