@@ -1,5 +1,5 @@
-// The application's printing commands: printer setup (33057) and continuous
-// printing of the open documents (32900).
+// The application's printing commands: printer setup (kPrinterSetup) and continuous
+// printing of the open documents (kContinuousPrint).
 #include <QFileDialog>
 #include <QMdiSubWindow>
 #include <QStandardPaths>
@@ -36,7 +36,7 @@ class DesktopContinuousPrinting final : public ContinuousPrintHost {
         QFileDialog::getExistingDirectory(app_.MainFrame(), QString::fromUtf8(printtexts::kPdfFolderTitle), start);
     return !folder_.isEmpty();
   }
-  // The document's view prints it, as command 57608 would, without asking
+  // The document's view prints it, as command kFilePrintDirect would, without asking
   // for a file.
   bool PrintWithoutDialog(CJwDoc& doc) override {
     for (QMdiSubWindow* window : app_.MainFrame()->MdiArea().subWindowList()) {

@@ -50,7 +50,7 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   CLayerToolBar& LayerGroupBar() { return *groupBar_; }
   CLayerToolBar& LayerBar() { return *layerBar_; }
   QLabel* Pane(int id) const { return panes_.value(id); }
-  // The drop-down of button 32771, filled anew from the stored set titles.
+  // The drop-down of button kDrawProperties, filled anew from the stored set titles.
   QMenu* DrawPropertyDropDown();
   // Copy, the draw property dialog and the property set commands of the
   // active drawing document; nothing for other commands.

@@ -114,9 +114,9 @@ class CTARVOApp : public QObject,
   void CloseBrowseWindows();
   void OpenRecentFile(int index);
   void OnFileOpen();
-  // 33057: printer setup, then the printable size read again.
+  // kPrinterSetup: printer setup, then the printable size read again.
   void OnPrinterSetup();
-  // 32900: continuous printing of the open documents.
+  // kContinuousPrint: continuous printing of the open documents.
   void OnContinuousPrinting();
   // The open drawing documents, in the order of their windows.
   std::vector<CJwDoc*> OpenDocuments() const;
