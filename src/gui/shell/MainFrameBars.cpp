@@ -37,9 +37,10 @@ void CMainFrame::CreateBars() {
   });
   connect(workspaceBar_, &CWorkspaceBar::CommandChosen, this, &CMainFrame::OnCommand);
 
-  standardBar_ = actions_->BuildToolBar(QStringLiteral("標準"), kViewStandardBar, StandardToolBarButtons(), this);
-  multiWindowBar_ =
-      actions_->BuildToolBar(QStringLiteral("ﾏﾙﾁｳｨﾝﾄﾞｳ"), kMultiWindowBarId, MultiWindowToolBarButtons(), this);
+  standardBar_ = actions_->BuildToolBar(QString::fromUtf8(shelltexts::kStandardBarTitle), kViewStandardBar,
+                                        StandardToolBarButtons(), this);
+  multiWindowBar_ = actions_->BuildToolBar(QString::fromUtf8(shelltexts::kMultiWindowBarTitle), kMultiWindowBarId,
+                                           MultiWindowToolBarButtons(), this);
   groupBar_ = new CLayerToolBar(LayerBarKind::Group, this);
   layerBar_ = new CLayerToolBar(LayerBarKind::Layer, this);
   connect(groupBar_, &CLayerToolBar::CommandPressed, this, &CMainFrame::OnCommand);
@@ -82,7 +83,7 @@ void CMainFrame::CreateStatusBar() {
     pane->setFrameShadow(QFrame::Sunken);
     // The resource text sets the width; the lock panes stay blank while their key is off.
     pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(initial) + 12);
-    if (id == 59143 || id == 59144) pane->setText(initial);
+    if (id == kScalePane || id == kOutputZoomPane) pane->setText(initial);
     bar->addPermanentWidget(pane);
     panes_.insert(id, pane);
   }
