@@ -31,9 +31,10 @@ class BrowseWindows {
   void ShowBrowsePage(int step);
   bool CanShowBrowsePage(int step) const;
 
-  // The browse mode commands (kEditMode, kSingleBrowse..kMultiBrowseLast), the page commands
-  // (kPreviousDocument, kNextDocument) and the window arrangements (kWindowCascade, kWindowTile): their update
-  // rules, and running the first two kinds. Nothing for other commands.
+  // The browse mode commands (kEditMode, kSingleBrowse..kMultiBrowseLast),
+  // the page commands (kPreviousDocument, kNextDocument) and the window
+  // arrangements (kWindowCascade, kWindowTile): their update rules, and
+  // running the first two kinds. Nothing for other commands.
   std::optional<CommandState> UpdateCommand(int id) const;
   bool RunCommand(int id);
 

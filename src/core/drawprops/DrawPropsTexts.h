@@ -14,8 +14,8 @@ inline constexpr char kSetDefault[] = "初期値に設定";
 inline constexpr char kPrintBlack[] = "白黒印刷する（オブジェクト貼付を含む）";
 inline constexpr char kWidthsOnScreen[] = "描画ウィンドウでも線幅・点幅を有効にする";
 
-// The pens: a row per pen (the eighth is the auxiliary line's) with its
-// width and its colours on screen, display-only and in print.
+// The pens: a row for each of pens 1..7 (pen 7 is the auxiliary pen) with
+// its width and its colours on screen, display-only and in print.
 inline constexpr char kPensGroup[] = "線と色";
 inline constexpr char kPenWidthColumn[] = "線幅\n(mm)";
 inline constexpr char kDisplayOnlyColumn[] = "表示のみ";
