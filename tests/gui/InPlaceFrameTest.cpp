@@ -178,8 +178,8 @@ TEST_F(InPlaceFrameTest, AnEmbeddedStartShowsTheInPlaceFrameWithItsOwnBarsAndNoO
   EXPECT_EQ(frame->windowTitle(), "item.tvo");
 
   // Its bars are the current ones, and show the document's states.
-  EXPECT_EQ(e.app->CurrentLayerGroupBar(), &frame->LayerGroupBar());
-  EXPECT_EQ(e.app->CurrentLayerBar(), &frame->LayerBar());
+  EXPECT_EQ(e.app->LayerBars().GroupBar(), &frame->LayerGroupBar());
+  EXPECT_EQ(e.app->LayerBars().LayerBar(), &frame->LayerBar());
   EXPECT_EQ(frame->LayerGroupBar().ImageOfButton(2 + 3), kHiddenImage);
   EXPECT_EQ(frame->LayerGroupBar().ImageOfButton(2 + 0), 32) << "group 0 is the write group";
   EXPECT_EQ(frame->LayerBar().ImageOfButton(2 + 0), 32) << "layer 0 is the write layer";
@@ -189,8 +189,8 @@ TEST_F(InPlaceFrameTest, AnEmbeddedStartShowsTheInPlaceFrameWithItsOwnBarsAndNoO
   ASSERT_TRUE(frame->close());
   ProcessEvents();
   EXPECT_EQ(e.Frame(), nullptr) << "the frame goes when it closes";
-  EXPECT_EQ(e.app->CurrentLayerGroupBar(), &e.app->MainFrame()->LayerGroupBar()) << "the bars are handed back";
-  EXPECT_EQ(e.app->CurrentLayerBar(), &e.app->MainFrame()->LayerBar());
+  EXPECT_EQ(e.app->LayerBars().GroupBar(), &e.app->MainFrame()->LayerGroupBar()) << "the bars are handed back";
+  EXPECT_EQ(e.app->LayerBars().LayerBar(), &e.app->MainFrame()->LayerBar());
   e.app.reset();
   EXPECT_EQ(e.settings.ReadString("Settings", "WindowPos"), "0:1:-1:-1:-1:-1:40:50:640:550") << "nothing written";
 }

@@ -60,7 +60,7 @@ CMainFrame::CMainFrame(CTARVOApp& app, bool restoreWindowState)
   mdi_->installEventFilter(this);
   CreateStatusBar();
   CreateMenus();
-  app_.SetCurrentLayerBars(groupBar_, layerBar_);
+  app_.LayerBars().SetHomeBars(*groupBar_, *layerBar_);
   connect(mdi_, &QMdiArea::subWindowActivated, this, &CMainFrame::OnWindowActivated);
   if (restoreWindowState) RestoreWindowState();
 

@@ -176,10 +176,10 @@ void CMainFrame::RunCommand(int id) {
       app_.CloseAllDocuments();
       break;
     case kPrinterSetup:
-      app_.OnPrinterSetup();
+      app_.Printing().OnPrinterSetup();
       break;
     case kContinuousPrint:
-      app_.OnContinuousPrinting();
+      app_.Printing().OnContinuousPrinting();
       break;
     case kAppAbout:
       app_.ShowAboutBox();
