@@ -106,14 +106,14 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Bars, menus and status bar (MainFrameBars.cpp).
+  // Bars, menus and status bar (FrameMenus.cpp).
   void CreateBars();
   // Docks the bars at the top in this order, rows filled as the width allows.
   void DockToolBars(const QList<QToolBar*>& bars);
   void CreateStatusBar();
   void CreateMenus();
   void ShowMenuBarFor(bool documentActive);
-  // Window state (MainFrameWindowState.cpp).
+  // Window state (FrameWindowState.cpp).
   void RestoreWindowState();
   void SaveWindowState();
   // The size of a first start, fitted to the screen.
@@ -134,7 +134,7 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   void ShowManual();
   CommandTarget* ActiveTarget() const;
   // The browser's commands: refresh, extension filter, single expand and
-  // favourite folders (MainFrameBrowserCommands.cpp).
+  // favourite folders (FrameBrowsing.cpp).
   std::optional<CommandState> BrowserCommandState(int id) const;
   bool RunBrowserCommand(int id);
   void GoToFavouriteFolder(int slot);
@@ -157,7 +157,7 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   void OnWindowActivated(QMdiSubWindow* window);
   // The caption names the active window's document (FrameTitle).
   void UpdateFrameTitle();
-  // Pages (MainFramePageCommands.cpp).
+  // Pages (FramePages.cpp).
   void CreatePageList();
   void FollowPagesOf(QMdiSubWindow* window);
   std::optional<CommandState> PageCommandStateOf(int id) const;
