@@ -6,7 +6,6 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QShowEvent>
 #include <QStatusBar>
 
 #include "core/model/CommandIds.h"
@@ -14,7 +13,6 @@
 #include "core/shell/FrameTitle.h"
 #include "core/shell/SettingsLayout.h"
 #include "core/shell/ShellTexts.h"
-#include "core/shell/WindowPlacement.h"
 #include "gui/browser/CProjectTree.h"
 #include "gui/browser/CWorkspaceBar.h"
 #include "gui/shell/CTARVOApp.h"
@@ -35,7 +33,7 @@ ScreenRect FrameRectOf(const QWidget* widget) {
 }  // namespace
 
 CMainFrame::CMainFrame(CTARVOApp& app, bool restoreWindowState)
-    : app_(app), actions_(new CommandActions(this)), showCommand_(kShowNormal) {
+    : app_(app), windowState_(*this, app.Settings()), actions_(new CommandActions(this)) {
   setObjectName(QStringLiteral("CMainFrame"));
   setWindowTitle(QString::fromUtf8(shelltexts::kFrameTitle));
   setWindowIcon(ApplicationIcon());
@@ -47,8 +45,6 @@ CMainFrame::CMainFrame(CTARVOApp& app, bool restoreWindowState)
   mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(mdi_);
   setAcceptDrops(true);
-  ResetFirstRunSize();
-  WatchFrameOnScreen();
 
   connect(actions_, &CommandActions::Triggered, this, &CMainFrame::OnCommand);
   // Ctrl+P prints through the print dialog without a menu item of its own.
@@ -62,7 +58,7 @@ CMainFrame::CMainFrame(CTARVOApp& app, bool restoreWindowState)
   CreateMenus();
   app_.LayerBars().SetHomeBars(*groupBar_, *layerBar_);
   connect(mdi_, &QMdiArea::subWindowActivated, this, &CMainFrame::OnWindowActivated);
-  if (restoreWindowState) RestoreWindowState();
+  if (restoreWindowState) windowState_.Restore();
 
   titleTimer_.setSingleShot(true);
   titleTimer_.setInterval(0);
@@ -88,13 +84,7 @@ CMainFrame::~CMainFrame() {
 // The current window, which stays while another program has the focus.
 CJwDoc* CMainFrame::ActiveDocument() const { return DocumentOfWindow(mdi_->currentSubWindow()); }
 
-void CMainFrame::ShowAsStarted() {
-  if (showCommand_ == kShowMaximised) {
-    showMaximized();
-  } else {
-    show();
-  }
-}
+void CMainFrame::ShowAsStarted() { windowState_.ShowAsStarted(); }
 
 void CMainFrame::OnWindowActivated(QMdiSubWindow* window) {
   // The window area deactivates its window while another program has the
@@ -148,15 +138,9 @@ bool CMainFrame::IsRunningEmbedded() const { return app_.State().runEmbedded; }
 void CMainFrame::closeEvent(QCloseEvent* event) {
   // A frame that no one ever saw (an automation start whose window stayed
   // hidden) keeps the placement the user left last time.
-  if (!IsRunningEmbedded() && (everShown_ || !app_.State().runAutomated)) SaveWindowState();
+  if (!IsRunningEmbedded() && (windowState_.EverShown() || !app_.State().runAutomated)) windowState_.Save();
   app_.Settings().Flush();
   QMainWindow::closeEvent(event);
-}
-
-void CMainFrame::showEvent(QShowEvent* event) {
-  everShown_ = true;
-  if (!event->spontaneous()) frameCheckTimer_.start();
-  QMainWindow::showEvent(event);
 }
 
 void CMainFrame::contextMenuEvent(QContextMenuEvent* event) {

@@ -14,6 +14,7 @@
 #include "core/browser/BrowserHost.h"
 #include "core/document/CJwDoc.h"
 #include "core/platform/FrameServices.h"
+#include "gui/shell/FrameWindowState.h"
 #include "gui/widgets/CLayerToolBar.h"
 #include "gui/widgets/CommandActions.h"
 
@@ -96,10 +97,6 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  void changeEvent(QEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -113,15 +110,6 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   void CreateStatusBar();
   void CreateMenus();
   void ShowMenuBarFor(bool documentActive);
-  // Window state (FrameWindowState.cpp).
-  void RestoreWindowState();
-  void SaveWindowState();
-  // The size of a first start, fitted to the screen.
-  void ResetFirstRunSize();
-  // Each time the frame becomes a normal window (shown, or restored from
-  // maximised) its title bar and borders are brought onto the screen.
-  void WatchFrameOnScreen();
-  void KeepFrameOnScreen();
   // Commands (MainFrameCommands.cpp).
   std::optional<CommandState> FrameCommandState(int id) const;
   // The work of an enabled command, by its id.
@@ -165,6 +153,7 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   bool IsRunningEmbedded() const;
 
   CTARVOApp& app_;
+  FrameWindowState windowState_;
   QMdiArea* mdi_ = nullptr;
   CommandActions* actions_ = nullptr;
   QToolBar* standardBar_ = nullptr;
@@ -187,13 +176,8 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   QTimer idleTimer_;
   // Runs UpdateFrameTitle once the window area has settled a title or state change.
   QTimer titleTimer_;
-  // Runs KeepFrameOnScreen once the window manager has placed a restored frame.
-  QTimer frameCheckTimer_;
-  bool frameMayShrink_ = false;  // the check comes after a restore from maximised
   // The status bar's last word on a file the current window could not show.
   QString readFailureSaid_;
-  int showCommand_;
-  bool everShown_ = false;
   QHash<ProjectTreeItem, QTreeWidgetItem*> projectItems_;
   ProjectTreeItem lastProjectItem_ = 0;
 };
