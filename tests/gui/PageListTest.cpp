@@ -20,6 +20,7 @@
 #include "core/shell/ShellTexts.h"
 #include "gui/browser/CWorkspaceBar.h"
 #include "gui/pages/PageListBox.h"
+#include "gui/shell/FramePages.h"
 #include "gui/views/DrawingWindowFactory.h"
 
 namespace tarvo::testing {
@@ -38,7 +39,7 @@ class PageListTest : public ::testing::Test {
     ASSERT_NE(plan, nullptr);
     ProcessEvents();
   }
-  PageListBox& List() { return h.Frame().PageList(); }
+  PageListBox& List() { return h.Frame().Pages().List(); }
   QStringList Entries() {
     QStringList entries;
     for (int i = 0; i < List().count(); ++i) entries << List().item(i)->text();

@@ -17,6 +17,7 @@
 #include "gui/browser/CShellFileList.h"
 #include "gui/browser/CWorkspaceBar.h"
 #include "gui/pages/PageListBox.h"
+#include "gui/shell/FramePages.h"
 #include "gui/views/CJwChildFrame.h"
 #include "gui/views/CJwView.h"
 
@@ -62,7 +63,7 @@ TEST(Screenshot, PageListAfterTheWizard) {
       [&] { h.Frame().OnCommand(commands::kPageWizard); });
   h.Frame().Workspace().Tabs().setCurrentIndex(2);  // the page tab
   h.Frame().Workspace().Tabs().setCurrentIndex(2);
-  PageListBox& list = h.Frame().PageList();
+  PageListBox& list = h.Frame().Pages().List();
   ASSERT_EQ(list.count(), 17);
   PostClick(list.viewport(), list.visualItemRect(list.item(3)).center(), Qt::LeftButton);
   h.Frame().UpdateCommandUI();

@@ -16,6 +16,7 @@
 #include "gui/browser/CProjectTree.h"
 #include "gui/browser/CWorkspaceBar.h"
 #include "gui/shell/CTARVOApp.h"
+#include "gui/shell/FramePages.h"
 #include "gui/shell/MdiDocumentWindows.h"
 #include "gui/views/DrawingWindowFactory.h"
 #include "gui/widgets/ApplicationIcon.h"
@@ -97,7 +98,7 @@ void CMainFrame::OnWindowActivated(QMdiSubWindow* window) {
             Qt::UniqueConnection);
   }
   titleTimer_.start();
-  FollowPagesOf(window);
+  pages_->FollowPagesOf(window);
   if (CJwDoc* document = DocumentOfWindow(window)) {
     document->Layers().RefreshGroupBar();
     document->Layers().RefreshLayerBar();

@@ -26,7 +26,7 @@ namespace tarvo {
 
 class CTARVOApp;
 class CommandTarget;
-class PageListBox;
+class FramePages;
 class CWorkspaceBar;
 class MdiDocumentWindows;
 
@@ -61,13 +61,8 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   QMenu* ToolBarMenu() const { return toolBarMenu_; }
   CWorkspaceBar& Workspace() { return *workspaceBar_; }
   const QHash<ProjectTreeItem, QTreeWidgetItem*>& ProjectTreeItems() const { return projectItems_; }
-  // The page list of the active drawing document.
-  PageListBox& PageList() { return *pageList_; }
-  // Shows the active document's pages again; not while running embedded.
-  void RefillPageList();
-  // Appends the first 20 favourite page sets to menu as the Page tab lists
-  // them; with Shift held, first says where the sets are written.
-  void AppendFavouritePageSets(QMenu& menu, bool shiftHeld);
+  // The page list of the active drawing document and the page commands.
+  FramePages& Pages() { return *pages_; }
 
   // Shows a drawing in a browse window (the single one in single browse),
   // opening one when there is none; null when nothing could hold it.
@@ -145,11 +140,6 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   void OnWindowActivated(QMdiSubWindow* window);
   // The caption names the active window's document (FrameTitle).
   void UpdateFrameTitle();
-  // Pages (FramePages.cpp).
-  void CreatePageList();
-  void FollowPagesOf(QMdiSubWindow* window);
-  std::optional<CommandState> PageCommandStateOf(int id) const;
-  bool RunPageCommandOf(int id);
   bool IsRunningEmbedded() const;
 
   CTARVOApp& app_;
@@ -163,9 +153,7 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   CWorkspaceBar* workspaceBar_ = nullptr;
   std::unique_ptr<MdiDocumentWindows> documentWindows_;
   std::unique_ptr<BrowseWindows> browsing_;
-  PageListBox* pageList_ = nullptr;
-  QMenu* pageListMenu_ = nullptr;
-  QMetaObject::Connection pagesChanged_;
+  FramePages* pages_ = nullptr;
   QHash<int, QLabel*> panes_;
   QList<QAction*> recentActions_;
   QList<QMenu*> frameMenus_, documentMenus_;

@@ -15,6 +15,7 @@
 #include "gui/pages/PageListBox.h"
 #include "gui/shell/CMainFrame.h"
 #include "gui/shell/CTARVOApp.h"
+#include "gui/shell/FramePages.h"
 #include "gui/shell/OutOfMemoryGuard.h"
 
 namespace tarvo {
@@ -29,11 +30,11 @@ constexpr int kDefaultWorkspaceBarWidth = 260;
 }  // namespace
 
 void CMainFrame::CreateBars() {
-  CreatePageList();
+  pages_ = new FramePages(*this, app_, *actions_);
   workspaceBar_ = new CWorkspaceBar({&app_.Folders(), this, &app_.Messages(), &app_.Settings(), &app_.Codec()},
-                                    *pageList_, *actions_, this);
+                                    pages_->List(), *actions_, this);
   workspaceBar_->SetPageSetsAppender([this](QMenu& menu, bool shiftHeld) {
-    RunWithinMemory(app_.Messages(), [&] { AppendFavouritePageSets(menu, shiftHeld); });
+    RunWithinMemory(app_.Messages(), [&] { pages_->AppendFavouritePageSets(menu, shiftHeld); });
   });
   connect(workspaceBar_, &CWorkspaceBar::CommandChosen, this, &CMainFrame::OnCommand);
 

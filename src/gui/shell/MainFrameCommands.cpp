@@ -16,6 +16,7 @@
 #include "gui/shell/CMainFrame.h"
 #include "gui/shell/CTARVOApp.h"
 #include "gui/shell/CommandTarget.h"
+#include "gui/shell/FramePages.h"
 #include "gui/shell/ManualWindow.h"
 #include "gui/shell/OutOfMemoryGuard.h"
 #include "gui/views/DrawingWindowFactory.h"
@@ -90,7 +91,7 @@ std::optional<CommandState> CMainFrame::FrameCommandState(int id) const {
   if (IsRecentFile(id)) return CommandState{true, false};
   if (auto browser = BrowserCommandState(id)) return browser;
   if (auto document = DocumentCommandState(id)) return document;
-  if (auto pages = PageCommandStateOf(id)) return pages;
+  if (auto pages = pages_->CommandStateOf(id)) return pages;
   if (IsLayerCommand(id)) return LayerCommandState(ActiveDocument(), id);
   return std::nullopt;
 }
@@ -235,7 +236,7 @@ void CMainFrame::RunCommand(int id) {
         if (CJwDoc* document = ActiveDocument()) {
           RunLayerCommand(*document, id, LastPressOfBarFor(id, *groupBar_, *layerBar_));
         }
-      } else if (RunDocumentCommand(id) || RunPageCommandOf(id)) {
+      } else if (RunDocumentCommand(id) || pages_->RunCommand(id)) {
       } else if (CommandTarget* target = ActiveTarget(); target != nullptr && target->UpdateCommand(id)) {
         target->RunCommand(id);
       }
