@@ -45,6 +45,8 @@ CMainFrame::CMainFrame(CTARVOApp& app, bool restoreWindowState)
   mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(mdi_);
+  documentCommands_ = std::make_unique<FrameDocumentCommands>(
+      *mdi_, FrameDocumentServices{app_.Settings(), app_.Codec(), app_.Messages()});
   setAcceptDrops(true);
 
   connect(actions_, &CommandActions::Triggered, this, &CMainFrame::OnCommand);

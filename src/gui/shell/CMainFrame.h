@@ -14,6 +14,7 @@
 #include "core/browser/BrowserHost.h"
 #include "core/document/CJwDoc.h"
 #include "core/platform/FrameServices.h"
+#include "gui/shell/FrameDocumentCommands.h"
 #include "gui/shell/FrameWindowState.h"
 #include "gui/widgets/CLayerToolBar.h"
 #include "gui/widgets/CommandActions.h"
@@ -53,10 +54,6 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   QLabel* Pane(int id) const { return panes_.value(id); }
   // The drop-down of button 32771, filled anew from the stored set titles.
   QMenu* DrawPropertyDropDown();
-  // Copy, the draw property dialog and the property set commands of the
-  // active drawing document; nothing for other commands.
-  std::optional<CommandState> DocumentCommandState(int id) const;
-  bool RunDocumentCommand(int id);
   QMenu* BrowseModeDropDown() const { return browseModeMenu_; }
   QMenu* ToolBarMenu() const { return toolBarMenu_; }
   CWorkspaceBar& Workspace() { return *workspaceBar_; }
@@ -154,6 +151,7 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   std::unique_ptr<MdiDocumentWindows> documentWindows_;
   std::unique_ptr<BrowseWindows> browsing_;
   FramePages* pages_ = nullptr;
+  std::unique_ptr<FrameDocumentCommands> documentCommands_;
   QHash<int, QLabel*> panes_;
   QList<QAction*> recentActions_;
   QList<QMenu*> frameMenus_, documentMenus_;

@@ -90,7 +90,7 @@ std::optional<CommandState> CMainFrame::FrameCommandState(int id) const {
   }
   if (IsRecentFile(id)) return CommandState{true, false};
   if (auto browser = BrowserCommandState(id)) return browser;
-  if (auto document = DocumentCommandState(id)) return document;
+  if (auto document = documentCommands_->CommandStateOf(id)) return document;
   if (auto pages = pages_->CommandStateOf(id)) return pages;
   if (IsLayerCommand(id)) return LayerCommandState(ActiveDocument(), id);
   return std::nullopt;
@@ -236,7 +236,7 @@ void CMainFrame::RunCommand(int id) {
         if (CJwDoc* document = ActiveDocument()) {
           RunLayerCommand(*document, id, LastPressOfBarFor(id, *groupBar_, *layerBar_));
         }
-      } else if (RunDocumentCommand(id) || pages_->RunCommand(id)) {
+      } else if (documentCommands_->RunCommand(id) || pages_->RunCommand(id)) {
       } else if (CommandTarget* target = ActiveTarget(); target != nullptr && target->UpdateCommand(id)) {
         target->RunCommand(id);
       }
