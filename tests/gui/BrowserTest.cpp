@@ -341,12 +341,12 @@ TEST_F(BrowserTest, AFolderIsRenamedFromTheTreesMenuAndTheComputerIsNoFavourite)
   PostKey(editor, Qt::Key_Return);
   EXPECT_TRUE(QFileInfo(QDir(h.Folder()).filePath("plans/2025")).isDir());
   EXPECT_EQ(tree.currentIndex().data().toString(), "2025");
-  EXPECT_EQ(h.Frame().GetCurrentFolderPath(), Folder("plans/2025"));
+  EXPECT_EQ(h.Frame().Browser().GetCurrentFolderPath(), Folder("plans/2025"));
   EXPECT_TRUE(h.prompts.shown.empty());
 
   Bar().Tree().Select(Bar().Tree().Root()->Children()[1].get());
   ASSERT_EQ(Bar().Tree().Current()->Kind(), FolderItemKind::Computer);
-  EXPECT_EQ(h.Frame().GetCurrentFolderPath(), "");
+  EXPECT_EQ(h.Frame().Browser().GetCurrentFolderPath(), "");
   h.Frame().OnCommand(33080);
   ASSERT_EQ(h.prompts.shown.size(), 1u) << "no dialog: the message only";
   EXPECT_EQ(h.prompts.shown[0], browsertexts::kCannotAddFolder);

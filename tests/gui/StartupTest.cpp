@@ -109,7 +109,7 @@ TEST_F(StartupTest, NothingThatOpensOrAFolderStartsTheUsualWindowAndAFolderIsCho
   const QString plans = QDir(other.path()).filePath("plans/east");
   ASSERT_TRUE(h.Start({plans}).run);
   EXPECT_TRUE(h.prompts.shown.empty()) << h.prompts.shown.front();
-  EXPECT_EQ(h.Frame().GetCurrentFolderPath(), plans.toStdString());
+  EXPECT_EQ(h.Frame().Browser().GetCurrentFolderPath(), plans.toStdString());
   ASSERT_EQ(h.Frame().Workspace().List().Rows().size(), 1u);
   EXPECT_EQ(h.Frame().Workspace().List().Rows()[0].name, "p1.jwc");
   EXPECT_EQ(h.Frame().MdiArea().subWindowList().size(), 1) << "the single browse window";

@@ -17,7 +17,6 @@
 #include "gui/browser/CWorkspaceBar.h"
 #include "gui/shell/CTARVOApp.h"
 #include "gui/shell/FramePages.h"
-#include "gui/shell/MdiDocumentWindows.h"
 #include "gui/views/DrawingWindowFactory.h"
 #include "gui/widgets/ApplicationIcon.h"
 
@@ -45,6 +44,7 @@ CMainFrame::CMainFrame(CTARVOApp& app, bool restoreWindowState)
   mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(mdi_);
+  browser_ = std::make_unique<FrameBrowsing>(*this, app_, *mdi_);
   documentCommands_ = std::make_unique<FrameDocumentCommands>(
       *mdi_, FrameDocumentServices{app_.Settings(), app_.Codec(), app_.Messages()});
   setAcceptDrops(true);
@@ -53,10 +53,7 @@ CMainFrame::CMainFrame(CTARVOApp& app, bool restoreWindowState)
   // Ctrl+P prints through the print dialog without a menu item of its own.
   addAction(actions_->Action(commands::kFilePrint));
   CreateBars();
-  documentWindows_ = std::make_unique<MdiDocumentWindows>(app_, *mdi_, workspaceBar_->Tree());
-  browsing_ =
-      std::make_unique<BrowseWindows>(app_.State(), workspaceBar_->List().Browse(), *documentWindows_, app_.Messages());
-  mdi_->installEventFilter(this);
+  browser_->Attach(*workspaceBar_);
   CreateStatusBar();
   CreateMenus();
   app_.LayerBars().SetHomeBars(*groupBar_, *layerBar_);
@@ -77,7 +74,7 @@ CMainFrame::~CMainFrame() {
   idleTimer_.stop();
   // The documents ask the frame on their way out; close their windows first.
   disconnect(mdi_, nullptr, this, nullptr);
-  mdi_->removeEventFilter(this);
+  mdi_->removeEventFilter(browser_.get());
   for (QMdiSubWindow* window : mdi_->subWindowList()) delete window;
   app_.Settings().WriteInt(settings::kExtensionFilterSection, settings::kExtensionFilter,
                            static_cast<int>(app_.State().extensionFilter));
@@ -155,12 +152,6 @@ void CMainFrame::contextMenuEvent(QContextMenuEvent* event) {
   const auto point = FrameContextMenuPoint(areas, {event->pos().x(), event->pos().y()}, fromKeyboard);
   event->accept();
   if (point) toolBarMenu_->popup(mapToGlobal(QPoint(point->x, point->y)));
-}
-
-bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
-  // The grid follows the area: resized or maximised, it fills it again.
-  if (watched == mdi_ && event->type() == QEvent::Resize) LayOutBrowseGrid();
-  return QMainWindow::eventFilter(watched, event);
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {

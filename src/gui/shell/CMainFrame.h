@@ -10,10 +10,9 @@
 #include <QTimer>
 #include <optional>
 
-#include "core/browser/BrowseWindows.h"
-#include "core/browser/BrowserHost.h"
 #include "core/document/CJwDoc.h"
 #include "core/platform/FrameServices.h"
+#include "gui/shell/FrameBrowsing.h"
 #include "gui/shell/FrameDocumentCommands.h"
 #include "gui/shell/FrameWindowState.h"
 #include "gui/widgets/CLayerToolBar.h"
@@ -29,9 +28,8 @@ class CTARVOApp;
 class CommandTarget;
 class FramePages;
 class CWorkspaceBar;
-class MdiDocumentWindows;
 
-class CMainFrame : public QMainWindow, public MainWindowCommands, public ProjectTree, private BrowserHost {
+class CMainFrame : public QMainWindow, public MainWindowCommands, public ProjectTree {
   Q_OBJECT
  public:
   CMainFrame(CTARVOApp& app, bool restoreWindowState);
@@ -61,24 +59,8 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   // The page list of the active drawing document and the page commands.
   FramePages& Pages() { return *pages_; }
 
-  // Shows a drawing in a browse window (the single one in single browse),
-  // opening one when there is none; null when nothing could hold it.
-  CJwDoc* LoadIntoBrowseWindow(const QString& path);
-  // The browse modes and their windows.
-  BrowseWindows& Browsing() { return *browsing_; }
-  // Where grid cell k stands in the MDI area now.
-  QRect CellGeometry(int k) const;
-  // In a grid, activating a window never maximises it (as the window area
-  // does after a maximised one): grid windows always take their cells.
-  void FollowBrowseModeInArea();
-  // A command of a browse window's context menu, on that window's document.
-  void RunBrowseContextCommand(CJwDoc& document, int id);
-  // PageUp (-1) or PageDown (+1) in a drawing window, or with Ctrl anywhere
-  // in the main window: a page of the grid, the next or previous drawing of
-  // the file list in single browse, the page command's own act in edit mode.
-  void OnPageKey(int step);
-  // The folder selected in the folder tree; empty when it is no folder (the desktop item).
-  std::string GetCurrentFolderPath() const;
+  // The browse windows, their grid and the browser's commands.
+  FrameBrowsing& Browser() { return *browser_; }
 
   // MainWindowCommands
   void SendCommand(int commandId) override;
@@ -92,7 +74,6 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   void contextMenuEvent(QContextMenuEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Bars, menus and status bar (FrameMenus.cpp).
@@ -113,22 +94,6 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   // The manual in its window, one for the frame.
   void ShowManual();
   CommandTarget* ActiveTarget() const;
-  // The browser's commands: refresh, extension filter, single expand and
-  // favourite folders (FrameBrowsing.cpp).
-  std::optional<CommandState> BrowserCommandState(int id) const;
-  bool RunBrowserCommand(int id);
-  void GoToFavouriteFolder(int slot);
-  void AddFavouriteFolder();
-  void OrganiseFavouriteFolders();
-  // BrowserHost
-  int BrowseMode() const override;
-  unsigned ExtensionFilter() const override;
-  void LoadIntoBrowseWindow(const std::string& path) override;
-  void OpenContainer(const std::string& path) override;
-  void OpenInEditMode(const std::string& path) override;
-  void ShowBrowsePage(int step) override;
-  // Puts every grid window at its cell again (after the MDI area was resized).
-  void LayOutBrowseGrid();
   // Lists the property set titles in menu each time it opens; choosing one applies it.
   void ListPropertySetsIn(QMenu* menu);
   // Lists the open windows after the marker each time menu opens, the
@@ -148,8 +113,7 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   CLayerToolBar* groupBar_ = nullptr;
   CLayerToolBar* layerBar_ = nullptr;
   CWorkspaceBar* workspaceBar_ = nullptr;
-  std::unique_ptr<MdiDocumentWindows> documentWindows_;
-  std::unique_ptr<BrowseWindows> browsing_;
+  std::unique_ptr<FrameBrowsing> browser_;
   FramePages* pages_ = nullptr;
   std::unique_ptr<FrameDocumentCommands> documentCommands_;
   QHash<int, QLabel*> panes_;

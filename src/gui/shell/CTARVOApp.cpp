@@ -111,9 +111,9 @@ CJwDoc* CTARVOApp::OpenDocumentOfType(const std::string& fileNewName, const std:
   options.maximised = state_.browseMode == kSingleBrowseMode;
   if (state_.browseMode >= 1) {
     options.gridCell = state_.browseWindowCounter;
-    options.cellGeometry = frame_->CellGeometry(options.gridCell);
+    options.cellGeometry = frame_->Browser().CellGeometry(options.gridCell);
   }
-  frame_->FollowBrowseModeInArea();
+  frame_->Browser().FollowBrowseModeInArea();
   ShowInWindow(std::move(document), options);
   return opened;
 }
@@ -123,8 +123,8 @@ void CTARVOApp::ShowInWindow(std::unique_ptr<CJwDoc> document, const DrawingWind
   auto* window = static_cast<CJwChildFrame*>(
       CreateDrawingWindow(frame_->MdiArea(), std::move(document), options, ViewPrinting::FactoryFor(printing_)));
   connect(&window->View(), &CJwView::BrowseCommandChosen, frame_.get(),
-          [this, shown](int id) { frame_->RunBrowseContextCommand(*shown, id); });
-  connect(&window->View(), &CJwView::PageKeyPressed, frame_.get(), &CMainFrame::OnPageKey);
+          [this, shown](int id) { frame_->Browser().RunBrowseContextCommand(*shown, id); });
+  connect(&window->View(), &CJwView::PageKeyPressed, &frame_->Browser(), &FrameBrowsing::OnPageKey);
   emit DrawingWindowShown(shown, window);
 }
 
@@ -192,7 +192,7 @@ QString CTARVOApp::FileOpenFolder() const {
 }
 
 CJwDoc* CTARVOApp::OpenDrawingFile(const std::string& path) {
-  CJwDoc* document = frame_->Browsing().OpenDrawingFile(path);
+  CJwDoc* document = frame_->Browser().Windows().OpenDrawingFile(path);
   if (document == nullptr || document->IsLoaded()) return document;
   // The browse window stays for the next drawing, saying why it shows none;
   // the caller is told in a box too.
@@ -200,7 +200,7 @@ CJwDoc* CTARVOApp::OpenDrawingFile(const std::string& path) {
   return nullptr;
 }
 
-void CTARVOApp::CloseBrowseWindows() { frame_->Browsing().CloseBrowseWindows(); }
+void CTARVOApp::CloseBrowseWindows() { frame_->Browser().Windows().CloseBrowseWindows(); }
 
 void CTARVOApp::CloseAllDocuments() { frame_->MdiArea().closeAllSubWindows(); }
 

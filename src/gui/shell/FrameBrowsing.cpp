@@ -1,7 +1,5 @@
-// The main frame's browser commands and what the file list asks of the frame:
-// refresh, the extension filter, single expand, favourite folders, the
-// browse modes and pages, the windows a chosen file is shown in, and the
-// browse windows' context menu.
+#include "gui/shell/FrameBrowsing.h"
+
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -17,6 +15,7 @@
 #include "gui/browser/FavouriteFolderDialogs.h"
 #include "gui/shell/CMainFrame.h"
 #include "gui/shell/CTARVOApp.h"
+#include "gui/shell/MdiDocumentWindows.h"
 #include "gui/views/CJwChildFrame.h"
 
 namespace tarvo {
@@ -44,16 +43,35 @@ class KeysStayWith {
 
 }  // namespace
 
-std::optional<CommandState> CMainFrame::BrowserCommandState(int id) const {
+FrameBrowsing::FrameBrowsing(CMainFrame& frame, CTARVOApp& app, QMdiArea& area)
+    : frame_(frame), app_(app), area_(area) {
+  area_.installEventFilter(this);
+}
+
+FrameBrowsing::~FrameBrowsing() { area_.removeEventFilter(this); }
+
+void FrameBrowsing::Attach(CWorkspaceBar& workspace) {
+  workspace_ = &workspace;
+  documentWindows_ = std::make_unique<MdiDocumentWindows>(app_, area_, workspace.Tree());
+  windows_ =
+      std::make_unique<BrowseWindows>(app_.State(), workspace.List().Browse(), *documentWindows_, app_.Messages());
+}
+
+bool FrameBrowsing::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &area_ && event->type() == QEvent::Resize) LayOutBrowseGrid();
+  return QObject::eventFilter(watched, event);
+}
+
+std::optional<CommandState> FrameBrowsing::CommandStateOf(int id) const {
   if (const auto bit = FilterBitOfCommand(id)) return CommandState{true, (app_.State().extensionFilter & *bit) != 0};
-  if (auto browsing = browsing_->UpdateCommand(id)) return browsing;
+  if (auto browsing = windows_->UpdateCommand(id)) return browsing;
   switch (id) {
     case kRefresh:
     case kAddFavouriteFolder:
     case kOrganiseFavouriteFolders:
       return CommandState{true, false};
     case kSingleExpand:
-      return CommandState{true, workspaceBar_->ProjectTree().SingleExpand()};
+      return CommandState{true, workspace_->ProjectTree().SingleExpand()};
     default:
       break;
   }
@@ -61,19 +79,19 @@ std::optional<CommandState> CMainFrame::BrowserCommandState(int id) const {
   return std::nullopt;
 }
 
-bool CMainFrame::RunBrowserCommand(int id) {
+bool FrameBrowsing::RunCommand(int id) {
   if (FilterBitOfCommand(id)) {
     app_.State().extensionFilter = ToggleExtensionFilter(app_.State().extensionFilter, id);
-    workspaceBar_->Tree().ReselectCurrent();
+    workspace_->Tree().ReselectCurrent();
     return true;
   }
-  if (browsing_->RunCommand(id)) return true;
+  if (windows_->RunCommand(id)) return true;
   switch (id) {
     case kRefresh:
-      workspaceBar_->Tree().Refresh();
+      workspace_->Tree().Refresh();
       return true;
     case kSingleExpand:
-      workspaceBar_->ProjectTree().SetSingleExpand(!workspaceBar_->ProjectTree().SingleExpand());
+      workspace_->ProjectTree().SetSingleExpand(!workspace_->ProjectTree().SingleExpand());
       return true;
     case kAddFavouriteFolder:
       AddFavouriteFolder();
@@ -89,97 +107,99 @@ bool CMainFrame::RunBrowserCommand(int id) {
   return true;
 }
 
-void CMainFrame::GoToFavouriteFolder(int slot) {
+void FrameBrowsing::GoToFavouriteFolder(int slot) {
   const bool shift = QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
-  FavouriteFolders(app_.Settings()).GoTo(slot, shift, app_.Messages(), workspaceBar_->Tree());
+  FavouriteFolders(app_.Settings()).GoTo(slot, shift, app_.Messages(), workspace_->Tree());
 }
 
-void CMainFrame::AddFavouriteFolder() {
+void FrameBrowsing::AddFavouriteFolder() {
   FavouriteFolders(app_.Settings()).Add(GetCurrentFolderPath(), app_.Messages(), [this](const std::string& path) {
-    AddFavouriteFolderDialog dialog(path, this);
+    AddFavouriteFolderDialog dialog(path, &frame_);
     return dialog.exec() == QDialog::Accepted ? std::optional<NewFavourite>(dialog.Result()) : std::nullopt;
   });
 }
 
-void CMainFrame::OrganiseFavouriteFolders() {
+void FrameBrowsing::OrganiseFavouriteFolders() {
   FavouriteFolders favourites(app_.Settings());
-  OrganiseFavouriteFoldersDialog dialog(favourites.Used(), this);
+  OrganiseFavouriteFoldersDialog dialog(favourites.Used(), &frame_);
   if (dialog.exec() == QDialog::Accepted) favourites.WriteAll(dialog.Rows());
 }
 
-std::string CMainFrame::GetCurrentFolderPath() const { return workspaceBar_->Tree().GetCurrentFolderPath(); }
+std::string FrameBrowsing::GetCurrentFolderPath() const { return workspace_->Tree().GetCurrentFolderPath(); }
 
 // --- what the file list asks of the frame ---
 
-int CMainFrame::BrowseMode() const { return app_.State().browseMode; }
+int FrameBrowsing::BrowseMode() const { return app_.State().browseMode; }
 
-unsigned CMainFrame::ExtensionFilter() const { return app_.State().extensionFilter; }
+unsigned FrameBrowsing::ExtensionFilter() const { return app_.State().extensionFilter; }
 
-void CMainFrame::LoadIntoBrowseWindow(const std::string& path) { LoadIntoBrowseWindow(QString::fromStdString(path)); }
-
-CJwDoc* CMainFrame::LoadIntoBrowseWindow(const QString& path) {
-  KeysStayWith keys(&workspaceBar_->ListView());
-  return browsing_->LoadIntoBrowseWindow(path.toStdString());
+void FrameBrowsing::LoadIntoBrowseWindow(const std::string& path) {
+  LoadIntoBrowseWindow(QString::fromStdString(path));
 }
 
-void CMainFrame::OpenContainer(const std::string& path) {
-  KeysStayWith keys(&workspaceBar_->ListView());
-  browsing_->OpenContainer(path);
+CJwDoc* FrameBrowsing::LoadIntoBrowseWindow(const QString& path) {
+  KeysStayWith keys(&workspace_->ListView());
+  return windows_->LoadIntoBrowseWindow(path.toStdString());
 }
 
-void CMainFrame::OpenInEditMode(const std::string& path) {
-  browsing_->OpenInEditMode(path);
-  UpdateCommandUI();
+void FrameBrowsing::OpenContainer(const std::string& path) {
+  KeysStayWith keys(&workspace_->ListView());
+  windows_->OpenContainer(path);
 }
 
-void CMainFrame::OnPageKey(int step) {
+void FrameBrowsing::OpenInEditMode(const std::string& path) {
+  windows_->OpenInEditMode(path);
+  frame_.UpdateCommandUI();
+}
+
+void FrameBrowsing::OnPageKey(int step) {
   if (app_.State().browseMode == kSingleBrowseMode) {
-    workspaceBar_->ListView().StepToDrawing(step);
+    workspace_->ListView().StepToDrawing(step);
   } else {
-    OnCommand(step < 0 ? kPreviousDocument : kNextDocument);
+    frame_.OnCommand(step < 0 ? kPreviousDocument : kNextDocument);
   }
 }
 
-void CMainFrame::ShowBrowsePage(int step) {
+void FrameBrowsing::ShowBrowsePage(int step) {
   // The list fills once before the browse windows exist (in single browse).
-  if (browsing_) browsing_->ShowBrowsePage(step);
+  if (windows_) windows_->ShowBrowsePage(step);
 }
 
 // --- the browse grid ---
 
-QRect CMainFrame::CellGeometry(int k) const {
-  const ScreenRect cell = CellRect(app_.State().browseMode, mdi_->width(), mdi_->height(), k);
+QRect FrameBrowsing::CellGeometry(int k) const {
+  const ScreenRect cell = CellRect(app_.State().browseMode, area_.width(), area_.height(), k);
   return QRect(cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top);
 }
 
-void CMainFrame::FollowBrowseModeInArea() {
-  mdi_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, app_.State().browseMode >= 1);
+void FrameBrowsing::FollowBrowseModeInArea() {
+  area_.setOption(QMdiArea::DontMaximizeSubWindowOnActivation, app_.State().browseMode >= 1);
 }
 
-void CMainFrame::LayOutBrowseGrid() {
+void FrameBrowsing::LayOutBrowseGrid() {
   if (app_.State().browseMode < 1) return;
-  for (QMdiSubWindow* window : mdi_->subWindowList()) {
+  for (QMdiSubWindow* window : area_.subWindowList()) {
     const auto* frame = qobject_cast<const CJwChildFrame*>(window);
     if (frame != nullptr && frame->Options().gridCell >= 0)
       window->setGeometry(CellGeometry(frame->Options().gridCell));
   }
 }
 
-void CMainFrame::RunBrowseContextCommand(CJwDoc& document, int id) {
+void FrameBrowsing::RunBrowseContextCommand(CJwDoc& document, int id) {
   switch (id) {
     case kOpenInEditMode:
-      browsing_->OpenInEditMode(document);
+      windows_->OpenInEditMode(document);
       break;
     case kOpenWithAssociated:
-      browsing_->OpenWithAssociatedProgram(document, app_.Shell());
+      windows_->OpenWithAssociatedProgram(document, app_.Shell());
       break;
     case kOpenPageInEditMode:
-      browsing_->OpenAllInEditMode();
+      windows_->OpenAllInEditMode();
       break;
     default:
       break;
   }
-  UpdateCommandUI();
+  frame_.UpdateCommandUI();
 }
 
 }  // namespace tarvo

@@ -31,8 +31,9 @@ constexpr int kDefaultWorkspaceBarWidth = 260;
 
 void CMainFrame::CreateBars() {
   pages_ = new FramePages(*this, app_, *actions_);
-  workspaceBar_ = new CWorkspaceBar({&app_.Folders(), this, &app_.Messages(), &app_.Settings(), &app_.Codec()},
-                                    pages_->List(), *actions_, this);
+  workspaceBar_ =
+      new CWorkspaceBar({&app_.Folders(), browser_.get(), &app_.Messages(), &app_.Settings(), &app_.Codec()},
+                        pages_->List(), *actions_, this);
   workspaceBar_->SetPageSetsAppender([this](QMenu& menu, bool shiftHeld) {
     RunWithinMemory(app_.Messages(), [&] { pages_->AppendFavouritePageSets(menu, shiftHeld); });
   });
@@ -129,7 +130,7 @@ void CMainFrame::CreateMenus() {
   for (int page : {kPreviousDocument, kNextDocument}) actions_->Action(page)->setShortcutContext(Qt::WidgetShortcut);
   for (const std::pair<Qt::Key, int>& page : {std::pair{Qt::Key_PageUp, -1}, std::pair{Qt::Key_PageDown, +1}}) {
     auto* shortcut = new QShortcut(QKeySequence(Qt::ControlModifier | page.first), this);
-    connect(shortcut, &QShortcut::activated, this, [this, step = page.second] { OnPageKey(step); });
+    connect(shortcut, &QShortcut::activated, this, [this, step = page.second] { browser_->OnPageKey(step); });
   }
   for (int filter = kExtensionFilterFirst; filter <= kExtensionFilterLast; ++filter) {
     actions_->Action(filter)->setCheckable(true);

@@ -89,7 +89,7 @@ std::optional<CommandState> CMainFrame::FrameCommandState(int id) const {
       break;
   }
   if (IsRecentFile(id)) return CommandState{true, false};
-  if (auto browser = BrowserCommandState(id)) return browser;
+  if (auto browser = browser_->CommandStateOf(id)) return browser;
   if (auto document = documentCommands_->CommandStateOf(id)) return document;
   if (auto pages = pages_->CommandStateOf(id)) return pages;
   if (IsLayerCommand(id)) return LayerCommandState(ActiveDocument(), id);
@@ -110,7 +110,7 @@ void CMainFrame::UpdateCommandUI() {
   UpdatePanes();
   UpdateFrameTitle();
   SayWhyNothingIsShown();
-  FollowBrowseModeInArea();
+  browser_->FollowBrowseModeInArea();
 }
 
 // Once for each file the current window could not show: its name and why.
@@ -231,7 +231,7 @@ void CMainFrame::RunCommand(int id) {
     default:
       if (IsRecentFile(id)) {
         app_.OpenRecentFile(id - kRecentFileFirst);
-      } else if (RunBrowserCommand(id)) {
+      } else if (browser_->RunCommand(id)) {
       } else if (IsLayerCommand(id)) {
         if (CJwDoc* document = ActiveDocument()) {
           RunLayerCommand(*document, id, LastPressOfBarFor(id, *groupBar_, *layerBar_));
