@@ -35,7 +35,7 @@ class MainFrameTest : public ::testing::Test {
   }
   QStringList PaneTexts() {
     QStringList texts;
-    for (int id : {59143, 59144}) texts << h.Frame().Pane(id)->text();
+    for (int id : {59143, 59144}) texts << h.Frame().Status().Pane(id)->text();
     return texts;
   }
 
@@ -107,21 +107,22 @@ TEST_F(MainFrameTest, StatusPanesStartWithTheirTextsAndFollowTheActiveDocument) 
   GuiHarness withoutWindows(other.path());
   ASSERT_TRUE(withoutWindows.Start({"--automation"}).run);
   for (int id : {59143, 59144}) {
-    EXPECT_EQ(withoutWindows.Frame().Pane(id)->text(), "") << "nothing is loaded without a document";
-    EXPECT_FALSE(withoutWindows.Frame().Pane(id)->isEnabled()) << id;
+    EXPECT_EQ(withoutWindows.Frame().Status().Pane(id)->text(), "") << "nothing is loaded without a document";
+    EXPECT_FALSE(withoutWindows.Frame().Status().Pane(id)->isEnabled()) << id;
   }
-  const QFontMetrics metrics = withoutWindows.Frame().Pane(59143)->fontMetrics();
-  EXPECT_GE(withoutWindows.Frame().Pane(59143)->minimumWidth(), metrics.horizontalAdvance("10m ,　S = 1/10000"))
+  const QFontMetrics metrics = withoutWindows.Frame().Status().Pane(59143)->fontMetrics();
+  EXPECT_GE(withoutWindows.Frame().Status().Pane(59143)->minimumWidth(),
+            metrics.horizontalAdvance("10m ,　S = 1/10000"))
       << "the resource text still sets the width";
-  EXPECT_GT(withoutWindows.Frame().Pane(59142)->minimumWidth(), 0);
+  EXPECT_GT(withoutWindows.Frame().Status().Pane(59142)->minimumWidth(), 0);
 
   EXPECT_EQ(PaneTexts(), (QStringList{"", ""})) << "the empty browse window has nothing loaded";
-  EXPECT_FALSE(h.Frame().Pane(59143)->isEnabled());
+  EXPECT_FALSE(h.Frame().Status().Pane(59143)->isEnabled());
   h.app->OpenOrdinaryDocument(h.WriteDrawing("plan.jwc"));
   ProcessEvents();
   h.Frame().UpdateCommandUI();
   EXPECT_EQ(PaneTexts(), (QStringList{"A3 , S = 1/100  ", "出力倍率 70.00 %"}));
-  EXPECT_TRUE(h.Frame().Pane(59143)->isEnabled());
+  EXPECT_TRUE(h.Frame().Status().Pane(59143)->isEnabled());
 }
 
 TEST_F(MainFrameTest, StatusPanesGoBlankWhenTheLastDrawingCloses) {
@@ -134,8 +135,8 @@ TEST_F(MainFrameTest, StatusPanesGoBlankWhenTheLastDrawingCloses) {
   ASSERT_TRUE(h.Frame().MdiArea().subWindowList().isEmpty());
   h.Frame().UpdateCommandUI();
   EXPECT_EQ(PaneTexts(), (QStringList{"", ""}));
-  EXPECT_FALSE(h.Frame().Pane(59143)->isEnabled());
-  EXPECT_FALSE(h.Frame().Pane(59144)->isEnabled());
+  EXPECT_FALSE(h.Frame().Status().Pane(59143)->isEnabled());
+  EXPECT_FALSE(h.Frame().Status().Pane(59144)->isEnabled());
 }
 
 // Another program's window takes the focus: the frame still follows its
@@ -200,7 +201,7 @@ TEST_F(MainFrameTest, TheLockKeyPanesShowWhichKeysAreLocked) {
   const auto texts = [this] {
     h.Frame().UpdateCommandUI();
     QStringList shown;
-    for (int id : {59142, 59137, 59138, 59139}) shown << h.Frame().Pane(id)->text();
+    for (int id : {59142, 59137, 59138, 59139}) shown << h.Frame().Status().Pane(id)->text();
     return shown;
   };
   EXPECT_EQ(texts(), (QStringList{"", "", "", ""})) << "unknown";
@@ -209,7 +210,7 @@ TEST_F(MainFrameTest, TheLockKeyPanesShowWhichKeysAreLocked) {
   h.keyboardLocks.state = LockKeys{true, false, false, true};
   EXPECT_EQ(texts(), (QStringList{"ｶﾅ", "", "", "SCRL"}));
   for (int id : {59142, 59137, 59138, 59139}) {
-    EXPECT_GT(h.Frame().Pane(id)->minimumWidth(), 0) << id;
+    EXPECT_GT(h.Frame().Status().Pane(id)->minimumWidth(), 0) << id;
   }
 }
 

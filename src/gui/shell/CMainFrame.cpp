@@ -54,7 +54,7 @@ CMainFrame::CMainFrame(CTARVOApp& app, bool restoreWindowState)
   addAction(actions_->Action(commands::kFilePrint));
   CreateBars();
   browser_->Attach(*workspaceBar_);
-  CreateStatusBar();
+  status_ = std::make_unique<FrameStatusBar>(*statusBar(), app_.Locks());
   CreateMenus();
   app_.LayerBars().SetHomeBars(*groupBar_, *layerBar_);
   connect(mdi_, &QMdiArea::subWindowActivated, this, &CMainFrame::OnWindowActivated);

@@ -14,6 +14,7 @@
 #include "core/platform/FrameServices.h"
 #include "gui/shell/FrameBrowsing.h"
 #include "gui/shell/FrameDocumentCommands.h"
+#include "gui/shell/FrameStatusBar.h"
 #include "gui/shell/FrameWindowState.h"
 #include "gui/widgets/CLayerToolBar.h"
 #include "gui/widgets/CommandActions.h"
@@ -49,7 +50,7 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   CommandActions& Actions() { return *actions_; }
   CLayerToolBar& LayerGroupBar() { return *groupBar_; }
   CLayerToolBar& LayerBar() { return *layerBar_; }
-  QLabel* Pane(int id) const { return panes_.value(id); }
+  FrameStatusBar& Status() { return *status_; }
   // The drop-down of button 32771, filled anew from the stored set titles.
   QMenu* DrawPropertyDropDown();
   QMenu* BrowseModeDropDown() const { return browseModeMenu_; }
@@ -80,15 +81,12 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   void CreateBars();
   // Docks the bars at the top in this order, rows filled as the width allows.
   void DockToolBars(const QList<QToolBar*>& bars);
-  void CreateStatusBar();
   void CreateMenus();
   void ShowMenuBarFor(bool documentActive);
   // Commands (MainFrameCommands.cpp).
   std::optional<CommandState> FrameCommandState(int id) const;
   // The work of an enabled command, by its id.
   void RunCommand(int id);
-  void UpdatePanes();
-  void SayWhyNothingIsShown();
   void ToggleBar(QWidget* bar);
   void OpenHomePage();
   // The manual in its window, one for the frame.
@@ -116,7 +114,7 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   std::unique_ptr<FrameBrowsing> browser_;
   FramePages* pages_ = nullptr;
   std::unique_ptr<FrameDocumentCommands> documentCommands_;
-  QHash<int, QLabel*> panes_;
+  std::unique_ptr<FrameStatusBar> status_;
   QList<QAction*> recentActions_;
   QList<QMenu*> frameMenus_, documentMenus_;
   QMenu* drawPropertyMenu_ = nullptr;
@@ -126,8 +124,6 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   QTimer idleTimer_;
   // Runs UpdateFrameTitle once the window area has settled a title or state change.
   QTimer titleTimer_;
-  // The status bar's last word on a file the current window could not show.
-  QString readFailureSaid_;
   QHash<ProjectTreeItem, QTreeWidgetItem*> projectItems_;
   ProjectTreeItem lastProjectItem_ = 0;
 };

@@ -69,27 +69,6 @@ void CMainFrame::DockToolBars(const QList<QToolBar*>& bars) {
   }
 }
 
-void CMainFrame::CreateStatusBar() {
-  QStatusBar* bar = statusBar();
-  bar->setObjectName(QString::number(kViewStatusBar));
-  const std::pair<int, const char*> panes[] = {
-      {kScalePane, shelltexts::kScalePaneText}, {kOutputZoomPane, shelltexts::kOutputZoomPaneText},
-      {kKanaPane, shelltexts::kKanaPaneText},   {kCapsLockPane, shelltexts::kCapsPaneText},
-      {kNumLockPane, shelltexts::kNumPaneText}, {kScrollLockPane, shelltexts::kScrollPaneText}};
-  for (const auto& [id, text] : panes) {
-    auto* pane = new QLabel(bar);
-    const QString initial = QString::fromUtf8(text);
-    pane->setObjectName(QString::number(id));
-    pane->setFrameShape(QFrame::Panel);
-    pane->setFrameShadow(QFrame::Sunken);
-    // The resource text sets the width; the lock panes stay blank while their key is off.
-    pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(initial) + 12);
-    if (id == 59143 || id == 59144) pane->setText(initial);
-    bar->addPermanentWidget(pane);
-    panes_.insert(id, pane);
-  }
-}
-
 void CMainFrame::CreateMenus() {
   for (int i = 0; i < commands::kRecentFileCount; ++i) recentActions_.push_back(actions_->Action(kRecentFileFirst + i));
   auto* none = new QAction(QString::fromUtf8(shelltexts::kRecentFilesEmpty), this);

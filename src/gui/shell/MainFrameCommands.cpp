@@ -6,12 +6,9 @@
 #include <QUrl>
 
 #include "core/document/LayerCommandRouting.h"
-#include "core/document/StatusPanes.h"
 #include "core/model/CommandIds.h"
 #include "core/shell/HomePageAddress.h"
-#include "core/shell/LockKeyPanes.h"
 #include "core/shell/ShellTexts.h"
-#include "core/views/CaptionBanner.h"
 #include "gui/browser/CWorkspaceBar.h"
 #include "gui/shell/CMainFrame.h"
 #include "gui/shell/CTARVOApp.h"
@@ -28,21 +25,6 @@ using namespace commands;
 namespace {
 
 bool IsRecentFile(int id) { return id >= kRecentFileFirst && id < kRecentFileFirst + kRecentFileCount; }
-
-void ApplyPane(QLabel* pane, const PaneUpdate& update) {
-  switch (update.action) {
-    case PaneUpdate::Action::LeaveUnchanged:
-      return;
-    case PaneUpdate::Action::Disable:
-      pane->setEnabled(false);
-      pane->clear();
-      return;
-    case PaneUpdate::Action::Set:
-      pane->setEnabled(true);
-      pane->setText(QString::fromStdString(update.text));
-      return;
-  }
-}
 
 }  // namespace
 
@@ -107,40 +89,9 @@ void CMainFrame::UpdateCommandUI() {
   };
   for (int id : actions_->Ids()) ApplyCommandState(*actions_->Action(id), stateOf(id));
   for (CLayerToolBar* bar : {groupBar_, layerBar_}) bar->ShowCommandStates(stateOf);
-  UpdatePanes();
+  status_->Update(ActiveDocument());
   UpdateFrameTitle();
-  SayWhyNothingIsShown();
   browser_->FollowBrowseModeInArea();
-}
-
-// Once for each file the current window could not show: its name and why.
-// A prompt shown since (a menu item's, say) is left as it is.
-void CMainFrame::SayWhyNothingIsShown() {
-  CJwDoc* document = ActiveDocument();
-  const QString said = document != nullptr ? QString::fromStdString(ReadFailureLine(*document)) : QString();
-  if (said == readFailureSaid_) return;
-  if (!said.isEmpty()) {
-    statusBar()->showMessage(said);
-  } else if (statusBar()->currentMessage() == readFailureSaid_) {
-    statusBar()->clearMessage();
-  }
-  readFailureSaid_ = said;
-}
-
-void CMainFrame::UpdatePanes() {
-  // Without a document nothing is loaded: the panes go blank, as they do for
-  // an empty window, instead of keeping the last drawing's texts.
-  const CJwDoc* document = ActiveDocument();
-  ApplyPane(panes_.value(kScalePane), document != nullptr ? ScalePaneOf(*document) : PaneUpdate{});
-  ApplyPane(panes_.value(kOutputZoomPane), document != nullptr ? OutputZoomPaneOf(*document) : PaneUpdate{});
-  const std::array<std::string, 4> locks =
-      LockKeyPaneTexts(app_.Locks() != nullptr ? app_.Locks()->Read() : std::nullopt);
-  const int lockPanes[] = {kKanaPane, kCapsLockPane, kNumLockPane, kScrollLockPane};
-  for (std::size_t i = 0; i < locks.size(); ++i) {
-    QLabel* pane = panes_.value(lockPanes[i]);
-    const QString text = QString::fromStdString(locks[i]);
-    if (pane->text() != text) pane->setText(text);
-  }
 }
 
 void CMainFrame::ToggleBar(QWidget* bar) { bar->setVisible(!bar->isVisibleTo(this)); }
