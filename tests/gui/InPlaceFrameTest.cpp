@@ -165,7 +165,7 @@ TEST_F(InPlaceFrameTest, AnEmbeddedStartShowsTheInPlaceFrameWithItsOwnBarsAndNoO
   EXPECT_TRUE(frame->isWindow());
   EXPECT_FALSE(e.app->MainFrame()->isVisible());
   EXPECT_TRUE(e.app->MainFrame()->MdiArea().subWindowList().isEmpty());
-  EXPECT_TRUE(e.app->MainFrame()->ProjectTreeItems().isEmpty());
+  EXPECT_TRUE(e.app->MainFrame()->Projects().Items().isEmpty());
   EXPECT_NE(frame->geometry(), QRect(40, 50, 600, 500)) << "no saved placement is applied";
 
   EXPECT_EQ(ButtonIds(frame->StandardBar()).join(' '), "57635 57634 57637 - 57664 57669");

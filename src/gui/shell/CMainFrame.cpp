@@ -54,6 +54,7 @@ CMainFrame::CMainFrame(CTARVOApp& app, bool restoreWindowState)
   addAction(actions_->Action(commands::kFilePrint));
   CreateBars();
   browser_->Attach(*workspaceBar_);
+  projects_ = std::make_unique<FrameProjectTree>(workspaceBar_->ProjectTree(), app_.Embedding());
   status_ = std::make_unique<FrameStatusBar>(*statusBar(), app_.Locks());
   CreateMenus();
   app_.LayerBars().SetHomeBars(*groupBar_, *layerBar_);
@@ -119,26 +120,13 @@ void CMainFrame::UpdateFrameTitle() {
 
 void CMainFrame::SendCommand(int commandId) { OnCommand(commandId); }
 
-ProjectTreeItem CMainFrame::AddDrawingToProjectTree(const std::string& path, std::span<const std::uint8_t> groupNames,
-                                                    std::span<const std::uint8_t> layerNames) {
-  if (IsRunningEmbedded()) return 0;
-  projectItems_.insert(++lastProjectItem_, workspaceBar_->ProjectTree().AddDrawing(path, groupNames, layerNames));
-  return lastProjectItem_;
-}
-
-void CMainFrame::RemoveDrawingFromProjectTree(ProjectTreeItem item) {
-  if (IsRunningEmbedded()) return;
-  if (QTreeWidgetItem* branch = projectItems_.take(item)) workspaceBar_->ProjectTree().RemoveDrawing(branch);
-}
-
-bool CMainFrame::IsRunningEmbedded() const { return app_.State().runEmbedded; }
-
 // --- events ---
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
   // A frame that no one ever saw (an automation start whose window stayed
   // hidden) keeps the placement the user left last time.
-  if (!IsRunningEmbedded() && (windowState_.EverShown() || !app_.State().runAutomated)) windowState_.Save();
+  if (!app_.Embedding().IsRunningEmbedded() && (windowState_.EverShown() || !app_.State().runAutomated))
+    windowState_.Save();
   app_.Settings().Flush();
   QMainWindow::closeEvent(event);
 }

@@ -14,6 +14,7 @@
 #include "core/platform/FrameServices.h"
 #include "gui/shell/FrameBrowsing.h"
 #include "gui/shell/FrameDocumentCommands.h"
+#include "gui/shell/FrameProjectTree.h"
 #include "gui/shell/FrameStatusBar.h"
 #include "gui/shell/FrameWindowState.h"
 #include "gui/widgets/CLayerToolBar.h"
@@ -30,7 +31,7 @@ class CommandTarget;
 class FramePages;
 class CWorkspaceBar;
 
-class CMainFrame : public QMainWindow, public MainWindowCommands, public ProjectTree {
+class CMainFrame : public QMainWindow, public MainWindowCommands {
   Q_OBJECT
  public:
   CMainFrame(CTARVOApp& app, bool restoreWindowState);
@@ -56,7 +57,8 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   QMenu* BrowseModeDropDown() const { return browseModeMenu_; }
   QMenu* ToolBarMenu() const { return toolBarMenu_; }
   CWorkspaceBar& Workspace() { return *workspaceBar_; }
-  const QHash<ProjectTreeItem, QTreeWidgetItem*>& ProjectTreeItems() const { return projectItems_; }
+  // The project tree as the documents keep it.
+  FrameProjectTree& Projects() { return *projects_; }
   // The page list of the active drawing document and the page commands.
   FramePages& Pages() { return *pages_; }
 
@@ -65,10 +67,6 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
 
   // MainWindowCommands
   void SendCommand(int commandId) override;
-  // ProjectTree
-  ProjectTreeItem AddDrawingToProjectTree(const std::string& path, std::span<const std::uint8_t> groupNames,
-                                          std::span<const std::uint8_t> layerNames) override;
-  void RemoveDrawingFromProjectTree(ProjectTreeItem item) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -100,7 +98,6 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   void OnWindowActivated(QMdiSubWindow* window);
   // The caption names the active window's document (FrameTitle).
   void UpdateFrameTitle();
-  bool IsRunningEmbedded() const;
 
   CTARVOApp& app_;
   FrameWindowState windowState_;
@@ -124,8 +121,7 @@ class CMainFrame : public QMainWindow, public MainWindowCommands, public Project
   QTimer idleTimer_;
   // Runs UpdateFrameTitle once the window area has settled a title or state change.
   QTimer titleTimer_;
-  QHash<ProjectTreeItem, QTreeWidgetItem*> projectItems_;
-  ProjectTreeItem lastProjectItem_ = 0;
+  std::unique_ptr<FrameProjectTree> projects_;
 };
 
 }  // namespace tarvo

@@ -89,9 +89,16 @@ void CTARVOApp::ReportQuietFailure(const CJwDoc& document, const std::string& pa
 // --- documents ---
 
 std::unique_ptr<CJwDoc> CTARVOApp::NewDocument() {
-  const DocumentEnvironment environment{frame_.get(),    frame_.get(),         &layerBars_,
-                                        &embedding_,     services_.prompts,    services_.compoundFiles,
-                                        services_.codec, services_.fileAccess, {&extensions_, &pagesExtension_}};
+  DocumentEnvironment environment;
+  environment.commands = frame_.get();
+  environment.projectTree = frame_ ? &frame_->Projects() : nullptr;
+  environment.layerBars = &layerBars_;
+  environment.embedding = &embedding_;
+  environment.prompts = services_.prompts;
+  environment.compoundFiles = services_.compoundFiles;
+  environment.codec = services_.codec;
+  environment.files = services_.fileAccess;
+  environment.extensions = {&extensions_, &pagesExtension_};
   const bool shift = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
   return std::make_unique<CJwDoc>(environment, state_.creatingBrowseWindow, shift);
 }

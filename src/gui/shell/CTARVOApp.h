@@ -83,6 +83,7 @@ class CTARVOApp : public QObject {
   CJwInPlaceFrame* InPlaceFrame() const;
   RecentFileList& RecentFiles() { return recentFiles_; }
   ApplicationPrinting& Printing() { return printing_; }
+  const EmbeddingState& Embedding() const { return embedding_; }
   // The layer bars the layer commands show their states on.
   CurrentLayerBars& LayerBars() { return layerBars_; }
   SplashWindow* Splash() const { return splash_.Window(); }
