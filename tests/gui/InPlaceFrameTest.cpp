@@ -189,8 +189,8 @@ TEST_F(InPlaceFrameTest, AnEmbeddedStartShowsTheInPlaceFrameWithItsOwnBarsAndNoO
   ASSERT_TRUE(frame->close());
   ProcessEvents();
   EXPECT_EQ(e.Frame(), nullptr) << "the frame goes when it closes";
-  EXPECT_EQ(e.app->LayerBars().GroupBar(), &e.app->MainFrame()->LayerGroupBar()) << "the bars are handed back";
-  EXPECT_EQ(e.app->LayerBars().LayerBar(), &e.app->MainFrame()->LayerBar());
+  EXPECT_EQ(e.app->LayerBars().GroupBar(), &e.app->MainFrame()->Bars().GroupBar()) << "the bars are handed back";
+  EXPECT_EQ(e.app->LayerBars().LayerBar(), &e.app->MainFrame()->Bars().LayerBar());
   e.app.reset();
   EXPECT_EQ(e.settings.ReadString("Settings", "WindowPos"), "0:1:-1:-1:-1:-1:40:50:640:550") << "nothing written";
 }
@@ -249,7 +249,7 @@ TEST_F(InPlaceFrameTest, ALayerPressActsOnTheDocumentShowsOnTheFramesBarsAndMark
   CJwInPlaceFrame& frame = *e.Frame();
   CJwDoc& document = frame.Document();
   document.Shell().SetModified(false);
-  CLayerToolBar& mainGroups = e.app->MainFrame()->LayerGroupBar();
+  CLayerToolBar& mainGroups = e.app->MainFrame()->Bars().GroupBar();
   const int mainImage = mainGroups.ImageOfButton(2 + 5);
 
   Press(frame.LayerGroupBar(), 2 + 5, Qt::RightButton);

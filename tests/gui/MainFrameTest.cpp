@@ -164,8 +164,8 @@ TEST_F(MainFrameTest, TheFrameFollowsItsDrawingWindowWhileAnotherWindowIsActive)
   QTest::qWait(300);  // the frame's idle update runs meanwhile
   EXPECT_EQ(h.Frame().windowTitle(), title);
   EXPECT_EQ(PaneTexts(), (QStringList{"A3 , S = 1/100  ", "出力倍率 70.00 %"}));
-  EXPECT_TRUE(h.Frame().LayerGroupBar().ButtonAction(2)->isEnabled());
-  EXPECT_TRUE(h.Frame().LayerBar().ButtonAction(2)->isEnabled());
+  EXPECT_TRUE(h.Frame().Bars().GroupBar().ButtonAction(2)->isEnabled());
+  EXPECT_TRUE(h.Frame().Bars().LayerBar().ButtonAction(2)->isEnabled());
   EXPECT_TRUE(h.Frame().Actions().Action(32771)->isEnabled()) << "the draw property button";
   EXPECT_EQ(h.Frame().ActiveDocument()->Shell().PathName(), QDir(folder.path()).filePath("plan.jwc").toStdString());
 }
@@ -219,16 +219,17 @@ TEST_F(MainFrameTest, BarMenuOnlyOutsideTheWindowAreaAndTheLayerBars) {
     const QPoint point = over->mapTo(&h.Frame(), over->rect().center());
     QContextMenuEvent event(QContextMenuEvent::Mouse, point, h.Frame().mapToGlobal(point));
     QApplication::sendEvent(&h.Frame(), &event);
-    const bool shown = h.Frame().ToolBarMenu()->isVisible();
-    h.Frame().ToolBarMenu()->hide();
+    const bool shown = h.Frame().Menus().ToolBarMenu()->isVisible();
+    h.Frame().Menus().ToolBarMenu()->hide();
     return shown;
   };
   EXPECT_TRUE(menuShownAt(h.Frame().findChild<QToolBar*>("59392")));
   EXPECT_FALSE(menuShownAt(&h.Frame().MdiArea()));
-  EXPECT_FALSE(menuShownAt(&h.Frame().LayerGroupBar()));
-  EXPECT_FALSE(menuShownAt(&h.Frame().LayerBar()));
+  EXPECT_FALSE(menuShownAt(&h.Frame().Bars().GroupBar()));
+  EXPECT_FALSE(menuShownAt(&h.Frame().Bars().LayerBar()));
   QStringList items;
-  for (QAction* action : h.Frame().ToolBarMenu()->actions()) items << (action->isSeparator() ? "-" : action->text());
+  for (QAction* action : h.Frame().Menus().ToolBarMenu()->actions())
+    items << (action->isSeparator() ? "-" : action->text());
   EXPECT_EQ(items.join(' '), "標準 ﾏﾙﾁｳｨﾝﾄﾞｳ ｽﾃｰﾀｽ - ﾚｲﾔｰ ﾚｲﾔｰｸﾞﾙｰﾌﾟ - ﾜｰｸｽﾍﾟｰｽ");
 }
 
@@ -242,19 +243,19 @@ TEST_F(MainFrameTest, BarTogglesHideAndShowWithCheckMarks) {
     EXPECT_TRUE(toggle->isChecked()) << id;
   }
   h.Frame().OnCommand(32798);
-  EXPECT_FALSE(h.Frame().LayerBar().isVisible());
+  EXPECT_FALSE(h.Frame().Bars().LayerBar().isVisible());
 }
 
 TEST_F(MainFrameTest, DrawPropertyDropDownListsTheStoredTitles) {
-  EXPECT_TRUE(h.Frame().DrawPropertyDropDown()->actions().isEmpty());
+  EXPECT_TRUE(h.Frame().Menus().DrawPropertyDropDown()->actions().isEmpty());
   h.settings.WriteString("DlgLinClrData3", "Title", "青焼き");
   h.settings.WriteString("DlgLinClrData0", "Title", "標準");
-  const QList<QAction*> items = h.Frame().DrawPropertyDropDown()->actions();
+  const QList<QAction*> items = h.Frame().Menus().DrawPropertyDropDown()->actions();
   ASSERT_EQ(items.size(), 2);
   EXPECT_EQ(items[0]->text(), "標準");
   EXPECT_EQ(items[1]->data().toInt(), 32803);
-  EXPECT_EQ(h.Frame().BrowseModeDropDown()->actions().size(), 7);
-  EXPECT_EQ(h.Frame().BrowseModeDropDown()->actions().front()->data().toInt(), 33202);
+  EXPECT_EQ(h.Frame().Menus().BrowseModeDropDown()->actions().size(), 7);
+  EXPECT_EQ(h.Frame().Menus().BrowseModeDropDown()->actions().front()->data().toInt(), 33202);
 }
 
 // A user sets up pens before opening anything: the dialog and the set menu

@@ -110,8 +110,8 @@ TEST_F(StartupTest, NothingThatOpensOrAFolderStartsTheUsualWindowAndAFolderIsCho
   ASSERT_TRUE(h.Start({plans}).run);
   EXPECT_TRUE(h.prompts.shown.empty()) << h.prompts.shown.front();
   EXPECT_EQ(h.Frame().Browser().GetCurrentFolderPath(), plans.toStdString());
-  ASSERT_EQ(h.Frame().Workspace().List().Rows().size(), 1u);
-  EXPECT_EQ(h.Frame().Workspace().List().Rows()[0].name, "p1.jwc");
+  ASSERT_EQ(h.Frame().Bars().Workspace().List().Rows().size(), 1u);
+  EXPECT_EQ(h.Frame().Bars().Workspace().List().Rows()[0].name, "p1.jwc");
   EXPECT_EQ(h.Frame().MdiArea().subWindowList().size(), 1) << "the single browse window";
 }
 

@@ -63,7 +63,7 @@ bool ApplicationStartup::IsFolder(const std::string& path) const {
 }
 
 void ApplicationStartup::SelectFolder(const std::string& path) {
-  app_.MainFrame()->Workspace().Tree().SelectPath(
+  app_.MainFrame()->Bars().Workspace().Tree().SelectPath(
       QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString());
 }
 

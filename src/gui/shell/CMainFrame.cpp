@@ -15,8 +15,10 @@
 #include "core/shell/ShellTexts.h"
 #include "gui/browser/CProjectTree.h"
 #include "gui/browser/CWorkspaceBar.h"
+#include "gui/pages/PageListBox.h"
 #include "gui/shell/CTARVOApp.h"
 #include "gui/shell/FramePages.h"
+#include "gui/shell/OutOfMemoryGuard.h"
 #include "gui/views/DrawingWindowFactory.h"
 #include "gui/widgets/ApplicationIcon.h"
 
@@ -52,12 +54,22 @@ CMainFrame::CMainFrame(CTARVOApp& app, bool restoreWindowState)
   connect(actions_, &CommandActions::Triggered, this, &CMainFrame::OnCommand);
   // Ctrl+P prints through the print dialog without a menu item of its own.
   addAction(actions_->Action(commands::kFilePrint));
-  CreateBars();
-  browser_->Attach(*workspaceBar_);
-  projects_ = std::make_unique<FrameProjectTree>(workspaceBar_->ProjectTree(), app_.Embedding());
+  pages_ = new FramePages(*this, app_, *actions_);
+  bars_ = new FrameControlBars(*this, *actions_,
+                               {&app_.Folders(), browser_.get(), &app_.Messages(), &app_.Settings(), &app_.Codec()},
+                               pages_->List());
+  bars_->Workspace().SetPageSetsAppender([this](QMenu& menu, bool shiftHeld) {
+    RunWithinMemory(app_.Messages(), [&] { pages_->AppendFavouritePageSets(menu, shiftHeld); });
+  });
+  connect(bars_, &FrameControlBars::CommandChosen, this, &CMainFrame::OnCommand);
+  browser_->Attach(bars_->Workspace());
+  projects_ = std::make_unique<FrameProjectTree>(bars_->Workspace().ProjectTree(), app_.Embedding());
   status_ = std::make_unique<FrameStatusBar>(*statusBar(), app_.Locks());
-  CreateMenus();
-  app_.LayerBars().SetHomeBars(*groupBar_, *layerBar_);
+  menus_ = new FrameMenus(*this, *mdi_, *actions_, *bars_,
+                          {app_.RecentFiles(), app_.Settings(), app_.Codec(), app_.IsUserInstallation()});
+  connect(menus_, &FrameMenus::MenuOpening, this, &CMainFrame::UpdateCommandUI);
+  connect(menus_, &FrameMenus::CommandChosen, this, &CMainFrame::OnCommand);
+  app_.LayerBars().SetHomeBars(bars_->GroupBar(), bars_->LayerBar());
   connect(mdi_, &QMdiArea::subWindowActivated, this, &CMainFrame::OnWindowActivated);
   if (restoreWindowState) windowState_.Restore();
 
@@ -91,7 +103,7 @@ void CMainFrame::OnWindowActivated(QMdiSubWindow* window) {
   // The window area deactivates its window while another program has the
   // focus; the window stays the current one, and the frame keeps following it.
   if (window == nullptr && mdi_->currentSubWindow() != nullptr) return;
-  ShowMenuBarFor(window != nullptr);
+  menus_->ShowMenuBarFor(window != nullptr);
   if (window != nullptr) {
     connect(window, &QWidget::windowTitleChanged, &titleTimer_, qOverload<>(&QTimer::start), Qt::UniqueConnection);
     connect(window, &QMdiSubWindow::windowStateChanged, &titleTimer_, qOverload<>(&QTimer::start),
@@ -135,11 +147,11 @@ void CMainFrame::contextMenuEvent(QContextMenuEvent* event) {
   // The client area lies below the menu bar.
   const int top = menuBar()->isVisible() ? menuBar()->height() : 0;
   const FrameContextAreas areas{RectOf(QRect(0, top, width(), height() - top)), FrameRectOf(mdi_),
-                                FrameRectOf(groupBar_), FrameRectOf(layerBar_)};
+                                FrameRectOf(&bars_->GroupBar()), FrameRectOf(&bars_->LayerBar())};
   const bool fromKeyboard = event->reason() == QContextMenuEvent::Keyboard;
   const auto point = FrameContextMenuPoint(areas, {event->pos().x(), event->pos().y()}, fromKeyboard);
   event->accept();
-  if (point) toolBarMenu_->popup(mapToGlobal(QPoint(point->x, point->y)));
+  if (point) menus_->ToolBarMenu()->popup(mapToGlobal(QPoint(point->x, point->y)));
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {

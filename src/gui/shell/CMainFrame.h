@@ -13,7 +13,9 @@
 #include "core/document/CJwDoc.h"
 #include "core/platform/FrameServices.h"
 #include "gui/shell/FrameBrowsing.h"
+#include "gui/shell/FrameControlBars.h"
 #include "gui/shell/FrameDocumentCommands.h"
+#include "gui/shell/FrameMenus.h"
 #include "gui/shell/FrameProjectTree.h"
 #include "gui/shell/FrameStatusBar.h"
 #include "gui/shell/FrameWindowState.h"
@@ -29,7 +31,6 @@ namespace tarvo {
 class CTARVOApp;
 class CommandTarget;
 class FramePages;
-class CWorkspaceBar;
 
 class CMainFrame : public QMainWindow, public MainWindowCommands {
   Q_OBJECT
@@ -41,7 +42,6 @@ class CMainFrame : public QMainWindow, public MainWindowCommands {
   CJwDoc* ActiveDocument() const;
   // Shows the frame with the show command the restored placement asks for.
   void ShowAsStarted();
-  void RefreshRecentFiles();
   // Runs a command as its menu item or button would; a command that runs out
   // of memory stops with a message and leaves the documents open.
   void OnCommand(int id);
@@ -49,14 +49,10 @@ class CMainFrame : public QMainWindow, public MainWindowCommands {
   void UpdateCommandUI();
 
   CommandActions& Actions() { return *actions_; }
-  CLayerToolBar& LayerGroupBar() { return *groupBar_; }
-  CLayerToolBar& LayerBar() { return *layerBar_; }
+  // The tool bars, the layer bars and the workspace bar.
+  FrameControlBars& Bars() { return *bars_; }
+  FrameMenus& Menus() { return *menus_; }
   FrameStatusBar& Status() { return *status_; }
-  // The drop-down of button 32771, filled anew from the stored set titles.
-  QMenu* DrawPropertyDropDown();
-  QMenu* BrowseModeDropDown() const { return browseModeMenu_; }
-  QMenu* ToolBarMenu() const { return toolBarMenu_; }
-  CWorkspaceBar& Workspace() { return *workspaceBar_; }
   // The project tree as the documents keep it.
   FrameProjectTree& Projects() { return *projects_; }
   // The page list of the active drawing document and the page commands.
@@ -75,26 +71,14 @@ class CMainFrame : public QMainWindow, public MainWindowCommands {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  // Bars, menus and status bar (FrameMenus.cpp).
-  void CreateBars();
-  // Docks the bars at the top in this order, rows filled as the width allows.
-  void DockToolBars(const QList<QToolBar*>& bars);
-  void CreateMenus();
-  void ShowMenuBarFor(bool documentActive);
   // Commands (MainFrameCommands.cpp).
   std::optional<CommandState> FrameCommandState(int id) const;
   // The work of an enabled command, by its id.
   void RunCommand(int id);
-  void ToggleBar(QWidget* bar);
   void OpenHomePage();
   // The manual in its window, one for the frame.
   void ShowManual();
   CommandTarget* ActiveTarget() const;
-  // Lists the property set titles in menu each time it opens; choosing one applies it.
-  void ListPropertySetsIn(QMenu* menu);
-  // Lists the open windows after the marker each time menu opens, the
-  // active one checked; choosing one activates it.
-  void ListWindowsIn(QMenu* menu, QAction* marker);
   void OnWindowActivated(QMdiSubWindow* window);
   // The caption names the active window's document (FrameTitle).
   void UpdateFrameTitle();
@@ -103,20 +87,12 @@ class CMainFrame : public QMainWindow, public MainWindowCommands {
   FrameWindowState windowState_;
   QMdiArea* mdi_ = nullptr;
   CommandActions* actions_ = nullptr;
-  QToolBar* standardBar_ = nullptr;
-  QToolBar* multiWindowBar_ = nullptr;
-  CLayerToolBar* groupBar_ = nullptr;
-  CLayerToolBar* layerBar_ = nullptr;
-  CWorkspaceBar* workspaceBar_ = nullptr;
   std::unique_ptr<FrameBrowsing> browser_;
   FramePages* pages_ = nullptr;
+  FrameControlBars* bars_ = nullptr;
+  FrameMenus* menus_ = nullptr;
   std::unique_ptr<FrameDocumentCommands> documentCommands_;
   std::unique_ptr<FrameStatusBar> status_;
-  QList<QAction*> recentActions_;
-  QList<QMenu*> frameMenus_, documentMenus_;
-  QMenu* drawPropertyMenu_ = nullptr;
-  QMenu* browseModeMenu_ = nullptr;
-  QMenu* toolBarMenu_ = nullptr;
   QPointer<QDialog> manual_;
   QTimer idleTimer_;
   // Runs UpdateFrameTitle once the window area has settled a title or state change.

@@ -166,7 +166,7 @@ CJwDoc* CTARVOApp::OpenOrdinaryDocument(const QString& path, std::string* quietR
 void CTARVOApp::RememberRecentFile(const QString& path) {
   recentFiles_.Add(path.toStdString());
   recentFiles_.Save(*services_.settings);
-  frame_->RefreshRecentFiles();
+  frame_->Menus().RefreshRecentFiles();
 }
 
 void CTARVOApp::OpenRecentFile(int index) {
@@ -177,7 +177,7 @@ void CTARVOApp::OpenRecentFile(int index) {
   // A file that no longer opens leaves the list.
   recentFiles_.Remove(path);
   recentFiles_.Save(*services_.settings);
-  frame_->RefreshRecentFiles();
+  frame_->Menus().RefreshRecentFiles();
 }
 
 void CTARVOApp::OnFileOpen() {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QShortcut>
 
 #include "core/browser/BrowseGrid.h"
 #include "core/browser/ExtensionFilter.h"
@@ -46,6 +47,10 @@ class KeysStayWith {
 FrameBrowsing::FrameBrowsing(CMainFrame& frame, CTARVOApp& app, QMdiArea& area)
     : frame_(frame), app_(app), area_(area) {
   area_.installEventFilter(this);
+  for (const std::pair<Qt::Key, int>& page : {std::pair{Qt::Key_PageUp, -1}, std::pair{Qt::Key_PageDown, +1}}) {
+    auto* shortcut = new QShortcut(QKeySequence(Qt::ControlModifier | page.first), &frame);
+    connect(shortcut, &QShortcut::activated, this, [this, step = page.second] { OnPageKey(step); });
+  }
 }
 
 FrameBrowsing::~FrameBrowsing() { area_.removeEventFilter(this); }

@@ -1,84 +1,36 @@
-// The main frame's control bars, status bar and menus.
-#include <QDockWidget>
+#include "gui/shell/FrameMenus.h"
+
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QShortcut>
-#include <QStatusBar>
 #include <QToolButton>
 
 #include "core/model/CommandIds.h"
-#include "core/shell/BarRows.h"
+#include "core/shell/MenuLayout.h"
 #include "core/shell/ShellTexts.h"
-#include "core/shell/ToolBarLayout.h"
-#include "gui/browser/CWorkspaceBar.h"
 #include "gui/drawprops/PropertySetMenu.h"
-#include "gui/pages/PageListBox.h"
-#include "gui/shell/CMainFrame.h"
-#include "gui/shell/CTARVOApp.h"
-#include "gui/shell/FramePages.h"
-#include "gui/shell/OutOfMemoryGuard.h"
 
 namespace tarvo {
 
 using namespace commands;
 
-namespace {
-
-// Wide enough for the tabs and a drawing's name; the saved layout keeps the user's width.
-constexpr int kDefaultWorkspaceBarWidth = 260;
-
-}  // namespace
-
-void CMainFrame::CreateBars() {
-  pages_ = new FramePages(*this, app_, *actions_);
-  workspaceBar_ =
-      new CWorkspaceBar({&app_.Folders(), browser_.get(), &app_.Messages(), &app_.Settings(), &app_.Codec()},
-                        pages_->List(), *actions_, this);
-  workspaceBar_->SetPageSetsAppender([this](QMenu& menu, bool shiftHeld) {
-    RunWithinMemory(app_.Messages(), [&] { pages_->AppendFavouritePageSets(menu, shiftHeld); });
-  });
-  connect(workspaceBar_, &CWorkspaceBar::CommandChosen, this, &CMainFrame::OnCommand);
-
-  standardBar_ = actions_->BuildToolBar(QStringLiteral("標準"), kViewStandardBar, StandardToolBarButtons(), this);
-  multiWindowBar_ =
-      actions_->BuildToolBar(QStringLiteral("ﾏﾙﾁｳｨﾝﾄﾞｳ"), kMultiWindowBarId, MultiWindowToolBarButtons(), this);
-  groupBar_ = new CLayerToolBar(LayerBarKind::Group, this);
-  layerBar_ = new CLayerToolBar(LayerBarKind::Layer, this);
-  connect(groupBar_, &CLayerToolBar::CommandPressed, this, &CMainFrame::OnCommand);
-  connect(layerBar_, &CLayerToolBar::CommandPressed, this, &CMainFrame::OnCommand);
-
-  addDockWidget(Qt::LeftDockWidgetArea, workspaceBar_);
-  resizeDocks({workspaceBar_}, {kDefaultWorkspaceBarWidth}, Qt::Horizontal);
-  DockToolBars({standardBar_, groupBar_, layerBar_, multiWindowBar_});
-
-  drawPropertyMenu_ = new QMenu(this);
+FrameMenus::FrameMenus(QMainWindow& frame, QMdiArea& area, CommandActions& actions, FrameControlBars& bars,
+                       const FrameMenuServices& services)
+    : QObject(&frame), frame_(frame), area_(area), services_(services) {
+  drawPropertyMenu_ = new QMenu(&frame);
   drawPropertyMenu_->setObjectName(QString::number(kDrawProperties));
   ListPropertySetsIn(drawPropertyMenu_);
-  qobject_cast<QToolButton*>(standardBar_->widgetForAction(actions_->Action(kDrawProperties)))
+  qobject_cast<QToolButton*>(bars.StandardBar().widgetForAction(actions.Action(kDrawProperties)))
       ->setMenu(drawPropertyMenu_);
-}
 
-void CMainFrame::DockToolBars(const QList<QToolBar*>& bars) {
-  std::vector<int> widths;
-  for (const QToolBar* bar : bars) widths.push_back(bar->sizeHint().width());
-  const std::vector<int> rows = BarRows(widths, width());
-  for (qsizetype i = 0; i < bars.size(); ++i) {
-    if (i > 0 && rows[static_cast<std::size_t>(i)] != rows[static_cast<std::size_t>(i - 1)])
-      addToolBarBreak(Qt::TopToolBarArea);
-    addToolBar(Qt::TopToolBarArea, bars[i]);
-  }
-}
-
-void CMainFrame::CreateMenus() {
-  for (int i = 0; i < commands::kRecentFileCount; ++i) recentActions_.push_back(actions_->Action(kRecentFileFirst + i));
-  auto* none = new QAction(QString::fromUtf8(shelltexts::kRecentFilesEmpty), this);
+  for (int i = 0; i < commands::kRecentFileCount; ++i) recentActions_.push_back(actions.Action(kRecentFileFirst + i));
+  auto* none = new QAction(QString::fromUtf8(shelltexts::kRecentFilesEmpty), &frame);
   none->setObjectName(QStringLiteral("RecentFilesEmpty"));
   none->setEnabled(false);
   recentActions_.push_back(none);
   for (const MenuEntry& popup : MainMenuLayout(MainMenu::Frame))
-    frameMenus_.push_back(actions_->BuildMenu(popup, this, recentActions_));
+    frameMenus_.push_back(actions.BuildMenu(popup, &frame, recentActions_));
   for (const MenuEntry& popup : MainMenuLayout(MainMenu::Document))
-    documentMenus_.push_back(actions_->BuildMenu(popup, this, recentActions_));
+    documentMenus_.push_back(actions.BuildMenu(popup, &frame, recentActions_));
   for (QMenu* menu : documentMenus_) {
     for (QMenu* sets : menu->findChildren<QMenu*>(QString::fromLatin1(kPropertySetMenuName))) ListPropertySetsIn(sets);
   }
@@ -91,47 +43,46 @@ void CMainFrame::CreateMenus() {
       }
     }
   }
-  browseModeMenu_ = actions_->BuildMenu(ContextMenuPopup(kBrowseModePopup), this, {});
-  toolBarMenu_ = actions_->BuildMenu(ContextMenuPopup(kToolBarPopup), this, {});
+  browseModeMenu_ = actions.BuildMenu(ContextMenuPopup(kBrowseModePopup), &frame, {});
+  toolBarMenu_ = actions.BuildMenu(ContextMenuPopup(kToolBarPopup), &frame, {});
   toolBarMenu_->setObjectName(QStringLiteral("ToolBarMenu"));
-  qobject_cast<QToolButton*>(multiWindowBar_->widgetForAction(actions_->Action(kSingleBrowse)))
+  qobject_cast<QToolButton*>(bars.MultiWindowBar().widgetForAction(actions.Action(kSingleBrowse)))
       ->setMenu(browseModeMenu_);
-  for (int toggle : {kViewStandardBar, kViewStatusBar, kToggleMultiWindowBar, kToggleLayerBar, kToggleLayerGroupBar,
-                     kToggleWorkspaceBar, kSingleExpand, kFullScreen}) {
-    actions_->Action(toggle)->setCheckable(true);
-  }
-  // The drawing view takes its zoom keys itself, so that the file list and the
-  // folder tree keep theirs (+ and - open and close a folder there): the menu
-  // only shows them.
-  for (int zoom : {kZoomIn, kZoomOut, kZoomWholePaper}) actions_->Action(zoom)->setShortcutContext(Qt::WidgetShortcut);
-  // The same for the page keys, which would take PageUp and PageDown from the
-  // file list and the tree; with Ctrl they page from anywhere in the window.
-  for (int page : {kPreviousDocument, kNextDocument}) actions_->Action(page)->setShortcutContext(Qt::WidgetShortcut);
-  for (const std::pair<Qt::Key, int>& page : {std::pair{Qt::Key_PageUp, -1}, std::pair{Qt::Key_PageDown, +1}}) {
-    auto* shortcut = new QShortcut(QKeySequence(Qt::ControlModifier | page.first), this);
-    connect(shortcut, &QShortcut::activated, this, [this, step = page.second] { browser_->OnPageKey(step); });
-  }
-  for (int filter = kExtensionFilterFirst; filter <= kExtensionFilterLast; ++filter) {
-    actions_->Action(filter)->setCheckable(true);
-  }
-  actions_->Action(kEditMode)->setCheckable(true);
-  // Only a program installed from a distribution folder can remove itself;
-  // a packaged one is removed by the package manager.
-  actions_->Action(kUninstall)->setVisible(app_.IsUserInstallation());
-  for (int mode = kSingleBrowse; mode <= kMultiBrowseLast; ++mode) actions_->Action(mode)->setCheckable(true);
-  for (QMenu* menu : frameMenus_ + documentMenus_)
-    connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
+  SetUpActions(actions, services.userInstallation);
+  for (QMenu* menu : frameMenus_ + documentMenus_) connect(menu, &QMenu::aboutToShow, this, &FrameMenus::MenuOpening);
   ShowMenuBarFor(false);
   RefreshRecentFiles();
 }
 
-void CMainFrame::ShowMenuBarFor(bool documentActive) {
-  menuBar()->clear();
-  for (QMenu* menu : documentActive ? documentMenus_ : frameMenus_) menuBar()->addMenu(menu);
+void FrameMenus::SetUpActions(CommandActions& actions, bool userInstallation) {
+  for (int toggle : {kViewStandardBar, kViewStatusBar, kToggleMultiWindowBar, kToggleLayerBar, kToggleLayerGroupBar,
+                     kToggleWorkspaceBar, kSingleExpand, kFullScreen}) {
+    actions.Action(toggle)->setCheckable(true);
+  }
+  // The drawing view takes its zoom keys itself, so that the file list and the
+  // folder tree keep theirs (+ and - open and close a folder there): the menu
+  // only shows them.
+  for (int zoom : {kZoomIn, kZoomOut, kZoomWholePaper}) actions.Action(zoom)->setShortcutContext(Qt::WidgetShortcut);
+  // The same for the page keys, which would take PageUp and PageDown from the
+  // file list and the tree; with Ctrl they page from anywhere in the window.
+  for (int page : {kPreviousDocument, kNextDocument}) actions.Action(page)->setShortcutContext(Qt::WidgetShortcut);
+  for (int filter = kExtensionFilterFirst; filter <= kExtensionFilterLast; ++filter) {
+    actions.Action(filter)->setCheckable(true);
+  }
+  actions.Action(kEditMode)->setCheckable(true);
+  // Only a program installed from a distribution folder can remove itself;
+  // a packaged one is removed by the package manager.
+  actions.Action(kUninstall)->setVisible(userInstallation);
+  for (int mode = kSingleBrowse; mode <= kMultiBrowseLast; ++mode) actions.Action(mode)->setCheckable(true);
 }
 
-void CMainFrame::RefreshRecentFiles() {
-  const std::vector<std::string>& files = app_.RecentFiles().Files();
+void FrameMenus::ShowMenuBarFor(bool documentActive) {
+  frame_.menuBar()->clear();
+  for (QMenu* menu : documentActive ? documentMenus_ : frameMenus_) frame_.menuBar()->addMenu(menu);
+}
+
+void FrameMenus::RefreshRecentFiles() {
+  const std::vector<std::string>& files = services_.recentFiles.Files();
   for (int i = 0; i < commands::kRecentFileCount; ++i) {
     QAction* action = recentActions_[i];
     const bool used = static_cast<std::size_t>(i) < files.size();
@@ -143,32 +94,32 @@ void CMainFrame::RefreshRecentFiles() {
   recentActions_.back()->setVisible(files.empty());
 }
 
-void CMainFrame::ListWindowsIn(QMenu* menu, QAction* marker) {
+void FrameMenus::ListWindowsIn(QMenu* menu, QAction* marker) {
   connect(menu, &QMenu::aboutToShow, this, [this, menu, marker] {
     const QList<QAction*> actions = menu->actions();
     for (qsizetype i = actions.indexOf(marker) + 1; i < actions.size(); ++i) delete actions[i];
-    const QList<QMdiSubWindow*> windows = mdi_->subWindowList();
+    const QList<QMdiSubWindow*> windows = area_.subWindowList();
     marker->setVisible(!windows.isEmpty());
     for (qsizetype i = 0; i < windows.size(); ++i) {
       QMdiSubWindow* window = windows[i];
       const std::string text = NumberedMenuText(static_cast<std::size_t>(i), window->windowTitle().toStdString());
       QAction* item = menu->addAction(QString::fromStdString(text));
       item->setCheckable(true);
-      item->setChecked(window == mdi_->currentSubWindow());
-      connect(item, &QAction::triggered, window, [this, window] { mdi_->setActiveSubWindow(window); });
+      item->setChecked(window == area_.currentSubWindow());
+      connect(item, &QAction::triggered, window, [this, window] { area_.setActiveSubWindow(window); });
     }
   });
 }
 
-QMenu* CMainFrame::DrawPropertyDropDown() {
+QMenu* FrameMenus::DrawPropertyDropDown() {
   emit drawPropertyMenu_->aboutToShow();
   return drawPropertyMenu_;
 }
 
-void CMainFrame::ListPropertySetsIn(QMenu* menu) {
+void FrameMenus::ListPropertySetsIn(QMenu* menu) {
   connect(menu, &QMenu::aboutToShow, this,
-          [this, menu] { FillPropertySetMenu(*menu, PropertySetStore(app_.Settings(), app_.Codec())); });
-  connect(menu, &QMenu::triggered, this, [this](QAction* chosen) { OnCommand(CommandIdOf(chosen)); });
+          [this, menu] { FillPropertySetMenu(*menu, PropertySetStore(services_.settings, services_.codec)); });
+  connect(menu, &QMenu::triggered, this, [this](QAction* chosen) { emit CommandChosen(CommandIdOf(chosen)); });
 }
 
 }  // namespace tarvo

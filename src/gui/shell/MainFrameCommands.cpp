@@ -36,7 +36,6 @@ CommandTarget* CMainFrame::ActiveTarget() const {
 }
 
 std::optional<CommandState> CMainFrame::FrameCommandState(int id) const {
-  const auto visible = [this](const QWidget* bar) { return CommandState{true, bar->isVisibleTo(this)}; };
   switch (id) {
     case kFileNew:
     case kFileClose:
@@ -55,22 +54,11 @@ std::optional<CommandState> CMainFrame::FrameCommandState(int id) const {
       return CommandState{true, false};
     case kFullScreen:
       return CommandState{true, isFullScreen()};
-    case kViewStandardBar:
-      return visible(standardBar_);
-    case kViewStatusBar:
-      return visible(statusBar());
-    case kToggleMultiWindowBar:
-      return visible(multiWindowBar_);
-    case kToggleLayerBar:
-      return visible(layerBar_);
-    case kToggleLayerGroupBar:
-      return visible(groupBar_);
-    case kToggleWorkspaceBar:
-      return visible(workspaceBar_);
     default:
       break;
   }
   if (IsRecentFile(id)) return CommandState{true, false};
+  if (auto bar = bars_->ToggleState(id)) return bar;
   if (auto browser = browser_->CommandStateOf(id)) return browser;
   if (auto document = documentCommands_->CommandStateOf(id)) return document;
   if (auto pages = pages_->CommandStateOf(id)) return pages;
@@ -88,13 +76,11 @@ void CMainFrame::UpdateCommandUI() {
     return CommandState{};
   };
   for (int id : actions_->Ids()) ApplyCommandState(*actions_->Action(id), stateOf(id));
-  for (CLayerToolBar* bar : {groupBar_, layerBar_}) bar->ShowCommandStates(stateOf);
+  for (CLayerToolBar* bar : {&bars_->GroupBar(), &bars_->LayerBar()}) bar->ShowCommandStates(stateOf);
   status_->Update(ActiveDocument());
   UpdateFrameTitle();
   browser_->FollowBrowseModeInArea();
 }
-
-void CMainFrame::ToggleBar(QWidget* bar) { bar->setVisible(!bar->isVisibleTo(this)); }
 
 void CMainFrame::OpenHomePage() {
   const auto address = HomePageAddress(app_.Settings());
@@ -161,31 +147,14 @@ void CMainFrame::RunCommand(int id) {
       // Leaving full screen returns to maximised or normal, as before.
       setWindowState(windowState() ^ Qt::WindowFullScreen);
       break;
-    case kViewStandardBar:
-      ToggleBar(standardBar_);
-      break;
-    case kViewStatusBar:
-      ToggleBar(statusBar());
-      break;
-    case kToggleMultiWindowBar:
-      ToggleBar(multiWindowBar_);
-      break;
-    case kToggleLayerBar:
-      ToggleBar(layerBar_);
-      break;
-    case kToggleLayerGroupBar:
-      ToggleBar(groupBar_);
-      break;
-    case kToggleWorkspaceBar:
-      ToggleBar(workspaceBar_);
-      break;
     default:
       if (IsRecentFile(id)) {
         app_.OpenRecentFile(id - kRecentFileFirst);
+      } else if (bars_->Toggle(id)) {
       } else if (browser_->RunCommand(id)) {
       } else if (IsLayerCommand(id)) {
         if (CJwDoc* document = ActiveDocument()) {
-          RunLayerCommand(*document, id, LastPressOfBarFor(id, *groupBar_, *layerBar_));
+          RunLayerCommand(*document, id, LastPressOfBarFor(id, bars_->GroupBar(), bars_->LayerBar()));
         }
       } else if (documentCommands_->RunCommand(id) || pages_->RunCommand(id)) {
       } else if (CommandTarget* target = ActiveTarget(); target != nullptr && target->UpdateCommand(id)) {
