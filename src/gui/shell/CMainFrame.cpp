@@ -2,13 +2,14 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QDockWidget>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
 
+#include "core/document/LayerCommandRouting.h"
 #include "core/model/CommandIds.h"
+#include "core/shell/FrameCommandStates.h"
 #include "core/shell/FrameContextMenu.h"
 #include "core/shell/FrameTitle.h"
 #include "core/shell/SettingsLayout.h"
@@ -17,12 +18,16 @@
 #include "gui/browser/CWorkspaceBar.h"
 #include "gui/pages/PageListBox.h"
 #include "gui/shell/CTARVOApp.h"
+#include "gui/shell/CommandTarget.h"
 #include "gui/shell/FramePages.h"
 #include "gui/shell/OutOfMemoryGuard.h"
 #include "gui/views/DrawingWindowFactory.h"
 #include "gui/widgets/ApplicationIcon.h"
 
 namespace tarvo {
+
+using namespace commands;
+
 namespace {
 
 ScreenRect RectOf(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
@@ -35,7 +40,10 @@ ScreenRect FrameRectOf(const QWidget* widget) {
 }  // namespace
 
 CMainFrame::CMainFrame(CTARVOApp& app, bool restoreWindowState)
-    : app_(app), windowState_(*this, app.Settings()), actions_(new CommandActions(this)) {
+    : app_(app),
+      windowState_(*this, app.Settings()),
+      help_(*this, app.Settings(), app.Messages()),
+      actions_(new CommandActions(this)) {
   setObjectName(QStringLiteral("CMainFrame"));
   setWindowTitle(QString::fromUtf8(shelltexts::kFrameTitle));
   setWindowIcon(ApplicationIcon());
@@ -126,6 +134,108 @@ void CMainFrame::UpdateFrameTitle() {
   const QString title =
       QString::fromStdString(FrameTitle(shelltexts::kFrameTitle, window, active != nullptr && active->isMaximized()));
   if (windowTitle() != title) setWindowTitle(title);
+}
+
+// --- commands ---
+
+CommandTarget* CMainFrame::ActiveTarget() const {
+  QMdiSubWindow* window = mdi_->currentSubWindow();
+  if (window == nullptr) return nullptr;
+  if (auto* target = dynamic_cast<CommandTarget*>(window)) return target;
+  return dynamic_cast<CommandTarget*>(window->widget());
+}
+
+std::optional<CommandState> CMainFrame::FrameCommandState(int id) const {
+  if (id == kFullScreen) return CommandState{true, isFullScreen()};
+  if (auto fixed = FixedFrameCommandState(id)) return fixed;
+  if (auto bar = bars_->ToggleState(id)) return bar;
+  if (auto browser = browser_->CommandStateOf(id)) return browser;
+  if (auto document = documentCommands_->CommandStateOf(id)) return document;
+  if (auto pages = pages_->CommandStateOf(id)) return pages;
+  if (IsLayerCommand(id)) return LayerCommandState(ActiveDocument(), id);
+  return std::nullopt;
+}
+
+void CMainFrame::UpdateCommandUI() {
+  CommandTarget* target = ActiveTarget();
+  const auto stateOf = [&](int id) {
+    if (auto own = FrameCommandState(id)) return *own;
+    if (target != nullptr) {
+      if (auto routed = target->UpdateCommand(id)) return *routed;
+    }
+    return CommandState{};
+  };
+  for (int id : actions_->Ids()) ApplyCommandState(*actions_->Action(id), stateOf(id));
+  for (CLayerToolBar* bar : {&bars_->GroupBar(), &bars_->LayerBar()}) bar->ShowCommandStates(stateOf);
+  status_->Update(ActiveDocument());
+  UpdateFrameTitle();
+  browser_->FollowBrowseModeInArea();
+}
+
+void CMainFrame::OnCommand(int id) {
+  const auto state = FrameCommandState(id);
+  if (state && !state->enabled) return;
+  RunWithinMemory(app_.Messages(), [this, id] { RunCommand(id); });
+  UpdateCommandUI();
+}
+
+void CMainFrame::RunCommand(int id) {
+  switch (id) {
+    case kFileOpen:
+      app_.OnFileOpen();
+      break;
+    case kCloseAll:
+      app_.CloseAllDocuments();
+      break;
+    case kPrinterSetup:
+      app_.Printing().OnPrinterSetup();
+      break;
+    case kContinuousPrint:
+      app_.Printing().OnContinuousPrinting();
+      break;
+    case kAppAbout:
+      app_.ShowAboutBox();
+      break;
+    case kAppExit:
+      close();
+      break;
+    case kHomePage:
+      help_.OpenHomePage();
+      break;
+    case kUninstall:
+      app_.OnUninstall();
+      break;
+    case kManual:
+      help_.ShowManual();
+      break;
+    case kNextWindow:
+      mdi_->activateNextSubWindow();
+      break;
+    case kWindowCascade:
+      mdi_->cascadeSubWindows();
+      break;
+    case kWindowTile:
+      mdi_->tileSubWindows();
+      break;
+    case kFullScreen:
+      // Leaving full screen returns to maximised or normal, as before.
+      setWindowState(windowState() ^ Qt::WindowFullScreen);
+      break;
+    default:
+      if (IsRecentFileCommand(id)) {
+        app_.OpenRecentFile(id - kRecentFileFirst);
+      } else if (bars_->Toggle(id)) {
+      } else if (browser_->RunCommand(id)) {
+      } else if (IsLayerCommand(id)) {
+        if (CJwDoc* document = ActiveDocument()) {
+          RunLayerCommand(*document, id, LastPressOfBarFor(id, bars_->GroupBar(), bars_->LayerBar()));
+        }
+      } else if (documentCommands_->RunCommand(id) || pages_->RunCommand(id)) {
+      } else if (CommandTarget* target = ActiveTarget(); target != nullptr && target->UpdateCommand(id)) {
+        target->RunCommand(id);
+      }
+      break;
+  }
 }
 
 // --- what documents ask of the main window ---

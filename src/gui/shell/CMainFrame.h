@@ -15,6 +15,7 @@
 #include "gui/shell/FrameBrowsing.h"
 #include "gui/shell/FrameControlBars.h"
 #include "gui/shell/FrameDocumentCommands.h"
+#include "gui/shell/FrameHelp.h"
 #include "gui/shell/FrameMenus.h"
 #include "gui/shell/FrameProjectTree.h"
 #include "gui/shell/FrameStatusBar.h"
@@ -71,13 +72,9 @@ class CMainFrame : public QMainWindow, public MainWindowCommands {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  // Commands (MainFrameCommands.cpp).
   std::optional<CommandState> FrameCommandState(int id) const;
   // The work of an enabled command, by its id.
   void RunCommand(int id);
-  void OpenHomePage();
-  // The manual in its window, one for the frame.
-  void ShowManual();
   CommandTarget* ActiveTarget() const;
   void OnWindowActivated(QMdiSubWindow* window);
   // The caption names the active window's document (FrameTitle).
@@ -85,6 +82,7 @@ class CMainFrame : public QMainWindow, public MainWindowCommands {
 
   CTARVOApp& app_;
   FrameWindowState windowState_;
+  FrameHelp help_;
   QMdiArea* mdi_ = nullptr;
   CommandActions* actions_ = nullptr;
   std::unique_ptr<FrameBrowsing> browser_;
@@ -93,7 +91,6 @@ class CMainFrame : public QMainWindow, public MainWindowCommands {
   FrameMenus* menus_ = nullptr;
   std::unique_ptr<FrameDocumentCommands> documentCommands_;
   std::unique_ptr<FrameStatusBar> status_;
-  QPointer<QDialog> manual_;
   QTimer idleTimer_;
   // Runs UpdateFrameTitle once the window area has settled a title or state change.
   QTimer titleTimer_;
