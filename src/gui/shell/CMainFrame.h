@@ -1,12 +1,11 @@
 #pragma once
-// The application's main window: the MDI area with the drawing windows, the
-// six control bars, the menus, the saved window state, and the two roles the
-// documents ask of it: taking commands and keeping the project tree.
-#include <QHash>
-#include <QLabel>
+// The application's main window: the MDI area with the drawing windows, and
+// the parts it wires around it, one job each (control bars, menus, status
+// bar, window state, browsing, pages, the active document's commands, the
+// project tree, the Help windows). It routes every command to the part or
+// window that carries it out, and takes the commands the documents send.
 #include <QMainWindow>
 #include <QMdiArea>
-#include <QPointer>
 #include <QTimer>
 #include <optional>
 
@@ -20,12 +19,9 @@
 #include "gui/shell/FrameProjectTree.h"
 #include "gui/shell/FrameStatusBar.h"
 #include "gui/shell/FrameWindowState.h"
-#include "gui/widgets/CLayerToolBar.h"
 #include "gui/widgets/CommandActions.h"
 
 class QMdiSubWindow;
-class QToolButton;
-class QTreeWidgetItem;
 
 namespace tarvo {
 

@@ -1,7 +1,8 @@
 #pragma once
-// The application object: the start-up sequence, the state shared by the
-// browser shell, the drawing document template and the operations that open
-// documents, the recent-file list, the printer and the splash window.
+// The application object: the state shared by the browser shell, the drawing
+// document template and the operations that open documents, the recent-file
+// list, and the parts that play its roles (start-up, splash, layer bars,
+// embedding, in-place host, printing).
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
