@@ -212,10 +212,16 @@ class DesktopPrinting : public ::testing::Test {
     h.Frame().setGeometry(40, 40, 1280, 860);
     h.Frame().show();
   }
-  CJwView& Open(const QString& name) {
+  // patchLines: as many short lines heaped on a spot right of and above the
+  // paper's centre, for a pass that takes a while.
+  CJwView& Open(const QString& name, int patchLines = 0) {
     fixtures::DrawingFields fields;
     fields.entities.lines = {{kAcross[0], kAcross[1], kAcross[2], kAcross[3]},
                              {kDown[0], kDown[1], kDown[2], kDown[3]}};
+    for (int i = 0; i < patchLines; ++i) {
+      const float x = 290 + static_cast<float>(i % 5), y = 205 + static_cast<float>(i % 7);
+      fields.entities.lines.push_back({x, y, x + 1, y + 1});
+    }
     document = h.app->OpenOrdinaryDocument(h.WriteDrawing(name, fields));
     EXPECT_NE(document, nullptr);
     QMdiSubWindow* window = h.Frame().MdiArea().activeSubWindow();
@@ -713,6 +719,33 @@ TEST_F(PrintingTest, TheOutlineFollowsZoomsPansAndResizesWithoutStrayLines) {
   ProcessEvents();
   WaitForPicture(view);
   over({300, 240});
+  ExpectOutlineAt(view, *document, window, 2, 2);
+}
+
+// While the pass of a zoom draws, the outline is drawn over the moved
+// picture at the new window's mapping, and stays there with the exact one.
+TEST_F(PrintingTest, TheOutlineGoesWithThePictureMovedToANewWindowWhileItsPassDraws) {
+  CJwView& view = Open(QStringLiteral("heap.jwc"), 600'000);
+  document->Display().OutZoom = 2;
+  h.Frame().OnCommand(kPrint);
+  ProcessEvents();
+  ViewPrinting& printing = PrintingOf(view);
+  Type(Control<QAbstractSpinBox>(printing, printbar::kAcrossEdit), QStringLiteral("2"));
+  Type(Control<QAbstractSpinBox>(printing, printbar::kDownEdit), QStringLiteral("2"));
+  QCursor::setPos(view.mapToGlobal(QPoint(450, 320)));
+  PostMove(&view, QPoint(450, 320));
+  WaitForPicture(view);
+  const DrawingWindow window = document->Printing().printWindow;
+  ExpectOutlineAt(view, *document, window, 2, 2);
+
+  const double scale = view.LastMapping()->scale;
+  QCoreApplication::postEvent(&view, new QKeyEvent(QEvent::KeyPress, Qt::Key_Plus, Qt::NoModifier));
+  QCoreApplication::postEvent(&view, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Plus, Qt::NoModifier));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view.LastMapping()->scale != scale; }));
+  ASSERT_TRUE(view.PassPending()) << "the pass of the new window ended before the outline could be looked at";
+  ExpectOutlineAt(view, *document, window, 2, 2);
+  ASSERT_TRUE(view.PassPending());
+  WaitForPicture(view);
   ExpectOutlineAt(view, *document, window, 2, 2);
 }
 
