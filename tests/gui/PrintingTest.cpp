@@ -253,6 +253,15 @@ class PrintingTest : public DesktopPrinting {
   }
   ApplicationPrinter& Printer() { return h.app->Printer(); }
   PrintLoopServices Services() { return h.app->PrintServices(); }
+  // The print bar of the view at magnification 2, with 2 x 2 sheets.
+  void OpenBarOfTwoByTwoSheets(CJwView& view) {
+    document->Display().OutZoom = 2;
+    h.Frame().OnCommand(kPrint);
+    ProcessEvents();
+    ViewPrinting& printing = PrintingOf(view);
+    Type(Control<QAbstractSpinBox>(printing, printbar::kAcrossEdit), QStringLiteral("2"));
+    Type(Control<QAbstractSpinBox>(printing, printbar::kDownEdit), QStringLiteral("2"));
+  }
 };
 
 TEST_F(PrintingTest, TheBarOpensWithItsControlsInOrderAndItsCaption) {
@@ -682,12 +691,7 @@ void ExpectOutlineAt(CJwView& view, const CJwDoc& doc, const DrawingWindow& wind
 
 TEST_F(PrintingTest, TheOutlineFollowsZoomsPansAndResizesWithoutStrayLines) {
   CJwView& view = Open(QStringLiteral("plan.jwc"));
-  document->Display().OutZoom = 2;
-  h.Frame().OnCommand(kPrint);
-  ProcessEvents();
-  ViewPrinting& printing = PrintingOf(view);
-  Type(Control<QAbstractSpinBox>(printing, printbar::kAcrossEdit), QStringLiteral("2"));
-  Type(Control<QAbstractSpinBox>(printing, printbar::kDownEdit), QStringLiteral("2"));
+  OpenBarOfTwoByTwoSheets(view);
   const auto over = [&](QPoint at) {
     QCursor::setPos(view.mapToGlobal(at));
     PostMove(&view, at);
@@ -726,12 +730,7 @@ TEST_F(PrintingTest, TheOutlineFollowsZoomsPansAndResizesWithoutStrayLines) {
 // picture at the new window's mapping, and stays there with the exact one.
 TEST_F(PrintingTest, TheOutlineGoesWithThePictureMovedToANewWindowWhileItsPassDraws) {
   CJwView& view = Open(QStringLiteral("heap.jwc"), 600'000);
-  document->Display().OutZoom = 2;
-  h.Frame().OnCommand(kPrint);
-  ProcessEvents();
-  ViewPrinting& printing = PrintingOf(view);
-  Type(Control<QAbstractSpinBox>(printing, printbar::kAcrossEdit), QStringLiteral("2"));
-  Type(Control<QAbstractSpinBox>(printing, printbar::kDownEdit), QStringLiteral("2"));
+  OpenBarOfTwoByTwoSheets(view);
   QCursor::setPos(view.mapToGlobal(QPoint(450, 320)));
   PostMove(&view, QPoint(450, 320));
   WaitForPicture(view);
