@@ -122,6 +122,11 @@ CJwDoc* CMainFrame::LoadIntoBrowseWindow(const QString& path) {
   return browsing_->LoadIntoBrowseWindow(path.toStdString());
 }
 
+void CMainFrame::ShowFoundText(const std::string& path, const DrawingText& text) {
+  KeysStayWith keys(&workspaceBar_->ListView());
+  browsing_->ShowFoundText(path, text);
+}
+
 void CMainFrame::OpenContainer(const std::string& path) {
   KeysStayWith keys(&workspaceBar_->ListView());
   browsing_->OpenContainer(path);
