@@ -56,6 +56,8 @@ class FileList {
   void BeginResults();
   void AddResults(std::vector<SearchHit> hits);
   bool ShowsResults() const { return showsResults_; }
+  // The extension filter the rows are listed by.
+  unsigned ExtensionFilter() const { return host_.ExtensionFilter(); }
 
   const std::string& Folder() const { return folder_; }
   const std::vector<FileListRow>& Rows() const { return rows_; }
