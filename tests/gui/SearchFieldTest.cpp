@@ -14,6 +14,7 @@
 #include "GuiHarness.h"
 #include "PostedInput.h"
 #include "core/browser/BrowserTexts.h"
+#include "core/browser/SearchStatusText.h"
 #include "gui/browser/CShellFileList.h"
 #include "gui/browser/CWorkspaceBar.h"
 #include "gui/browser/FileListModel.h"
@@ -85,6 +86,7 @@ TEST_F(SearchFieldTest, TypedWordsFindTheDrawingsAndAResultShowsItsTextMarked) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return Bar().List().ShowsResults(); }, 5000)) << "the search starts by itself";
   ASSERT_TRUE(SearchDone());
   EXPECT_EQ(Shown(), QStringList{"first.jwc"}) << "drawings only, of the folder alone";
+  EXPECT_EQ(Search().Status().text(), QString::fromStdString(SearchStatusText(1, false)));
 
   Search().SubFolders().click();
   ASSERT_TRUE(SearchDone());
@@ -112,7 +114,8 @@ TEST_F(SearchFieldTest, TypedWordsFindTheDrawingsAndAResultShowsItsTextMarked) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !window->View().PassPending() && !window->View().Picture().isNull(); }));
   ProcessEvents();
   const QImage screen = window->View().grab().toImage();
-  const QPoint centre(window->View().width() / 2, window->View().height() / 2);
+  // Beside the middle, off the crosshair's lines: the text's box is there.
+  const QPoint centre(window->View().width() / 2 + 4, window->View().height() / 2 + 3);
   EXPECT_NE(screen.pixelColor(centre), window->View().Picture().pixelColor(centre * window->View().devicePixelRatioF()))
       << "the mark is painted over the picture at the text";
   if (qEnvironmentVariableIsSet("TARVO_SEARCH_SCREENSHOT")) {
@@ -123,6 +126,7 @@ TEST_F(SearchFieldTest, TypedWordsFindTheDrawingsAndAResultShowsItsTextMarked) {
   Search().Field().setFocus();
   PostKey(&Search().Field(), Qt::Key_Escape);
   EXPECT_TRUE(Search().Field().text().isEmpty());
+  EXPECT_TRUE(Search().Status().text().isEmpty());
   EXPECT_FALSE(Bar().List().ShowsResults());
   EXPECT_EQ(Shown(), (QStringList{"first.jwc", "notes.txt", "roof.jwc"}));
   EXPECT_TRUE(h.prompts.shown.empty());

@@ -151,7 +151,8 @@ CJwDoc* BrowseWindows::LoadIntoBrowseWindow(const std::string& path) {
 }
 
 CJwDoc* BrowseWindows::ShowFoundText(const std::string& path, const DrawingText& text) {
-  CJwDoc* document = LoadIntoBrowseWindow(path);
+  CJwDoc* document =
+      BrowseFileKindOf(path) == BrowseFileKind::Container ? OpenContainer(path) : LoadIntoBrowseWindow(path);
   if (document != nullptr) tarvo::ShowFoundText(*document, text);
   return document;
 }

@@ -15,7 +15,8 @@ class BrowserHost {
   virtual unsigned ExtensionFilter() const = 0;
   // Shows a drawing in the browse window.
   virtual void LoadIntoBrowseWindow(const std::string& path) = 0;
-  // Shows a drawing in the browse window zoomed to a text found in it, marked.
+  // Shows a drawing in the browse window (a container as OpenContainer
+  // opens it) zoomed to a text found in it, marked.
   virtual void ShowFoundText(const std::string& path, const DrawingText& text) = 0;
   // Closes every open document (asking about unsaved changes; the user may
   // cancel, and then nothing opens) and opens the container as an ordinary one.

@@ -82,16 +82,17 @@ std::string FileList::PathOf(std::size_t row) const {
 void FileList::OnRowSelected(std::size_t row) {
   if (row >= rows_.size() || host_.BrowseMode() != kSingleBrowseMode) return;
   const std::string path = PathOf(row);
-  switch (BrowseFileKindOf(path)) {
+  const BrowseFileKind kind = BrowseFileKindOf(path);
+  if (const auto& found = rows_[row].foundText; found && kind != BrowseFileKind::Other) {
+    host_.ShowFoundText(path, *found);
+    return;
+  }
+  switch (kind) {
     case BrowseFileKind::Container:
       host_.OpenContainer(path);
       break;
     case BrowseFileKind::Drawing:
-      if (const auto& found = rows_[row].foundText) {
-        host_.ShowFoundText(path, *found);
-      } else {
-        host_.LoadIntoBrowseWindow(path);
-      }
+      host_.LoadIntoBrowseWindow(path);
       break;
     case BrowseFileKind::Other:
       break;

@@ -15,8 +15,10 @@ namespace tarvo {
 // without a height gets a square box as high as its baseline is long.
 TextMark MarkOfText(const DrawingText& text, const DrawingTables& tables);
 
-// A window centred on the mark, kFoundTextMargin times its larger side wide
-// and high, and never smaller than a tenth of the frame's longer side.
+// A square window centred on the mark, kFoundTextMargin times its larger
+// side wide and high, and never smaller than a tenth of the frame's longer
+// side. The view fits it into its client centred, showing more on the
+// client's longer side.
 inline constexpr double kFoundTextMargin = 4;
 DrawingWindow WindowAroundMark(const TextMark& mark, const DrawingWindow& frame);
 

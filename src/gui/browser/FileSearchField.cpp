@@ -7,6 +7,7 @@
 
 #include "core/browser/BrowserTexts.h"
 #include "core/browser/FolderSearch.h"
+#include "core/browser/SearchStatusText.h"
 #include "platform/GsfCompoundFile.h"
 #include "platform/PosixFileAccess.h"
 
@@ -38,12 +39,17 @@ FileSearchField::FileSearchField(FileList& list, const FolderNamespace& folders,
       folders_(folders),
       codec_(codec),
       field_(new QLineEdit(this)),
-      subFolders_(new QCheckBox(QString::fromUtf8(browsertexts::kSearchSubFolders), this)) {
+      subFolders_(new QCheckBox(QString::fromUtf8(browsertexts::kSearchSubFolders), this)),
+      status_(new QLabel(this)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 2);
   layout->setSpacing(2);
   layout->addWidget(field_);
-  layout->addWidget(subFolders_);
+  auto* row = new QHBoxLayout;
+  row->addWidget(subFolders_);
+  row->addStretch();
+  row->addWidget(status_);
+  layout->addLayout(row);
   field_->setObjectName(QStringLiteral("search"));
   field_->setPlaceholderText(QString::fromUtf8(browsertexts::kSearchPlaceholder));
   field_->setClearButtonEnabled(true);
@@ -108,6 +114,7 @@ void FileSearchField::ClearSearch() {
   StopRun();
   collect_.stop();
   searchedFolder_.clear();
+  status_->clear();
   if (list_.ShowsResults()) list_.FillFromFolder(list_.Folder());
 }
 
@@ -131,6 +138,7 @@ void FileSearchField::Start() {
     run->ended = true;
   });
   run_ = std::move(run);
+  status_->setText(QString::fromStdString(SearchStatusText(0, true)));
   collect_.start();
 }
 
@@ -150,6 +158,7 @@ void FileSearchField::TakeHits() {
     run_.reset();
     collect_.stop();
   }
+  status_->setText(QString::fromStdString(SearchStatusText(list_.Rows().size(), run_ != nullptr)));
 }
 
 }  // namespace tarvo

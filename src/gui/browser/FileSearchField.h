@@ -5,6 +5,7 @@
 // thread and shown as they come; a new query, a new folder or Esc stops the
 // search under way, and Esc (or emptying the field) brings the folder's rows back.
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
@@ -28,6 +29,8 @@ class FileSearchField final : public QWidget {
 
   QLineEdit& Field() { return *field_; }
   QCheckBox& SubFolders() { return *subFolders_; }
+  // How many drawings were found, and whether the search goes on.
+  QLabel& Status() { return *status_; }
   // Whether a search is still reading files, or has found drawings the list does not show yet.
   bool Searching() const;
 
@@ -49,6 +52,7 @@ class FileSearchField final : public QWidget {
   const TextCodec& codec_;
   QLineEdit* field_;
   QCheckBox* subFolders_;
+  QLabel* status_;
   QTimer typingPause_;  // a search starts once typing pauses
   QTimer collect_;      // takes the hits the workers found into the list
   std::shared_ptr<Run> run_;

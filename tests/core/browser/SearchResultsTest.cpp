@@ -2,6 +2,7 @@
 
 #include "BrowserTestSupport.h"
 #include "core/browser/FoundTextView.h"
+#include "core/browser/SearchStatusText.h"
 
 namespace tarvo::testing {
 namespace {
@@ -34,9 +35,8 @@ TEST(SearchResults, ReplaceTheRowsUntilTheNextFill) {
   b.list.OnRowSelected(0);
   b.list.OnRowSelected(1);
   b.list.OnRowSelected(2);
-  EXPECT_EQ(b.host.loaded, (std::vector<std::string>{"/data/a.jwc", "/data/sub/2F/b.jwk"}));
-  EXPECT_EQ(b.host.foundTexts, std::vector<std::string>{"stair"});
-  EXPECT_EQ(b.host.containers, std::vector<std::string>{"/data/sub/c.tvo"});
+  EXPECT_EQ(b.host.loaded, (std::vector<std::string>{"/data/a.jwc", "/data/sub/2F/b.jwk", "/data/sub/c.tvo"}));
+  EXPECT_EQ(b.host.foundTexts, (std::vector<std::string>{"stair", "x"}));
 
   b.list.FillFromFolder("/data");
   EXPECT_FALSE(b.list.ShowsResults());
@@ -59,10 +59,16 @@ TEST(FoundTextView, MarksTheTextsBoxAndZoomsAroundIt) {
   EXPECT_EQ(mark, (TextMark{{0, 5, 5, 0}, {0, 0, 5, 5}}));
 
   const DrawingWindow frame{0, 368, 518, 0};
-  const DrawingWindow around = WindowAroundMark(MarkOfText({"", 100, 50, 200, 50, 2}, tables), frame);
-  EXPECT_EQ(around, (DrawingWindow{-50, 252, 350, -148}));  // 4 x the 100 units long text, centred on it
+  const TextMark text = MarkOfText({"", 100, 50, 200, 50, 2}, tables);
+  // 4 x the 100 units long text, centred on it.
+  EXPECT_EQ(WindowAroundMark(text, frame), (DrawingWindow{-50, 252, 350, -148}));
   const DrawingWindow small = WindowAroundMark(MarkOfText({"", 100, 50, 101, 50, 2}, tables), frame);
   EXPECT_DOUBLE_EQ(small.xmax - small.xmin, 51.8);  // never less than a tenth of the frame
+}
+
+TEST(SearchStatusText, SaysWhatWasFoundAndWhetherTheSearchGoesOn) {
+  EXPECT_EQ(SearchStatusText(12, true), "\xE6\xA4\x9C\xE7\xB4\xA2\xE4\xB8\xAD... 12 \xE4\xBB\xB6");  // 検索中... 12 件
+  EXPECT_EQ(SearchStatusText(0, false), "0 \xE4\xBB\xB6");
 }
 
 }  // namespace
