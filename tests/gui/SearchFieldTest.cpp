@@ -87,6 +87,8 @@ TEST_F(SearchFieldTest, TypedWordsFindTheDrawingsAndAResultShowsItsTextMarked) {
   ASSERT_TRUE(SearchDone());
   EXPECT_EQ(Shown(), QStringList{"first.jwc"}) << "drawings only, of the folder alone";
   EXPECT_EQ(Search().Status().text(), QString::fromStdString(SearchStatusText(1, false)));
+  PostKey(&Search().Field(), Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), &Bar().ListView()) << "the down arrow goes on to the results";
 
   Search().SubFolders().click();
   ASSERT_TRUE(SearchDone());

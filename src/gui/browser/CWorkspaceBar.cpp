@@ -121,6 +121,8 @@ CWorkspaceBar::CWorkspaceBar(const WorkspaceServices& services, QWidget& pageLis
   listLayout->addWidget(searchField_);
   listLayout->addWidget(listView_);
   connect(listView_->model(), &QAbstractItemModel::modelReset, searchField_, &FileSearchField::ListFilled);
+  connect(searchField_, &FileSearchField::DownFromField, listView_,
+          [this] { listView_->setFocus(Qt::TabFocusReason); });
   folderPane_ = new FolderPane(treeView_, listSide, nullptr);
   projectTree_ = new CProjectTree(*services.codec, *services.prompts, nullptr);
   for (QWidget* pane : std::initializer_list<QWidget*>{treeView_, listView_, projectTree_, &pageList_}) {

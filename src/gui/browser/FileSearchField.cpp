@@ -81,13 +81,18 @@ FileSearchField::~FileSearchField() {
 bool FileSearchField::Searching() const { return run_ != nullptr; }
 
 bool FileSearchField::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == field_ && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-    field_->clear();
-    ClearSearch();
-    return true;
+  if (watched != field_ || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Escape:
+      field_->clear();
+      ClearSearch();
+      return true;
+    case Qt::Key_Down:
+      emit DownFromField();
+      return true;
+    default:
+      return QWidget::eventFilter(watched, event);
   }
-  return QWidget::eventFilter(watched, event);
 }
 
 void FileSearchField::ListFilled() {

@@ -37,6 +37,10 @@ class FileSearchField final : public QWidget {
   // Called when the list was filled anew from a folder.
   void ListFilled();
 
+ signals:
+  // The down arrow in the field: the keys go on to the list below.
+  void DownFromField();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
