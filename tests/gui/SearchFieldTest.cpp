@@ -60,7 +60,7 @@ class SearchFieldTest : public ::testing::Test {
     ASSERT_TRUE(Bar().Tree().SelectPath(QDir(h.Folder()).filePath("plans").toStdString()));
     ProcessEvents();
   }
-  CWorkspaceBar& Bar() { return h.Frame().Workspace(); }
+  CWorkspaceBar& Bar() { return h.Frame().Bars().Workspace(); }
   FileSearchField& Search() { return Bar().SearchField(); }
   QStringList Shown() {
     QStringList rows;
