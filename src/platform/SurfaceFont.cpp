@@ -1,5 +1,7 @@
 #include "platform/SurfaceFont.h"
 
+#include <QFontMetricsF>
+#include <QHashFunctions>
 #include <QStringList>
 #include <algorithm>
 #include <cstring>
@@ -49,9 +51,17 @@ SurfaceFont::SurfaceFont(const FontSpec& request, const FaceSubstitute& substitu
     : request_(request),
       vertical_(IsVerticalFace(request)),
       font_(MakeQFont(request, substitute.family)),
-      metrics_(font_),
-      ascent_(substitute.cellAscentEm.value_or(metrics_.ascent() / kReferencePixels) * kReferencePixels),
-      descent_(substitute.cellDescentEm.value_or(metrics_.descent() / kReferencePixels) * kReferencePixels),
-      averageWidth_(metrics_.averageCharWidth()) {}
+      ownFace_(QRawFont::fromFont(font_)),
+      key_(font_.key()),
+      keyHash_(qHash(key_)) {
+  const QFontMetricsF metrics(font_);
+  ascent_ = substitute.cellAscentEm.value_or(metrics.ascent() / kReferencePixels) * kReferencePixels;
+  descent_ = substitute.cellDescentEm.value_or(metrics.descent() / kReferencePixels) * kReferencePixels;
+  averageWidth_ = metrics.averageCharWidth();
+}
+
+std::shared_ptr<const ShapedText> SurfaceFont::Shape(const QString& text) const {
+  return ShapedTextCache::Shared().Shape(font_, key_, keyHash_, ownFace_, text);
+}
 
 }  // namespace tarvo
