@@ -378,7 +378,7 @@ void PainterSurface::TextOut(std::int32_t x, std::int32_t y, std::string_view te
   placement.deviceDpiY = dpiY_ * pixelsPerDeviceUnit_;
   placement.align = State().textAlign;
   ApplyRasterOp();
-  const std::optional<LaidOutText> laid = LayOutSurfaceText(font, placement, text, codec_);
+  const std::optional<LaidOutText> laid = LayOutSurfaceText(font, placement, text);
   if (!laid) return;
   painter_.setRenderHint(QPainter::Antialiasing, true);
   if (State().bkMode == BackgroundMode::Opaque) {

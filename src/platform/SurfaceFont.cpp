@@ -45,10 +45,11 @@ QFont MakeQFont(const FontSpec& request, const QString& family) {
 }  // namespace
 
 SurfaceFont::SurfaceFont(const FontSpec& request, const TextCodec& codec)
-    : SurfaceFont(request, SubstituteFor(request, codec)) {}
+    : SurfaceFont(request, codec, SubstituteFor(request, codec)) {}
 
-SurfaceFont::SurfaceFont(const FontSpec& request, const FaceSubstitute& substitute)
-    : request_(request),
+SurfaceFont::SurfaceFont(const FontSpec& request, const TextCodec& codec, const FaceSubstitute& substitute)
+    : codec_(codec),
+      request_(request),
       vertical_(IsVerticalFace(request)),
       font_(MakeQFont(request, substitute.family)),
       ownFace_(QRawFont::fromFont(font_)),
@@ -60,8 +61,13 @@ SurfaceFont::SurfaceFont(const FontSpec& request, const FaceSubstitute& substitu
   averageWidth_ = metrics.averageCharWidth();
 }
 
-std::shared_ptr<const ShapedText> SurfaceFont::Shape(const QString& text) const {
-  return ShapedTextCache::Shared().Shape(font_, key_, keyHash_, ownFace_, text);
+std::shared_ptr<const ShapedText> SurfaceFont::Shape(std::string_view shiftJis) const {
+  if (const auto kept = shaped_.find(shiftJis); kept != shaped_.end()) return kept->second;
+  const QString text = QString::fromStdString(codec_.ToUtf8(shiftJis));
+  std::shared_ptr<const ShapedText> shaped = ShapedTextCache::Shared().Shape(font_, key_, keyHash_, ownFace_, text);
+  if (shaped_.size() >= kMostKeptTexts) shaped_.clear();
+  shaped_.emplace(shiftJis, shaped);
+  return shaped;
 }
 
 }  // namespace tarvo

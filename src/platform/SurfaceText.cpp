@@ -20,14 +20,12 @@ struct Piece {
   bool upright = false;  // a double-byte character of a vertical face
 };
 
-QString Decode(std::string_view bytes, const TextCodec& codec) { return QString::fromStdString(codec.ToUtf8(bytes)); }
-
 // Splits the text into pieces: all of it in one for an ordinary face; for a
 // vertical face each double-byte character alone, the single-byte runs between.
-QVarLengthArray<Piece, 4> SplitText(const SurfaceFont& font, std::string_view text, const TextCodec& codec) {
+QVarLengthArray<Piece, 4> SplitText(const SurfaceFont& font, std::string_view text) {
   QVarLengthArray<Piece, 4> pieces;
   if (!font.Vertical()) {
-    pieces.append({font.Shape(Decode(text, codec)), false});
+    pieces.append({font.Shape(text), false});
     return pieces;
   }
   std::size_t i = 0;
@@ -35,7 +33,7 @@ QVarLengthArray<Piece, 4> SplitText(const SurfaceFont& font, std::string_view te
     const bool isDouble = IsShiftJisLeadByte(static_cast<std::uint8_t>(text[i])) && i + 1 < text.size();
     std::size_t end = i + (isDouble ? 2 : 1);
     while (!isDouble && end < text.size() && !IsShiftJisLeadByte(static_cast<std::uint8_t>(text[end]))) ++end;
-    pieces.append({font.Shape(Decode(text.substr(i, end - i), codec)), isDouble});
+    pieces.append({font.Shape(text.substr(i, end - i)), isDouble});
     i = end;
   }
   return pieces;
@@ -90,10 +88,10 @@ std::optional<double> TextReach(const FontSpec& font, std::size_t bytes, const A
 }
 
 std::optional<LaidOutText> LayOutSurfaceText(const SurfaceFont& font, const TextPlacement& placement,
-                                             std::string_view shiftJis, const TextCodec& codec) {
+                                             std::string_view shiftJis) {
   const TextFrame frame = MakeFrame(font, placement);
   if (!frame.valid || shiftJis.empty()) return std::nullopt;
-  const QVarLengthArray<Piece, 4> pieces = SplitText(font, shiftJis, codec);
+  const QVarLengthArray<Piece, 4> pieces = SplitText(font, shiftJis);
   double total = 0;
   for (const Piece& piece : pieces) total += piece.shaped->advance;
 

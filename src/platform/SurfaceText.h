@@ -15,7 +15,6 @@
 #include <string_view>
 
 #include "core/platform/MappingTransform.h"
-#include "core/platform/TextCodec.h"
 #include "platform/SurfaceFont.h"
 
 namespace tarvo {
@@ -52,6 +51,6 @@ std::optional<double> TextReach(const FontSpec& font, std::size_t bytes, const A
 // shiftJis is the text as it arrives at the surface. Nothing when nothing
 // can be drawn (no text, a mapping that flattens it).
 std::optional<LaidOutText> LayOutSurfaceText(const SurfaceFont& font, const TextPlacement& placement,
-                                             std::string_view shiftJis, const TextCodec& codec);
+                                             std::string_view shiftJis);
 
 }  // namespace tarvo
