@@ -13,6 +13,11 @@
 //   tarvo-bench-render --repeat STEP N  only that step (lines, arcs, texts,
 //                                       points, all, or all on several cores:
 //                                       parallel) N times, for a profiler
+//   tarvo-bench-render --line-order N   the whole pass of the benchmark drawing
+//                                       at N lines in a 1600 x 1131 view, its
+//                                       lines in file order (as the first pass
+//                                       after loading draws them) against the
+//                                       longest-first order of later passes
 #include <QCryptographicHash>
 #include <QGuiApplication>
 #include <QImage>
@@ -75,12 +80,64 @@ int Checksum(const char* path) {
   return 0;
 }
 
+// The pass in file order against the pass in the sorted order, onto a surface
+// that draws nothing, one raster surface and the band surface.
+int LineOrderCost(std::size_t lines) {
+  constexpr int kViewWidth = 1600, kViewHeight = 1131;
+  tarvo::IconvTextCodec codec;
+  tarvo::fixtures::DocumentHarness h(/*browse=*/true);
+  if (lines == 0 || !h.Load(tarvo::bench::ScaledDrawing(lines))) return 1;
+  const tarvo::ScreenMapping screen = tarvo::ComputeScreenMapping(h.doc->FrameRect(), kViewWidth, kViewHeight);
+  const tarvo::RenderRequest fileOrder = tarvo::MakeScreenRequest(h.doc->SnapshotForPass(), screen);
+  while (h.doc->SortLineOrderStep(-1) != 0) {
+  }
+  const tarvo::RenderRequest sorted = tarvo::MakeScreenRequest(h.doc->SnapshotForPass(), screen);
+  QImage image(kViewWidth, kViewHeight, QImage::Format_RGB32);
+  const auto onNothing = [&](const tarvo::RenderRequest& request) {
+    return Time([] {},
+                [&] {
+                  tarvo::NullSurface surface;
+                  surface.SetMapping(screen.mapping);
+                  tarvo::Render(request, surface, nullptr, nullptr);
+                });
+  };
+  const auto onOne = [&](const tarvo::RenderRequest& request) {
+    return Time([&] { image.fill(Qt::black); },
+                [&] {
+                  tarvo::RasterSurface surface(image, codec);
+                  surface.SetMapping(screen.mapping);
+                  tarvo::Render(request, surface, nullptr, nullptr);
+                });
+  };
+  const auto onBands = [&](const tarvo::RenderRequest& request) {
+    return Time([&] { image.fill(Qt::black); },
+                [&] {
+                  tarvo::ParallelRasterSurface surface(image, codec);
+                  surface.SetMapping(screen.mapping);
+                  tarvo::Render(request, surface, nullptr, nullptr);
+                });
+  };
+  std::printf("the benchmark drawing at %zu lines, whole pass in a %d x %d view; median of %d runs\n", lines,
+              kViewWidth, kViewHeight, kRuns);
+  const struct {
+    const char* name;
+    std::function<double(const tarvo::RenderRequest&)> time;
+  } surfaces[] = {{"a surface that draws nothing", onNothing}, {"one raster surface", onOne}, {"the bands", onBands}};
+  for (const auto& surface : surfaces) {
+    const double first = surface.time(fileOrder), later = surface.time(sorted);
+    std::printf("  onto %-30s file order %8.1f ms, longest first %8.1f ms: %.2f x\n", surface.name, first * 1e3,
+                later * 1e3, later / first);
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   if (argc == 3 && std::string(argv[1]) == "--checksum") return Checksum(argv[2]);
+  if (argc == 3 && std::string(argv[1]) == "--line-order") return LineOrderCost(std::strtoull(argv[2], nullptr, 10));
   tarvo::IconvTextCodec codec;
   tarvo::fixtures::DocumentHarness h(/*browse=*/true);
   if (!h.Load(tarvo::bench::RenderDrawing())) return 1;

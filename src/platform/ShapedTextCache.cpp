@@ -46,6 +46,9 @@ std::vector<ShapedRun> ShapeRuns(const QFont& font, const QString& text, double*
   return runs;
 }
 
+ShapedTextCache::ShapedTextCache(std::size_t mostTexts)
+    : textsPerShard_(std::max<std::size_t>(1, mostTexts / kShards)) {}
+
 ShapedTextCache& ShapedTextCache::Shared() {
   static ShapedTextCache cache;
   return cache;
@@ -67,7 +70,7 @@ std::shared_ptr<const ShapedText> ShapedTextCache::Shape(const QFont& font, cons
   }
   std::shared_ptr<const ShapedText> made = MakeEntry(font, ownFace, text);
   std::unique_lock lock(shard.mutex);
-  if (shard.texts.size() >= kTextsPerShard) shard.texts.clear();
+  if (shard.texts.size() >= textsPerShard_) shard.texts.clear();
   // Another thread may have shaped it meanwhile; the first entry stays.
   return shard.texts.try_emplace(key, std::move(made)).first->second;
 }

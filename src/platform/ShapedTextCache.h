@@ -9,7 +9,7 @@
 // glyphs with its own font's face. The cache is split into shards, each with
 // a lock of its own that is held only to look up or to add a finished
 // entry, never while shaping; entries are shared and outlive their eviction
-// for whoever still draws them. It holds at most kMostTexts texts: a shard
+// for whoever still draws them. It holds a bounded number of texts: a shard
 // that is full starts again empty.
 #include <QFont>
 #include <QPointF>
@@ -55,6 +55,8 @@ class ShapedTextCache {
  public:
   static constexpr std::size_t kMostTexts = std::size_t{1} << 16;
 
+  // A cache of at most mostTexts texts (at least one for each shard).
+  explicit ShapedTextCache(std::size_t mostTexts = kMostTexts);
   // The one cache of the process.
   static ShapedTextCache& Shared();
 
@@ -76,11 +78,11 @@ class ShapedTextCache {
     std::size_t operator()(const Key& key) const noexcept;
   };
   static constexpr std::size_t kShards = 16;
-  static constexpr std::size_t kTextsPerShard = kMostTexts / kShards;
   struct Shard {
     mutable std::shared_mutex mutex;
     std::unordered_map<Key, std::shared_ptr<const ShapedText>, KeyHash> texts;
   };
+  std::size_t textsPerShard_;
   std::array<Shard, kShards> shards_;
 };
 
