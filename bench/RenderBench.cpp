@@ -27,6 +27,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 #include "BenchDrawings.h"
 #include "PlainRaster.h"
@@ -93,38 +94,26 @@ int LineOrderCost(std::size_t lines) {
   }
   const tarvo::RenderRequest sorted = tarvo::MakeScreenRequest(h.doc->SnapshotForPass(), screen);
   QImage image(kViewWidth, kViewHeight, QImage::Format_RGB32);
-  const auto onNothing = [&](const tarvo::RenderRequest& request) {
-    return Time([] {},
-                [&] {
-                  tarvo::NullSurface surface;
-                  surface.SetMapping(screen.mapping);
-                  tarvo::Render(request, surface, nullptr, nullptr);
-                });
-  };
-  const auto onOne = [&](const tarvo::RenderRequest& request) {
-    return Time([&] { image.fill(Qt::black); },
-                [&] {
-                  tarvo::RasterSurface surface(image, codec);
-                  surface.SetMapping(screen.mapping);
-                  tarvo::Render(request, surface, nullptr, nullptr);
-                });
-  };
-  const auto onBands = [&](const tarvo::RenderRequest& request) {
-    return Time([&] { image.fill(Qt::black); },
-                [&] {
-                  tarvo::ParallelRasterSurface surface(image, codec);
-                  surface.SetMapping(screen.mapping);
-                  tarvo::Render(request, surface, nullptr, nullptr);
-                });
-  };
   std::printf("the benchmark drawing at %zu lines, whole pass in a %d x %d view; median of %d runs\n", lines,
               kViewWidth, kViewHeight, kRuns);
   const struct {
     const char* name;
-    std::function<double(const tarvo::RenderRequest&)> time;
-  } surfaces[] = {{"a surface that draws nothing", onNothing}, {"one raster surface", onOne}, {"the bands", onBands}};
+    std::function<std::unique_ptr<tarvo::Surface>()> make;
+  } surfaces[] = {
+      {"a surface that draws nothing", [] { return std::make_unique<tarvo::NullSurface>(); }},
+      {"one raster surface", [&] { return std::make_unique<tarvo::RasterSurface>(image, codec); }},
+      {"the bands", [&] { return std::make_unique<tarvo::ParallelRasterSurface>(image, codec); }},
+  };
   for (const auto& surface : surfaces) {
-    const double first = surface.time(fileOrder), later = surface.time(sorted);
+    const auto time = [&](const tarvo::RenderRequest& request) {
+      return Time([&] { image.fill(Qt::black); },
+                  [&] {
+                    const std::unique_ptr<tarvo::Surface> drawn = surface.make();
+                    drawn->SetMapping(screen.mapping);
+                    tarvo::Render(request, *drawn, nullptr, nullptr);
+                  });
+    };
+    const double first = time(fileOrder), later = time(sorted);
     std::printf("  onto %-30s file order %8.1f ms, longest first %8.1f ms: %.2f x\n", surface.name, first * 1e3,
                 later * 1e3, later / first);
   }
