@@ -1,7 +1,8 @@
 // Times `tarvo-cli thumbnail` as a file manager runs it, one process per
 // file, on the A3 sample plan, a typical working drawing (20,000 lines), the
-// 300,000-line render benchmark drawing and a damaged file. In the same run,
-// against two baselines, each a process of its own on the same file:
+// 300,000-line render benchmark drawing (and the same without its texts, to
+// weigh them) and a damaged file. In the same run, against two baselines,
+// each a process of its own on the same file:
 //   - `tarvo-cli info`: the same process start and load, without the picture;
 //   - the plain raster floor: this program loading the drawing, writing the
 //     pixels of its lines (Bresenham's loop) and of its arcs' whole ellipses
@@ -75,6 +76,9 @@ int main(int argc, char** argv) {
   fs::create_directories(folder);
   tarvo::fixtures::WriteBytes((folder / "typical.jwc").string(), tarvo::bench::TypicalDrawing());
   tarvo::fixtures::WriteBytes((folder / "render.jwc").string(), tarvo::bench::RenderDrawing());
+  tarvo::fixtures::DrawingFields withoutTexts = tarvo::bench::ScaledDrawingFields(300'000);
+  withoutTexts.entities.texts.clear();
+  tarvo::fixtures::WriteBytes((folder / "textless.jwc").string(), tarvo::fixtures::BuildDrawing(withoutTexts));
   std::vector<std::uint8_t> damaged = tarvo::bench::TypicalDrawing();
   damaged.resize(damaged.size() / 2);  // the entity area cut in the middle
   tarvo::fixtures::WriteBytes((folder / "damaged.jwc").string(), damaged);
@@ -100,6 +104,8 @@ int main(int argc, char** argv) {
         "x (goal < 3 x)\n",
         c.name, thumbnail * 1e3, c.goalMs, baseline * 1e3, thumbnail / baseline, floor * 1e3, thumbnail / floor);
   }
+  const double textless = Median({cli, "thumbnail", "-s", "256", (folder / "textless.jwc").string(), out}, 0);
+  std::printf("%-58s thumbnail %7.1f ms\n", "the benchmark drawing without its texts", textless * 1e3);
   fs::remove(out);
   const double failed = Median({cli, "thumbnail", "-s", "256", (folder / "damaged.jwc").string(), out}, 1);
   std::printf("%-58s fails in %7.1f ms with status 1, %s\n", "damaged drawing (cut in half)", failed * 1e3,
