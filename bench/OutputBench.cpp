@@ -61,8 +61,9 @@ struct LoadedDrawing {
 
 bool Load(LoadedDrawing& d, const std::string& path) {
   if (!d.harness.doc->LoadFile(path)) return false;
-  const tarvo::DrawingWindow& f = d.harness.doc->FrameRect();
-  d.paper = {(f.xmax - f.xmin) / d.harness.doc->UnitsPerMm(), (f.ymax - f.ymin) / d.harness.doc->UnitsPerMm()};
+  const tarvo::DrawingWindow& f = d.harness.doc->Drawing().FrameRect();
+  d.paper = {(f.xmax - f.xmin) / d.harness.doc->Drawing().UnitsPerMm(),
+             (f.ymax - f.ymin) / d.harness.doc->Drawing().UnitsPerMm()};
   return true;
 }
 
@@ -77,10 +78,10 @@ int ChildPdf(const std::string& in, const std::string& out, int level) {
                               QPageLayout::Portrait, codec, kPrintDpi, level);
     tarvo::PrintSettings sheet;
     tarvo::CJwDoc& doc = *d.harness.doc;
-    sheet.printWindow =
-        tarvo::PrintWindowAround(doc.FrameRect(), d.paper, doc.UnitsPerMm(), doc.Display().OutZoom, 1, 1);
-    tarvo::PrintSheet(doc.SnapshotForPass(), sheet, surface, {d.paper, doc.TenthMmPerUnit(), doc.UnitsPerMm()},
-                      nullptr);
+    sheet.printWindow = tarvo::PrintWindowAround(doc.Drawing().FrameRect(), d.paper, doc.Drawing().UnitsPerMm(),
+                                                 doc.Display().OutZoom, 1, 1);
+    tarvo::PrintSheet(doc.SnapshotForPass(), sheet, surface,
+                      {d.paper, doc.Drawing().TenthMmPerUnit(), doc.Drawing().UnitsPerMm()}, nullptr);
     if (!surface.Finish()) return 1;
   }
   return file.Commit().Written() ? 0 : 1;
@@ -131,7 +132,7 @@ void DrawWithPainter(QPainter& painter, const tarvo::DrawingTables& t, double de
 int ChildQtVector(const std::string& in, const std::string& out, bool pdf) {
   LoadedDrawing d;
   if (!Load(d, in)) return 1;
-  const double devicePerUnit = kPrintDpi / 25.4 / d.harness.doc->UnitsPerMm();
+  const double devicePerUnit = kPrintDpi / 25.4 / d.harness.doc->Drawing().UnitsPerMm();
   const double height = d.paper.heightMm / 25.4 * kPrintDpi;
   if (pdf) {
     QPdfWriter writer(QString::fromStdString(out));
@@ -139,7 +140,7 @@ int ChildQtVector(const std::string& in, const std::string& out, bool pdf) {
     writer.setPageLayout(QPageLayout(QPageSize(QSizeF(d.paper.widthMm, d.paper.heightMm), QPageSize::Millimeter),
                                      QPageLayout::Portrait, QMarginsF()));
     QPainter painter(&writer);
-    DrawWithPainter(painter, d.harness.doc->Drawing(), devicePerUnit, height);
+    DrawWithPainter(painter, d.harness.doc->Drawing().Tables(), devicePerUnit, height);
     return painter.end() ? 0 : 1;
   }
   QSvgGenerator generator;
@@ -147,7 +148,7 @@ int ChildQtVector(const std::string& in, const std::string& out, bool pdf) {
   generator.setResolution(kPrintDpi);
   generator.setSize(QSize(static_cast<int>(d.paper.widthMm / 25.4 * kPrintDpi), static_cast<int>(height)));
   QPainter painter(&generator);
-  DrawWithPainter(painter, d.harness.doc->Drawing(), devicePerUnit, height);
+  DrawWithPainter(painter, d.harness.doc->Drawing().Tables(), devicePerUnit, height);
   return painter.end() ? 0 : 1;
 }
 
@@ -160,7 +161,7 @@ int ChildQtPng(const std::string& in, const std::string& out) {
   QImage image(kScreenWidth, kScreenHeight, QImage::Format_RGB32);
   image.fill(Qt::black);
   const tarvo::ScreenMapping screen =
-      tarvo::ComputeScreenMapping(d.harness.doc->ViewWindow(), kScreenWidth, kScreenHeight);
+      tarvo::ComputeScreenMapping(d.harness.doc->ViewWindows().ViewWindow(), kScreenWidth, kScreenHeight);
   {
     tarvo::RasterSurface surface(image, codec);
     surface.SetMapping(screen.mapping);

@@ -88,7 +88,8 @@ void JobCost() {
   const tarvo::PrintableSize a3{420, 297};
 
   QImage window(1600, 1131, QImage::Format_RGB32);
-  const tarvo::ScreenMapping screen = tarvo::ComputeScreenMapping(h.doc->FrameRect(), window.width(), window.height());
+  const tarvo::ScreenMapping screen =
+      tarvo::ComputeScreenMapping(h.doc->Drawing().FrameRect(), window.width(), window.height());
   const double screenPass = Time([&] {
     window.fill(Qt::black);
     tarvo::RasterSurface surface(window, codec);

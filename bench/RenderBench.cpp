@@ -70,7 +70,7 @@ int Checksum(const char* path) {
   }
   QImage image(kWidth, kHeight, QImage::Format_RGB32);
   image.fill(Qt::black);
-  const tarvo::ScreenMapping screen = tarvo::ComputeScreenMapping(h.doc->FrameRect(), kWidth, kHeight);
+  const tarvo::ScreenMapping screen = tarvo::ComputeScreenMapping(h.doc->Drawing().FrameRect(), kWidth, kHeight);
   {
     tarvo::RasterSurface surface(image, codec);
     surface.SetMapping(screen.mapping);
@@ -132,9 +132,9 @@ int main(int argc, char** argv) {
   if (!h.Load(tarvo::bench::RenderDrawing())) return 1;
   while (h.doc->SortLineOrderStep(-1) != 0) {
   }
-  const tarvo::DrawingTables& full = h.doc->Drawing();
+  const tarvo::DrawingTables& full = h.doc->Drawing().Tables();
   QImage image(kWidth, kHeight, QImage::Format_RGB32);
-  const tarvo::ScreenMapping screen = tarvo::ComputeScreenMapping(h.doc->FrameRect(), kWidth, kHeight);
+  const tarvo::ScreenMapping screen = tarvo::ComputeScreenMapping(h.doc->Drawing().FrameRect(), kWidth, kHeight);
   const tarvo::RenderRequest whole = tarvo::MakeScreenRequest(h.doc->SnapshotForPass(), screen);
 
   // One pass with only the named table kept: the time of that step alone.

@@ -119,7 +119,8 @@ double ReadBytes(const QString& path) {
 // The view's pass of its document onto a surface that draws nothing.
 double PassOntoNothing(CJwView& view) {
   tarvo::CJwDoc& doc = view.Document();
-  const tarvo::ScreenMapping screen = tarvo::ComputeScreenMapping(doc.ViewWindow(), view.width(), view.height());
+  const tarvo::ScreenMapping screen =
+      tarvo::ComputeScreenMapping(doc.ViewWindows().ViewWindow(), view.width(), view.height());
   const tarvo::RenderRequest request = tarvo::MakeScreenRequest(doc.SnapshotForPass(), screen);
   QElapsedTimer t;
   t.start();

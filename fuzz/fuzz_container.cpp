@@ -68,6 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!original) return 0;
   if (saved != 0) std::abort();  // a drawing that opens is written
   const auto reopened = services.Open(output);
-  if (!reopened || !reopened->IsContainer() || reopened->PlainJwcBytes() != original->PlainJwcBytes()) std::abort();
+  if (!reopened || !reopened->Drawing().IsContainer() ||
+      reopened->Drawing().PlainJwcBytes() != original->Drawing().PlainJwcBytes())
+    std::abort();
   return 0;
 }

@@ -32,8 +32,8 @@ void ReadAsPageSet(std::span<const std::uint8_t> bytes) {
   tarvo::CJwDoc& doc = *harness->doc;
   tarvo::ReplacePages(doc, std::move(read.pages), true);
   for (int i = 0; i < doc.Pages().Count(); ++i) {
-    if (!tarvo::ApplyPage(doc, i, true) || doc.WriteGroup() < 0 || doc.WriteGroup() > 15) std::abort();
-    doc.OnAllLayersCommand();
+    if (!tarvo::ApplyPage(doc, i, true) || doc.Display().writeGroup < 0 || doc.Display().writeGroup > 15) std::abort();
+    doc.Layers().OnAllLayersCommand();
   }
   tarvo::ApplyPage(doc, 0, true);
   doc.Pages().Clear();

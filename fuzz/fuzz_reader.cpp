@@ -83,8 +83,8 @@ void Draw(std::span<const std::uint8_t> bytes) {
                     false);
   tarvo::MemoryByteSource source(bytes);
   if (!doc.ReadDrawing(source, "fuzz.jwc")) return;
-  tarvo::ScreenMapping mapping = tarvo::ComputeScreenMapping(doc.ViewWindow(), 64, 48);
-  if (!mapping.drawable) mapping = tarvo::ComputeScreenMapping(doc.FrameRect(), 64, 48);
+  tarvo::ScreenMapping mapping = tarvo::ComputeScreenMapping(doc.ViewWindows().ViewWindow(), 64, 48);
+  if (!mapping.drawable) mapping = tarvo::ComputeScreenMapping(doc.Drawing().FrameRect(), 64, 48);
   if (!mapping.drawable) return;
 
   const tarvo::RenderRequest onScreen = tarvo::MakeScreenRequest(doc.SnapshotForPass(), mapping);

@@ -77,7 +77,7 @@ std::unique_ptr<CJwDoc> CliServices::Open(const std::string& path) {
                                       /*browseDocument=*/false, /*shiftKeyDown=*/false);
   if (doc->OnOpenDocument(path)) return doc;
   // The document has said what went wrong in every other case.
-  if (doc->LastReadProblem() == ReadProblem::NotADrawing) {
+  if (doc->LastRead().problem == ReadProblem::NotADrawing) {
     std::cerr << PrintableText(path) << ": not a JWC drawing, JWC symbol or TVO container\n";
   }
   return nullptr;

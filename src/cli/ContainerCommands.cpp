@@ -26,7 +26,7 @@ int RunExportJwc(const Arguments& arguments) {
   auto doc = services.Open(o.input);
   if (!doc) return 1;
   return ReportWrite(o.output, "the drawing",
-                     services.Files().WriteFile(o.output, doc->PlainJwcBytes(), services.OutputRequest()));
+                     services.Files().WriteFile(o.output, doc->Drawing().PlainJwcBytes(), services.OutputRequest()));
 }
 
 }  // namespace tarvo::cli

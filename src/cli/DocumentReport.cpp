@@ -29,37 +29,37 @@ char StateLetter(bool visible, bool editable) { return !visible ? '-' : (editabl
 
 DocumentReport ReportOf(const std::string& path, const CJwDoc& doc, const TextCodec& codec) {
   DocumentReport r;
-  const DrawingTables& c = doc.Drawing();
-  const LayerStateArrays& layers = doc.LayerStates();
+  const DrawingTables& c = doc.Drawing().Tables();
+  const LayerStateArrays& layers = doc.Drawing().LayerStates();
   r.path = path;
-  r.fileKind = doc.FileKind();
-  r.isContainer = doc.IsContainer();
-  r.headerLength = static_cast<long long>(doc.JwcHeaderLength());
+  r.fileKind = doc.Drawing().FileKind();
+  r.isContainer = doc.Drawing().IsContainer();
+  r.headerLength = static_cast<long long>(doc.Drawing().JwcHeaderLength());
   r.lineCount = c.lines.size();
   r.arcCount = c.arcs.size();
   r.textCount = c.texts.size();
   r.pointCount = c.points.size();
-  r.paperCode = doc.PaperCode();
-  r.paperName = std::string(PaperName(doc.PaperCode()));
-  r.paperUnitsLong = doc.PaperUnitsLong();
-  r.paperUnitsShort = doc.PaperUnitsShort();
-  r.unitsPerMm = doc.UnitsPerMm();
-  r.tenthMmPerUnit = doc.TenthMmPerUnit();
-  r.title = codec.ToUtf8(doc.DrawingTitle());
-  r.writeGroup = doc.WriteGroup();
-  r.groupScale.assign(doc.GroupScale().begin(), doc.GroupScale().end());
+  r.paperCode = doc.Drawing().PaperCode();
+  r.paperName = std::string(PaperName(doc.Drawing().PaperCode()));
+  r.paperUnitsLong = doc.Drawing().PaperUnitsLong();
+  r.paperUnitsShort = doc.Drawing().PaperUnitsShort();
+  r.unitsPerMm = doc.Drawing().UnitsPerMm();
+  r.tenthMmPerUnit = doc.Drawing().TenthMmPerUnit();
+  r.title = codec.ToUtf8(doc.Drawing().DrawingTitle());
+  r.writeGroup = doc.Display().writeGroup;
+  r.groupScale.assign(doc.Drawing().GroupScale().begin(), doc.Drawing().GroupScale().end());
   for (int g = 0; g < 16; ++g) {
-    r.groupNames.push_back(codec.ToUtf8(doc.GroupName(g)));
+    r.groupNames.push_back(codec.ToUtf8(doc.Drawing().GroupName(g)));
     r.groupVisible.push_back(layers.groupVisible[g] != 0);
     r.groupEditable.push_back(layers.groupEditable[g] != 0);
     r.groupWriteLayer.push_back(layers.groupWriteLayer[g]);
   }
   for (int a = 0; a < 256; ++a) {
-    r.layerNames.push_back(codec.ToUtf8(doc.LayerName(a)));
+    r.layerNames.push_back(codec.ToUtf8(doc.Drawing().LayerName(a)));
     r.layerVisible.push_back(layers.layerVisible[a] != 0);
     r.layerEditable.push_back(layers.layerEditable[a] != 0);
   }
-  for (std::int32_t i = 0; i < c.texts.size(); ++i) r.strings.push_back(codec.ToUtf8(doc.TextString(i)));
+  for (std::int32_t i = 0; i < c.texts.size(); ++i) r.strings.push_back(codec.ToUtf8(doc.Drawing().TextString(i)));
   return r;
 }
 

@@ -60,8 +60,9 @@ int RunRender(const Arguments& args) {
   };
   std::unique_ptr<RenderTarget> target;
   if (options->mode == RenderOptions::Mode::Metafile) {
-    if (options->window) doc->SetViewWindow(*options->window);
-    const ItemExtent extent = ContentExtent(doc->ViewWindow(), doc->TenthMmPerUnit(), doc->Display().OutZoom);
+    if (options->window) doc->ViewWindows().SetViewWindow(*options->window);
+    const ItemExtent extent =
+        ContentExtent(doc->ViewWindows().ViewWindow(), doc->Drawing().TenthMmPerUnit(), doc->Display().OutZoom);
     if (extent.cx <= 0 || extent.cy <= 0) {
       std::cerr << PrintableText(options->input) << ": the view window has no area to draw\n";
       return 1;
@@ -84,7 +85,7 @@ int RunRender(const Arguments& args) {
     if (refused(*target)) return refusal(*target);
     PrintWholeSheet(*doc, target->Surface(), &services.Messages());
   } else {
-    const DrawingWindow window = options->window.value_or(doc->ViewWindow());
+    const DrawingWindow window = options->window.value_or(doc->ViewWindows().ViewWindow());
     const ScreenMapping screen = ComputeScreenMapping(window, options->width, options->height);
     const PlannedPicture plan = PlanPixelPicture(*format, options->width, options->height);
     if (!plan.size) return RefuseTooLarge(*format, plan);

@@ -8,9 +8,9 @@
 namespace tarvo::cli {
 
 PrintableSize PaperOf(const CJwDoc& doc) {
-  const DrawingWindow& f = doc.FrameRect();
-  const double wide = (f.xmax - f.xmin) / doc.UnitsPerMm();
-  const double high = (f.ymax - f.ymin) / doc.UnitsPerMm();
+  const DrawingWindow& f = doc.Drawing().FrameRect();
+  const double wide = (f.xmax - f.xmin) / doc.Drawing().UnitsPerMm();
+  const double high = (f.ymax - f.ymin) / doc.Drawing().UnitsPerMm();
   return {wide, high};
 }
 

@@ -84,7 +84,7 @@ std::optional<QImage> Draw(cli::CliServices& services, CJwDoc& doc, Mode mode, i
   bool drawn = false;
   QImage image;
   if (mode == Mode::Screen) {
-    const ScreenMapping screen = ComputeScreenMapping(doc.ViewWindow(), width, height);
+    const ScreenMapping screen = ComputeScreenMapping(doc.ViewWindows().ViewWindow(), width, height);
     size = cli::PlanPixelPicture(cli::TargetFormat::Png, width, height).size;
     if (!size) return TooLarge();
     image = Picture(*size, kScreenDpi, doc.Display().WColorBK);
@@ -101,7 +101,8 @@ std::optional<QImage> Draw(cli::CliServices& services, CJwDoc& doc, Mode mode, i
     drawn = DrawInBands(image, codec, bands,
                         [&](Surface& surface) { cli::PrintWholeSheet(doc, surface, &services.Messages()); });
   } else {
-    const ItemExtent extent = ContentExtent(doc.ViewWindow(), doc.TenthMmPerUnit(), doc.Display().OutZoom);
+    const ItemExtent extent =
+        ContentExtent(doc.ViewWindows().ViewWindow(), doc.Drawing().TenthMmPerUnit(), doc.Display().OutZoom);
     size = cli::PlanPaperPicture(cli::TargetFormat::Png, extent.cx / 100.0, extent.cy / 100.0).size;
     if (!size) return TooLarge();
     image = Picture(*size, kPaperDpi, Rgb(255, 255, 255));

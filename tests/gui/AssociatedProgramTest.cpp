@@ -53,14 +53,14 @@ class AssociatedProgramTest : public ::testing::Test {
     std::vector<CJwDoc*> documents;
     for (QMdiSubWindow* window : h.Frame().MdiArea().subWindowList()) {
       CJwDoc* document = DocumentOfWindow(window);
-      if (document != nullptr && !document->IsBrowseDocument()) documents.push_back(document);
+      if (document != nullptr && !document->Shell().IsBrowseDocument()) documents.push_back(document);
     }
     return documents;
   }
   void ExpectOpenedHereInEditMode() {
     const std::vector<CJwDoc*> documents = OrdinaryDocuments();
     ASSERT_EQ(documents.size(), 1u);
-    EXPECT_EQ(documents[0]->PathName(), plan.toStdString());
+    EXPECT_EQ(documents[0]->Shell().PathName(), plan.toStdString());
     EXPECT_TRUE(documents[0]->IsLoaded());
     EXPECT_EQ(h.Frame().ActiveDocument(), documents[0]) << "in front";
     EXPECT_EQ(h.app->State().browseMode, kEditModeBrowse);

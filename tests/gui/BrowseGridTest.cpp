@@ -135,7 +135,7 @@ TEST_F(BrowseGridTest, AThreeByThreeGridPagesThroughTheFolderAndFollowsTheArea) 
   ASSERT_NE(next, nullptr);
   PostClick(next, next->rect().center(), Qt::LeftButton);
   EXPECT_EQ(LoadedCount(grid), 3);
-  EXPECT_EQ(grid[0]->Document().SourcePath().substr(0, Folder("grid/d").size()), Folder("grid/d"));
+  EXPECT_EQ(grid[0]->Document().Shell().SourcePath().substr(0, Folder("grid/d").size()), Folder("grid/d"));
   h.Frame().UpdateCommandUI();
   EXPECT_FALSE(actions.Action(kNextDocument)->isEnabled()) << "12 drawings make two pages; the DXF is not paged";
   EXPECT_TRUE(actions.Action(kPreviousDocument)->isEnabled());
@@ -151,7 +151,7 @@ TEST_F(BrowseGridTest, AThreeByThreeGridPagesThroughTheFolderAndFollowsTheArea) 
   ProcessEvents();
   ASSERT_EQ(Windows().size(), 1u) << "the nine close, one opens";
   EXPECT_TRUE(Windows()[0]->isMaximized());
-  EXPECT_TRUE(Windows()[0]->Document().IsBrowseDocument());
+  EXPECT_TRUE(Windows()[0]->Document().Shell().IsBrowseDocument());
 }
 
 // Each grid window draws on its own worker: the four passes of a page go on
@@ -217,12 +217,12 @@ TEST_F(BrowseGridTest, TheContextMenuMovesDrawingsIntoOrdinaryWindows) {
   ProcessEvents();
   std::vector<CJwChildFrame*> grid = GridWindows();
   ASSERT_EQ(grid.size(), 4u);
-  const std::string second = grid[1]->Document().SourcePath();
+  const std::string second = grid[1]->Document().Shell().SourcePath();
   ChooseFromContextMenu(*grid[1], "編集モードで開く");
   ASSERT_EQ(Windows().size(), 5u);
   CJwChildFrame* moved = Windows().back();
-  EXPECT_FALSE(moved->Document().IsBrowseDocument());
-  EXPECT_EQ(moved->Document().PathName(), second);
+  EXPECT_FALSE(moved->Document().Shell().IsBrowseDocument());
+  EXPECT_EQ(moved->Document().Shell().PathName(), second);
   EXPECT_FALSE(grid[1]->Document().IsLoaded()) << "the cell is emptied";
   EXPECT_EQ(h.app->State().browseMode, 2) << "the grid stays";
   EXPECT_EQ(Area().currentSubWindow(), moved) << "the new window comes to the front";
@@ -246,7 +246,7 @@ TEST_F(BrowseGridTest, TheContextMenuMovesDrawingsIntoOrdinaryWindows) {
   EXPECT_EQ(h.app->State().browseMode, kEditModeBrowse);
   std::vector<CJwChildFrame*> ordinary = Windows();
   ASSERT_EQ(ordinary.size(), 4u) << "the three shown drawings beside the one moved before";
-  for (CJwChildFrame* window : ordinary) EXPECT_FALSE(window->Document().IsBrowseDocument());
+  for (CJwChildFrame* window : ordinary) EXPECT_FALSE(window->Document().Shell().IsBrowseDocument());
   // Tiled side by side: no two windows overlap.
   for (std::size_t i = 0; i < ordinary.size(); ++i) {
     for (std::size_t j = i + 1; j < ordinary.size(); ++j) {
@@ -272,7 +272,7 @@ TEST_F(BrowseGridTest, ThePageKeysPageTheGrid) {
   ProcessEvents();
   const std::vector<CJwChildFrame*> grid = GridWindows();
   ASSERT_EQ(grid.size(), 4u);
-  const auto firstShown = [&] { return grid[0]->Document().SourcePath(); };
+  const auto firstShown = [&] { return grid[0]->Document().Shell().SourcePath(); };
   ASSERT_EQ(firstShown(), Folder("grid/d01.jwc"));
   PostKey(&grid[2]->View(), Qt::Key_PageDown);
   EXPECT_EQ(firstShown(), Folder("grid/d05.jwc"));
@@ -308,13 +308,13 @@ TEST_F(BrowseGridTest, InSingleBrowseThePageKeysGoThroughTheFileList) {
   ProcessEvents();
   auto* window = qobject_cast<CJwChildFrame*>(Area().currentSubWindow());
   ASSERT_NE(window, nullptr);
-  ASSERT_EQ(window->Document().SourcePath(), Folder("grid/d01.jwc"));
+  ASSERT_EQ(window->Document().Shell().SourcePath(), Folder("grid/d01.jwc"));
   PostKey(&window->View(), Qt::Key_PageDown);
-  EXPECT_EQ(window->Document().SourcePath(), Folder("grid/d02.jwc"));
+  EXPECT_EQ(window->Document().Shell().SourcePath(), Folder("grid/d02.jwc"));
   PostKey(&window->View(), Qt::Key_PageDown);
-  EXPECT_EQ(window->Document().SourcePath(), Folder("grid/d03.jwc"));
+  EXPECT_EQ(window->Document().Shell().SourcePath(), Folder("grid/d03.jwc"));
   PostKey(&window->View(), Qt::Key_PageUp);
-  EXPECT_EQ(window->Document().SourcePath(), Folder("grid/d02.jwc"));
+  EXPECT_EQ(window->Document().Shell().SourcePath(), Folder("grid/d02.jwc"));
   EXPECT_EQ(list.currentIndex().row(), 1) << "the list follows";
   EXPECT_EQ(Windows().size(), 1u);
 }
@@ -369,7 +369,7 @@ TEST_F(BrowseGridTest, TheAutomationOpensDrawingsAndClosesTheBrowseWindows) {
   ASSERT_NE(ordinary, nullptr);
   CJwDoc* viewed = h.app->OpenDrawingFile(Folder("grid/d02.jwc"));
   ASSERT_NE(viewed, nullptr);
-  EXPECT_TRUE(viewed->IsBrowseDocument());
+  EXPECT_TRUE(viewed->Shell().IsBrowseDocument());
   EXPECT_TRUE(viewed->IsLoaded());
   ASSERT_EQ(Windows().size(), 2u);
   EXPECT_FALSE(Windows()[1]->windowFlags().testFlag(Qt::FramelessWindowHint))

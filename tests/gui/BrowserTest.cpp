@@ -134,9 +134,9 @@ TEST_F(BrowserTest, ClickingADrawingShowsItInTheBrowseWindowAndTheKeysStayInTheL
   ClickRow("plan.jwc");
   ASSERT_EQ(Documents().size(), 1u) << "the one browse window";
   CJwDoc* shown = Documents().front();
-  EXPECT_TRUE(shown->IsBrowseDocument());
+  EXPECT_TRUE(shown->Shell().IsBrowseDocument());
   EXPECT_TRUE(shown->IsLoaded());
-  EXPECT_EQ(shown->SourcePath(), plan.toStdString());
+  EXPECT_EQ(shown->Shell().SourcePath(), plan.toStdString());
   auto* window = qobject_cast<CJwChildFrame*>(h.Frame().MdiArea().subWindowList().front());
   EXPECT_TRUE(window->isMaximized());
   CJwView& view = window->View();
@@ -145,7 +145,7 @@ TEST_F(BrowserTest, ClickingADrawingShowsItInTheBrowseWindowAndTheKeysStayInTheL
   EXPECT_EQ(QApplication::focusWidget(), &List());
 
   PostKey(&List(), Qt::Key_Up);  // the arrow keys go on through the folder
-  EXPECT_EQ(shown->SourcePath(), QDir(h.Folder()).filePath("plans/other.JWC").toStdString());
+  EXPECT_EQ(shown->Shell().SourcePath(), QDir(h.Folder()).filePath("plans/other.JWC").toStdString());
   EXPECT_EQ(Documents().size(), 1u);
   EXPECT_TRUE(h.prompts.shown.empty());
 }
@@ -271,18 +271,18 @@ TEST_F(BrowserTest, AContainerClosesTheOtherWindowsButAChangedOneIsAskedAbout) {
   // A container already open, whose layer states changed.
   CJwDoc* changed = h.app->OpenOrdinaryDocument(openPath);
   ASSERT_NE(changed, nullptr);
-  changed->SetModifiedFlag(true);
+  changed->Shell().SetModified(true);
   h.prompts.answers = {PromptAnswer::Cancel};
   ClickRow("sample.tvo");
   EXPECT_EQ(h.prompts.shown.back(), "open.tvo への変更を保存しますか？");
   EXPECT_EQ(Documents().size(), 3u) << "Cancel keeps everything open and opens nothing";
 
-  changed->SetModifiedFlag(false);
+  changed->Shell().SetModified(false);
   ClickRow("plan.jwc");
   ClickRow("sample.tvo");
   ASSERT_EQ(Documents().size(), 1u);
-  EXPECT_FALSE(Documents().front()->IsBrowseDocument());
-  EXPECT_EQ(Documents().front()->PathName(), Folder("plans/sample.tvo"));
+  EXPECT_FALSE(Documents().front()->Shell().IsBrowseDocument());
+  EXPECT_EQ(Documents().front()->Shell().PathName(), Folder("plans/sample.tvo"));
 }
 
 TEST_F(BrowserTest, RenameThroughTheLabelEditAndItsRefusal) {
@@ -452,7 +452,7 @@ TEST_F(BrowserTest, OrdinaryDocumentsJoinTheProjectTreeAndItemsMoveByTheDropRule
   EXPECT_FALSE(h.Frame().Actions().Action(32796)->isChecked());
 
   for (QMdiSubWindow* window : h.Frame().MdiArea().subWindowList()) {
-    if (!DocumentOfWindow(window)->IsBrowseDocument()) delete window;
+    if (!DocumentOfWindow(window)->Shell().IsBrowseDocument()) delete window;
   }
   EXPECT_EQ(tree.topLevelItemCount(), 0) << "a closed document leaves the tree";
 }

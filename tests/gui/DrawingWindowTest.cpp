@@ -181,19 +181,19 @@ TEST_F(DrawingWindowTest, TheViewMenuZoomsTheActiveViewAndItsKeysStayTheViews) {
     EXPECT_EQ(action->shortcutContext(), Qt::WidgetShortcut) << id;
   }
   h.Frame().OnCommand(33301);
-  EXPECT_EQ(view.Document().PreviousWindow(), view.Document().FrameRect());
+  EXPECT_EQ(view.Document().ViewWindows().PreviousWindow(), view.Document().Drawing().FrameRect());
   view.repaint();
   ASSERT_TRUE(test::WaitForPicture(view));
   EXPECT_NEAR(view.LastMapping()->scale / scale, 1.25, 1e-6);
 
-  const DrawingWindow zoomed = view.Document().ViewWindow();
+  const DrawingWindow zoomed = view.Document().ViewWindows().ViewWindow();
   CShellFolderTree& tree = h.Frame().Workspace().TreeView();
   tree.setFocus();
   QCoreApplication::postEvent(&tree, new QKeyEvent(QEvent::KeyPress, Qt::Key_Plus, Qt::NoModifier, "+"));
   ProcessEvents();
-  EXPECT_EQ(view.Document().ViewWindow(), zoomed);
+  EXPECT_EQ(view.Document().ViewWindows().ViewWindow(), zoomed);
   h.Frame().OnCommand(33303);
-  EXPECT_EQ(view.Document().ViewWindow(), view.Document().FrameRect());
+  EXPECT_EQ(view.Document().ViewWindows().ViewWindow(), view.Document().Drawing().FrameRect());
 }
 
 }  // namespace

@@ -82,9 +82,9 @@ TEST_F(HandOffTest, TheAssociatedEditorsChangeComesBackOntoTheBars) {
   EXPECT_FALSE(QFile::exists(handOff)) << "read back, then removed";
   CJwDoc& document = frame->View().Document();
   EXPECT_TRUE(document.IsLoaded());
-  EXPECT_EQ(document.LayerStates().groupVisible[kGroup], 0);
+  EXPECT_EQ(document.Drawing().LayerStates().groupVisible[kGroup], 0);
   EXPECT_EQ(groupBar.ImageOfButton(2 + kGroup), kHiddenImage) << "the edited state shows on the bar";
-  EXPECT_TRUE(document.IsModified()) << "the embedding program takes the edit";
+  EXPECT_TRUE(document.Shell().IsModified()) << "the embedding program takes the edit";
   QFile::remove(handOff + ".edited");
 }
 

@@ -122,7 +122,7 @@ struct Reopened {
 
 // Every layer flag of a document, to compare two documents by.
 std::vector<std::uint8_t> LayerFlags(const CJwDoc& document) {
-  const LayerStateArrays& a = document.LayerStates();
+  const LayerStateArrays& a = document.Drawing().LayerStates();
   std::vector<std::uint8_t> flags;
   for (const auto& [array, count] : {std::pair{a.groupVisible, 16},
                                      {a.groupEditable, 16},
@@ -185,7 +185,7 @@ TEST_F(InPlaceFrameTest, AnEmbeddedStartShowsTheInPlaceFrameWithItsOwnBarsAndNoO
   EXPECT_EQ(frame->LayerBar().ImageOfButton(2 + 0), 32) << "layer 0 is the write layer";
   EXPECT_TRUE(frame->LayerGroupBar().ButtonAction(2)->isChecked());
 
-  frame->Document().SetModifiedFlag(false);
+  frame->Document().Shell().SetModified(false);
   ASSERT_TRUE(frame->close());
   ProcessEvents();
   EXPECT_EQ(e.Frame(), nullptr) << "the frame goes when it closes";
@@ -248,30 +248,30 @@ TEST_F(InPlaceFrameTest, ALayerPressActsOnTheDocumentShowsOnTheFramesBarsAndMark
   ASSERT_TRUE(e.Start(container));
   CJwInPlaceFrame& frame = *e.Frame();
   CJwDoc& document = frame.Document();
-  document.SetModifiedFlag(false);
+  document.Shell().SetModified(false);
   CLayerToolBar& mainGroups = e.app->MainFrame()->LayerGroupBar();
   const int mainImage = mainGroups.ImageOfButton(2 + 5);
 
   Press(frame.LayerGroupBar(), 2 + 5, Qt::RightButton);
-  EXPECT_EQ(document.WriteGroup(), 5) << "the right button, recorded by the frame's own bar";
+  EXPECT_EQ(document.Display().writeGroup, 5) << "the right button, recorded by the frame's own bar";
   EXPECT_EQ(mainGroups.ImageOfButton(2 + 5), mainImage) << "the main frame's bars are left alone";
-  EXPECT_TRUE(document.IsModified());
+  EXPECT_TRUE(document.Shell().IsModified());
   EXPECT_EQ(frame.LayerGroupBar().ImageOfButton(2 + 5), 32 + 5);
   EXPECT_TRUE(frame.LayerGroupBar().ButtonAction(2 + 5)->isChecked());
   EXPECT_FALSE(frame.LayerGroupBar().ButtonAction(2 + 0)->isChecked());
 
-  document.SetModifiedFlag(false);
+  document.Shell().SetModified(false);
   Press(frame.LayerBar(), 2 + 7, Qt::LeftButton);  // editable -> hidden
-  EXPECT_EQ(document.LayerStates().layerVisible[0x57], 0);
+  EXPECT_EQ(document.Drawing().LayerStates().layerVisible[0x57], 0);
   EXPECT_EQ(frame.LayerBar().ImageOfButton(2 + 7), kHiddenImage);
-  EXPECT_TRUE(document.IsModified());
+  EXPECT_TRUE(document.Shell().IsModified());
 }
 
 TEST_F(InPlaceFrameTest, TheEmbeddedViewOffersTheZoomPopupAndChoosingAZoomMarksTheDocumentModified) {
   EmbeddedApp e(folder.path());
   ASSERT_TRUE(e.Start(container));
   CJwView& view = e.Frame()->View();
-  e.Frame()->Document().SetModifiedFlag(false);
+  e.Frame()->Document().Shell().SetModified(false);
   QTest::mousePress(&view, Qt::RightButton, {}, {60, 60});
   QTest::mouseRelease(&view, Qt::RightButton, {}, {60, 60});
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -282,7 +282,7 @@ TEST_F(InPlaceFrameTest, TheEmbeddedViewOffersTheZoomPopupAndChoosingAZoomMarksT
   menu->close();
   ProcessEvents();
   EXPECT_EQ(e.Frame()->Document().Display().OutZoom, 0.5);
-  EXPECT_TRUE(e.Frame()->Document().IsModified());
+  EXPECT_TRUE(e.Frame()->Document().Shell().IsModified());
 }
 
 TEST_F(InPlaceFrameTest, TheZoomPopupsDrawPropertiesOpensTheDialogForTheEmbeddedDocument) {
@@ -328,8 +328,8 @@ TEST_F(InPlaceFrameTest, ClosingWritesTheChangedContainerBackUnderTheServersClas
   Reopened again(container);
   ASSERT_TRUE(again.loaded);
   EXPECT_EQ(LayerFlags(*again.doc), flagsAtClose);
-  EXPECT_NE(again.doc->LayerStates().groupVisible[3], 0) << "group 3 was hidden in the file";
-  EXPECT_EQ(again.doc->LayerStates().layerVisible[0x09], 0) << "layer 0x09 was shown in the file";
+  EXPECT_NE(again.doc->Drawing().LayerStates().groupVisible[3], 0) << "group 3 was hidden in the file";
+  EXPECT_EQ(again.doc->Drawing().LayerStates().layerVisible[0x09], 0) << "layer 0x09 was shown in the file";
 }
 
 // A paint marks the document modified only when its display state was read whole.
@@ -352,10 +352,10 @@ TEST_P(PaintThenClose, WritesBackOnlyWhatThePaintMarked) {
 
   EmbeddedApp e(folder.path());
   ASSERT_TRUE(e.Start(container));
-  e.Frame()->Document().SetModifiedFlag(false);
+  e.Frame()->Document().Shell().SetModified(false);
   e.Paint();
   ASSERT_FALSE(e.Frame()->View().Picture().isNull()) << "the view painted";
-  EXPECT_EQ(e.Frame()->Document().IsModified(), GetParam().written);
+  EXPECT_EQ(e.Frame()->Document().Shell().IsModified(), GetParam().written);
   ASSERT_TRUE(e.Frame()->close());
   ProcessEvents();
   EXPECT_EQ(GsfCompoundFile().ReadRootClassId(container.toStdString()) == kDocumentServerClassId, GetParam().written);
@@ -375,7 +375,7 @@ TEST_F(InPlaceFrameTest, AnUnmodifiedCloseWritesNothing) {
   const QDateTime stamp = QFileInfo(container).lastModified();
   EmbeddedApp e(folder.path());
   ASSERT_TRUE(e.Start(container));
-  e.Frame()->Document().SetModifiedFlag(false);
+  e.Frame()->Document().Shell().SetModified(false);
   ASSERT_TRUE(e.Frame()->close());
   ProcessEvents();
   EXPECT_EQ(BytesOf(container), before);
@@ -424,7 +424,7 @@ TEST_F(InPlaceFrameTest, AFailedWriteKeepsTheOldFileAndTheWindowUntilTheFolderTa
   EmbeddedApp e(folder.path());
   ASSERT_TRUE(e.Start(path));
   Press(e.Frame()->LayerGroupBar(), 2 + 3, Qt::LeftButton);
-  ASSERT_TRUE(e.Frame()->Document().IsModified());
+  ASSERT_TRUE(e.Frame()->Document().Shell().IsModified());
 
   LockedFolder lock(QDir(folder.path()).filePath("locked"));
   if (!lock.Holds()) GTEST_SKIP() << "this file system lets the superuser write into any folder";
@@ -433,7 +433,7 @@ TEST_F(InPlaceFrameTest, AFailedWriteKeepsTheOldFileAndTheWindowUntilTheFolderTa
   ProcessEvents();
   ASSERT_NE(e.Frame(), nullptr) << "the window stays";
   EXPECT_TRUE(e.Frame()->isVisible());
-  EXPECT_TRUE(e.Frame()->Document().IsModified());
+  EXPECT_TRUE(e.Frame()->Document().Shell().IsModified());
   EXPECT_EQ(e.prompts.shown, std::vector<std::string>{CannotWriteBackMessage(
                                  QFileInfo(path).absoluteFilePath().toStdString(), {FileProblem::NoPermission, {}})});
   EXPECT_EQ(BytesOf(path), before) << "the old file is whole";
@@ -447,7 +447,7 @@ TEST_F(InPlaceFrameTest, AFailedWriteKeepsTheOldFileAndTheWindowUntilTheFolderTa
   EXPECT_EQ(GsfCompoundFile().ReadRootClassId(path.toStdString()), kDocumentServerClassId);
   Reopened again(path);
   ASSERT_TRUE(again.loaded);
-  EXPECT_NE(again.doc->LayerStates().groupVisible[3], 0);
+  EXPECT_NE(again.doc->Drawing().LayerStates().groupVisible[3], 0);
 }
 
 TEST_F(InPlaceFrameTest, AfterAFailedWriteTheWindowClosesWithoutWritingWhenTheUserSaysSo) {
@@ -457,7 +457,7 @@ TEST_F(InPlaceFrameTest, AfterAFailedWriteTheWindowClosesWithoutWritingWhenTheUs
   EmbeddedApp e(folder.path());
   ASSERT_TRUE(e.Start(path));
   Press(e.Frame()->LayerGroupBar(), 2 + 3, Qt::LeftButton);
-  ASSERT_TRUE(e.Frame()->Document().IsModified());
+  ASSERT_TRUE(e.Frame()->Document().Shell().IsModified());
 
   LockedFolder lock(QDir(folder.path()).filePath("locked"));
   if (!lock.Holds()) GTEST_SKIP() << "this file system lets the superuser write into any folder";
@@ -503,7 +503,7 @@ TEST_F(InPlaceFrameTest, WriteBackGoesThroughALinkAndAsksBeforeReplacingAReadOnl
             std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
   Reopened again(link);
   ASSERT_TRUE(again.loaded);
-  EXPECT_NE(again.doc->LayerStates().groupVisible[3], 0);
+  EXPECT_NE(again.doc->Drawing().LayerStates().groupVisible[3], 0);
 }
 
 // A picture of the in-place frame with the A3 sample, for a person to look

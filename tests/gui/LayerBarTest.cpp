@@ -49,13 +49,13 @@ TEST_F(LayerBarTest, ButtonsCarryTheirCommandsTextsAndFirstImages) {
 
 TEST_F(LayerBarTest, ARightPressMakesTheWriteGroupALeftPressCycles) {
   CLayerToolBar& groups = h.Frame().LayerGroupBar();
-  ASSERT_EQ(document->WriteGroup(), 0);
+  ASSERT_EQ(document->Display().writeGroup, 0);
   EXPECT_EQ(Image(groups, 0), 32) << "the write group shows the write image after the read";
   EXPECT_TRUE(groups.ButtonAction(2)->isChecked());
 
   Press(groups, 7, Qt::RightButton);
   EXPECT_EQ(h.Frame().LayerGroupBar().LastPress(), MouseButton::Right);
-  EXPECT_EQ(document->WriteGroup(), 5);
+  EXPECT_EQ(document->Display().writeGroup, 5);
   EXPECT_EQ(Image(groups, 5), 32 + 5);
   EXPECT_EQ(Image(groups, 0), 16) << "the former write group shows as editable";
   EXPECT_TRUE(groups.ButtonAction(7)->isChecked());
@@ -63,11 +63,11 @@ TEST_F(LayerBarTest, ARightPressMakesTheWriteGroupALeftPressCycles) {
 
   Press(groups, 2 + 3, Qt::LeftButton);  // editable -> hidden
   EXPECT_EQ(h.Frame().LayerGroupBar().LastPress(), MouseButton::Left);
-  EXPECT_EQ(document->LayerStates().groupVisible[3], 0);
+  EXPECT_EQ(document->Drawing().LayerStates().groupVisible[3], 0);
   EXPECT_EQ(Image(groups, 3), kHiddenImage);
   Press(groups, 2 + 3, Qt::LeftButton);  // hidden -> display-only
-  EXPECT_NE(document->LayerStates().groupVisible[3], 0);
-  EXPECT_EQ(document->LayerStates().groupEditable[3], 0);
+  EXPECT_NE(document->Drawing().LayerStates().groupVisible[3], 0);
+  EXPECT_EQ(document->Drawing().LayerStates().groupEditable[3], 0);
   EXPECT_EQ(Image(groups, 3), 3);
 }
 
@@ -76,11 +76,11 @@ TEST_F(LayerBarTest, LayerPressesActOnTheWriteGroupsLayers) {
   CLayerToolBar& layers = h.Frame().LayerBar();
   Press(layers, 2 + 5, Qt::RightButton);
   EXPECT_EQ(h.Frame().LayerBar().LastPress(), MouseButton::Right);
-  EXPECT_EQ(document->LayerStates().groupWriteLayer[3], 0x35);
+  EXPECT_EQ(document->Drawing().LayerStates().groupWriteLayer[3], 0x35);
   EXPECT_EQ(Image(layers, 5), 32 + 5);
   Press(layers, 0, Qt::LeftButton);  // ALL: the reference layer 0x30 is editable, so all but 0x35 hide
-  EXPECT_EQ(document->LayerStates().layerVisible[0x31], 0);
-  EXPECT_NE(document->LayerStates().layerVisible[0x35], 0);
+  EXPECT_EQ(document->Drawing().LayerStates().layerVisible[0x31], 0);
+  EXPECT_NE(document->Drawing().LayerStates().layerVisible[0x35], 0);
   EXPECT_EQ(Image(layers, 1), kHiddenImage);
 }
 

@@ -166,7 +166,7 @@ TEST_F(MainFrameTest, TheFrameFollowsItsDrawingWindowWhileAnotherWindowIsActive)
   EXPECT_TRUE(h.Frame().LayerGroupBar().ButtonAction(2)->isEnabled());
   EXPECT_TRUE(h.Frame().LayerBar().ButtonAction(2)->isEnabled());
   EXPECT_TRUE(h.Frame().Actions().Action(32771)->isEnabled()) << "the draw property button";
-  EXPECT_EQ(h.Frame().ActiveDocument()->PathName(), QDir(folder.path()).filePath("plan.jwc").toStdString());
+  EXPECT_EQ(h.Frame().ActiveDocument()->Shell().PathName(), QDir(folder.path()).filePath("plan.jwc").toStdString());
 }
 
 // The Help menu opens the manual in a window: the text of "man tarvo", with
@@ -330,8 +330,8 @@ TEST_F(MainFrameTest, DroppedFilesOpenAsOrdinaryDocuments) {
   ASSERT_EQ(h.Frame().MdiArea().subWindowList().size(), 2);
   const CJwDoc* document = DocumentOfWindow(h.Frame().MdiArea().activeSubWindow());
   ASSERT_NE(document, nullptr);
-  EXPECT_FALSE(document->IsBrowseDocument());
-  EXPECT_EQ(document->PathName(), a.toStdString());
+  EXPECT_FALSE(document->Shell().IsBrowseDocument());
+  EXPECT_EQ(document->Shell().PathName(), a.toStdString());
 }
 
 TEST_F(MainFrameTest, MenusSwitchWithTheActiveWindowAndCarryTheirIds) {

@@ -81,25 +81,25 @@ TEST_F(PageListTest, TheWizardFillsTheListAndChoosingAPageShowsItsLayers) {
 
   PostClick(List().viewport(), EntryAt(3), Qt::LeftButton);  // group 2's page
   EXPECT_EQ(plan->Pages().CurrentIndex(), 3);
-  EXPECT_EQ(plan->WriteGroup(), 2);
-  EXPECT_EQ(plan->LayerStates().groupVisible[1], 0);
+  EXPECT_EQ(plan->Display().writeGroup, 2);
+  EXPECT_EQ(plan->Drawing().LayerStates().groupVisible[1], 0);
   EXPECT_EQ(h.Frame().LayerGroupBar().ImageOfButton(2 + 2), 32 + 2) << "the bars follow";
   PostClick(List().viewport(), EntryAt(0), Qt::LeftButton);
-  EXPECT_EQ(plan->LayerStates().groupVisible[1], 1);
+  EXPECT_EQ(plan->Drawing().LayerStates().groupVisible[1], 1);
 }
 
 TEST_F(PageListTest, ALayerButtonChangesThePageInEffect) {
   RunWizard();
   PostClick(List().viewport(), EntryAt(3), Qt::LeftButton);  // group 2's page
-  ASSERT_NE(plan->LayerStates().layerVisible[0x25], 0);
+  ASSERT_NE(plan->Drawing().LayerStates().layerVisible[0x25], 0);
   CLayerToolBar& layers = h.Frame().LayerBar();
   QWidget* button = layers.widgetForAction(layers.ButtonAction(2 + 5));
   PostClick(button, button->rect().center(), Qt::LeftButton);  // layer 25: editable -> hidden
-  ASSERT_EQ(plan->LayerStates().layerVisible[0x25], 0);
+  ASSERT_EQ(plan->Drawing().LayerStates().layerVisible[0x25], 0);
   PostClick(List().viewport(), EntryAt(1), Qt::LeftButton);
-  EXPECT_NE(plan->LayerStates().layerVisible[0x25], 0) << "another page";
+  EXPECT_NE(plan->Drawing().LayerStates().layerVisible[0x25], 0) << "another page";
   PostClick(List().viewport(), EntryAt(3), Qt::LeftButton);
-  EXPECT_EQ(plan->LayerStates().layerVisible[0x25], 0) << "the page kept the change";
+  EXPECT_EQ(plan->Drawing().LayerStates().layerVisible[0x25], 0) << "the page kept the change";
 }
 
 TEST_F(PageListTest, ARightClickOnSeveralSelectedKeepsThemAndDeleteRemovesThemButTheBase) {

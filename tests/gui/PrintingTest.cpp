@@ -109,7 +109,7 @@ bool HasSegment(const std::vector<Segment>& segments, QPointF a, QPointF b) {
 // magnification, from the printable area's upper left corner.
 QPointF OnPaper(const CJwDoc& doc, const JobPaper& paper, double x, double y) {
   const DrawingWindow& w = doc.Printing().printWindow;
-  const double mmPerUnit = doc.Display().OutZoom / doc.UnitsPerMm();
+  const double mmPerUnit = doc.Display().OutZoom / doc.Drawing().UnitsPerMm();
   return {paper.printableLeftMm + (x - w.xmin) * mmPerUnit, paper.printableTopMm + (w.ymax - y) * mmPerUnit};
 }
 
@@ -312,7 +312,7 @@ TEST_F(PrintingTest, WithoutAQueueThePdfPrinterPrintsA3LandscapeAndTheOutlineHas
   // At 70 % (the default set's magnification) the A3 sheet spans 420 / 0.7
   // millimetres of the drawing's paper.
   const double units = (document->Printing().printWindow.xmax - document->Printing().printWindow.xmin);
-  EXPECT_NEAR(units, 420 * document->UnitsPerMm() / document->Display().OutZoom, 1e-6);
+  EXPECT_NEAR(units, 420 * document->Drawing().UnitsPerMm() / document->Display().OutZoom, 1e-6);
   EXPECT_GT(outline->right - outline->left, 100);
   EXPECT_GT(outline->top - outline->bottom, 70);
 }
@@ -449,8 +449,8 @@ TEST_F(PrintingTest, CtrlPPrintsWithTheDialogsChoicesAndKeepsThem) {
   EXPECT_NEAR(PdfPageMm(a4).height(), 297, 0.1);
   // The print window has the new paper's size, about the frame's centre.
   const DrawingWindow& w = document->Printing().printWindow;
-  EXPECT_NEAR(w.xmax - w.xmin, 210 * document->UnitsPerMm() / 0.5, 1e-6);
-  EXPECT_NEAR(w.ymax - w.ymin, 297 * document->UnitsPerMm() / 0.5, 1e-6);
+  EXPECT_NEAR(w.xmax - w.xmin, 210 * document->Drawing().UnitsPerMm() / 0.5, 1e-6);
+  EXPECT_NEAR(w.ymax - w.ymin, 297 * document->Drawing().UnitsPerMm() / 0.5, 1e-6);
   ExpectLinesInPlace(a4, *document, Printer().Selection().JobPage());
   // Kept: the printer is on A4 portrait now, its printable size too.
   EXPECT_EQ(Printer().Selection().ReadSettings(), (PrinterSettingsRecord{9, kPortrait, kQualityMedium}));

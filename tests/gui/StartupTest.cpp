@@ -27,7 +27,7 @@ TEST_F(StartupTest, WithoutArgumentsOneEmptyMaximisedBrowseWindow) {
   ASSERT_EQ(windows.size(), 1);
   const CJwDoc* document = DocumentOfWindow(windows.front());
   ASSERT_NE(document, nullptr);
-  EXPECT_TRUE(document->IsBrowseDocument());
+  EXPECT_TRUE(document->Shell().IsBrowseDocument());
   EXPECT_FALSE(document->IsLoaded());
   EXPECT_TRUE(windows.front()->isMaximized());
   EXPECT_TRUE(h.Frame().isVisible());
@@ -83,8 +83,8 @@ TEST_F(StartupTest, ABadFileAmongGoodOnesIsNamedOnceAndTheGoodOnesOpen) {
                                     "\n    ファイルまたはフォルダが見つかりません\n");
   const auto windows = h.Frame().MdiArea().subWindowList(QMdiArea::CreationOrder);
   ASSERT_EQ(windows.size(), 2);
-  EXPECT_EQ(DocumentOfWindow(windows[0])->PathName(), good.toStdString());
-  EXPECT_EQ(DocumentOfWindow(windows[1])->PathName(), container.toStdString());
+  EXPECT_EQ(DocumentOfWindow(windows[0])->Shell().PathName(), good.toStdString());
+  EXPECT_EQ(DocumentOfWindow(windows[1])->Shell().PathName(), container.toStdString());
   EXPECT_EQ(windows.front()->size(), h.Frame().MdiArea().viewport()->size() * 3 / 4);
 }
 
@@ -100,7 +100,7 @@ TEST_F(StartupTest, NothingThatOpensOrAFolderStartsTheUsualWindowAndAFolderIsCho
     EXPECT_NE(h.prompts.shown[0].find(missing.toStdString()), std::string::npos);
     const auto windows = h.Frame().MdiArea().subWindowList();
     ASSERT_EQ(windows.size(), 1);
-    EXPECT_TRUE(DocumentOfWindow(windows.front())->IsBrowseDocument());
+    EXPECT_TRUE(DocumentOfWindow(windows.front())->Shell().IsBrowseDocument());
   }
   QTemporaryDir other;
   GuiHarness h(other.path());
@@ -123,7 +123,7 @@ TEST_F(StartupTest, ADrawingPathOpensAnOrdinaryDocumentAndNoBrowseWindow) {
   ASSERT_EQ(windows.size(), 1);
   const CJwDoc* document = DocumentOfWindow(windows.front());
   ASSERT_NE(document, nullptr);
-  EXPECT_FALSE(document->IsBrowseDocument());
+  EXPECT_FALSE(document->Shell().IsBrowseDocument());
   EXPECT_TRUE(document->IsLoaded());
   ASSERT_EQ(h.Frame().ProjectTreeItems().size(), 1) << "ordinary documents join the project tree";
   EXPECT_EQ(h.Frame().ProjectTreeItems().begin().value()->text(0), "JWC (PLAN)");

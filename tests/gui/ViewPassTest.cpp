@@ -143,10 +143,10 @@ TEST_F(ViewPassTest, LayerStatesAndSortStepsDuringAPassDoNotReachIt) {
 
   // Read again: the lines are in file order and the sort starts afresh, while
   // the pass of the new read draws.
-  ASSERT_TRUE(doc.LoadFile(doc.PathName()));
+  ASSERT_TRUE(doc.LoadFile(doc.Shell().PathName()));
   view.repaint();
   UntilDrawing(view);
-  doc.LayerStates().groupVisible[1] = 0;  // what a layer command writes, without its redraw
+  doc.Drawing().LayerStates().groupVisible[1] = 0;  // what a layer command writes, without its redraw
   int sortState = 0;
   for (int i = 0; i < 50; ++i) sortState = doc.SortLineOrderStep(-1);
   EXPECT_EQ(sortState, 3) << "the sort was reordering the lines during the pass";
@@ -166,7 +166,7 @@ TEST_F(ViewPassTest, ALayerCommandDuringAPassIsDrawnByTheNextPass) {
   StartPass(view);
   UntilDrawing(view);
   h.Frame().OnCommand(33018 + 1);  // group 1: editable -> hidden
-  ASSERT_EQ(view.Document().LayerStates().groupVisible[1], 0);
+  ASSERT_EQ(view.Document().Drawing().LayerStates().groupVisible[1], 0);
   ProcessEvents();
   ASSERT_TRUE(WaitForPicture(view));
   EXPECT_LT(LitPixels(view.Picture()), whole);

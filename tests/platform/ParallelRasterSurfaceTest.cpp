@@ -64,7 +64,7 @@ QImage Screen(fixtures::DocumentHarness& h, int bands) {
   QImage image(kWidth, kHeight, QImage::Format_RGB32);
   image.fill(Qt::black);
   IconvTextCodec codec;
-  const ScreenMapping screen = ComputeScreenMapping(h.doc->FrameRect(), kWidth, kHeight);
+  const ScreenMapping screen = ComputeScreenMapping(h.doc->Drawing().FrameRect(), kWidth, kHeight);
   const RenderRequest request = MakeScreenRequest(h.doc->SnapshotForPass(), screen);
   if (bands == 0) {
     RasterSurface surface(image, codec);
@@ -133,9 +133,9 @@ TEST(ParallelRasterSurfaceTest, PrintedSheetWithFillsReadFromThePage) {
   const auto print = [&](Surface& surface) {
     PrintSettings sheet;
     const PrintableSize paper{420, 297};
-    sheet.printWindow = PrintWindowAround(h.doc->FrameRect(), paper, h.doc->UnitsPerMm(), 1, 1, 1);
-    PrintSheet(h.doc->SnapshotForPass(), sheet, surface, {paper, h.doc->TenthMmPerUnit(), h.doc->UnitsPerMm()},
-               nullptr);
+    sheet.printWindow = PrintWindowAround(h.doc->Drawing().FrameRect(), paper, h.doc->Drawing().UnitsPerMm(), 1, 1, 1);
+    PrintSheet(h.doc->SnapshotForPass(), sheet, surface,
+               {paper, h.doc->Drawing().TenthMmPerUnit(), h.doc->Drawing().UnitsPerMm()}, nullptr);
   };
   IconvTextCodec codec;
   QImage one = test::WhiteImage(kWidth, kHeight);
@@ -237,7 +237,7 @@ TEST(ParallelRasterSurfaceTest, AnInterruptedPassLeavesWhatOneSurfaceLeaves) {
   fixtures::DocumentHarness h(/*browse=*/true);
   ASSERT_TRUE(h.Load(BusyDrawing()));
   IconvTextCodec codec;
-  const ScreenMapping screen = ComputeScreenMapping(h.doc->FrameRect(), kWidth, kHeight);
+  const ScreenMapping screen = ComputeScreenMapping(h.doc->Drawing().FrameRect(), kWidth, kHeight);
   h.doc->SnapshotForPass();  // a pass has been drawn: any key press stops the next one
   const RenderRequest request = MakeScreenRequest(h.doc->SnapshotForPass(), screen);
   QImage one(kWidth, kHeight, QImage::Format_RGB32), several(kWidth, kHeight, QImage::Format_RGB32);

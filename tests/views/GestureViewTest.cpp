@@ -22,13 +22,13 @@ class GestureViewTest : public QObject {
     QVERIFY(h.Load(CrossDrawing()));
     const QPoint click(300, 140), release = click + QPoint(5, -5);  // still inside the dead zone
     const DrawingPoint released = ShownAt(*h.view, release);
-    const DrawingWindow before = h.documents.doc->ViewWindow();
+    const DrawingWindow before = h.documents.doc->ViewWindows().ViewWindow();
     h.BothButtonGesture(click, release);
     h.Repaint();
     const DrawingPoint centre = ShownAt(*h.view, QPoint(200, 200));
     QVERIFY(std::abs(centre.x - released.x) < 2 / h.view->LastMapping()->scale);
     QVERIFY(std::abs(centre.y - released.y) < 2 / h.view->LastMapping()->scale);
-    QCOMPARE(h.documents.doc->PreviousWindow(), before);
+    QCOMPARE(h.documents.doc->ViewWindows().PreviousWindow(), before);
   }
 
   void directionsActOnTheWindow_data() {
@@ -47,33 +47,33 @@ class GestureViewTest : public QObject {
     ViewHarness h;
     QVERIFY(h.Load(CrossDrawing()));
     CJwDoc& context = *h.documents.doc;
-    context.SetViewWindow({100, 300, 400, 50});
+    context.ViewWindows().SetViewWindow({100, 300, 400, 50});
     h.Redraw();
-    const DrawingWindow before = context.ViewWindow();
+    const DrawingWindow before = context.ViewWindows().ViewWindow();
     const QPoint start(200, 200);
     const DrawingWindow rectangle = h.view->DeviceRectToDrawing(QRect(start, end - QPoint(1, 1)));
     h.BothButtonGesture(start, end);
-    const DrawingWindow paper = context.FrameRect();
+    const DrawingWindow paper = context.Drawing().FrameRect();
     const DrawingWindow threePapers{-518, 736, 1036, -368};
     const DrawingWindow windows[] = {rectangle, paper, threePapers, before};
-    QCOMPARE(context.ViewWindow(), windows[expected]);
-    QCOMPARE(context.PreviousWindow(), before);
+    QCOMPARE(context.ViewWindows().ViewWindow(), windows[expected]);
+    QCOMPARE(context.ViewWindows().PreviousWindow(), before);
   }
 
   void downLeftTogglesTwoWindows() {
     ViewHarness h;
     QVERIFY(h.Load(CrossDrawing()));
     CJwDoc& context = *h.documents.doc;
-    const DrawingWindow paper = context.ViewWindow();
+    const DrawingWindow paper = context.ViewWindows().ViewWindow();
     h.BothButtonGesture({100, 100}, {300, 300});  // zoom in
     h.Repaint();
-    const DrawingWindow zoomed = context.ViewWindow();
+    const DrawingWindow zoomed = context.ViewWindows().ViewWindow();
     QVERIFY(zoomed != paper);
     h.BothButtonGesture({200, 200}, {150, 260});
-    QCOMPARE(context.ViewWindow(), paper);
+    QCOMPARE(context.ViewWindows().ViewWindow(), paper);
     h.Repaint();
     h.BothButtonGesture({200, 200}, {150, 260});
-    QCOMPARE(context.ViewWindow(), zoomed);
+    QCOMPARE(context.ViewWindows().ViewWindow(), zoomed);
   }
 
   // Only a gesture during which both buttons were held acts.
@@ -82,13 +82,13 @@ class GestureViewTest : public QObject {
       ViewHarness h;  // not a browse document: a right click opens no menu
       QVERIFY(h.Load(CrossDrawing()));
       const CJwDoc& context = *h.documents.doc;
-      const DrawingWindow view = context.ViewWindow(), previous = context.PreviousWindow();
+      const DrawingWindow view = context.ViewWindows().ViewWindow(), previous = context.ViewWindows().PreviousWindow();
       h.Press(button, {100, 100});
       h.Move({300, 300});
       QCOMPARE(h.view->Feedback().shape, FeedbackShape::None);
       h.Release(button, {300, 300});
-      QCOMPARE(context.ViewWindow(), view);
-      QCOMPARE(context.PreviousWindow(), previous);
+      QCOMPARE(context.ViewWindows().ViewWindow(), view);
+      QCOMPARE(context.ViewWindows().PreviousWindow(), previous);
       QVERIFY(QApplication::activePopupWidget() == nullptr);
     }
   }
@@ -99,19 +99,19 @@ class GestureViewTest : public QObject {
   void deepZoomsStopBeforeTheViewGoesBlank() {
     ViewHarness h;
     QVERIFY(h.Load(CrossDrawing()));
-    DrawingWindow last = h.documents.doc->ViewWindow();
+    DrawingWindow last = h.documents.doc->ViewWindows().ViewWindow();
     int refused = 0;
     for (int i = 0; i < 12; ++i) {
       h.BothButtonGesture({150, 150}, {157, 157});
       h.Repaint();
       QVERIFY2(h.view->LastMapping().has_value(), "the view shows its window");
       QVERIFY(!h.view->Picture().isNull());
-      if (h.documents.doc->ViewWindow() == last) ++refused;
-      last = h.documents.doc->ViewWindow();
+      if (h.documents.doc->ViewWindows().ViewWindow() == last) ++refused;
+      last = h.documents.doc->ViewWindows().ViewWindow();
     }
     QVERIFY(refused > 0);
     h.BothButtonGesture({200, 200}, {300, 100});
-    QCOMPARE(h.documents.doc->ViewWindow(), h.documents.doc->FrameRect());
+    QCOMPARE(h.documents.doc->ViewWindows().ViewWindow(), h.documents.doc->Drawing().FrameRect());
   }
 
   // A window the view cannot show (a container may store one) leaves it
@@ -121,21 +121,21 @@ class GestureViewTest : public QObject {
     ViewHarness h;
     QVERIFY(h.Load(CrossDrawing()));
     CJwDoc& document = *h.documents.doc;
-    const DrawingWindow paper = document.ViewWindow();
+    const DrawingWindow paper = document.ViewWindows().ViewWindow();
     const DrawingWindow unshowable{1e6, 1e6 + 1e-4, 1e6 + 1e-4, 1e6};
-    document.SetViewWindow(unshowable);
+    document.ViewWindows().SetViewWindow(unshowable);
     h.Redraw();
     QVERIFY(!h.view->LastMapping().has_value());
     h.BothButtonGesture({200, 200}, {150, 260});  // down-left: the previous window
-    QCOMPARE(document.ViewWindow(), paper);
-    document.SetViewWindow(unshowable);
+    QCOMPARE(document.ViewWindows().ViewWindow(), paper);
+    document.ViewWindows().SetViewWindow(unshowable);
     h.Redraw();
     h.BothButtonGesture({200, 200}, {100, 120});  // up-left: three papers
-    QCOMPARE(document.ViewWindow(), (DrawingWindow{-518, 736, 1036, -368}));
-    document.SetViewWindow(unshowable);
+    QCOMPARE(document.ViewWindows().ViewWindow(), (DrawingWindow{-518, 736, 1036, -368}));
+    document.ViewWindows().SetViewWindow(unshowable);
     h.Redraw();
     h.BothButtonGesture({200, 200}, {300, 100});  // up-right: the paper
-    QCOMPARE(document.ViewWindow(), document.FrameRect());
+    QCOMPARE(document.ViewWindows().ViewWindow(), document.Drawing().FrameRect());
   }
 
   // Outside an embedded view a double click does nothing: its second press
@@ -143,7 +143,7 @@ class GestureViewTest : public QObject {
   void aDoubleClickDoesNothing() {
     ViewHarness h;
     QVERIFY(h.Load(CrossDrawing()));
-    const DrawingWindow view = h.documents.doc->ViewWindow();
+    const DrawingWindow view = h.documents.doc->ViewWindows().ViewWindow();
     h.Press(Qt::LeftButton, {100, 100});
     h.Release(Qt::LeftButton, {100, 100});
     QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(100, 100), h.view->mapToGlobal(QPointF(100, 100)),
@@ -152,7 +152,7 @@ class GestureViewTest : public QObject {
     QVERIFY(!h.view->Tracker().Captured());
     QVERIFY(h.view->Tracker().Mode() != gesture::kHeldLeft);
     h.Release(Qt::LeftButton, {100, 100});
-    QCOMPARE(h.documents.doc->ViewWindow(), view);
+    QCOMPARE(h.documents.doc->ViewWindows().ViewWindow(), view);
   }
 
   // The figures are drawn not-xor over the picture: on the black background a

@@ -67,7 +67,7 @@ class HiDpiViewTest : public QObject {
     // A rubber band drawn in logical pixels zooms to what it framed.
     const DrawingPoint corner = ShownAt(*h.view, QPoint(100, 100));
     h.BothButtonGesture({100, 100}, {300, 300});
-    const DrawingWindow& w = h.documents.doc->ViewWindow();
+    const DrawingWindow& w = h.documents.doc->ViewWindows().ViewWindow();
     QVERIFY(std::abs(w.xmin - corner.x) < 1e-6);
     QVERIFY(std::abs(w.ymax - corner.y) < 1e-6);
   }

@@ -68,7 +68,7 @@ class MenuClipboardViewTest : public QObject {
   void rightClickWhileEmbeddedOffersTheZoomPopup() {
     ViewHarness h(false, true);
     QVERIFY(h.Load(CrossDrawing()));
-    h.documents.doc->SetModifiedFlag(false);
+    h.documents.doc->Shell().SetModified(false);
     h.Press(Qt::RightButton, {50, 50});
     h.Release(Qt::RightButton, {50, 50});
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -81,10 +81,10 @@ class MenuClipboardViewTest : public QObject {
     CloseMenu();
     QCOMPARE(h.documents.doc->Display().OutZoom, 0.5);
     // An embedded view marks its document modified when it has painted.
-    h.documents.doc->SetModifiedFlag(false);
+    h.documents.doc->Shell().SetModified(false);
     h.view->resize(300, 300);
     h.Repaint();
-    QVERIFY(h.documents.doc->IsModified());
+    QVERIFY(h.documents.doc->Shell().IsModified());
   }
 
   void copyPutsPicturesAndContainerOnTheClipboard() {
@@ -113,7 +113,7 @@ class MenuClipboardViewTest : public QObject {
   void aHugeViewWindowGivesAPictureWithinTheLimits() {
     ViewHarness h;
     QVERIFY(h.Load(CrossDrawing()));
-    h.documents.doc->SetViewWindow({0, 8000, 8000, 0});
+    h.documents.doc->ViewWindows().SetViewWindow({0, 8000, 8000, 0});
     const QImage image = CJwSrvrItem(*h.documents.doc).DrawToImage();
     QVERIFY(!image.isNull());
     QVERIFY(double(image.width()) * image.height() <= kRasterPictureLimits.area);

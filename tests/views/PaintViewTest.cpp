@@ -27,11 +27,11 @@ class PaintViewTest : public QObject {
     ViewHarness h(false, false, {400, 400});
     QVERIFY(h.Load(CrossDrawing()));
     CJwDoc& document = *h.documents.doc;
-    document.SetViewWindow({0, 100, 200, 0});
+    document.ViewWindows().SetViewWindow({0, 100, 200, 0});
     h.Redraw();
     QCOMPARE(h.view->LastMapping()->scale, 2.0);
     // The widened view window, and two pixels (one unit at scale 2) past the client on each side.
-    QCOMPARE(document.LastScreenClip(), (DrawingWindow{-1, 151, 201, -51}));
+    QCOMPARE(document.ViewWindows().LastScreenClip(), (DrawingWindow{-1, 151, 201, -51}));
     QCOMPARE(document.Display().clientRect, (ClientRect{0, 300, 400, -100}));
     QVERIFY(document.FirstPaintDone());
     QCOMPARE(h.view->DeviceRectToDrawing(QRect(0, 100, 400, 200)), (DrawingWindow{0, 100, 200, 0}));

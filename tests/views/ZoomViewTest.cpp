@@ -61,13 +61,13 @@ class ZoomViewTest : public QObject {
     const QPoint at(130, 250);
     const double scale = h.view->LastMapping()->scale;
     const DrawingPoint under = ShownAt(*h.view, at);
-    const DrawingWindow before = h.documents.doc->ViewWindow();
+    const DrawingWindow before = h.documents.doc->ViewWindows().ViewWindow();
     Post(*h.view, new QWheelEvent(QPointF(at), QPointF(h.view->mapToGlobal(at)), {}, QPoint(0, delta), Qt::NoButton,
                                   Qt::KeyboardModifiers(modifiers), Qt::NoScrollPhase, false));
     h.Repaint();
     QVERIFY(std::abs(h.view->LastMapping()->scale / scale - WheelZoomFactor(delta)) < 1e-6);
     QVERIFY(StillUnder(*h.view, at, under));
-    QCOMPARE(h.documents.doc->PreviousWindow(), before);
+    QCOMPARE(h.documents.doc->ViewWindows().PreviousWindow(), before);
   }
 
   void theKeysZoomAboutTheCentreAndHomeShowsThePaper() {
@@ -95,9 +95,9 @@ class ZoomViewTest : public QObject {
     for (const auto& [key, modifiers] : {std::pair{Qt::Key_Home, Qt::KeyboardModifiers{}},
                                          std::pair{Qt::Key_0, Qt::KeyboardModifiers{Qt::ControlModifier}}}) {
       PostKey(*h.view, Qt::Key_Plus);
-      QVERIFY(h.documents.doc->ViewWindow() != h.documents.doc->FrameRect());
+      QVERIFY(h.documents.doc->ViewWindows().ViewWindow() != h.documents.doc->Drawing().FrameRect());
       PostKey(*h.view, key, modifiers);
-      QCOMPARE(h.documents.doc->ViewWindow(), h.documents.doc->FrameRect());
+      QCOMPARE(h.documents.doc->ViewWindows().ViewWindow(), h.documents.doc->Drawing().FrameRect());
     }
   }
 
@@ -106,17 +106,17 @@ class ZoomViewTest : public QObject {
   void aMiddleButtonDragMovesTheDrawingWithTheCursor() {
     ViewHarness h;
     QVERIFY(h.Load(CrossDrawing()));
-    const DrawingWindow before = h.documents.doc->ViewWindow();
+    const DrawingWindow before = h.documents.doc->ViewWindows().ViewWindow();
     const QPoint from(150, 150), to(260, 210);
     const DrawingPoint grabbed = ShownAt(*h.view, from);
     PostMouse(*h.view, QEvent::MouseButtonPress, Qt::MiddleButton, Qt::MiddleButton, from);
     PostMouse(*h.view, QEvent::MouseMove, Qt::NoButton, Qt::MiddleButton, QPoint(200, 180));
-    QCOMPARE(h.documents.doc->ViewWindow(), before);  // the window moves when the drag ends
+    QCOMPARE(h.documents.doc->ViewWindows().ViewWindow(), before);  // the window moves when the drag ends
     PostMouse(*h.view, QEvent::MouseMove, Qt::NoButton, Qt::MiddleButton, to);
     PostMouse(*h.view, QEvent::MouseButtonRelease, Qt::MiddleButton, Qt::NoButton, to);
     h.Repaint();
     QVERIFY(StillUnder(*h.view, to, grabbed));
-    QCOMPARE(h.documents.doc->PreviousWindow(), before);
+    QCOMPARE(h.documents.doc->ViewWindows().PreviousWindow(), before);
   }
 
   // The banner of a browse window stays in its corner while the picture
@@ -135,11 +135,11 @@ class ZoomViewTest : public QObject {
   // Without a drawing there is nothing to zoom.
   void nothingHappensWithoutADrawing() {
     ViewHarness h;
-    const DrawingWindow before = h.documents.doc->ViewWindow();
+    const DrawingWindow before = h.documents.doc->ViewWindows().ViewWindow();
     PostKey(*h.view, Qt::Key_Plus);
     Post(*h.view, new QWheelEvent(QPointF(50, 50), QPointF(h.view->mapToGlobal(QPoint(50, 50))), {}, QPoint(0, 120),
                                   Qt::NoButton, {}, Qt::NoScrollPhase, false));
-    QCOMPARE(h.documents.doc->ViewWindow(), before);
+    QCOMPARE(h.documents.doc->ViewWindows().ViewWindow(), before);
   }
 };
 

@@ -40,7 +40,7 @@ void BrowseWindows::SetBrowseMode(int mode) {
 
 void BrowseWindows::CloseBrowseWindows() {
   for (CJwDoc* document : windows_.Documents()) {
-    if (document->IsBrowseDocument()) windows_.CloseDocument(*document);
+    if (document->Shell().IsBrowseDocument()) windows_.CloseDocument(*document);
   }
 }
 
@@ -55,8 +55,8 @@ void BrowseWindows::ShowBrowsePage(int step) {
   // A drawing open in an ordinary window is not paged (browse documents
   // have no path name of their own).
   for (CJwDoc* document : windows_.Documents()) {
-    if (document->IsBrowseDocument() || document->PathName().empty()) continue;
-    const auto found = std::find(list_.paths.begin(), list_.paths.end(), document->PathName());
+    if (document->Shell().IsBrowseDocument() || document->Shell().PathName().empty()) continue;
+    const auto found = std::find(list_.paths.begin(), list_.paths.end(), document->Shell().PathName());
     if (found != list_.paths.end()) list_.paths.erase(found);
   }
   const int cells = state_.browseMode * state_.browseMode;
@@ -73,7 +73,7 @@ void BrowseWindows::ShowBrowsePage(int step) {
   int taken = 0;
   for (CJwDoc* document : windows_.Documents()) {
     if (taken == cells) break;
-    if (!document->IsBrowseDocument()) continue;
+    if (!document->Shell().IsBrowseDocument()) continue;
     ++taken;
     if (next < list_.paths.size()) {
       windows_.Activate(*document);
@@ -135,7 +135,7 @@ CJwDoc* BrowseWindows::LoadIntoBrowseWindow(const std::string& path) {
     CJwDoc* active = windows_.ActiveDocument();
     if (active == nullptr) active = windows_.NewBrowseDocument();
     if (active == nullptr) return nullptr;
-    if (active->IsBrowseDocument()) {
+    if (active->Shell().IsBrowseDocument()) {
       document = active;
     } else {
       windows_.ActivateNextWindow();

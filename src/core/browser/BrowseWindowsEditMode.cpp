@@ -19,7 +19,7 @@ void BrowseWindows::OpenInEditMode(const std::string& path) {
   // In a grid the browse window that showed the drawing is emptied (its
   // title too): the file now lives in its own window, which comes to the front.
   for (CJwDoc* document : windows_.Documents()) {
-    if (!document->IsBrowseDocument() || document->SourcePath() != path) continue;
+    if (!document->Shell().IsBrowseDocument() || document->Shell().SourcePath() != path) continue;
     document->ClearDrawing(false);
     document->RefreshViews(kChangeTitle);
   }
@@ -28,11 +28,11 @@ void BrowseWindows::OpenInEditMode(const std::string& path) {
 
 void BrowseWindows::OpenInEditMode(CJwDoc& document) {
   // A copy: emptying the document clears its path.
-  OpenInEditMode(std::string(document.SourcePath()));
+  OpenInEditMode(std::string(document.Shell().SourcePath()));
 }
 
 void BrowseWindows::OpenWithAssociatedProgram(CJwDoc& document, ShellServices& shell) {
-  const std::string path = document.SourcePath();
+  const std::string path = document.Shell().SourcePath();
   const AssociatedOpen open = shell.OpenWithAssociatedProgram(path);
   switch (open.outcome) {
     case AssociatedOpen::Outcome::Started:
@@ -50,7 +50,7 @@ void BrowseWindows::OpenAllInEditMode() {
   state_.creatingBrowseWindow = false;
   std::vector<std::string> paths;
   for (CJwDoc* document : windows_.Documents()) {
-    if (!document->SourcePath().empty()) paths.push_back(document->SourcePath());
+    if (!document->Shell().SourcePath().empty()) paths.push_back(document->Shell().SourcePath());
   }
   for (const std::string& path : paths) windows_.OpenOrdinaryDocument(path);
   state_.browseMode = kEditModeBrowse;

@@ -10,8 +10,8 @@ namespace tarvo {
 bool SaveChangesBeforeClosingAll(const std::vector<CJwDoc*>& documents, Prompts& prompts) {
   for (CJwDoc* document : documents) {
     // Only a container can take its changed display state back.
-    if (!document->IsModified() || !document->IsContainer() || !document->IsLoaded()) continue;
-    const std::string& path = document->PathName();
+    if (!document->Shell().IsModified() || !document->Drawing().IsContainer() || !document->IsLoaded()) continue;
+    const std::string& path = document->Shell().PathName();
     const std::string name = DisplayTextOf(FileNameOf(path));
     switch (prompts.Show(name + shelltexts::kAskSaveChanges, PromptButtons::SaveDiscardCancel, PromptIcon::Warning)) {
       case PromptAnswer::Save:

@@ -1,14 +1,12 @@
 #include "core/document/CJwDoc.h"
 
 #include <algorithm>
-#include <cstring>
 #include <new>
 
 #include "core/document/DerivedValues.h"
 #include "core/document/DisplayStateBytes.h"
 #include "core/document/DocumentMessages.h"
 #include "core/model/CommandIds.h"
-#include "core/model/ShiftJis.h"
 
 namespace tarvo {
 namespace {
@@ -22,12 +20,7 @@ std::string NameInPath(const std::string& path) {
 }  // namespace
 
 CJwDoc::CJwDoc(const DocumentEnvironment& environment, bool browseDocument, bool shiftKeyDown)
-    : env_(environment), browseDocument_(browseDocument), drawing_(std::make_shared<DrawingTables>()) {
-  const PaperValues paper = DerivePaperValues(paperCode_, paperUnitsLong_);
-  unitsPerMm_ = paper.unitsPerMm;
-  tenthMmPerUnit_ = paper.tenthMmPerUnit;
-  layers_ = {symbolGroupVisible_.data(), symbolLayerVisible_.data(), symbolGroupEditable_.data(),
-             symbolLayerEditable_.data(), symbolGroupWriteLayer_.data()};
+    : env_(environment), layerCommands_(*this, *env_.layerBars, env_.extensions), shell_(browseDocument) {
   if (!shiftKeyDown) ForEachExtension([this](DocumentExtensions& e) { e.ApplyDefaultPropertySet(*this); });
 }
 
@@ -46,17 +39,14 @@ void CJwDoc::ClearDrawing(bool /*keepArchive*/) {
   // plain file is open only while it is read.
   if (projectItem_ != 0) env_.projectTree->RemoveDrawingFromProjectTree(projectItem_);
   projectItem_ = 0;
-  readProblem_ = ReadProblem::None;
-  readReason_.clear();
-  readPath_.clear();
+  lastRead_ = {};
   isLoaded_ = false;
-  sourcePath_.clear();
-  title_.clear();
+  shell_.Cleared();
 }
 
 void CJwDoc::ReadFailed(ReadProblem problem, std::string reason, const std::string& message) {
-  readProblem_ = problem;
-  readReason_ = std::move(reason);
+  lastRead_.problem = problem;
+  lastRead_.reason = std::move(reason);
   if (!quietReads_ && !message.empty()) env_.prompts->Show(message, PromptButtons::Ok, PromptIcon::Warning);
 }
 
@@ -69,24 +59,24 @@ bool CJwDoc::LoadFile(const std::string& path) {
   // A container paged into a browse window shows its drawing as stored. A
   // file that fails leaves the window empty, saying so.
   const bool read = ReadFile(path, true);
-  RefreshGroupBar();
-  RefreshLayerBar();
+  layerCommands_.RefreshGroupBar();
+  layerCommands_.RefreshLayerBar();
   Notify(kChangeRedraw | kChangeEmbeddedPresentation | kChangeLayerStates | kChangeTitle);
   return read && isLoaded_;
 }
 
 bool CJwDoc::OnOpenDocument(const std::string& path) {
   ClearDrawing(false);
-  pathName_ = path;
+  shell_.SetPathName(path);
   if (!ReadFile(path, false)) return false;
-  RefreshGroupBar();
-  RefreshLayerBar();
+  layerCommands_.RefreshGroupBar();
+  layerCommands_.RefreshLayerBar();
   Notify(kChangeRedraw | kChangeEmbeddedPresentation | kChangeLayerStates | kChangeTitle);
   return isLoaded_;
 }
 
 bool CJwDoc::ReadFile(const std::string& path, bool asSource) {
-  readPath_ = path;
+  lastRead_.path = path;
   if (!env_.compoundFiles->IsCompoundFile(path)) {
     // A plain file reads the same as the single stream it would be wrapped in.
     OpenedFile opened = env_.files->OpenForReading(path);
@@ -94,7 +84,7 @@ bool CJwDoc::ReadFile(const std::string& path, bool asSource) {
       CannotOpen(path, opened.problem);
       return false;
     }
-    if (asSource) sourcePath_ = path;
+    if (asSource) shell_.SetSourcePath(path);
     isLoaded_ = ReadDrawing(*opened.source, path);
     return true;
   }
@@ -104,11 +94,11 @@ bool CJwDoc::ReadFile(const std::string& path, bool asSource) {
     return false;
   }
   if (contents.status == StreamRead::Status::Damaged) {
-    fileKind_ = jwc::kKindUnreadable;
+    drawing_.MarkUnreadable();
     ReadFailed(ReadProblem::Damaged, messages::ReasonOf(messages::kDamagedContainer), messages::kDamagedContainer);
     return false;
   }
-  if (asSource) sourcePath_ = path;
+  if (asSource) shell_.SetSourcePath(path);
   // A compound file without the stream leaves nothing to recognise: unreadable.
   MemoryByteSource source(contents.bytes);
   isLoaded_ = ReadDrawing(source, path);
@@ -116,157 +106,62 @@ bool CJwDoc::ReadFile(const std::string& path, bool asSource) {
 }
 
 bool CJwDoc::ReadDrawing(ByteSource& source, const std::string& pathBeingRead) {
-  readProblem_ = ReadProblem::None;
-  readReason_.clear();
+  lastRead_.problem = ReadProblem::None;
+  lastRead_.reason.clear();
   env_.commands->SendCommand(commands::kReleaseCommandBar);
   JwcReadResult read = ReadJwcStream(source);
+  drawing_.Adopt(read);
   if (read.status == JwcReadStatus::Unreadable) {
     // The caller names the file in its own message.
     ReadFailed(ReadProblem::NotADrawing, messages::kNotADrawingReason, {});
-    fileKind_ = jwc::kKindUnreadable;
-    drawingTitle_.clear();
-    title_.clear();
+    shell_.SetTitle({});
     return false;
   }
-  fileKind_ = read.fileKind;
-  isSymbol_ = read.isSymbol;
-  isContainer_ = read.isContainer;
-  header_ = read.header;
-  jwcHeaderLength_ = read.jwcHeaderLength;
-  const bool complete = read.status == JwcReadStatus::Ok;
   if (read.status == JwcReadStatus::OutOfMemory) {
     ReadFailed(ReadProblem::OutOfMemory, messages::ReasonOf(messages::kOutOfMemory), messages::kOutOfMemory);
-  } else if (!complete) {
+    return false;
+  }
+  if (read.status != JwcReadStatus::Ok) {
     ReadFailed(ReadProblem::Damaged, messages::ReasonOf(messages::kReadFailed), messages::kReadFailed);
-  } else if (isSymbol_) {
-    AdoptSymbol(read);
-  } else {
-    AdoptDrawing(read, pathBeingRead);
+    return false;
   }
 
-  drawingTitle_ = TrimShiftJis(FieldText(JwcHeader() + jwc::kTitleOffset, jwc::kTitleLength));
-  if (!complete) return false;
+  // The paper (or the symbol's frame) is the first view and print window.
+  display_.writeGroup = drawing_.IsSymbol() ? 0 : WriteGroupFromCode(read.drawing.writeLayerCode);
+  printing_.printWindow = drawing_.FrameRect();
+  viewWindows_.SetViewWindow(drawing_.FrameRect());
+  viewWindows_.SetViewWindow(drawing_.FrameRect());
+  if (!drawing_.IsSymbol() && !shell_.IsBrowseDocument()) {
+    projectItem_ = env_.projectTree->AddDrawingToProjectTree(pathBeingRead, drawing_.GroupNameFields(),
+                                                             drawing_.LayerNameFields());
+  }
 
-  if (isContainer_) {
+  if (drawing_.IsContainer()) {
     OverlayDisplayState(read.displayState, display_);
     display_.writeGroup = SanitizeWriteGroup(display_.writeGroup);
     // A stored view window with no area (never painted, or written by another
     // program) would show nothing: the paper is shown instead.
-    if (!HasArea(display_.viewWindow)) display_.viewWindow = FrameRect();
-    stateComplete_ = !read.stateTooLong;
+    if (!HasArea(display_.viewWindow)) display_.viewWindow = drawing_.FrameRect();
     if (read.stateTooLong) env_.prompts->Show(messages::kNewerVersion, PromptButtons::Ok, PromptIcon::Warning);
   }
 
   // Without memory for the order the drawing stays loaded and shows no lines.
-  hasLineOrder_ = lineSort_.Reset(drawing_->lines.size());
+  hasLineOrder_ = lineSort_.Reset(drawing_.Tables().lines.size());
   if (hasLineOrder_) SortLineOrderStep(LineOrderSort::kArmed);
   firstPaintDone_ = false;
   ForEachExtension([this](DocumentExtensions& e) { e.RunTextCommands(*this); });
   return true;
 }
 
-std::shared_ptr<DrawingTables> CJwDoc::TablesOver(JwcReadResult& read) {
-  auto tables = std::make_shared<DrawingTables>(*drawing_);
-  auto area = std::make_shared<const ByteBuffer>(std::move(read.entityArea));
-  const EntityLayout& layout = read.layout;
-  const std::uint8_t* bytes = area->data();
-  tables->lines = LineTable(bytes + layout.lines, layout.lineCount);
-  tables->arcs = ArcTable(bytes + layout.arcs, layout.arcCount);
-  tables->texts = TextTable(bytes + layout.texts, layout.textCount);
-  tables->points = PointTable(bytes + layout.points, layout.pointCount);
-  tables->stringPool = bytes + layout.pool;
-  tables->stringPoolLength = static_cast<std::int64_t>(layout.poolLength);
-  tables->stringPoolBase = layout.poolBase;
-  tables->entityArea = std::move(area);
-  layout_ = layout;
-  return tables;
-}
-
-void CJwDoc::AdoptSymbol(JwcReadResult& read) {
-  std::shared_ptr<DrawingTables> tables = TablesOver(read);
-  groupScale_.fill(read.symbol.scale);
-  const PaperValues paper = SymbolPaperValues(read.symbol.scale);
-  unitsPerMm_ = paper.unitsPerMm;
-  tenthMmPerUnit_ = paper.tenthMmPerUnit;
-  tables->unitsPerMm = unitsPerMm_;
-  const TextKindTables kinds = SymbolTextKinds(read.symbol.scale);
-  tables->textKindHalfWidth = kinds.halfWidth;
-  tables->textKindHeight = kinds.height;
-  tables->textKindColor = kinds.color;
-  tables->isSymbol = true;
-  tables->frameRect = SymbolFrame(read.symbol);
-  symbolGroupVisible_.fill(1);
-  symbolGroupEditable_.fill(1);
-  symbolLayerVisible_.fill(1);
-  symbolLayerEditable_.fill(1);
-  symbolGroupWriteLayer_.fill(0);
-  layers_ = {symbolGroupVisible_.data(), symbolLayerVisible_.data(), symbolGroupEditable_.data(),
-             symbolLayerEditable_.data(), symbolGroupWriteLayer_.data()};
-  display_.writeGroup = 0;
-  drawing_ = std::move(tables);
-  printing_.printWindow = FrameRect();
-  SetViewWindow(FrameRect());
-  SetViewWindow(FrameRect());
-}
-
-void CJwDoc::AdoptDrawing(JwcReadResult& read, const std::string& pathBeingRead) {
-  const DrawingHeaderFields& f = read.drawing;
-  const PaperValues paper = DerivePaperValues(f.paperCode, f.paperUnitsLong);
-  paperCode_ = paper.paperCode;
-  paperUnitsLong_ = paper.paperUnitsLong;
-  paperUnitsShort_ = paper.paperUnitsShort;
-  unitsPerMm_ = paper.unitsPerMm;
-  tenthMmPerUnit_ = paper.tenthMmPerUnit;
-  groupScale_ = f.groupScale;
-  display_.writeGroup = WriteGroupFromCode(f.writeLayerCode);
-
-  std::shared_ptr<DrawingTables> tables = TablesOver(read);
-  const TextKindTables kinds = DrawingTextKinds(f, unitsPerMm_);
-  tables->textKindHalfWidth = kinds.halfWidth;
-  tables->textKindHeight = kinds.height;
-  tables->textKindColor = kinds.color;
-  tables->unitsPerMm = unitsPerMm_;
-  tables->isSymbol = false;
-  tables->frameRect = PaperFrame(paperUnitsLong_, paperUnitsShort_);
-  tables->paperUnitsLong = paperUnitsLong_;
-  tables->paperUnitsShort = paperUnitsShort_;
-  std::uint8_t* jwcHeader = header_.data() + jwc::kContainerHeaderLength;
-  const auto offsets = jwc::LayerOffsets(read.fileKind == jwc::kKindExtendedDrawing);
-  layers_ = {jwcHeader + offsets.groupVisible, jwcHeader + offsets.layerVisible, jwcHeader + offsets.groupEditable,
-             jwcHeader + offsets.layerEditable, jwcHeader + offsets.groupWriteLayer};
-  drawing_ = std::move(tables);
-
-  printing_.printWindow = FrameRect();
-  SetViewWindow(FrameRect());
-  SetViewWindow(FrameRect());
-
-  if (!browseDocument_) {
-    const std::uint8_t* area = EntityArea().data();
-    projectItem_ =
-        env_.projectTree->AddDrawingToProjectTree(pathBeingRead, {area + layout_.groupNames, jwc::kGroupNamesLength},
-                                                  {area + layout_.layerNames, jwc::kLayerNamesLength});
-  }
-}
-
-void CJwDoc::SetViewWindow(const DrawingWindow& w) {
-  previousWindow_ = display_.viewWindow;
-  display_.viewWindow = w;
-}
-
-DrawingWindow CJwDoc::TakePreviousWindow() {
-  const DrawingWindow previous = previousWindow_;
-  previousWindow_ = display_.viewWindow;
-  return previous;
-}
-
 DrawingSnapshot CJwDoc::SnapshotForPass() {
   DrawingSnapshot snapshot;
-  snapshot.drawing = drawing_;
+  snapshot.drawing = drawing_.SharedTables();
   snapshot.display = display_;
-  std::copy_n(layers_.groupVisible, 16, snapshot.layers.groupVisible.begin());
-  std::copy_n(layers_.layerVisible, 256, snapshot.layers.layerVisible.begin());
-  std::copy_n(layers_.groupEditable, 16, snapshot.layers.groupEditable.begin());
-  std::copy_n(layers_.layerEditable, 256, snapshot.layers.layerEditable.begin());
+  const LayerStateArrays& layers = drawing_.LayerStates();
+  std::copy_n(layers.groupVisible, 16, snapshot.layers.groupVisible.begin());
+  std::copy_n(layers.layerVisible, 256, snapshot.layers.layerVisible.begin());
+  std::copy_n(layers.groupEditable, 16, snapshot.layers.groupEditable.begin());
+  std::copy_n(layers.layerEditable, 256, snapshot.layers.layerEditable.begin());
   if (hasLineOrder_) {
     // Without memory for the copy this pass draws no lines, as without an order.
     try {
@@ -281,50 +176,26 @@ DrawingSnapshot CJwDoc::SnapshotForPass() {
   return snapshot;
 }
 
-void CJwDoc::NoteScreenPass(const ClientRect& clientRect, const DrawingWindow& clipWindow) {
-  display_.clientRect = clientRect;
-  lastScreenClip_ = clipWindow;
-}
-
 void CJwDoc::ReportPictureOutOfMemory() {
   env_.prompts->Show(messages::kPictureOutOfMemory, PromptButtons::Ok, PromptIcon::Warning);
 }
 
 void CJwDoc::RefreshViews(std::uint32_t alsoChanged) {
-  if (env_.embedding->IsRunningEmbedded()) modified_ = true;
+  if (env_.embedding->IsRunningEmbedded()) shell_.SetModified(true);
   Notify(kChangeRedraw | kChangeEmbeddedPresentation | alsoChanged);
 }
 
 std::string CJwDoc::GetCaption() {
   if (!isLoaded_) {
-    title_ = readProblem_ == ReadProblem::None ? std::string() : NameInPath(readPath_);
-    return title_;
+    shell_.SetTitle(lastRead_.problem == ReadProblem::None ? std::string() : NameInPath(lastRead_.path));
+    return shell_.Title();
   }
-  // An ordinary document shows the path it was opened under, or the path it
-  // was last loaded from when the framework never opened it.
-  const std::string name = NameInPath(browseDocument_ || pathName_.empty() ? sourcePath_ : pathName_);
-  const std::string title = env_.codec->ToUtf8(drawingTitle_);
-  title_ = title.empty() ? name : name + " (" + title + ")";
-  return title_;
+  const std::string name = NameInPath(shell_.CaptionPath());
+  const std::string title = env_.codec->ToUtf8(drawing_.DrawingTitle());
+  shell_.SetTitle(title.empty() ? name : name + " (" + title + ")");
+  return shell_.Title();
 }
 
-int CJwDoc::SortLineOrderStep(int command) { return lineSort_.Step(command, isLoaded_, drawing_->lines); }
-
-std::string CJwDoc::GroupName(int group) const {
-  if (!layout_.hasNames || EntityArea().empty() || group < 0 || group > 15) return {};
-  const std::uint8_t* field = EntityArea().data() + layout_.groupNames + jwc::kGroupNameSize * group;
-  return std::string(FieldText(field, jwc::kGroupNameSize));
-}
-
-std::string CJwDoc::LayerName(int layerAddress) const {
-  if (!layout_.hasNames || EntityArea().empty() || layerAddress < 0 || layerAddress > 255) return {};
-  const std::uint8_t* field = EntityArea().data() + layout_.layerNames + jwc::kLayerNameSize * layerAddress;
-  return std::string(FieldText(field, jwc::kLayerNameSize));
-}
-
-std::string CJwDoc::TextString(std::int32_t i) const {
-  if (i < 0 || i >= drawing_->texts.size()) return {};
-  return std::string(drawing_->StringOf(drawing_->texts[i]).value_or(std::string_view()));
-}
+int CJwDoc::SortLineOrderStep(int command) { return lineSort_.Step(command, isLoaded_, drawing_.Tables().lines); }
 
 }  // namespace tarvo

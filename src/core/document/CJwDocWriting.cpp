@@ -1,5 +1,5 @@
-// Writing a drawing document: the container stream (the JWC data byte for
-// byte plus the display state) and the plain JWC form.
+// Writing a drawing document's container stream: the JWC data byte for byte
+// plus the display state.
 #include <cstring>
 
 #include "core/document/CJwDoc.h"
@@ -11,17 +11,9 @@
 namespace tarvo {
 
 std::string CJwDoc::StoredContainerPath() const {
-  if (isContainer_) {
-    return std::string(FieldText(header_.data() + jwc::kContainerPathOffset, jwc::kContainerPathLength));
-  }
-  const std::string& path = !sourcePath_.empty() ? sourcePath_ : pathName_;
+  if (drawing_.IsContainer()) return drawing_.ContainerPath();
+  const std::string& path = !shell_.SourcePath().empty() ? shell_.SourcePath() : shell_.PathName();
   return env_.codec->FromUtf8(path);
-}
-
-std::vector<std::uint8_t> CJwDoc::PlainJwcBytes() const {
-  std::vector<std::uint8_t> bytes(JwcHeader(), JwcHeader() + jwcHeaderLength_);
-  bytes.insert(bytes.end(), EntityArea().begin(), EntityArea().end());
-  return bytes;
 }
 
 std::vector<std::uint8_t> CJwDoc::ContainerStreamBytes() const {
@@ -32,12 +24,13 @@ std::vector<std::uint8_t> CJwDoc::ContainerStreamBytes() const {
   const std::string path = StoredContainerPath();
   const std::string_view kept = CutShiftJis(path, jwc::kContainerPathLength - 1);
   std::memcpy(bytes.data() + jwc::kContainerPathOffset, kept.data(), kept.size());
-  StoreLE<std::int32_t>(bytes.data() + jwc::kContainerHeaderLengthOffset, static_cast<std::int32_t>(jwcHeaderLength_));
+  StoreLE<std::int32_t>(bytes.data() + jwc::kContainerHeaderLengthOffset,
+                        static_cast<std::int32_t>(drawing_.JwcHeaderLength()));
   StoreLE<std::int32_t>(bytes.data() + jwc::kContainerEntityLengthOffset,
-                        static_cast<std::int32_t>(EntityArea().size()));
+                        static_cast<std::int32_t>(drawing_.EntityArea().size()));
   StoreLE<std::int32_t>(bytes.data() + jwc::kContainerStateLengthOffset,
                         static_cast<std::int32_t>(jwc::kDisplayStateLength));
-  const std::vector<std::uint8_t> jwcBytes = PlainJwcBytes();
+  const std::vector<std::uint8_t> jwcBytes = drawing_.PlainJwcBytes();
   bytes.insert(bytes.end(), jwcBytes.begin(), jwcBytes.end());
   const DisplayStateBytes state = EncodeDisplayState(display_);
   bytes.insert(bytes.end(), state.begin(), state.end());
@@ -49,7 +42,7 @@ WriteResult CJwDoc::OnSaveDocument(const std::string& path, const WriteRequest& 
   if (!isLoaded_) return {FileProblem::Other, "no drawing to write"};
   const std::vector<std::uint8_t> stream = ContainerStreamBytes();
   WriteResult result = env_.compoundFiles->WriteSingleStream(path, "Contents", stream, kDocumentServerClassId, request);
-  if (result.Written()) modified_ = false;
+  if (result.Written()) shell_.SetModified(false);
   return result;
 }
 

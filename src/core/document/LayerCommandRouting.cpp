@@ -11,19 +11,19 @@ bool IsLayerCommand(int commandId) { return commandId >= kLayerGroupFirst && com
 bool RunLayerCommand(CJwDoc& document, int commandId, MouseButton pressed) {
   if (!IsLayerCommand(commandId)) return false;
   if (commandId == kAllLayerGroups) {
-    document.OnAllLayerGroupsCommand();
+    document.Layers().OnAllLayerGroupsCommand();
   } else if (commandId == kAllLayers) {
-    document.OnAllLayersCommand();
+    document.Layers().OnAllLayersCommand();
   } else if (commandId <= kLayerGroupLast) {
-    document.OnLayerGroupCommand(commandId, pressed);
+    document.Layers().OnLayerGroupCommand(commandId, pressed);
   } else {
-    document.OnLayerCommand(commandId, pressed);
+    document.Layers().OnLayerCommand(commandId, pressed);
   }
   return true;
 }
 
 CommandState LayerCommandState(const CJwDoc* document, int commandId) {
-  return document != nullptr ? document->UpdateLayerCommand(commandId) : CommandState{};
+  return document != nullptr ? document->Layers().UpdateLayerCommand(commandId) : CommandState{};
 }
 
 }  // namespace tarvo

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "core/document/CJwDoc.h"
 #include "core/document/PaperSizes.h"
 
 namespace tarvo {
@@ -42,6 +43,16 @@ PaneUpdate OutputZoomPaneText(bool isLoaded, std::int32_t paperCode, double outZ
   char number[64];
   std::snprintf(number, sizeof number, "%.2f", outZoom * 100.0);
   return {PaneUpdate::Action::Set, std::string("出力倍率 ") + number + " %"};
+}
+
+PaneUpdate ScalePaneOf(const CJwDoc& document) {
+  const LoadedDrawing& drawing = document.Drawing();
+  return ScalePaneText(document.IsLoaded(), drawing.PaperCode(), drawing.FileKind() == jwc::kKindSymbol,
+                       drawing.GroupScale()[document.Display().writeGroup]);
+}
+
+PaneUpdate OutputZoomPaneOf(const CJwDoc& document) {
+  return OutputZoomPaneText(document.IsLoaded(), document.Drawing().PaperCode(), document.Display().OutZoom);
 }
 
 }  // namespace tarvo

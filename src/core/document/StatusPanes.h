@@ -6,6 +6,8 @@
 
 namespace tarvo {
 
+class CJwDoc;
+
 struct PaneUpdate {
   enum class Action { Disable, LeaveUnchanged, Set } action = Action::Disable;
   std::string text;  // UTF-8, with Set
@@ -16,5 +18,9 @@ struct PaneUpdate {
 PaneUpdate ScalePaneText(bool isLoaded, std::int32_t paperCode, bool isSymbol, double writeGroupScale);
 // Pane 59144, for example "出力倍率 70.00 %".
 PaneUpdate OutputZoomPaneText(bool isLoaded, std::int32_t paperCode, double outZoom);
+
+// The two panes for a document as it is now.
+PaneUpdate ScalePaneOf(const CJwDoc& document);
+PaneUpdate OutputZoomPaneOf(const CJwDoc& document);
 
 }  // namespace tarvo

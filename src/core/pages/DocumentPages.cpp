@@ -10,14 +10,14 @@ std::uint8_t StateByteOf(std::uint8_t visible, std::uint8_t editable) {
 }
 
 Page CapturePage(const CJwDoc& doc) {
-  const LayerStateArrays& layers = doc.LayerStates();
+  const LayerStateArrays& layers = doc.Drawing().LayerStates();
   Page page;
   for (int g = 0; g < 16; ++g) {
     page.groupStates[g] = StateByteOf(layers.groupVisible[g], layers.groupEditable[g]);
     page.groupWriteLayer[g] = layers.groupWriteLayer[g];
   }
   for (int a = 0; a < 256; ++a) page.layerStates[a] = StateByteOf(layers.layerVisible[a], layers.layerEditable[a]);
-  page.writeGroup = static_cast<std::uint8_t>(doc.WriteGroup());
+  page.writeGroup = static_cast<std::uint8_t>(doc.Display().writeGroup);
   return page;
 }
 
@@ -33,7 +33,7 @@ bool ApplyPage(CJwDoc& doc, int index, bool refresh) {
   PageList& pages = doc.Pages();
   if (!pages.SetCurrent(index)) return false;
   const Page& page = *pages.Current();
-  const LayerStateArrays& layers = doc.LayerStates();
+  const LayerStateArrays& layers = doc.Drawing().LayerStates();
   // A page read from a file may name any byte as its write group; the
   // document's arrays have sixteen.
   doc.Display().writeGroup = SanitizeWriteGroup(page.writeGroup);
@@ -47,8 +47,8 @@ bool ApplyPage(CJwDoc& doc, int index, bool refresh) {
     layers.layerEditable[a] = (page.layerStates[a] & kStateEditable) != 0 ? 1 : 0;
   }
   if (refresh) {
-    doc.RefreshGroupBar();
-    doc.RefreshLayerBar();
+    doc.Layers().RefreshGroupBar();
+    doc.Layers().RefreshLayerBar();
     doc.RefreshViews(kChangeLayerStates);
   }
   return true;

@@ -29,8 +29,8 @@ std::optional<TextCommand> ParseTextCommand(std::string_view text) {
 }
 
 void RunTextCommands(CJwDoc& doc, FavouritePageStore& pages, const PropertySetStore& propertySets, Prompts& prompts) {
-  for (std::int32_t i = 0; i < doc.Drawing().texts.size(); ++i) {
-    const std::optional<TextCommand> command = ParseTextCommand(doc.TextString(i));
+  for (std::int32_t i = 0; i < doc.Drawing().Tables().texts.size(); ++i) {
+    const std::optional<TextCommand> command = ParseTextCommand(doc.Drawing().TextString(i));
     if (!command) continue;
     if (command->kind == TextCommandKind::BestPage) {
       pages.LoadNamedSet(doc, command->value, prompts);

@@ -18,9 +18,9 @@ std::string WizardName(const char* format, int number, std::string_view name, st
 }
 
 Page GroupPage(const CJwDoc& doc, const Page& current, int group, bool displayOnlyOnAllPages) {
-  const LayerStateArrays& layers = doc.LayerStates();
+  const LayerStateArrays& layers = doc.Drawing().LayerStates();
   Page page = current;
-  page.name = WizardName("P-%01X)  ", group, doc.GroupName(group), kGroupNameBytes);
+  page.name = WizardName("P-%01X)  ", group, doc.Drawing().GroupName(group), kGroupNameBytes);
   page.writeGroup = static_cast<std::uint8_t>(group);
   for (int g = 0; g < 16; ++g) {
     const bool displayOnly = layers.groupVisible[g] != 0 && layers.groupEditable[g] == 0;
@@ -32,7 +32,7 @@ Page GroupPage(const CJwDoc& doc, const Page& current, int group, bool displayOn
 Page LayerPage(const CJwDoc& doc, const Page& current, int layer) {
   const int group = layer / 16;
   Page page;
-  page.name = WizardName("P-%02X)  ", layer, doc.LayerName(layer), kLayerNameBytes);
+  page.name = WizardName("P-%02X)  ", layer, doc.Drawing().LayerName(layer), kLayerNameBytes);
   page.writeGroup = static_cast<std::uint8_t>(group);
   page.groupWriteLayer = current.groupWriteLayer;
   page.groupWriteLayer[group] = static_cast<std::uint8_t>(layer);

@@ -9,8 +9,8 @@ namespace {
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 std::string NameOf(const CJwDoc& doc, DocumentNameMode mode) {
-  if (mode == DocumentNameMode::SourcePath || doc.Title().empty()) return doc.SourcePath();
-  return doc.Title();
+  if (mode == DocumentNameMode::SourcePath || doc.Shell().Title().empty()) return doc.Shell().SourcePath();
+  return doc.Shell().Title();
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ void DocumentPrintJob::DrawSheet(int column, int row, Surface& surface, Prompts*
   p.sheetColumn = column;
   p.sheetRow = row;
   if (doc_.IsLoaded()) {
-    PrintSheet(doc_.SnapshotForPass(), p, surface, {printable_, doc_.TenthMmPerUnit(), doc_.UnitsPerMm()}, prompts);
+    PrintSheet(doc_.SnapshotForPass(), p, surface,
+               {printable_, doc_.Drawing().TenthMmPerUnit(), doc_.Drawing().UnitsPerMm()}, prompts);
   }
 }
 

@@ -171,8 +171,9 @@ void PrintCommandBar::ShowOutline(bool show, std::optional<DevicePoint> mouse) {
   if (!view || !view->drawable) return;
   if (picking_ && mouse) {
     const DocumentPrintSettings s = ReadPrintSettings(doc_);
-    candidate_ = PickedWindow(*view, *mouse,
-                              {printable_.GetPrintableSize(), doc_.UnitsPerMm(), s.outZoom, across_, down_, anchor_});
+    candidate_ =
+        PickedWindow(*view, *mouse,
+                     {printable_.GetPrintableSize(), doc_.Drawing().UnitsPerMm(), s.outZoom, across_, down_, anchor_});
   }
   outline_ = OutlineWindow{candidate_, across_, down_};
   host_.SetOutline(outline_);

@@ -13,12 +13,12 @@ constexpr std::int32_t kLineHeight = 12, kCharacterWidth = 6;
 
 std::vector<std::string> BannerLines(CJwDoc& document) {
   if (document.IsLoaded()) {
-    if (!document.IsBrowseDocument()) return {};
+    if (!document.Shell().IsBrowseDocument()) return {};
     return {document.GetCaption()};
   }
-  if (document.LastReadProblem() == ReadProblem::None) return {};
+  if (document.LastRead().problem == ReadProblem::None) return {};
   std::vector<std::string> lines{document.GetCaption()};
-  const std::string& reason = document.LastReadReason();
+  const std::string& reason = document.LastRead().reason;
   for (std::size_t start = 0; start < reason.size();) {
     const std::size_t end = std::min(reason.find('\n', start), reason.size());
     if (end > start) lines.push_back(reason.substr(start, end - start));
@@ -28,7 +28,7 @@ std::vector<std::string> BannerLines(CJwDoc& document) {
 }
 
 std::string ReadFailureLine(CJwDoc& document) {
-  if (document.IsLoaded() || document.LastReadProblem() == ReadProblem::None) return {};
+  if (document.IsLoaded() || document.LastRead().problem == ReadProblem::None) return {};
   const std::vector<std::string> lines = BannerLines(document);
   std::string line = lines.front();
   for (std::size_t i = 1; i < lines.size(); ++i) line += (i == 1 ? ": " : " ") + lines[i];

@@ -31,8 +31,8 @@ std::optional<ItemMapping> ComputeItemMapping(const DrawingWindow& view, ItemExt
 
 ItemExtent DrawEmbeddedItem(CJwDoc& document, Surface& surface) {
   if (!document.IsLoaded()) return {};
-  const DrawingWindow& view = document.ViewWindow();
-  const ItemExtent extent = ContentExtent(view, document.TenthMmPerUnit(), document.Display().OutZoom);
+  const DrawingWindow& view = document.ViewWindows().ViewWindow();
+  const ItemExtent extent = ContentExtent(view, document.Drawing().TenthMmPerUnit(), document.Display().OutZoom);
   const std::optional<ItemMapping> mapping = ComputeItemMapping(view, extent);
   if (!mapping) return extent;
 
@@ -46,7 +46,7 @@ ItemExtent DrawEmbeddedItem(CJwDoc& document, Surface& surface) {
 
   // The item is clipped as the last screen pass was; a document never shown
   // has no such clip and is clipped to its view window instead of to nothing.
-  DrawingWindow clip = document.LastScreenClip();
+  DrawingWindow clip = document.ViewWindows().LastScreenClip();
   if (!(clip.xmax > clip.xmin) || !(clip.ymax > clip.ymin)) clip = view;
   Render(MakeRenderRequest(document.SnapshotForPass(), RenderMode::Metafile, mapping->scale, clip), surface, nullptr,
          nullptr);

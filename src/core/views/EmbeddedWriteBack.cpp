@@ -17,15 +17,15 @@ std::string CannotWriteBackMessage(const std::string& path, const WriteResult& r
 }
 
 WriteResult SaveContainerAsking(CJwDoc& document, Prompts& prompts) {
-  const std::string& path = document.PathName();
+  const std::string& path = document.Shell().PathName();
   return WriteAskingToReplaceReadOnly(prompts, ReplaceReadOnlyQuestion(path), [&](const WriteRequest& request) {
     return document.OnSaveDocument(path, request);
   });
 }
 
 bool WriteBackOnClose(CJwDoc& document, Prompts& prompts) {
-  if (!document.IsModified() || !document.IsLoaded()) return true;
-  const std::string& path = document.PathName();
+  if (!document.Shell().IsModified() || !document.IsLoaded()) return true;
+  const std::string& path = document.Shell().PathName();
   const WriteResult result = SaveContainerAsking(document, prompts);
   if (result.Written()) return true;
   return prompts.Show(CannotWriteBackMessage(path, result), PromptButtons::YesNo, PromptIcon::Warning) ==

@@ -24,7 +24,7 @@ ExternalEditResult StartExternalEdit(CJwDoc& document, ShellServices& shell, Pro
   }
   // The header as held (a container's own header left out) and the entity
   // area: a plain JWC file with the current layer states.
-  const std::vector<std::uint8_t> bytes = document.PlainJwcBytes();
+  const std::vector<std::uint8_t> bytes = document.Drawing().PlainJwcBytes();
   const CreatedFile created = shell.CreateTemporaryFile(kHandOffPrefix, kHandOffSuffix, bytes);
   if (!created.result.Written()) {
     prompts.Show(kCannotCreate, PromptButtons::Ok, PromptIcon::Information);
@@ -56,13 +56,13 @@ ExternalEditResult StartExternalEdit(CJwDoc& document, ShellServices& shell, Pro
   } else {
     // The document has said what went wrong (or nothing, for a file that is
     // no drawing at all); the only copy of the edits is never removed.
-    if (document.LastReadProblem() != ReadProblem::CannotOpen) {
+    if (document.LastRead().problem != ReadProblem::CannotOpen) {
       prompts.Show(kEditsKept + path, PromptButtons::Ok, PromptIcon::Warning);
     }
     result.outcome = ExternalEditOutcome::ReloadFailed;
   }
   // The embedding program takes the edited drawing.
-  document.SetModifiedFlag(true);
+  document.Shell().SetModified(true);
   document.RefreshViews();
   return result;
 }

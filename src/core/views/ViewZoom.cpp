@@ -20,13 +20,30 @@ DrawingWindow DraggedWindow(const ScreenMapping& mapping, const DrawingWindow& v
   return {view.xmin + dx, view.ymax + dy, view.xmax + dx, view.ymin + dy};
 }
 
+DrawingWindow PannedWindow(const ScreenMapping& mapping, const DrawingWindow& view, DevicePoint point) {
+  // The client rectangle is the viewport's extent.
+  const DevicePoint centre{mapping.mapping.viewportExtX / 2, mapping.mapping.viewportExtY / 2};
+  const DrawingPoint to = DeviceToDrawing(mapping, point);
+  const DrawingPoint from = DeviceToDrawing(mapping, centre);
+  const double dx = to.x - from.x;
+  const double dy = to.y - from.y;
+  return {view.xmin + dx, view.ymax + dy, view.xmax + dx, view.ymin + dy};
+}
+
+DrawingWindow ZoomedOutWindow(const DrawingWindow& frame) {
+  const double width = frame.xmax - frame.xmin;
+  const double height = frame.ymax - frame.ymin;
+  return {frame.xmin - width, frame.ymax + height, frame.xmax + width, frame.ymin - height};
+}
+
 bool CanShow(const DrawingWindow& window, std::int32_t clientWidth, std::int32_t clientHeight) {
   return ComputeScreenMapping(window, clientWidth, clientHeight).drawable;
 }
 
-bool ShowWindow(CJwDoc& document, const DrawingWindow& window, std::int32_t clientWidth, std::int32_t clientHeight) {
+bool ShowWindow(ViewWindows& windows, const DrawingWindow& window, std::int32_t clientWidth,
+                std::int32_t clientHeight) {
   if (!CanShow(window, clientWidth, clientHeight)) return false;
-  document.SetViewWindow(window);
+  windows.SetViewWindow(window);
   return true;
 }
 

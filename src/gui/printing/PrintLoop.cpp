@@ -24,7 +24,9 @@ namespace {
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The file the drawing was read from (a browse document keeps only its source).
-std::string DrawingPath(const CJwDoc& doc) { return doc.PathName().empty() ? doc.SourcePath() : doc.PathName(); }
+std::string DrawingPath(const CJwDoc& doc) {
+  return doc.Shell().PathName().empty() ? doc.Shell().SourcePath() : doc.Shell().PathName();
+}
 
 QString PdfStem(const CJwDoc& doc) { return QString::fromStdString(PdfStemOf(DrawingPath(doc))); }
 
@@ -91,7 +93,7 @@ PrintLoopOutcome RunJob(CJwDoc& doc, const PrintLoopServices& services, const Pr
                      ? choice.file.toStdString()
                      : QDir(choice.freeNameFolder).filePath(PdfStem(doc) + QStringLiteral(".pdf")).toStdString();
   request.title = QFileInfo(QString::fromStdString(DrawingPath(doc))).fileName().toStdString();
-  if (request.title.empty()) request.title = services.codec->ToUtf8(doc.Title());
+  if (request.title.empty()) request.title = services.codec->ToUtf8(doc.Shell().Title());
   request.first = choice.first;
   request.last = choice.last;
   request.copies = choice.copies;

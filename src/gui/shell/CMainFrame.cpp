@@ -109,8 +109,8 @@ void CMainFrame::OnWindowActivated(QMdiSubWindow* window) {
   titleTimer_.start();
   FollowPagesOf(window);
   if (CJwDoc* document = DocumentOfWindow(window)) {
-    document->RefreshGroupBar();
-    document->RefreshLayerBar();
+    document->Layers().RefreshGroupBar();
+    document->Layers().RefreshLayerBar();
   }
   UpdateCommandUI();
 }

@@ -159,13 +159,13 @@ bool CTARVOApp::OpenEmbeddedContainer(const std::string& path) {
 
 void CTARVOApp::ReportUnrecognised(const CJwDoc& document, const std::string& path) {
   // The document has told the user about every other failure itself.
-  if (document.LastReadProblem() == ReadProblem::NotADrawing) {
+  if (document.LastRead().problem == ReadProblem::NotADrawing) {
     services_.prompts->Show(shelltexts::kNotADrawing + path, PromptButtons::Ok, PromptIcon::Warning);
   }
 }
 
 void CTARVOApp::ReportQuietFailure(const CJwDoc& document, const std::string& path) {
-  services_.prompts->Show(messages::ReadFailureMessage(path, document.LastReadReason()), PromptButtons::Ok,
+  services_.prompts->Show(messages::ReadFailureMessage(path, document.LastRead().reason), PromptButtons::Ok,
                           PromptIcon::Warning);
 }
 
@@ -235,7 +235,7 @@ CJwDoc* CTARVOApp::OpenOrdinaryDocument(const QString& path, std::string* quietR
   const std::string absolute = QFileInfo(path).absoluteFilePath().toStdString();
   for (QMdiSubWindow* window : frame_->MdiArea().subWindowList()) {
     CJwDoc* open = DocumentOfWindow(window);
-    if (open != nullptr && !open->IsBrowseDocument() && open->PathName() == absolute) {
+    if (open != nullptr && !open->Shell().IsBrowseDocument() && open->Shell().PathName() == absolute) {
       frame_->MdiArea().setActiveSubWindow(window);
       return open;
     }
@@ -244,7 +244,7 @@ CJwDoc* CTARVOApp::OpenOrdinaryDocument(const QString& path, std::string* quietR
   document->SetQuietReads(quietReason != nullptr);
   if (!document->OnOpenDocument(absolute)) {
     if (quietReason != nullptr) {
-      *quietReason = document->LastReadReason();
+      *quietReason = document->LastRead().reason;
     } else {
       ReportUnrecognised(*document, absolute);
     }

@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "core/document/LayerCommandRouting.h"
+#include "core/document/StatusPanes.h"
 #include "core/model/CommandIds.h"
 #include "core/shell/HomePageAddress.h"
 #include "core/shell/LockKeyPanes.h"
@@ -129,8 +130,8 @@ void CMainFrame::UpdatePanes() {
   // Without a document nothing is loaded: the panes go blank, as they do for
   // an empty window, instead of keeping the last drawing's texts.
   const CJwDoc* document = ActiveDocument();
-  ApplyPane(panes_.value(kScalePane), document != nullptr ? document->UpdateScalePane() : PaneUpdate{});
-  ApplyPane(panes_.value(kOutputZoomPane), document != nullptr ? document->UpdateOutputZoomPane() : PaneUpdate{});
+  ApplyPane(panes_.value(kScalePane), document != nullptr ? ScalePaneOf(*document) : PaneUpdate{});
+  ApplyPane(panes_.value(kOutputZoomPane), document != nullptr ? OutputZoomPaneOf(*document) : PaneUpdate{});
   const std::array<std::string, 4> locks =
       LockKeyPaneTexts(app_.Locks() != nullptr ? app_.Locks()->Read() : std::nullopt);
   const int lockPanes[] = {kKanaPane, kCapsLockPane, kNumLockPane, kScrollLockPane};

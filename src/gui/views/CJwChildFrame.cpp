@@ -34,7 +34,7 @@ CJwChildFrame::~CJwChildFrame() { delete view_; }
 
 QString DrawingWindowTitle(CJwDoc& document) {
   document.GetCaption();  // which sets the title
-  const std::string& title = document.Title();
+  const std::string& title = document.Shell().Title();
   static const std::string untitled = ParseDocumentTemplateString(kDrawingTemplateString).documentName;
   return QString::fromStdString(title.empty() ? untitled : title);
 }

@@ -38,8 +38,8 @@ CJwInPlaceFrame::CJwInPlaceFrame(InPlaceHost& host, std::unique_ptr<CJwDoc> docu
 
   // The document was read before these bars existed: show its states on them.
   host_.UseLayerBars(*groupBar_, *layerBar_);
-  document_->RefreshGroupBar();
-  document_->RefreshLayerBar();
+  document_->Layers().RefreshGroupBar();
+  document_->Layers().RefreshLayerBar();
 
   idleTimer_.setInterval(250);
   connect(&idleTimer_, &QTimer::timeout, this, &CJwInPlaceFrame::UpdateCommandUI);

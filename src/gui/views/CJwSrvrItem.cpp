@@ -26,7 +26,8 @@ void SetPictureViewport(Surface& surface, QSize size) {
 }  // namespace
 
 ItemExtent CJwSrvrItem::Extent() const {
-  return ContentExtent(document_.ViewWindow(), document_.TenthMmPerUnit(), document_.Display().OutZoom);
+  return ContentExtent(document_.ViewWindows().ViewWindow(), document_.Drawing().TenthMmPerUnit(),
+                       document_.Display().OutZoom);
 }
 
 // A view window far larger than the paper (a damaged or hostile container's)

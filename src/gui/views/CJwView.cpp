@@ -103,8 +103,8 @@ bool CJwView::GestureStep(const QMouseEvent& event) {
     UpdateFeedback({});
     // Without a mapping (a window the view cannot show) the gestures that
     // need none still act.
-    ApplyGesture(document_, mapping_ ? &*mapping_ : nullptr, tracker_.Direction(), ToDevice(tracker_.Start()),
-                 ToDevice(tracker_.Current()));
+    ApplyGesture(document_.ViewWindows(), document_.Drawing().FrameRect(), mapping_ ? &*mapping_ : nullptr,
+                 tracker_.Direction(), ToDevice(tracker_.Start()), ToDevice(tracker_.Current()));
     document_.RefreshViews();
   }
   return step.consumed;
@@ -135,7 +135,7 @@ void CJwView::mouseReleaseEvent(QMouseEvent* event) {
   } else if (!consumed && event->button() == Qt::RightButton) {
     if (embedded_) {
       ShowZoomPopup(event->globalPosition().toPoint());
-    } else if (document_.IsLoaded() && document_.IsBrowseDocument()) {
+    } else if (document_.IsLoaded() && document_.Shell().IsBrowseDocument()) {
       ShowBrowseContextMenu(event->globalPosition().toPoint());
     }
   }

@@ -48,7 +48,7 @@ void CJwView::StartPass() {
   // The pass draws in device pixels, at the screen's pixel ratio.
   const QSize size = DeviceClientSize();
   const double ratio = PixelRatio();
-  mapping_ = ComputeScreenMapping(document_.ViewWindow(), size.width(), size.height());
+  mapping_ = ComputeScreenMapping(document_.ViewWindows().ViewWindow(), size.width(), size.height());
   if (!mapping_->drawable) {
     mapping_.reset();
     worker_.AbandonAll();
@@ -60,7 +60,7 @@ void CJwView::StartPass() {
     return;
   }
   auto request = std::make_shared<const RenderRequest>(MakeScreenRequest(document_.SnapshotForPass(), *mapping_));
-  document_.NoteScreenPass(request->clientRect, request->clipWindow);
+  document_.ViewWindows().NoteScreenPass(request->clientRect, request->clipWindow);
 
   // The caption also becomes the document's title.
   document_.GetCaption();
@@ -99,7 +99,7 @@ void CJwView::ShowPicture(quint64 generation, QImage picture) {
   update();
   UpdateCrosshair(true, CursorPoint());
   StartViewTimer();
-  if (embedded_ && document_.IsStateComplete()) document_.SetModifiedFlag(true);
+  if (embedded_ && document_.Drawing().IsStateComplete()) document_.Shell().SetModified(true);
   emit PassEnded();
   if (picture_.isNull() && !reportingOutOfMemory_) {
     reportingOutOfMemory_ = true;

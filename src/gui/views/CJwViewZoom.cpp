@@ -30,14 +30,14 @@ void CJwView::ZoomAbout(QPoint at, double factor) {
   if (!CanZoom() || !mapping_) return;
   const QSize client = DeviceClientSize();
   const DrawingWindow target = ZoomedAbout(*mapping_, ToDevice({at.x(), at.y()}), factor);
-  if (ShowWindow(document_, target, client.width(), client.height())) document_.RefreshViews();
+  if (ShowWindow(document_.ViewWindows(), target, client.width(), client.height())) document_.RefreshViews();
 }
 
 void CJwView::ZoomAboutCentre(double factor) { ZoomAbout(QPoint(width() / 2, height() / 2), factor); }
 
 void CJwView::ShowWholePaper() {
   if (!CanZoom()) return;
-  document_.SetViewWindow(document_.FrameRect());
+  document_.ViewWindows().SetViewWindow(document_.Drawing().FrameRect());
   document_.RefreshViews();
 }
 
@@ -92,9 +92,10 @@ bool CJwView::DragStep(const QMouseEvent& event) {
     dragFrom_.reset();
     unsetCursor();
     const QSize client = DeviceClientSize();
-    const DrawingWindow target = DraggedWindow(*mapping_, document_.ViewWindow(), from, ToDevice({at.x(), at.y()}));
+    const DrawingWindow target =
+        DraggedWindow(*mapping_, document_.ViewWindows().ViewWindow(), from, ToDevice({at.x(), at.y()}));
     // The moved picture stays until the new one replaces it.
-    if (mapping_ && ShowWindow(document_, target, client.width(), client.height())) {
+    if (mapping_ && ShowWindow(document_.ViewWindows(), target, client.width(), client.height())) {
       dragPictureGeneration_ = requestedGeneration_ + 1;
       document_.RefreshViews();
     } else {

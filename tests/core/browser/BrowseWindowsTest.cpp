@@ -82,7 +82,7 @@ class BrowseWindowsTest : public ::testing::Test {
   std::vector<std::string> Shown() const {
     std::vector<std::string> shown;
     for (CJwDoc* document : windows.BrowseDocuments()) {
-      shown.push_back(document->IsLoaded() ? document->DrawingTitle() : "-");
+      shown.push_back(document->IsLoaded() ? document->Drawing().DrawingTitle() : "-");
     }
     return shown;
   }
@@ -168,7 +168,7 @@ TEST_F(BrowseWindowsTest, ModeChangesCloseBrowseWindowsAndKeepOrdinaryOnes) {
   browse.RunCommand(kEditMode);
   EXPECT_TRUE(windows.BrowseDocuments().empty());
   ASSERT_EQ(windows.windows.size(), 1u);
-  EXPECT_EQ(windows.windows[0].document->PathName(), folder + "/1.jwc");
+  EXPECT_EQ(windows.windows[0].document->Shell().PathName(), folder + "/1.jwc");
   EXPECT_TRUE(StateOf(kEditMode).checked);
   for (int id = kSingleBrowse; id <= kMultiBrowseLast; ++id) EXPECT_FALSE(StateOf(id).checked) << id;
   EXPECT_TRUE(StateOf(kWindowTile).enabled);
@@ -213,9 +213,9 @@ TEST_F(BrowseWindowsTest, LoadingWithoutAnyWindowOpensABrowseWindow) {
   AddDrawings({"1.jwc"});
   CJwDoc* loaded = browse.LoadIntoBrowseWindow(folder + "/1.jwc");
   ASSERT_NE(loaded, nullptr);
-  EXPECT_TRUE(loaded->IsBrowseDocument());
+  EXPECT_TRUE(loaded->Shell().IsBrowseDocument());
   EXPECT_TRUE(loaded->IsLoaded());
-  EXPECT_EQ(loaded->SourcePath(), folder + "/1.jwc");
+  EXPECT_EQ(loaded->Shell().SourcePath(), folder + "/1.jwc");
 }
 
 TEST_F(BrowseWindowsTest, OpenDrawingFileGivesADrawingInAGridAWindowOfItsOwn) {
@@ -232,8 +232,8 @@ TEST_F(BrowseWindowsTest, OpenDrawingFileGivesADrawingInAGridAWindowOfItsOwn) {
   const std::string other = h.File("plan.dat", fixtures::BuildDrawing({}));
   CJwDoc* ordinary = browse.OpenDrawingFile(other);
   ASSERT_NE(ordinary, nullptr);
-  EXPECT_FALSE(ordinary->IsBrowseDocument());
-  EXPECT_EQ(ordinary->PathName(), other);
+  EXPECT_FALSE(ordinary->Shell().IsBrowseDocument());
+  EXPECT_EQ(ordinary->Shell().PathName(), other);
 }
 
 TEST_F(BrowseWindowsTest, OpenDrawingFileInSingleBrowseReusesTheBrowseWindow) {
@@ -241,7 +241,7 @@ TEST_F(BrowseWindowsTest, OpenDrawingFileInSingleBrowseReusesTheBrowseWindow) {
   browse.SetBrowseMode(kSingleBrowseMode);
   CJwDoc* single = windows.BrowseDocuments().at(0);
   EXPECT_EQ(browse.OpenDrawingFile(folder + "/2.jwc"), single);
-  EXPECT_EQ(single->DrawingTitle(), "2.jwc");
+  EXPECT_EQ(single->Drawing().DrawingTitle(), "2.jwc");
   EXPECT_EQ(windows.windows.size(), 1u);
 }
 
@@ -251,7 +251,7 @@ TEST_F(BrowseWindowsTest, AContainerInSingleBrowseAsksAboutChangesBeforeEverythi
   browse.SetBrowseMode(kSingleBrowseMode);
   CJwDoc* changed = windows.OpenOrdinaryDocument(changedPath);
   ASSERT_NE(changed, nullptr);
-  changed->SetModifiedFlag(true);
+  changed->Shell().SetModified(true);
 
   h.prompts.answers = {PromptAnswer::Cancel};
   EXPECT_EQ(browse.OpenDrawingFile(other), nullptr);
@@ -262,7 +262,7 @@ TEST_F(BrowseWindowsTest, AContainerInSingleBrowseAsksAboutChangesBeforeEverythi
   CJwDoc* opened = browse.OpenDrawingFile(other);
   ASSERT_NE(opened, nullptr);
   ASSERT_EQ(windows.windows.size(), 1u) << "the browse window and the changed container closed";
-  EXPECT_EQ(opened->PathName(), other);
+  EXPECT_EQ(opened->Shell().PathName(), other);
 
   // In a grid a container opens beside what is open, without a question.
   browse.SetBrowseMode(1);
@@ -280,8 +280,8 @@ TEST_F(BrowseWindowsTest, OpenInEditModeFromSingleBrowseEntersEditMode) {
   EXPECT_FALSE(state.creatingBrowseWindow);
   EXPECT_EQ(state.browseMode, kEditModeBrowse);
   ASSERT_EQ(windows.windows.size(), 1u) << "the browse window closed";
-  EXPECT_FALSE(windows.windows[0].document->IsBrowseDocument());
-  EXPECT_EQ(windows.windows[0].document->PathName(), folder + "/1.jwc");
+  EXPECT_FALSE(windows.windows[0].document->Shell().IsBrowseDocument());
+  EXPECT_EQ(windows.windows[0].document->Shell().PathName(), folder + "/1.jwc");
   EXPECT_TRUE(windows.windows[0].document->IsLoaded());
 }
 
@@ -293,8 +293,8 @@ TEST_F(BrowseWindowsTest, OpenInEditModeFromAGridEmptiesTheCellAndKeepsTheGrid) 
   EXPECT_EQ(state.browseMode, 2);
   EXPECT_EQ(Shown(), (std::vector<std::string>{"1.jwc", "-", "-", "-"}));
   CJwDoc* moved = windows.windows.back().document.get();
-  EXPECT_FALSE(moved->IsBrowseDocument());
-  EXPECT_EQ(moved->DrawingTitle(), "2.jwc");
+  EXPECT_FALSE(moved->Shell().IsBrowseDocument());
+  EXPECT_EQ(moved->Drawing().DrawingTitle(), "2.jwc");
   EXPECT_EQ(windows.ActiveDocument(), moved) << "the new window comes to the front";
   EXPECT_EQ(cell->GetCaption(), "") << "the emptied cell keeps no title of the drawing";
   EXPECT_FALSE(StateOf(kNextDocument).enabled);
@@ -340,7 +340,7 @@ TEST_F(BrowseWindowsTest, OpenWithTheAssociatedProgramFollowsTheDesktop) {
   browse.OpenWithAssociatedProgram(*shown, shell);
   EXPECT_EQ(state.browseMode, kEditModeBrowse);
   ASSERT_EQ(windows.windows.size(), 1u);
-  EXPECT_EQ(windows.windows[0].document->PathName(), folder + "/1.jwc");
+  EXPECT_EQ(windows.windows[0].document->Shell().PathName(), folder + "/1.jwc");
   EXPECT_EQ(h.prompts.shown.size(), 1u);
 }
 
@@ -351,7 +351,7 @@ TEST_F(BrowseWindowsTest, OpenAllInEditModeMovesEveryShownDrawingAndTiles) {
   browse.OpenAllInEditMode();
   EXPECT_EQ(state.browseMode, kEditModeBrowse);
   ASSERT_EQ(windows.windows.size(), 1u) << "only the page shown: one drawing";
-  EXPECT_EQ(windows.windows[0].document->PathName(), folder + "/5.jwc");
+  EXPECT_EQ(windows.windows[0].document->Shell().PathName(), folder + "/5.jwc");
   EXPECT_EQ(windows.log.back(), "tile");
 }
 

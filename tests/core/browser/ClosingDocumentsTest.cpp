@@ -16,10 +16,10 @@ class ClosingDocumentsTest : public ::testing::Test {
     const auto drawing = fixtures::BuildDrawing({});
     containerPath = changed.File("changed.tvo", fixtures::BuildContainerStream(drawing));
     ASSERT_TRUE(changed.doc->OnOpenDocument(containerPath));
-    changed.doc->SetModifiedFlag(true);
+    changed.doc->Shell().SetModified(true);
     ASSERT_TRUE(unchanged.doc->OnOpenDocument(unchanged.File("same.tvo", fixtures::BuildContainerStream(drawing))));
     ASSERT_TRUE(plain.Load(drawing, "plain.jwc"));
-    plain.doc->SetModifiedFlag(true);
+    plain.doc->Shell().SetModified(true);
     documents = {unchanged.doc.get(), changed.doc.get(), plain.doc.get()};
   }
 
@@ -39,13 +39,13 @@ TEST_F(ClosingDocumentsTest, SaveWritesTheContainerBack) {
   changed.prompts.answers = {PromptAnswer::Save};
   EXPECT_TRUE(SaveChangesBeforeClosingAll(documents, changed.prompts));
   ASSERT_EQ(changed.compoundFiles.files.count(containerPath), 1u);
-  EXPECT_FALSE(changed.doc->IsModified());
+  EXPECT_FALSE(changed.doc->Shell().IsModified());
 }
 
 TEST_F(ClosingDocumentsTest, CancelKeepsEverythingOpen) {
   changed.prompts.answers = {PromptAnswer::Cancel};
   EXPECT_FALSE(SaveChangesBeforeClosingAll(documents, changed.prompts));
-  EXPECT_TRUE(changed.doc->IsModified());
+  EXPECT_TRUE(changed.doc->Shell().IsModified());
   EXPECT_TRUE(changed.compoundFiles.files.empty());
 }
 

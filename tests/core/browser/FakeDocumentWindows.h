@@ -41,7 +41,7 @@ class FakeDocumentWindows : public DocumentWindows {
   CJwDoc* OpenOrdinaryDocument(const std::string& path) override {
     log.push_back("open " + path);
     for (FakeWindow& window : windows) {
-      if (!window.document->IsBrowseDocument() && window.document->PathName() == path) {
+      if (!window.document->Shell().IsBrowseDocument() && window.document->Shell().PathName() == path) {
         active = window.document.get();
         return active;
       }
@@ -74,7 +74,7 @@ class FakeDocumentWindows : public DocumentWindows {
   FakeWindow& WindowOf(const CJwDoc* document) { return windows[IndexOf(document).value()]; }
   std::vector<CJwDoc*> BrowseDocuments() const {
     std::vector<CJwDoc*> documents = Documents();
-    std::erase_if(documents, [](CJwDoc* d) { return !d->IsBrowseDocument(); });
+    std::erase_if(documents, [](CJwDoc* d) { return !d->Shell().IsBrowseDocument(); });
     return documents;
   }
 

@@ -2,6 +2,7 @@
 
 #include "core/document/DisplayStateBytes.h"
 #include "core/document/DocumentMessages.h"
+#include "core/document/StatusPanes.h"
 #include "core/model/CommandIds.h"
 #include "fixtures/ChangeLog.h"
 #include "fixtures/DocumentHarness.h"
@@ -34,23 +35,23 @@ TEST(CJwDocRead, LoadsADrawingWithItsDerivedValues) {
   ASSERT_TRUE(h.Load(BuildDrawing(PlanDrawing()), "plan.jwc"));
   const CJwDoc& d = *h.doc;
   EXPECT_TRUE(d.IsLoaded());
-  EXPECT_EQ(d.FileKind(), jwc::kKindDrawing);
-  EXPECT_EQ(d.PaperUnitsLong(), 518);
-  EXPECT_EQ(d.PaperUnitsShort(), 368);
-  EXPECT_DOUBLE_EQ(d.UnitsPerMm(), 518.0 / 420.0);
-  EXPECT_DOUBLE_EQ(d.TenthMmPerUnit(), 420.0 / 518.0 * 10.0);
-  EXPECT_EQ(d.WriteGroup(), 2);
-  EXPECT_EQ(d.DrawingTitle(), "Plan 1");
-  EXPECT_EQ(d.GroupName(2), "GRP2");
-  EXPECT_EQ(d.LayerName(0x25), "L25");
-  EXPECT_EQ(d.TextString(0), "hello");
-  EXPECT_EQ(d.TextString(1), "");  // address outside the pool: no string
-  EXPECT_EQ(d.ViewWindow(), (DrawingWindow{0, 368, 518, 0}));
-  EXPECT_EQ(d.PreviousWindow(), d.ViewWindow());
-  EXPECT_EQ(d.Printing().printWindow, d.ViewWindow());
-  const DrawingTables& c = d.Drawing();
-  EXPECT_DOUBLE_EQ(c.textKindHeight[1], 20 * 0.1 * d.UnitsPerMm());
-  EXPECT_DOUBLE_EQ(c.textKindHalfWidth[1], 20 * 0.1 * d.UnitsPerMm() * 0.5);
+  EXPECT_EQ(d.Drawing().FileKind(), jwc::kKindDrawing);
+  EXPECT_EQ(d.Drawing().PaperUnitsLong(), 518);
+  EXPECT_EQ(d.Drawing().PaperUnitsShort(), 368);
+  EXPECT_DOUBLE_EQ(d.Drawing().UnitsPerMm(), 518.0 / 420.0);
+  EXPECT_DOUBLE_EQ(d.Drawing().TenthMmPerUnit(), 420.0 / 518.0 * 10.0);
+  EXPECT_EQ(d.Display().writeGroup, 2);
+  EXPECT_EQ(d.Drawing().DrawingTitle(), "Plan 1");
+  EXPECT_EQ(d.Drawing().GroupName(2), "GRP2");
+  EXPECT_EQ(d.Drawing().LayerName(0x25), "L25");
+  EXPECT_EQ(d.Drawing().TextString(0), "hello");
+  EXPECT_EQ(d.Drawing().TextString(1), "");  // address outside the pool: no string
+  EXPECT_EQ(d.ViewWindows().ViewWindow(), (DrawingWindow{0, 368, 518, 0}));
+  EXPECT_EQ(d.ViewWindows().PreviousWindow(), d.ViewWindows().ViewWindow());
+  EXPECT_EQ(d.Printing().printWindow, d.ViewWindows().ViewWindow());
+  const DrawingTables& c = d.Drawing().Tables();
+  EXPECT_DOUBLE_EQ(c.textKindHeight[1], 20 * 0.1 * d.Drawing().UnitsPerMm());
+  EXPECT_DOUBLE_EQ(c.textKindHalfWidth[1], 20 * 0.1 * d.Drawing().UnitsPerMm() * 0.5);
   EXPECT_EQ(c.textKindColor[3], 2);
   // The read begins by asking the active view to close its print bar, and
   // an ordinary document's drawing goes into the project tree.
@@ -73,12 +74,13 @@ TEST(CJwDocRead, BrowseDocumentStaysOutOfTheProjectTree) {
 TEST(CJwDocRead, ClearDrawingRemovesTheTreeItemAndUnloads) {
   DocumentHarness h;
   ASSERT_TRUE(h.Load(BuildDrawing(PlanDrawing())));
-  const ProjectTreeItem item = h.doc->ProjectItem();
+  const ProjectTreeItem item = h.frame.nextItem;  // the one the frame handed out
+  ASSERT_NE(item, 0u);
   h.doc->ClearDrawing(false);
   EXPECT_EQ(h.frame.treeRemoves, std::vector<ProjectTreeItem>{item});
   EXPECT_FALSE(h.doc->IsLoaded());
   EXPECT_EQ(h.doc->GetCaption(), "");
-  EXPECT_FALSE(h.doc->EntityArea().empty());  // buffers are kept until the next read
+  EXPECT_FALSE(h.doc->Drawing().EntityArea().empty());  // buffers are kept until the next read
 }
 
 TEST(CJwDocRead, PaperUnitsDefaultAndNoPaperCodesStayFinite) {
@@ -94,18 +96,18 @@ TEST(CJwDocRead, PaperUnitsDefaultAndNoPaperCodesStayFinite) {
     s.paperCode = c.paperCode;
     s.paperUnitsLong = c.unitsLong;
     ASSERT_TRUE(h.Load(BuildDrawing(s)));
-    EXPECT_EQ(h.doc->PaperUnitsLong(), c.expectLong) << c.paperCode;
-    EXPECT_EQ(h.doc->PaperUnitsShort(), c.expectShort) << c.paperCode;
-    EXPECT_DOUBLE_EQ(h.doc->UnitsPerMm(), c.expectUnitsPerMm) << c.paperCode;
+    EXPECT_EQ(h.doc->Drawing().PaperUnitsLong(), c.expectLong) << c.paperCode;
+    EXPECT_EQ(h.doc->Drawing().PaperUnitsShort(), c.expectShort) << c.paperCode;
+    EXPECT_DOUBLE_EQ(h.doc->Drawing().UnitsPerMm(), c.expectUnitsPerMm) << c.paperCode;
   }
 }
 
 TEST(CJwDocRead, UnreadableFileGivesNoMessageAndKindEight) {
   DocumentHarness h;
   EXPECT_FALSE(h.Load(std::vector<std::uint8_t>(500, 'z')));
-  EXPECT_EQ(h.doc->FileKind(), jwc::kKindUnreadable);
+  EXPECT_EQ(h.doc->Drawing().FileKind(), jwc::kKindUnreadable);
   EXPECT_TRUE(h.prompts.shown.empty());
-  EXPECT_EQ(h.doc->DrawingTitle(), "");
+  EXPECT_EQ(h.doc->Drawing().DrawingTitle(), "");
 }
 
 TEST(CJwDocRead, DamagedFileShowsTheMessageAndStaysOutOfTheTree) {
@@ -130,7 +132,7 @@ TEST(CJwDocRead, CannotOpenSaysWhichFileAndWhy) {
       const std::string expected =
           std::string(messages::kCannotOpenFile) + "\n" + path + "\n" + messages::FileProblemText(problem);
       EXPECT_EQ(h.prompts.shown, std::vector<std::string>{expected});
-      EXPECT_EQ(h.doc->LastReadProblem(), ReadProblem::CannotOpen);
+      EXPECT_EQ(h.doc->LastRead().problem, ReadProblem::CannotOpen);
     }
   }
   EXPECT_NE(messages::FileProblemText(FileProblem::NotRegularFile), messages::FileProblemText(FileProblem::Missing));
@@ -158,19 +160,19 @@ TEST(CJwDocRead, AQuietReadKeepsTheReasonInsteadOfShowingIt) {
     const std::string path = h.File("bad.jwc", bytes);
     EXPECT_FALSE(h.doc->LoadFile(path));
     EXPECT_TRUE(h.prompts.shown.empty());
-    EXPECT_EQ(h.doc->LastReadProblem(), problem);
-    EXPECT_EQ(h.doc->LastReadReason(), reason);
-    EXPECT_EQ(h.doc->LastReadPath(), path);
+    EXPECT_EQ(h.doc->LastRead().problem, problem);
+    EXPECT_EQ(h.doc->LastRead().reason, reason);
+    EXPECT_EQ(h.doc->LastRead().path, path);
     EXPECT_EQ(h.doc->GetCaption(), "bad.jwc") << "the window is named after the file";
     EXPECT_TRUE(h.doc->LoadFile(h.File("plan.jwc", BuildDrawing(PlanDrawing()))));
-    EXPECT_EQ(h.doc->LastReadReason(), "");
+    EXPECT_EQ(h.doc->LastRead().reason, "");
   }
   DocumentHarness h(true);
   h.doc->SetQuietReads(true);
   const std::string missing = (h.folder / "gone.jwc").string();
   EXPECT_FALSE(h.doc->LoadFile(missing));
   EXPECT_TRUE(h.prompts.shown.empty());
-  EXPECT_EQ(h.doc->LastReadReason(), messages::FileProblemText(FileProblem::Missing));
+  EXPECT_EQ(h.doc->LastRead().reason, messages::FileProblemText(FileProblem::Missing));
 }
 
 // A browse window whose file failed is told at once (it shows the reason).
@@ -189,7 +191,7 @@ TEST(CJwDocRead, DamagedContainerIsSaidToBeOne) {
   h.compoundFiles.damaged.insert("/drawings/broken.tvo");
   EXPECT_FALSE(h.doc->OnOpenDocument("/drawings/broken.tvo"));
   EXPECT_EQ(h.prompts.shown, std::vector<std::string>{messages::kDamagedContainer});
-  EXPECT_EQ(h.doc->LastReadProblem(), ReadProblem::Damaged);
+  EXPECT_EQ(h.doc->LastRead().problem, ReadProblem::Damaged);
   EXPECT_FALSE(h.doc->IsLoaded());
 }
 
@@ -203,10 +205,10 @@ TEST(CJwDocRead, LoadingAContainerForBrowsingReadsItsDrawing) {
   h.compoundFiles.files["/drawings/plan.tvo"] = {
       "Contents", fixtures::BuildContainerStream(fixtures::BuildDrawing(fields)), {}};
   EXPECT_TRUE(h.doc->LoadFile("/drawings/plan.tvo"));
-  EXPECT_TRUE(h.doc->IsContainer());
-  EXPECT_EQ(h.doc->DrawingTitle(), "plan");
-  EXPECT_EQ(h.doc->SourcePath(), "/drawings/plan.tvo");
-  EXPECT_TRUE(h.doc->PathName().empty());
+  EXPECT_TRUE(h.doc->Drawing().IsContainer());
+  EXPECT_EQ(h.doc->Drawing().DrawingTitle(), "plan");
+  EXPECT_EQ(h.doc->Shell().SourcePath(), "/drawings/plan.tvo");
+  EXPECT_TRUE(h.doc->Shell().PathName().empty());
   h.compoundFiles.damaged.insert("/drawings/broken.tvo");
   EXPECT_FALSE(h.doc->LoadFile("/drawings/broken.tvo"));
   EXPECT_EQ(h.prompts.shown, std::vector<std::string>{messages::kDamagedContainer});
@@ -217,7 +219,7 @@ TEST(CJwDocRead, CompoundFileWithoutContentsIsNoDrawing) {
   h.compoundFiles.files["/drawings/other.doc"] = {"WordDocument", {1, 2, 3}, {}};
   EXPECT_FALSE(h.doc->OnOpenDocument("/drawings/other.doc"));
   EXPECT_TRUE(h.prompts.shown.empty());
-  EXPECT_EQ(h.doc->LastReadProblem(), ReadProblem::NotADrawing);
+  EXPECT_EQ(h.doc->LastRead().problem, ReadProblem::NotADrawing);
 }
 
 // A source that holds a drawing's header and claims an entity area larger
@@ -259,7 +261,7 @@ TEST(CJwDocRead, OutOfMemoryIsSaidToBeThat) {
   EndlessSource source(std::move(bytes));
   EXPECT_FALSE(h.doc->ReadDrawing(source, "huge.jwc"));
   EXPECT_EQ(h.prompts.shown, std::vector<std::string>{messages::kOutOfMemory});
-  EXPECT_EQ(h.doc->LastReadProblem(), ReadProblem::OutOfMemory);
+  EXPECT_EQ(h.doc->LastRead().problem, ReadProblem::OutOfMemory);
 }
 
 TEST(CJwDocRead, SymbolGetsSuppliedValues) {
@@ -272,15 +274,16 @@ TEST(CJwDocRead, SymbolGetsSuppliedValues) {
   s.entities.lines = {{0, 0, 1, 1}};
   ASSERT_TRUE(h.Load(BuildSymbol(s), "part.jwk"));
   const CJwDoc& d = *h.doc;
-  EXPECT_EQ(d.FileKind(), jwc::kKindSymbol);
+  EXPECT_EQ(d.Drawing().FileKind(), jwc::kKindSymbol);
   EXPECT_TRUE(h.frame.treeAdds.empty());
-  EXPECT_DOUBLE_EQ(d.GroupScale()[15], 50.0);
-  EXPECT_EQ(d.FrameRect(), (DrawingWindow{-12.0, 45.0, 56.0, -3.0}));
-  EXPECT_DOUBLE_EQ(d.Drawing().textKindHeight[10], 10.0 * 50);
-  EXPECT_DOUBLE_EQ(d.Drawing().textKindHalfWidth[1], 2.0 * 50 * 0.5);
-  EXPECT_EQ(d.Drawing().textKindColor[4], 2);
-  for (int a = 0; a < 256; ++a) ASSERT_TRUE(d.LayerStates().layerVisible[a] && d.LayerStates().layerEditable[a]);
-  EXPECT_EQ(d.UpdateScalePane().text, " S = 1/50   ");
+  EXPECT_DOUBLE_EQ(d.Drawing().GroupScale()[15], 50.0);
+  EXPECT_EQ(d.Drawing().FrameRect(), (DrawingWindow{-12.0, 45.0, 56.0, -3.0}));
+  EXPECT_DOUBLE_EQ(d.Drawing().Tables().textKindHeight[10], 10.0 * 50);
+  EXPECT_DOUBLE_EQ(d.Drawing().Tables().textKindHalfWidth[1], 2.0 * 50 * 0.5);
+  EXPECT_EQ(d.Drawing().Tables().textKindColor[4], 2);
+  for (int a = 0; a < 256; ++a)
+    ASSERT_TRUE(d.Drawing().LayerStates().layerVisible[a] && d.Drawing().LayerStates().layerEditable[a]);
+  EXPECT_EQ(ScalePaneOf(d).text, " S = 1/50   ");
 }
 
 // A symbol is drawn at its scale to paper millimetres (its text sizes say so):
@@ -292,20 +295,20 @@ TEST(CJwDocRead, ASymbolsUnitsPerMillimetreComeFromItsScale) {
   s.entities.points = {{1, 1}};
   DocumentHarness fresh;
   ASSERT_TRUE(fresh.Load(BuildSymbol(s)));
-  EXPECT_DOUBLE_EQ(fresh.doc->Drawing().unitsPerMm, 50);
-  EXPECT_DOUBLE_EQ(fresh.doc->UnitsPerMm(), 50);
-  EXPECT_DOUBLE_EQ(fresh.doc->TenthMmPerUnit(), 10.0 / 50);
+  EXPECT_DOUBLE_EQ(fresh.doc->Drawing().Tables().unitsPerMm, 50);
+  EXPECT_DOUBLE_EQ(fresh.doc->Drawing().UnitsPerMm(), 50);
+  EXPECT_DOUBLE_EQ(fresh.doc->Drawing().TenthMmPerUnit(), 10.0 / 50);
 
   DocumentHarness after;
   ASSERT_TRUE(after.Load(BuildDrawing(PlanDrawing())));
-  ASSERT_DOUBLE_EQ(after.doc->Drawing().unitsPerMm, 518.0 / 420);
+  ASSERT_DOUBLE_EQ(after.doc->Drawing().Tables().unitsPerMm, 518.0 / 420);
   ASSERT_TRUE(after.Load(BuildSymbol(s)));
-  EXPECT_DOUBLE_EQ(after.doc->Drawing().unitsPerMm, 50) << "not the drawing's before";
+  EXPECT_DOUBLE_EQ(after.doc->Drawing().Tables().unitsPerMm, 50) << "not the drawing's before";
 
   s.scale = 0;  // no scale to go by: the first-run paper's value
   DocumentHarness unscaled;
   ASSERT_TRUE(unscaled.Load(BuildSymbol(s)));
-  EXPECT_DOUBLE_EQ(unscaled.doc->Drawing().unitsPerMm, 518.0 / 420);
+  EXPECT_DOUBLE_EQ(unscaled.doc->Drawing().Tables().unitsPerMm, 518.0 / 420);
 }
 
 TEST(CJwDocRead, SymbolWithZeroDivisorHasAFiniteFrame) {
@@ -313,7 +316,7 @@ TEST(CJwDocRead, SymbolWithZeroDivisorHasAFiniteFrame) {
   fixtures::SymbolFields s;
   s.divisor = 0;
   ASSERT_TRUE(h.Load(BuildSymbol(s)));
-  EXPECT_EQ(h.doc->FrameRect(), (DrawingWindow{-20.0, 96.0, 116.0, 0.0}));
+  EXPECT_EQ(h.doc->Drawing().FrameRect(), (DrawingWindow{-20.0, 96.0, 116.0, 0.0}));
 }
 
 TEST(CJwDocRead, ContainerRestoresItsStateOverTheLoadedValues) {
@@ -327,18 +330,18 @@ TEST(CJwDocRead, ContainerRestoresItsStateOverTheLoadedValues) {
 
   DocumentHarness h;
   ASSERT_TRUE(h.doc->OnOpenDocument(h.File("a.tvo", BuildContainerStream(BuildDrawing(PlanDrawing()), c))));
-  EXPECT_TRUE(h.doc->IsContainer());
+  EXPECT_TRUE(h.doc->Drawing().IsContainer());
   EXPECT_DOUBLE_EQ(h.doc->Display().OutZoom, 0.5);
-  EXPECT_EQ(h.doc->WriteGroup(), 7);  // the stored write group wins over the header's
-  EXPECT_EQ(h.doc->ViewWindow(), (DrawingWindow{10, 200, 300, 20}));
-  EXPECT_TRUE(h.doc->IsStateComplete());
+  EXPECT_EQ(h.doc->Display().writeGroup, 7);  // the stored write group wins over the header's
+  EXPECT_EQ(h.doc->ViewWindows().ViewWindow(), (DrawingWindow{10, 200, 300, 20}));
+  EXPECT_TRUE(h.doc->Drawing().IsStateComplete());
 }
 
 TEST(CJwDocRead, ContainerWithAnEmptyViewWindowShowsThePaper) {
   fixtures::ContainerFields c;  // the initial display state: view window all zero
   DocumentHarness h;
   ASSERT_TRUE(h.doc->OnOpenDocument(h.File("a.tvo", BuildContainerStream(BuildDrawing(PlanDrawing()), c))));
-  EXPECT_EQ(h.doc->ViewWindow(), h.doc->FrameRect());
+  EXPECT_EQ(h.doc->ViewWindows().ViewWindow(), h.doc->Drawing().FrameRect());
 }
 
 TEST(CJwDocRead, PartialStateReplacesOnlyItsBytes) {
@@ -360,7 +363,7 @@ TEST(CJwDocRead, LongerStateWarnsAndLoads) {
   DocumentHarness h;
   ASSERT_TRUE(h.doc->OnOpenDocument(h.File("a.tvo", BuildContainerStream(BuildDrawing(PlanDrawing()), c))));
   EXPECT_EQ(h.prompts.shown, std::vector<std::string>{messages::kNewerVersion});
-  EXPECT_FALSE(h.doc->IsStateComplete());
+  EXPECT_FALSE(h.doc->Drawing().IsStateComplete());
 }
 
 TEST(CJwDocRead, OutOfRangeWriteGroupsFallBackToGroupZero) {
@@ -368,7 +371,7 @@ TEST(CJwDocRead, OutOfRangeWriteGroupsFallBackToGroupZero) {
   DrawingFields s;
   s.writeLayerCode = 0x7FF0;
   ASSERT_TRUE(h.Load(BuildDrawing(s)));
-  EXPECT_EQ(h.doc->WriteGroup(), 0);
+  EXPECT_EQ(h.doc->Display().writeGroup, 0);
 }
 
 TEST(CJwDocRead, CompoundFileLoadedForBrowsingIsUnreadable) {
@@ -377,7 +380,7 @@ TEST(CJwDocRead, CompoundFileLoadedForBrowsingIsUnreadable) {
   const std::uint8_t sig[] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
   std::copy(std::begin(sig), std::end(sig), ole.begin());
   EXPECT_FALSE(h.Load(ole, "x.tvo"));
-  EXPECT_EQ(h.doc->FileKind(), jwc::kKindUnreadable);
+  EXPECT_EQ(h.doc->Drawing().FileKind(), jwc::kKindUnreadable);
   EXPECT_TRUE(h.prompts.shown.empty());
 }
 
@@ -406,7 +409,7 @@ TEST(CJwDocRead, EveryExtensionActsInItsOrder) {
   env.extensions.push_back(&b);
   CJwDoc doc(env, false, false);
   ASSERT_TRUE(doc.LoadFile(h.File("plan.jwc", BuildDrawing(PlanDrawing()))));
-  doc.OnAllLayerGroupsCommand();
+  doc.Layers().OnAllLayerGroupsCommand();
   EXPECT_EQ(log, "default a;default b;texts a;texts b;page a;page b;");
 }
 

@@ -35,8 +35,8 @@ TEST(CJwDocWrite, ContainerReadsBackWithIdenticalJwcBytes) {
     DocumentHarness again;
     again.compoundFiles.files[path] = stored;
     ASSERT_TRUE(again.doc->OnOpenDocument(path));
-    EXPECT_TRUE(again.doc->IsContainer());
-    EXPECT_EQ(again.doc->PlainJwcBytes(), original) << extended;
+    EXPECT_TRUE(again.doc->Drawing().IsContainer());
+    EXPECT_EQ(again.doc->Drawing().PlainJwcBytes(), original) << extended;
   }
 }
 
@@ -48,7 +48,7 @@ TEST(CJwDocWrite, ContainerHeaderFields) {
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(stream.data()), 31),
             std::string("TARVO(c)_KeyCode1998..........\0", 31));
   EXPECT_EQ(LoadLE<std::int32_t>(stream.data() + 32), 7);
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(stream.data() + 36)), h.doc->SourcePath());
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(stream.data() + 36)), h.doc->Shell().SourcePath());
   EXPECT_EQ(LoadLE<std::int32_t>(stream.data() + 296), 2389);
   EXPECT_EQ(LoadLE<std::int32_t>(stream.data() + 300), static_cast<std::int32_t>(original.size() - 2389));
   EXPECT_EQ(LoadLE<std::int32_t>(stream.data() + 304), 768);

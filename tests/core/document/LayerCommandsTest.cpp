@@ -25,14 +25,14 @@ struct LayerHarness : DocumentHarness {
     s.layerEditable[0x03] = 0;
     EXPECT_TRUE(Load(fixtures::BuildDrawing(s)));
   }
-  const LayerStateArrays& L() const { return doc->LayerStates(); }
+  const LayerStateArrays& L() const { return doc->Drawing().LayerStates(); }
 };
 
 TEST(LayerCommands, ThreeLeftPressesCycleAHiddenGroupBackToHidden) {
   LayerHarness h;
   std::vector<S> shown;
   for (int i = 0; i < 3; ++i) {
-    h.doc->OnLayerGroupCommand(Group(4), MouseButton::Left);
+    h.doc->Layers().OnLayerGroupCommand(Group(4), MouseButton::Left);
     shown.push_back(h.frame.groupButtons[4]);
   }
   EXPECT_EQ(shown, (std::vector<S>{S::DisplayOnly, S::Editable, S::Hidden}));
@@ -45,7 +45,7 @@ TEST(LayerCommands, PressesOnTheWriteGroupDoNothing) {
   LayerHarness h;
   for (MouseButton b : {MouseButton::Left, MouseButton::Right}) {
     const int calls = h.frame.buttonCalls;
-    h.doc->OnLayerGroupCommand(Group(0), b);
+    h.doc->Layers().OnLayerGroupCommand(Group(0), b);
     EXPECT_EQ(h.frame.buttonCalls, calls);
   }
   EXPECT_EQ(h.extensions.pageStores, 0);
@@ -53,8 +53,8 @@ TEST(LayerCommands, PressesOnTheWriteGroupDoNothing) {
 
 TEST(LayerCommands, RightPressMakesAHiddenGroupTheWriteGroup) {
   LayerHarness h;
-  h.doc->OnLayerGroupCommand(Group(4), MouseButton::Right);
-  EXPECT_EQ(h.doc->WriteGroup(), 4);
+  h.doc->Layers().OnLayerGroupCommand(Group(4), MouseButton::Right);
+  EXPECT_EQ(h.doc->Display().writeGroup, 4);
   EXPECT_EQ(h.L().groupVisible[4], 1);
   EXPECT_EQ(h.L().groupEditable[4], 1);
   EXPECT_EQ(h.frame.groupButtons[4], S::Write);
@@ -62,7 +62,7 @@ TEST(LayerCommands, RightPressMakesAHiddenGroupTheWriteGroup) {
   EXPECT_EQ(h.frame.layerButtons[0], S::Write);     // the layer bar now shows group 4 (write layer 0x40)
   EXPECT_EQ(h.extensions.pageStores, 0);
   // Layer buttons now address group 4: button 5 is LayerAddress 0x45.
-  h.doc->OnLayerCommand(Layer(5), MouseButton::Left);
+  h.doc->Layers().OnLayerCommand(Layer(5), MouseButton::Left);
   EXPECT_EQ(h.L().layerVisible[0x45], 0);
   EXPECT_EQ(h.L().layerVisible[0x05], 1);
 }
@@ -72,7 +72,7 @@ TEST(LayerCommands, AllGroupsCyclesEveryGroupButTheWriteGroup) {
   // Reference group 1 is editable, so everything but group 0 is hidden first.
   const std::vector<S> expected = {S::Hidden, S::DisplayOnly, S::Editable};
   for (S state : expected) {
-    h.doc->OnAllLayerGroupsCommand();
+    h.doc->Layers().OnAllLayerGroupsCommand();
     for (int g = 1; g < 16; ++g) {
       ASSERT_EQ(h.frame.groupButtons[g], state) << g;
       ASSERT_EQ(h.L().groupVisible[g] != 0, state != S::Hidden);
@@ -84,7 +84,7 @@ TEST(LayerCommands, AllGroupsCyclesEveryGroupButTheWriteGroup) {
 
 TEST(LayerCommands, AllLayersSkipsTheWriteLayerAndUsesTheNextReference) {
   LayerHarness h;
-  h.doc->OnAllLayersCommand();  // write layer 0x00, so layer 0x01 (editable) is the reference
+  h.doc->Layers().OnAllLayersCommand();  // write layer 0x00, so layer 0x01 (editable) is the reference
   EXPECT_EQ(h.L().layerVisible[0x00], 1);
   for (int a = 1; a < 16; ++a) EXPECT_EQ(h.L().layerVisible[a], 0) << a;
   EXPECT_EQ(h.L().layerVisible[0x10], 1);  // other groups untouched
@@ -92,37 +92,37 @@ TEST(LayerCommands, AllLayersSkipsTheWriteLayerAndUsesTheNextReference) {
 
 TEST(LayerCommands, RightPressOnALayerMakesItTheWriteLayer) {
   LayerHarness h;
-  h.doc->OnLayerCommand(Layer(3), MouseButton::Right);
+  h.doc->Layers().OnLayerCommand(Layer(3), MouseButton::Right);
   EXPECT_EQ(h.L().groupWriteLayer[0], 0x03);
   EXPECT_EQ(h.L().layerVisible[0x03], 1);
   EXPECT_EQ(h.frame.layerButtons[3], S::Write);
   EXPECT_EQ(h.frame.layerButtons[0], S::Editable);
-  EXPECT_TRUE(h.doc->UpdateLayerCommand(Layer(3)).checked);
-  EXPECT_FALSE(h.doc->UpdateLayerCommand(Layer(0)).checked);
+  EXPECT_TRUE(h.doc->Layers().UpdateLayerCommand(Layer(3)).checked);
+  EXPECT_FALSE(h.doc->Layers().UpdateLayerCommand(Layer(0)).checked);
 }
 
 TEST(LayerCommands, StatesLiveInTheHeaderBytesThatAreSaved) {
   LayerHarness h;
-  h.doc->OnLayerGroupCommand(Group(4), MouseButton::Left);  // hidden → display-only
-  const auto saved = h.doc->PlainJwcBytes();
+  h.doc->Layers().OnLayerGroupCommand(Group(4), MouseButton::Left);  // hidden → display-only
+  const auto saved = h.doc->Drawing().PlainJwcBytes();
   EXPECT_EQ(saved[jwc::LayerOffsets(false).groupVisible + 4], 1);
   EXPECT_EQ(saved[jwc::LayerOffsets(false).groupEditable + 4], 0);
 }
 
 TEST(LayerCommands, NothingHappensWithoutADrawing) {
   DocumentHarness h;
-  h.doc->OnLayerGroupCommand(Group(3), MouseButton::Left);
-  h.doc->OnAllLayersCommand();
+  h.doc->Layers().OnLayerGroupCommand(Group(3), MouseButton::Left);
+  h.doc->Layers().OnAllLayersCommand();
   EXPECT_EQ(h.frame.buttonCalls, 0);
-  EXPECT_EQ(h.doc->UpdateLayerCommand(Group(3)), (CommandState{false, false}));
-  EXPECT_EQ(h.doc->UpdateLayerCommand(commands::kAllLayers), (CommandState{false, false}));
+  EXPECT_EQ(h.doc->Layers().UpdateLayerCommand(Group(3)), (CommandState{false, false}));
+  EXPECT_EQ(h.doc->Layers().UpdateLayerCommand(commands::kAllLayers), (CommandState{false, false}));
 }
 
 TEST(LayerCommands, EmbeddedDocumentIsMarkedModified) {
   LayerHarness h;
   h.frame.embedded = true;
-  h.doc->OnLayerGroupCommand(Group(4), MouseButton::Left);
-  EXPECT_TRUE(h.doc->IsModified());
+  h.doc->Layers().OnLayerGroupCommand(Group(4), MouseButton::Left);
+  EXPECT_TRUE(h.doc->Shell().IsModified());
 }
 
 // Observers learn that the layer states changed (the page list and the bars
@@ -131,12 +131,12 @@ TEST(LayerCommands, ChangesAreReportedToTheObservers) {
   LayerHarness h;
   fixtures::ChangeLog log;
   h.doc->AddObserver(&log);
-  h.doc->OnLayerGroupCommand(Group(0), MouseButton::Left);  // the write group
+  h.doc->Layers().OnLayerGroupCommand(Group(0), MouseButton::Left);  // the write group
   EXPECT_TRUE(log.reports.empty());
-  h.doc->OnLayerGroupCommand(Group(4), MouseButton::Left);
-  h.doc->OnLayerCommand(Layer(3), MouseButton::Right);
-  h.doc->OnAllLayerGroupsCommand();
-  h.doc->OnAllLayersCommand();
+  h.doc->Layers().OnLayerGroupCommand(Group(4), MouseButton::Left);
+  h.doc->Layers().OnLayerCommand(Layer(3), MouseButton::Right);
+  h.doc->Layers().OnAllLayerGroupsCommand();
+  h.doc->Layers().OnAllLayersCommand();
   EXPECT_EQ(log.Count(kChangeRedraw | kChangeEmbeddedPresentation | kChangeLayerStates), 4);
   EXPECT_EQ(log.reports.size(), 4u);
   h.doc->RemoveObserver(&log);
@@ -148,7 +148,7 @@ TEST(LayerCommands, RefreshShowsEveryButtonState) {
   EXPECT_EQ(h.frame.groupButtons[4], S::Hidden);
   EXPECT_EQ(h.frame.groupButtons[5], S::Editable);
   EXPECT_EQ(h.frame.layerButtons[3], S::Hidden);
-  EXPECT_TRUE(h.doc->UpdateLayerCommand(Group(0)).checked);
+  EXPECT_TRUE(h.doc->Layers().UpdateLayerCommand(Group(0)).checked);
 }
 
 }  // namespace

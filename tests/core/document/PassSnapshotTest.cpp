@@ -36,11 +36,11 @@ TEST(PassSnapshot, KeepsWhatItCopiedWhileTheDocumentChanges) {
   const DrawingSnapshot taken = h.doc->SnapshotForPass();
   const std::vector<std::string> before = Drawn(taken);
 
-  h.doc->OnLayerGroupCommand(commands::kLayerGroupFirst + 1, MouseButton::Left);  // hides group 1
+  h.doc->Layers().OnLayerGroupCommand(commands::kLayerGroupFirst + 1, MouseButton::Left);  // hides group 1
   h.doc->Display().LPT_Black = 0;
   while (h.doc->SortLineOrderStep(-1) != 0) {
   }
-  ASSERT_EQ(h.doc->LayerStates().groupVisible[1], 0);
+  ASSERT_EQ(h.doc->Drawing().LayerStates().groupVisible[1], 0);
   ASSERT_NE(std::vector<std::int32_t>(h.doc->LineOrder().begin(), h.doc->LineOrder().end()),
             std::vector<std::int32_t>(taken.lineOrder.begin(), taken.lineOrder.end()));
 
@@ -56,7 +56,7 @@ TEST(PassSnapshot, OutlivesTheReadThatReplacesItsDrawing) {
   const DrawingSnapshot taken = h.doc->SnapshotForPass();
   const std::vector<std::string> before = Drawn(taken);
   ASSERT_TRUE(h.Load(Lines(5), "other.jwc"));
-  EXPECT_EQ(h.doc->Drawing().lines.size(), 5);
+  EXPECT_EQ(h.doc->Drawing().Tables().lines.size(), 5);
   EXPECT_EQ(taken.drawing->lines.size(), 300);
   EXPECT_EQ(Drawn(taken), before);
 }

@@ -63,7 +63,7 @@ TEST(DocumentPages, ApplyingAPagePutsItsStatesIntoEffect) {
   ASSERT_TRUE(ApplyPage(*h.doc, 1, false));
   EXPECT_EQ(h.frame.buttonCalls, calls) << "without refresh the bars are left alone";
   EXPECT_EQ(h.doc->Pages().CurrentIndex(), 1);
-  EXPECT_EQ(h.doc->WriteGroup(), 3);
+  EXPECT_EQ(h.doc->Display().writeGroup, 3);
   EXPECT_EQ(h.L().groupVisible[0], 1);
   EXPECT_EQ(h.L().groupEditable[0], 0);
   EXPECT_EQ(h.L().layerVisible[0x31], 0);
@@ -86,7 +86,7 @@ TEST(DocumentPages, AWriteGroupOutsideTheSixteenGroupsBecomesGroupZero) {
   EnsureBasePage(*h.doc, false);
   h.doc->Pages().Append(UniformPage("from a file", 3, 200));
   ASSERT_TRUE(ApplyPage(*h.doc, 1, true));
-  EXPECT_EQ(h.doc->WriteGroup(), 0);
+  EXPECT_EQ(h.doc->Display().writeGroup, 0);
   EXPECT_EQ(h.frame.groupButtons[0], LayerButtonState::Write);
 }
 
@@ -101,9 +101,10 @@ TEST(DocumentPages, LayerCommandsStoreIntoTheCurrentPage) {
 
   ASSERT_TRUE(ApplyPage(*h.doc, 2, true));  // group 1 is the write group
   ASSERT_EQ(h.L().layerVisible[0x13], 1);
-  h.doc->OnLayerCommand(commands::kLayerFirst + 3, MouseButton::Left);  // layer 0x13: editable -> hidden
+  h.doc->Layers().OnLayerCommand(commands::kLayerFirst + 3, MouseButton::Left);  // layer 0x13: editable -> hidden
   ASSERT_EQ(h.L().layerVisible[0x13], 0);
-  h.doc->OnLayerGroupCommand(commands::kLayerGroupFirst + 7, MouseButton::Left);  // group 7: hidden -> display only
+  h.doc->Layers().OnLayerGroupCommand(commands::kLayerGroupFirst + 7,
+                                      MouseButton::Left);  // group 7: hidden -> display only
 
   ASSERT_TRUE(ApplyPage(*h.doc, 1, true));
   EXPECT_EQ(h.L().layerVisible[0x13], 1) << "page 1 was not touched";
@@ -118,8 +119,8 @@ TEST(DocumentPages, LayerCommandsStoreIntoTheCurrentPage) {
 TEST(DocumentPages, StoringWithoutPagesChangesNothing) {
   PagesHarness h;
   ASSERT_TRUE(h.LoadPlan());
-  h.doc->OnLayerCommand(commands::kLayerFirst + 3, MouseButton::Left);
-  h.doc->OnAllLayerGroupsCommand();
+  h.doc->Layers().OnLayerCommand(commands::kLayerFirst + 3, MouseButton::Left);
+  h.doc->Layers().OnAllLayerGroupsCommand();
   EXPECT_TRUE(h.doc->Pages().Empty());
 }
 

@@ -97,7 +97,7 @@ TEST(PageWizard, ExistingPagesAreRebuiltOnlyWhenTheUserAgrees) {
   // The base page's states came back before the wizard ran.
   EXPECT_EQ(h.L().groupVisible[5], 1);
   EXPECT_EQ(h.L().groupEditable[5], 0);
-  EXPECT_EQ(h.doc->WriteGroup(), 0);
+  EXPECT_EQ(h.doc->Display().writeGroup, 0);
   EXPECT_EQ(h.L().groupVisible[0], 1);
 }
 

@@ -40,7 +40,7 @@ struct PagesHarness : fixtures::DocumentHarness {
     for (const Page& page : doc->Pages().Pages()) names.push_back(page.name);
     return names;
   }
-  const LayerStateArrays& L() const { return doc->LayerStates(); }
+  const LayerStateArrays& L() const { return doc->Drawing().LayerStates(); }
   std::string SetPath(const std::string& name) const { return std::string(kSetFolder) + "/" + name + ".BPD"; }
 
   fixtures::MemoryFileFolder files;

@@ -42,7 +42,7 @@ class FakeContinuousHost : public ContinuousPrintHost {
     return outputChosen;
   }
   bool PrintWithoutDialog(CJwDoc& doc) override {
-    jobs.push_back(doc.Title());
+    jobs.push_back(doc.Shell().Title());
     settingsPrinted.push_back(ReadPrintSettings(doc));
     return true;
   }
@@ -155,13 +155,13 @@ TEST(DocumentNames, TitlesOrSourcePathsFoundWithoutCase) {
   ListDocumentNames(docs, names, DocumentNameMode::Title);
   ASSERT_EQ(names.size(), 4u);
   EXPECT_EQ(names[1], "Plan.jwc");
-  EXPECT_EQ(names[3], untitled.doc->SourcePath());
+  EXPECT_EQ(names[3], untitled.doc->Shell().SourcePath());
   names.clear();
   ListDocumentNames(docs, names, DocumentNameMode::SourcePath);
-  EXPECT_EQ(names[0], host.docs[0]->SourcePath());
+  EXPECT_EQ(names[0], host.docs[0]->Shell().SourcePath());
   // Two documents of one name: the first is found for it.
   EXPECT_EQ(FindDocumentByName(docs, "PLAN.JWC"), host.docs[0]);
-  EXPECT_EQ(FindDocumentByName(docs, untitled.doc->SourcePath()), untitled.doc.get());
+  EXPECT_EQ(FindDocumentByName(docs, untitled.doc->Shell().SourcePath()), untitled.doc.get());
   EXPECT_EQ(FindDocumentByName(docs, "other.jwc"), nullptr);
 }
 

@@ -28,7 +28,7 @@ struct JobHarness {
     p.sheetsAcross = 2;
     p.sheetsDown = 1;
     p.twipsPrecision = 0;
-    const double unitsPerMm = h.doc->UnitsPerMm();
+    const double unitsPerMm = h.doc->Drawing().UnitsPerMm();
     p.printWindow = {0, 280 * unitsPerMm, 400 * unitsPerMm, 0};
   }
   std::unique_ptr<fixtures::RecordingSurface> Print(int n) {
@@ -43,7 +43,7 @@ struct JobHarness {
 TEST(DocumentPrintJob, EachSheetDrawsOnlyWhatLiesOnIt) {
   JobHarness j;
   EXPECT_EQ(DocumentPrintJob(*j.h.doc, j.printable).PageTotal(), 2);
-  const double scale = j.h.doc->TenthMmPerUnit();
+  const double scale = j.h.doc->Drawing().TenthMmPerUnit();
   const auto left = j.Print(1);
   EXPECT_EQ(left->GetMapping().mode, Mapping::Mode::LoMetric);
   EXPECT_EQ(left->GetMapping().windowOrgX, 0);
@@ -55,7 +55,7 @@ TEST(DocumentPrintJob, EachSheetDrawsOnlyWhatLiesOnIt) {
   EXPECT_EQ(right->GetMapping().windowOrgX, 2000);
   EXPECT_EQ(right->Drawn(), (Calls{"MoveTo 2432 162", "LineTo 3243 162"}));
   // The document's own view window is left as it was.
-  EXPECT_EQ(j.h.doc->ViewWindow(), j.h.doc->FrameRect());
+  EXPECT_EQ(j.h.doc->ViewWindows().ViewWindow(), j.h.doc->Drawing().FrameRect());
 }
 
 TEST(DocumentPrintJob, PagesPrintInListOrderWithAllTheirSheets) {
@@ -107,7 +107,7 @@ TEST(DocumentPrintJob, TwipsPrecisionScalesTheSameMillimetres) {
   j.h.doc->Printing().twipsPrecision = 1;
   const auto left = j.Print(1);
   EXPECT_EQ(left->GetMapping().mode, Mapping::Mode::Twips);
-  const double scale = j.h.doc->TenthMmPerUnit() * 5.669291624;
+  const double scale = j.h.doc->Drawing().TenthMmPerUnit() * 5.669291624;
   const auto lines = left->Drawn();
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[1], "LineTo " + std::to_string(static_cast<int>(100 * scale)) + " " +
@@ -131,7 +131,7 @@ TEST(DocumentPrintJob, ComputePrintWindowOnTheDocumentUsesItsVisibleExtents) {
   EXPECT_EQ(w, j.h.doc->Printing().printWindow);
   EXPECT_NEAR((w.xmin + w.xmax) / 2, 205, 1e-9);
   EXPECT_NEAR((w.ymin + w.ymax) / 2, 15, 1e-9);
-  EXPECT_NEAR(w.xmax - w.xmin, 200 * j.h.doc->UnitsPerMm(), 1e-9);
+  EXPECT_NEAR(w.xmax - w.xmin, 200 * j.h.doc->Drawing().UnitsPerMm(), 1e-9);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ struct BarHarness {
     EXPECT_TRUE(h.Load(fixtures::BuildDrawing(fields)));
     h.doc->Display().OutZoom = 1.0;
     h.doc->Display().PrintRect = kFrameRange;
-    host.mapping = ComputeScreenMapping(h.doc->FrameRect(), 840, 600);
+    host.mapping = ComputeScreenMapping(h.doc->Drawing().FrameRect(), 840, 600);
     h.doc->AddObserver(&changes);
     bar.SetInitialised();
     bar.Initialise();

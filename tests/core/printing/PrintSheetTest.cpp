@@ -17,20 +17,21 @@ TEST(PrintSheet, PrintsTheSheetsPartAndLeavesTheDocumentAsItWas) {
   ASSERT_TRUE(h.Load(fixtures::BuildDrawing(described)));
   h.doc->Display().OutZoom = 1.0;
   const DrawingWindow view{10, 300, 200, 20};
-  h.doc->SetViewWindow(view);
-  const DrawingWindow previous = h.doc->PreviousWindow();
+  h.doc->ViewWindows().SetViewWindow(view);
+  const DrawingWindow previous = h.doc->ViewWindows().PreviousWindow();
 
   PrintSettings settings;
   settings.sheetsAcross = 2;
   settings.sheetColumn = 1;
   const PrintableSize sheet{210, 297};
-  settings.printWindow = PrintWindowAround(h.doc->FrameRect(), sheet, h.doc->UnitsPerMm(), 1.0, 2, 1);
+  settings.printWindow =
+      PrintWindowAround(h.doc->Drawing().FrameRect(), sheet, h.doc->Drawing().UnitsPerMm(), 1.0, 2, 1);
   fixtures::RecordingSurface surface(/*printer=*/true);
-  PrintSheet(h.doc->SnapshotForPass(), settings, surface, {sheet, h.doc->TenthMmPerUnit(), h.doc->UnitsPerMm()},
-             nullptr);
+  PrintSheet(h.doc->SnapshotForPass(), settings, surface,
+             {sheet, h.doc->Drawing().TenthMmPerUnit(), h.doc->Drawing().UnitsPerMm()}, nullptr);
 
   // 0.1 mm per logical unit, the window origin at the sheet's left edge (the paper's middle).
-  const double scale = h.doc->TenthMmPerUnit();
+  const double scale = h.doc->Drawing().TenthMmPerUnit();
   EXPECT_EQ(surface.GetMapping().mode, Mapping::Mode::LoMetric);
   EXPECT_EQ(surface.GetMapping().windowOrgX, static_cast<int>(259 * scale));
   const std::vector<std::string> drawn = surface.Drawn();
@@ -40,8 +41,8 @@ TEST(PrintSheet, PrintsTheSheetsPartAndLeavesTheDocumentAsItWas) {
   EXPECT_EQ(surface.CallsOf("LineTo").at(0).pen.colour, Rgb(0, 0, 0));
 
   // The screen's windows are those from before the sheet was printed.
-  EXPECT_EQ(h.doc->ViewWindow(), view);
-  EXPECT_EQ(h.doc->PreviousWindow(), previous);
+  EXPECT_EQ(h.doc->ViewWindows().ViewWindow(), view);
+  EXPECT_EQ(h.doc->ViewWindows().PreviousWindow(), previous);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ struct RenderFixture {
     EXPECT_TRUE(harness.Load(fixtures::BuildDrawing(described)));
     request.source = harness.doc->SnapshotForPass();
     request.scale = 1.0;
-    request.clipWindow = harness.doc->FrameRect();
+    request.clipWindow = harness.doc->Drawing().FrameRect();
   }
 
   DisplayState& display() { return request.source.display; }

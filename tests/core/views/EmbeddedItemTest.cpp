@@ -38,11 +38,11 @@ TEST(EmbeddedItem, DrawsTheViewWindowInMetafileMode) {
   described.entities.lines.push_back({10, 10, 100, 10});
   ASSERT_TRUE(h.Load(fixtures::BuildDrawing(described)));
   const DrawingWindow view{0, 368, 518, 0};
-  h.doc->SetViewWindow(view);
+  h.doc->ViewWindows().SetViewWindow(view);
   const DisplayState before = h.doc->Display();
   fixtures::RecordingSurface surface;
   const ItemExtent extent = DrawEmbeddedItem(*h.doc, surface);
-  EXPECT_EQ(extent, ContentExtent(view, h.doc->TenthMmPerUnit(), before.OutZoom));
+  EXPECT_EQ(extent, ContentExtent(view, h.doc->Drawing().TenthMmPerUnit(), before.OutZoom));
   const double f = std::min(extent.cx / 10 / 518.0, extent.cy / 10 / 368.0);
   EXPECT_EQ(surface.GetMapping().windowExtX, extent.cx / 10);
   const auto lines = surface.CallsOf("LineTo");
@@ -51,8 +51,8 @@ TEST(EmbeddedItem, DrawsTheViewWindowInMetafileMode) {
             "LineTo " + std::to_string(static_cast<int>(100 * f)) + " " + std::to_string(static_cast<int>(10 * f)));
   EXPECT_EQ(lines.back().pen.colour, Rgb(0, 0, 0));  // printer colours, black by default
   EXPECT_TRUE(surface.CallsOf("Rectangle").empty());
-  EXPECT_EQ(h.doc->ViewWindow(), view);
-  EXPECT_EQ(h.doc->LastScreenClip(), DrawingWindow{}) << "no screen clip is made up for the item";
+  EXPECT_EQ(h.doc->ViewWindows().ViewWindow(), view);
+  EXPECT_EQ(h.doc->ViewWindows().LastScreenClip(), DrawingWindow{}) << "no screen clip is made up for the item";
 }
 
 }  // namespace

@@ -83,7 +83,8 @@ std::vector<std::uint8_t> Drawing(bool extended) {
 TEST_P(HandOffBytesTest, TheFileIsAPlainJwcOfTheDrawingAsHeld) {
   const HandOffCase& c = GetParam();
   ASSERT_TRUE(h.doc->OnOpenDocument(h.File(std::string(c.name) + ".src", c.bytes())));
-  const std::vector<std::uint8_t> entityArea(h.doc->EntityArea().begin(), h.doc->EntityArea().end());
+  const std::vector<std::uint8_t> entityArea(h.doc->Drawing().EntityArea().begin(),
+                                             h.doc->Drawing().EntityArea().end());
   h.prompts.answers = {PromptAnswer::Yes, PromptAnswer::Cancel};
   const ExternalEditResult result = Run();
   EXPECT_EQ(result.outcome, ExternalEditOutcome::KeptBeforeOpen);
@@ -114,12 +115,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ExternalEditTest, TheHandOffFileCarriesTheCurrentLayerStates) {
   ASSERT_TRUE(h.Load(Drawing(false)));
-  h.doc->OnLayerGroupCommand(33018 + 3, MouseButton::Left);  // group 3 changes state
+  h.doc->Layers().OnLayerGroupCommand(33018 + 3, MouseButton::Left);  // group 3 changes state
   h.prompts.answers = {PromptAnswer::Yes, PromptAnswer::Cancel};
   const std::vector<std::uint8_t> written = ReadAll(Run().handOffPath);
   const std::size_t offset = jwc::LayerOffsets(false).groupVisible + 3;
   ASSERT_GT(written.size(), offset);
-  EXPECT_EQ(written[offset], h.doc->LayerStates().groupVisible[3]);
+  EXPECT_EQ(written[offset], h.doc->Drawing().LayerStates().groupVisible[3]);
   EXPECT_NE(written[offset], fixtures::BuildDrawing({})[offset]) << "the state as changed, not as read";
 }
 
@@ -132,7 +133,7 @@ TEST_F(ExternalEditTest, TheEditComesBackIntoTheSameDocumentAndTheFileGoes) {
     bytes[group5] = 0;
     fixtures::WriteBytes(path, bytes);
   };
-  ASSERT_NE(h.doc->LayerStates().groupVisible[5], 0);
+  ASSERT_NE(h.doc->Drawing().LayerStates().groupVisible[5], 0);
   h.prompts.answers = {PromptAnswer::Yes, PromptAnswer::Ok, PromptAnswer::Ok};
   const ExternalEditResult result = Run();
   EXPECT_EQ(result.outcome, ExternalEditOutcome::Reloaded);
@@ -140,10 +141,10 @@ TEST_F(ExternalEditTest, TheEditComesBackIntoTheSameDocumentAndTheFileGoes) {
   EXPECT_EQ(h.prompts.shown,
             (std::vector<std::string>{kAskEdit, SavedForEditingQuestion(result.handOffPath), kAskApplyEdits}));
   EXPECT_TRUE(h.doc->IsLoaded());
-  EXPECT_EQ(h.doc->LayerStates().groupVisible[5], 0);
+  EXPECT_EQ(h.doc->Drawing().LayerStates().groupVisible[5], 0);
   EXPECT_EQ(h.frame.groupButtons[5], LayerButtonState::Hidden) << "the bar shows the edited state";
-  EXPECT_EQ(h.doc->SourcePath(), result.handOffPath);
-  EXPECT_TRUE(h.doc->IsModified());
+  EXPECT_EQ(h.doc->Shell().SourcePath(), result.handOffPath);
+  EXPECT_TRUE(h.doc->Shell().IsModified());
   EXPECT_FALSE(std::filesystem::exists(result.handOffPath));
 }
 
@@ -155,8 +156,8 @@ TEST_F(ExternalEditTest, CancelAtTheLastQuestionLeavesTheDocumentAndTheFile) {
   const ExternalEditResult result = Run();
   EXPECT_EQ(result.outcome, ExternalEditOutcome::EditsIgnored);
   EXPECT_TRUE(h.doc->IsLoaded());
-  EXPECT_EQ(h.doc->SourcePath(), source);
-  EXPECT_FALSE(h.doc->IsModified());
+  EXPECT_EQ(h.doc->Shell().SourcePath(), source);
+  EXPECT_FALSE(h.doc->Shell().IsModified());
   EXPECT_TRUE(std::filesystem::exists(result.handOffPath));
   EXPECT_TRUE(shell.deleted.empty());
 }

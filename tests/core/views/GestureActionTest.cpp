@@ -15,12 +15,12 @@ using namespace gesture;
 struct GestureScene {
   GestureScene() {
     EXPECT_TRUE(h.Load(fixtures::BuildDrawing({})));
-    h.doc->SetViewWindow(earlier);
-    h.doc->SetViewWindow(view);
+    h.doc->ViewWindows().SetViewWindow(earlier);
+    h.doc->ViewWindows().SetViewWindow(view);
     mapping = ComputeScreenMapping(view, 400, 400);
   }
-  const DrawingWindow& View() const { return h.doc->ViewWindow(); }
-  const DrawingWindow& Previous() const { return h.doc->PreviousWindow(); }
+  const DrawingWindow& View() const { return h.doc->ViewWindows().ViewWindow(); }
+  const DrawingWindow& Previous() const { return h.doc->ViewWindows().PreviousWindow(); }
   // Runs a whole both-button gesture from start to end and applies it.
   void Gesture(DevicePoint start, DevicePoint end) {
     MouseGestureTracker t;
@@ -29,7 +29,8 @@ struct GestureScene {
     t.Step(kLeftButton | kRightButton, end);
     ASSERT_TRUE(t.Step(0, end).consumed);
     ASSERT_EQ(t.Mode(), kReleasedBoth);
-    ApplyGesture(*h.doc, withMapping ? &mapping : nullptr, t.Direction(), t.Start(), t.Current());
+    ApplyGesture(h.doc->ViewWindows(), h.doc->Drawing().FrameRect(), withMapping ? &mapping : nullptr, t.Direction(),
+                 t.Start(), t.Current());
   }
 
   DrawingWindow view{100, 150, 300, 50};
@@ -73,7 +74,7 @@ TEST(GestureAction, DragUpRightShowsTheWholePaper) {
   for (DevicePoint end : {DevicePoint{206, 194}, DevicePoint{390, 10}}) {
     GestureScene s;
     s.Gesture({200, 200}, end);
-    EXPECT_EQ(s.View(), s.h.doc->FrameRect());
+    EXPECT_EQ(s.View(), s.h.doc->Drawing().FrameRect());
   }
 }
 
@@ -113,7 +114,7 @@ TEST(GestureAction, WithoutAMappingThePaperThePreviousWindowAndZoomingOutStillAc
     DrawingWindow (*expected)(const GestureScene&);
   };
   for (const auto& [end, expected] : {
-           Case{{390, 10}, [](const GestureScene& s) { return s.h.doc->FrameRect(); }},
+           Case{{390, 10}, [](const GestureScene& s) { return s.h.doc->Drawing().FrameRect(); }},
            Case{{150, 300}, [](const GestureScene& s) { return s.earlier; }},
            Case{{150, 100},
                 [](const GestureScene&) {
@@ -135,7 +136,7 @@ TEST(GestureAction, WithoutAMappingThePaperThePreviousWindowAndZoomingOutStillAc
 TEST(GestureAction, AZoomTheViewCouldNotShowIsRefused) {
   GestureScene s;
   const DrawingWindow deep{100, 100.001, 100.001, 100};
-  s.h.doc->SetViewWindow(deep);
+  s.h.doc->ViewWindows().SetViewWindow(deep);
   s.mapping = ComputeScreenMapping(deep, 400, 400);
   ASSERT_TRUE(s.mapping.drawable);
   s.Gesture({100, 100}, {106, 106});

@@ -48,7 +48,8 @@ TEST(InPlaceFrameRules, UpdateRuleOfTheBarsButtons) {
     const CJwDoc& document = c.loaded ? *loaded.doc : *empty.doc;
     EXPECT_EQ(InPlaceCommandState(document, c.id), c.expected) << c.id << (c.loaded ? " loaded" : " empty");
     if (c.id >= kLayerGroupFirst && c.id <= kAllLayers) {
-      EXPECT_EQ(InPlaceCommandState(document, c.id), document.UpdateLayerCommand(c.id)) << "as the main frame's";
+      EXPECT_EQ(InPlaceCommandState(document, c.id), document.Layers().UpdateLayerCommand(c.id))
+          << "as the main frame's";
     }
   }
 }
@@ -65,7 +66,7 @@ class WriteBack : public ::testing::Test {
 };
 
 TEST_F(WriteBack, AnUnmodifiedDocumentClosesWithoutWriting) {
-  h.doc->SetModifiedFlag(false);
+  h.doc->Shell().SetModified(false);
   h.compoundFiles.files.clear();
   EXPECT_TRUE(WriteBackOnClose(*h.doc, h.prompts));
   EXPECT_TRUE(h.compoundFiles.files.empty());
@@ -73,19 +74,19 @@ TEST_F(WriteBack, AnUnmodifiedDocumentClosesWithoutWriting) {
 }
 
 TEST_F(WriteBack, AModifiedDocumentGoesBackToItsFileUnderTheServersClassId) {
-  h.doc->OnLayerGroupCommand(kLayerGroupFirst + 4, MouseButton::Left);
-  ASSERT_TRUE(h.doc->IsModified()) << "a layer command marks an embedded document";
+  h.doc->Layers().OnLayerGroupCommand(kLayerGroupFirst + 4, MouseButton::Left);
+  ASSERT_TRUE(h.doc->Shell().IsModified()) << "a layer command marks an embedded document";
   EXPECT_TRUE(WriteBackOnClose(*h.doc, h.prompts));
   ASSERT_EQ(h.compoundFiles.files.count(path), 1u);
   EXPECT_EQ(h.compoundFiles.files[path].classId, kDocumentServerClassId);
   EXPECT_EQ(h.compoundFiles.files[path].bytes, h.doc->ContainerStreamBytes());
-  EXPECT_FALSE(h.doc->IsModified());
+  EXPECT_FALSE(h.doc->Shell().IsModified());
   EXPECT_TRUE(h.prompts.shown.empty());
 }
 
 TEST_F(WriteBack, ADocumentWithoutADrawingHasNothingToWrite) {
   h.doc->ClearDrawing(false);
-  h.doc->SetModifiedFlag(true);
+  h.doc->Shell().SetModified(true);
   h.compoundFiles.files.clear();
   EXPECT_TRUE(WriteBackOnClose(*h.doc, h.prompts));
   EXPECT_TRUE(h.compoundFiles.files.empty());
@@ -106,14 +107,14 @@ class WriteBackFailure : public WriteBack, public ::testing::WithParamInterface<
 
 TEST_P(WriteBackFailure, SaysWhyAndOffersToCloseWithoutWriting) {
   const WriteBackCase& c = GetParam();
-  h.doc->OnLayerGroupCommand(kLayerGroupFirst + 4, MouseButton::Left);
+  h.doc->Layers().OnLayerGroupCommand(kLayerGroupFirst + 4, MouseButton::Left);
   const std::vector<std::uint8_t> before = h.compoundFiles.files[path].bytes;
   h.compoundFiles.writeProblems[path] = c.problem;
   h.prompts.answers.assign(c.answers.begin(), c.answers.end());
 
   EXPECT_EQ(WriteBackOnClose(*h.doc, h.prompts), c.closes);
   EXPECT_EQ(h.compoundFiles.files[path].bytes != before, c.written);
-  EXPECT_EQ(h.doc->IsModified(), !c.written);
+  EXPECT_EQ(h.doc->Shell().IsModified(), !c.written);
   ASSERT_EQ(h.prompts.shown.size(), c.messages);
   if (!c.written) {
     EXPECT_EQ(h.prompts.shown.back(), CannotWriteBackMessage(path, {c.problem, {}}));

@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "core/views/ViewZoom.h"
-#include "fixtures/DocumentHarness.h"
-#include "fixtures/DrawingBuilder.h"
 
 namespace tarvo {
 namespace {
@@ -41,19 +39,19 @@ TEST(ViewZoom, ADragMovesTheDrawingWithTheCursor) {
 }
 
 TEST(ViewZoom, AWindowTheViewCannotShowIsRefusedAndTheOldOneKept) {
-  fixtures::DocumentHarness h;
-  ASSERT_TRUE(h.Load(fixtures::BuildDrawing({})));
-  h.doc->SetViewWindow(kView);
-  const DrawingWindow previous = h.doc->PreviousWindow();
+  DisplayState display;
+  ViewWindows windows(display);
+  windows.SetViewWindow(kView);
+  const DrawingWindow previous = windows.PreviousWindow();
   const DrawingWindow tooDeep{1e6, 1e6 + 1e-4, 1e6 + 1e-4, 1e6};
   EXPECT_FALSE(CanShow(tooDeep, 400, 400));
-  EXPECT_FALSE(ShowWindow(*h.doc, tooDeep, 400, 400));
-  EXPECT_EQ(h.doc->ViewWindow(), kView);
-  EXPECT_EQ(h.doc->PreviousWindow(), previous);
+  EXPECT_FALSE(ShowWindow(windows, tooDeep, 400, 400));
+  EXPECT_EQ(windows.ViewWindow(), kView);
+  EXPECT_EQ(windows.PreviousWindow(), previous);
   const DrawingWindow closer{110, 140, 210, 60};
-  EXPECT_TRUE(ShowWindow(*h.doc, closer, 400, 400));
-  EXPECT_EQ(h.doc->ViewWindow(), closer);
-  EXPECT_EQ(h.doc->PreviousWindow(), kView);
+  EXPECT_TRUE(ShowWindow(windows, closer, 400, 400));
+  EXPECT_EQ(windows.ViewWindow(), closer);
+  EXPECT_EQ(windows.PreviousWindow(), kView);
 }
 
 }  // namespace
