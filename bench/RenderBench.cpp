@@ -88,7 +88,8 @@ int LineOrderCost(std::size_t lines) {
   tarvo::IconvTextCodec codec;
   tarvo::fixtures::DocumentHarness h(/*browse=*/true);
   if (lines == 0 || !h.Load(tarvo::bench::ScaledDrawing(lines))) return 1;
-  const tarvo::ScreenMapping screen = tarvo::ComputeScreenMapping(h.doc->FrameRect(), kViewWidth, kViewHeight);
+  const tarvo::ScreenMapping screen =
+      tarvo::ComputeScreenMapping(h.doc->Drawing().FrameRect(), kViewWidth, kViewHeight);
   const tarvo::RenderRequest fileOrder = tarvo::MakeScreenRequest(h.doc->SnapshotForPass(), screen);
   while (h.doc->SortLineOrderStep(-1) != 0) {
   }

@@ -51,7 +51,7 @@ double Median(const std::vector<std::string>& command, int expectedStatus) {
 int Floor(int size, const char* drawing, const char* out) {
   tarvo::fixtures::DocumentHarness h(/*browse=*/true);
   if (size <= 0 || !h.doc->LoadFile(drawing)) return 1;
-  const tarvo::DrawingWindow& frame = h.doc->FrameRect();
+  const tarvo::DrawingWindow& frame = h.doc->Drawing().FrameRect();
   const double wide = frame.xmax - frame.xmin, high = frame.ymax - frame.ymin;
   if (!(wide > 0) || !(high > 0)) return 1;
   const double pixelsPerUnit = size / std::max(wide, high);
@@ -60,8 +60,8 @@ int Floor(int size, const char* drawing, const char* out) {
   image.fill(Qt::white);
   const tarvo::ScreenMapping screen = tarvo::ComputeScreenMapping(frame, image.width(), image.height());
   const tarvo::bench::DeviceMap map = tarvo::bench::MapOf(screen);
-  tarvo::bench::PlainLines(image, h.doc->Drawing(), frame, map);
-  tarvo::bench::PlainArcOutlines(image, h.doc->Drawing(), map);
+  tarvo::bench::PlainLines(image, h.doc->Drawing().Tables(), frame, map);
+  tarvo::bench::PlainArcOutlines(image, h.doc->Drawing().Tables(), map);
   return image.save(QString::fromLocal8Bit(out), "PNG") ? 0 : 1;
 }
 
