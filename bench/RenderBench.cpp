@@ -17,7 +17,9 @@
 //                                       at N lines in a 1600 x 1131 view, its
 //                                       lines in file order (as the first pass
 //                                       after loading draws them) against the
-//                                       longest-first order of later passes
+//                                       longest-first order of later passes,
+//                                       and that order with the line records
+//                                       stored in it (no reading out of turn)
 #include <QCryptographicHash>
 #include <QGuiApplication>
 #include <QImage>
@@ -28,6 +30,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "BenchDrawings.h"
 #include "PlainRaster.h"
@@ -94,6 +97,16 @@ int LineOrderCost(std::size_t lines) {
   while (h.doc->SortLineOrderStep(-1) != 0) {
   }
   const tarvo::RenderRequest sorted = tarvo::MakeScreenRequest(h.doc->SnapshotForPass(), screen);
+  // The same drawing with its line records stored in the sorted order, drawn
+  // in file order: the same lines in the same order, read one after another.
+  tarvo::fixtures::DrawingFields fields = tarvo::bench::ScaledDrawingFields(lines);
+  std::vector<tarvo::fixtures::LineFields> storedSorted;
+  storedSorted.reserve(fields.entities.lines.size());
+  for (const std::int32_t index : sorted.source.lineOrder) storedSorted.push_back(fields.entities.lines[index]);
+  fields.entities.lines = std::move(storedSorted);
+  tarvo::fixtures::DocumentHarness rearranged(/*browse=*/true);
+  if (!rearranged.Load(tarvo::fixtures::BuildDrawing(fields))) return 1;
+  const tarvo::RenderRequest sortedStored = tarvo::MakeScreenRequest(rearranged.doc->SnapshotForPass(), screen);
   QImage image(kViewWidth, kViewHeight, QImage::Format_RGB32);
   std::printf("the benchmark drawing at %zu lines, whole pass in a %d x %d view; median of %d runs\n", lines,
               kViewWidth, kViewHeight, kRuns);
@@ -114,9 +127,11 @@ int LineOrderCost(std::size_t lines) {
                     tarvo::Render(request, *drawn, nullptr, nullptr);
                   });
     };
-    const double first = time(fileOrder), later = time(sorted);
-    std::printf("  onto %-30s file order %8.1f ms, longest first %8.1f ms: %.2f x\n", surface.name, first * 1e3,
-                later * 1e3, later / first);
+    const double first = time(fileOrder), later = time(sorted), stored = time(sortedStored);
+    std::printf(
+        "  onto %-30s file order %8.1f ms, longest first %8.1f ms: %.2f x; longest first with the records stored in "
+        "that order %8.1f ms: %.2f x\n",
+        surface.name, first * 1e3, later * 1e3, later / first, stored * 1e3, stored / first);
   }
   return 0;
 }
