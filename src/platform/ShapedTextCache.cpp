@@ -24,6 +24,14 @@ std::shared_ptr<const ShapedText> MakeEntry(const QFont& font, const QRawFont& o
   return shaped;
 }
 
+// What an entry takes: its key and its text, its glyphs and positions, and
+// the map's node and the shared block around them.
+std::size_t BytesOf(const QString& fontKey, const ShapedText& shaped) {
+  constexpr std::size_t kOverhead = 128;
+  return kOverhead + sizeof(ShapedText) + (fontKey.size() + 2 * shaped.text.size()) * sizeof(QChar) +
+         shaped.glyphs.size() * (sizeof(std::uint32_t) + sizeof(QPointF));
+}
+
 }  // namespace
 
 std::vector<ShapedRun> ShapeRuns(const QFont& font, const QString& text, double* advance) {
@@ -46,8 +54,8 @@ std::vector<ShapedRun> ShapeRuns(const QFont& font, const QString& text, double*
   return runs;
 }
 
-ShapedTextCache::ShapedTextCache(std::size_t mostTexts)
-    : textsPerShard_(std::max<std::size_t>(1, mostTexts / kShards)) {}
+ShapedTextCache::ShapedTextCache(std::size_t mostTexts, std::size_t mostBytes)
+    : textsPerShard_(std::max<std::size_t>(1, mostTexts / kShards)), bytesPerShard_(mostBytes / kShards) {}
 
 ShapedTextCache& ShapedTextCache::Shared() {
   static ShapedTextCache cache;
@@ -69,10 +77,17 @@ std::shared_ptr<const ShapedText> ShapedTextCache::Shape(const QFont& font, cons
     if (const auto found = shard.texts.find(key); found != shard.texts.end()) return found->second;
   }
   std::shared_ptr<const ShapedText> made = MakeEntry(font, ownFace, text);
+  const std::size_t bytes = BytesOf(fontKey, *made);
+  if (bytes > bytesPerShard_) return made;
   std::unique_lock lock(shard.mutex);
-  if (shard.texts.size() >= textsPerShard_) shard.texts.clear();
   // Another thread may have shaped it meanwhile; the first entry stays.
-  return shard.texts.try_emplace(key, std::move(made)).first->second;
+  if (const auto found = shard.texts.find(key); found != shard.texts.end()) return found->second;
+  if (shard.texts.size() >= textsPerShard_ || shard.bytes + bytes > bytesPerShard_) {
+    shard.texts.clear();
+    shard.bytes = 0;
+  }
+  shard.bytes += bytes;
+  return shard.texts.emplace(key, std::move(made)).first->second;
 }
 
 std::size_t ShapedTextCache::Size() const {
@@ -82,6 +97,15 @@ std::size_t ShapedTextCache::Size() const {
     size += shard.texts.size();
   }
   return size;
+}
+
+std::size_t ShapedTextCache::Bytes() const {
+  std::size_t bytes = 0;
+  for (const Shard& shard : shards_) {
+    std::shared_lock lock(shard.mutex);
+    bytes += shard.bytes;
+  }
+  return bytes;
 }
 
 }  // namespace tarvo

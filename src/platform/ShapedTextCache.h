@@ -9,8 +9,9 @@
 // glyphs with its own font's face. The cache is split into shards, each with
 // a lock of its own that is held only to look up or to add a finished
 // entry, never while shaping; entries are shared and outlive their eviction
-// for whoever still draws them. It holds a bounded number of texts: a shard
-// that is full starts again empty.
+// for whoever still draws them. It holds a bounded number of texts in a
+// bounded number of bytes: a shard that is full starts again empty, and a
+// text too long for a shard is shaped for its caller alone.
 #include <QFont>
 #include <QPointF>
 #include <QRawFont>
@@ -54,9 +55,11 @@ std::vector<ShapedRun> ShapeRuns(const QFont& font, const QString& text, double*
 class ShapedTextCache {
  public:
   static constexpr std::size_t kMostTexts = std::size_t{1} << 16;
+  static constexpr std::size_t kMostBytes = std::size_t{32} << 20;
 
-  // A cache of at most mostTexts texts (at least one for each shard).
-  explicit ShapedTextCache(std::size_t mostTexts = kMostTexts);
+  // A cache of at most mostTexts texts (at least one for each shard) taking
+  // about mostBytes bytes at most.
+  explicit ShapedTextCache(std::size_t mostTexts = kMostTexts, std::size_t mostBytes = kMostBytes);
   // The one cache of the process.
   static ShapedTextCache& Shared();
 
@@ -66,6 +69,8 @@ class ShapedTextCache {
   std::shared_ptr<const ShapedText> Shape(const QFont& font, const QString& fontKey, std::size_t fontKeyHash,
                                           const QRawFont& ownFace, const QString& text);
   std::size_t Size() const;
+  // What the entries kept take, as the bound counts it.
+  std::size_t Bytes() const;
 
  private:
   struct Key {
@@ -81,8 +86,9 @@ class ShapedTextCache {
   struct Shard {
     mutable std::shared_mutex mutex;
     std::unordered_map<Key, std::shared_ptr<const ShapedText>, KeyHash> texts;
+    std::size_t bytes = 0;
   };
-  std::size_t textsPerShard_;
+  std::size_t textsPerShard_, bytesPerShard_;
   std::array<Shard, kShards> shards_;
 };
 

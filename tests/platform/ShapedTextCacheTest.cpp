@@ -99,6 +99,27 @@ TEST(ShapedTextCacheTest, HoldsNoMoreThanItsBoundAndEntriesOutliveTheirEviction)
   EXPECT_EQ(early->glyphs.size(), 1u);
 }
 
+// However long the texts, the cache keeps to its bytes: a text longer than a
+// shard may hold is shaped all the same and handed over without being kept.
+TEST(ShapedTextCacheTest, KeepsToItsBytesWhateverTheLengthOfTheTexts) {
+  IconvTextCodec codec;
+  const SurfaceFont font(Styled(codec, kGothic, 400, false), codec);
+  constexpr std::size_t kBytes = 16 * 4096;  // 4 KiB for each shard
+  ShapedTextCache cache(1 << 16, kBytes);
+  for (int i = 0; i < 400; ++i) {
+    ShapeIn(cache, font, QString(40, QChar('a' + i % 26)) + QString::number(i));
+    ASSERT_LE(cache.Bytes(), kBytes) << i;
+  }
+  EXPECT_GT(cache.Size(), 16u);  // short texts are kept
+  const QString tooLong(4096, QChar(0x6F22));
+  const std::size_t kept = cache.Size();
+  const auto shaped = ShapeIn(cache, font, tooLong);
+  EXPECT_EQ(shaped->text, tooLong);
+  EXPECT_EQ(shaped->glyphs.size(), 4096u);
+  EXPECT_EQ(cache.Size(), kept);
+  EXPECT_NE(ShapeIn(cache, font, tooLong), shaped);  // shaped again: not kept
+}
+
 // Threads, each with fonts of its own as surfaces have, shape the same texts
 // at once: each text gets one entry, with the layout one thread alone gives.
 TEST(ShapedTextCacheTest, ThreadsShareOneEntryForEachText) {
