@@ -245,8 +245,8 @@ class PrintingTest : public DesktopPrinting {
   Widget* Control(ViewPrinting& printing, int id) {
     return printing.BarWidget()->findChild<Widget*>(QStringLiteral("control%1").arg(id));
   }
-  ApplicationPrinter& Printer() { return h.app->Printer(); }
-  PrintLoopServices Services() { return h.app->PrintServices(); }
+  ApplicationPrinter& Printer() { return h.app->Printing().Printer(); }
+  PrintLoopServices Services() { return h.app->Printing().PrintServices(); }
 };
 
 TEST_F(PrintingTest, TheBarOpensWithItsControlsInOrderAndItsCaption) {
@@ -843,7 +843,7 @@ class QueueTest : public DesktopPrinting {
     CJwView& view = Open(name);
     document->Display().PrintRect = kFrameRange;
     document->Display().OutZoom = 1;
-    ComputePrintWindow(*document, h.app->Printer().PrintableSize().GetPrintableSize());
+    ComputePrintWindow(*document, h.app->Printing().Printer().PrintableSize().GetPrintableSize());
     return view;
   }
 
@@ -857,7 +857,7 @@ class PrintingOnAQueue : public QueueTest {};
 // after start-up. The job goes to it as a PDF of A3 landscape pages with its
 // options; the queue prints it on A3, turned, the lines where they belong.
 TEST_F(PrintingOnAQueue, AnA3LandscapeJobComesOutA3LandscapeWithItsLinesInPlace) {
-  PrinterSelection& printer = h.app->Printer().Selection();
+  PrinterSelection& printer = h.app->Printing().Printer().Selection();
   EXPECT_EQ(printer.Queue(), "tarvo-pdf");
   EXPECT_EQ(printer.ReadSettings(), (PrinterSettingsRecord{8, kLandscape, kQualityMedium}));
   CJwView& view = OpenAtFullSize(QStringLiteral("plan.jwc"));
@@ -984,7 +984,7 @@ TEST_F(PrintingOnAQueue, AQueueWithoutADriverDescriptionGetsItsOwnPaper) {
   EXPECT_NEAR(PdfPageMm(queue_->Document(job)).width(), 420, 0.1);
   EXPECT_NEAR(PdfPageMm(queue_->Document(job)).height(), 297, 0.1);
   // The queue's own default, read from the scheduler alone.
-  PrinterSelection plain = h.app->Printer().Selection();
+  PrinterSelection plain = h.app->Printing().Printer().Selection();
   plain.UsePrinterDefaults();
   EXPECT_EQ(plain.Paper(), (QueueMedia{"iso_a3_297x420mm", 297, 420, {}}));
   EXPECT_FALSE(plain.Landscape());
@@ -1049,7 +1049,7 @@ TEST_F(PrintingOnAQueue, Screenshots) {
 class ContinuousPrintingOnAQueue : public QueueTest {};
 
 TEST_F(ContinuousPrintingOnAQueue, ThreeDrawingsTwoCopiesPrintCollated) {
-  ASSERT_EQ(h.app->Printer().Selection().Queue(), "tarvo-pdf");
+  ASSERT_EQ(h.app->Printing().Printer().Selection().Queue(), "tarvo-pdf");
   for (const char* name : {"C.jwc", "A.jwc", "B.jwc"}) {
     ASSERT_NE(h.app->OpenOrdinaryDocument(h.WriteDrawing(QString::fromLatin1(name))), nullptr);
   }
@@ -1140,7 +1140,8 @@ TEST(Screenshot, PrintBarSetupAndPreview) {
       [&] { view.Printing().Run(commands::kFilePrintPreview); });
   const QString pdf = QStringLiteral(TARVO_ARTIFACT_DIR "/print-plan-a3.pdf");
   QFile::remove(pdf);
-  ASSERT_EQ(PrintDocumentToFile(*document, h.app->PrintServices(), pdf, &h.Frame()).result, PrintLoopResult::Printed);
+  ASSERT_EQ(PrintDocumentToFile(*document, h.app->Printing().PrintServices(), pdf, &h.Frame()).result,
+            PrintLoopResult::Printed);
   RunTool(QStringLiteral("pdftocairo"),
           {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-singlefile"), pdf,
            QStringLiteral(TARVO_ARTIFACT_DIR "/print-plan-a3-page1")});
