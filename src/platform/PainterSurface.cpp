@@ -385,7 +385,10 @@ void PainterSurface::TextOut(std::int32_t x, std::int32_t y, std::string_view te
     painter_.setTransform(laid->toDevice);
     painter_.fillRect(laid->cells, ToQColor(State().bkColour));
   }
-  painter_.setPen(ToQColor(State().textColour));
+  // A pen kept for the texts: the painter sees at once that it is the pen it
+  // has, where a pen made for each text must be compared field by field.
+  if (const QColor colour = ToQColor(State().textColour); textPen_.color() != colour) textPen_ = QPen(colour);
+  painter_.setPen(textPen_);
   for (const TextPiece& piece : laid->pieces) DrawTextPiece(font, piece);
   painter_.resetTransform();
   painter_.setRenderHint(QPainter::Antialiasing, false);
@@ -399,7 +402,10 @@ void PainterSurface::DrawTextPiece(const SurfaceFont& font, const TextPiece& pie
   if (ownGlyphs && textEngine_ != nullptr && textEngine_->DrawTextPiece(font, piece, painter_.pen().color())) return;
   painter_.setTransform(piece.toDevice);
   if (ownGlyphs && textEngine_ == nullptr) {
-    glyphRun_.setRawFont(font.OwnFace());
+    if (!(glyphRunFace_ == font.OwnFace())) {
+      glyphRunFace_ = font.OwnFace();
+      glyphRun_.setRawFont(glyphRunFace_);
+    }
     glyphRun_.setRawData(shaped.glyphs.data(), shaped.positions.data(), static_cast<int>(shaped.glyphs.size()));
     painter_.drawGlyphRun(piece.at, glyphRun_);
     return;

@@ -6,7 +6,9 @@
 #include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
 #include <QPointF>
+#include <QRawFont>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -190,7 +192,9 @@ class PainterSurface : public Surface {
   // one (face substitution, metrics) costs far more than drawing a text.
   std::vector<std::shared_ptr<const SurfaceFont>> recentFonts_;
   double dotPhase_ = 0;
-  QGlyphRun glyphRun_;  // made once, given each piece's glyphs
+  QGlyphRun glyphRun_;     // made once, given each piece's glyphs
+  QRawFont glyphRunFace_;  // the face glyphRun_ draws with
+  QPen textPen_;           // in the colour of the last text drawn
   TextPieceEngine* textEngine_ = nullptr;
 };
 
