@@ -9,6 +9,8 @@
 //     by Qt's PNG writer at its default level.
 //   SVG (one printed sheet): tarvo-cli; a plain QPainter loop onto Qt's SVG
 //     generator (the 300,000-line drawing only: at 1,000,000 it needs gigabytes).
+//   The texts' share of tarvo-cli's PDF and SVG: the same drawing without its
+//     texts, and what the texts add to the time.
 // Medians of --runs runs (default 5). The drawings are made first.
 //
 //   tarvo-bench-output [--runs N] [--only 300000|1000000]
@@ -215,6 +217,10 @@ int main(int argc, char** argv) {
   for (const std::size_t lines : sizes) {
     const std::string drawing = (folder / ("drawing-" + std::to_string(lines) + ".jwc")).string();
     tarvo::fixtures::WriteBytes(drawing, tarvo::bench::ScaledDrawing(lines));
+    tarvo::fixtures::DrawingFields withoutTexts = tarvo::bench::ScaledDrawingFields(lines);
+    withoutTexts.entities.texts.clear();
+    const std::string textless = (folder / ("textless-" + std::to_string(lines) + ".jwc")).string();
+    tarvo::fixtures::WriteBytes(textless, tarvo::fixtures::BuildDrawing(withoutTexts));
     const double drawingMiB = static_cast<double>(fs::file_size(drawing)) / 1048576.0;
     std::printf("\n%zu lines, %zu arcs, %zu texts, %zu points (%.1f MiB)\n", lines, lines / 10, lines / 100,
                 lines / 100, drawingMiB);
@@ -233,6 +239,14 @@ int main(int argc, char** argv) {
     Print("our writer, uncompressed", uncompressedPdf, &qtPdf);
     Print("our writer, zlib level 1 in parallel", ownPdf, &qtPdf);
     Print("tarvo-cli render --mode print", cliPdf, &qtPdf);
+    const auto textShare = [&](const std::string& out, const Measured& whole) {
+      const Measured without = MedianOf({cli, "render", textless, "--mode", "print", "-o", out}, out, runs);
+      if (whole.seconds > 0 && without.seconds > 0) {
+        std::printf("  the texts' share: %.0f %% (%.3f s without the texts)\n",
+                    100 * (whole.seconds - without.seconds) / whole.seconds, without.seconds);
+      }
+    };
+    textShare(pdf, cliPdf);
     if (lines == 1'000'000 && cliPdf.seconds > 0) {
       std::printf(
           "  goal: <= 2.0 s (0.1 x LibreCAD's 20.0 s in the issue's run) and peak <= 200 MiB: %.2f s, %.0f MiB\n",
@@ -265,6 +279,7 @@ int main(int argc, char** argv) {
     } else {
       Print("tarvo-cli render --mode print", cliSvg, nullptr);
     }
+    textShare(svg, cliSvg);
     if (cliSvg.seconds > 0) {
       std::printf("  peak memory %.2f x the file (goal <= 2)", cliSvg.peakMiB / cliSvg.fileMiB);
       if (svgAt300k.seconds > 0 && lines != 300'000) {

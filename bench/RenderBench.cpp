@@ -13,6 +13,13 @@
 //   tarvo-bench-render --repeat STEP N  only that step (lines, arcs, texts,
 //                                       points, all, or all on several cores:
 //                                       parallel) N times, for a profiler
+//   tarvo-bench-render --line-order N   the whole pass of the benchmark drawing
+//                                       at N lines in a 1600 x 1131 view, its
+//                                       lines in file order (as the first pass
+//                                       after loading draws them) against the
+//                                       longest-first order of later passes,
+//                                       and that order with the line records
+//                                       stored in it (no reading out of turn)
 #include <QCryptographicHash>
 #include <QGuiApplication>
 #include <QImage>
@@ -22,13 +29,14 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "BenchDrawings.h"
-#include "core/platform/MappingTransform.h"
+#include "PlainRaster.h"
 #include "core/render/NullSurface.h"
 #include "core/render/RenderPass.h"
 #include "core/render/ScreenMapping.h"
-#include "core/render/SegmentClip.h"
 #include "fixtures/DocumentHarness.h"
 #include "fixtures/DrawingBuilder.h"
 #include "platform/IconvTextCodec.h"
@@ -57,102 +65,6 @@ double Time(const std::function<void()>& prepare, const std::function<void()>& f
   return Median(runs);
 }
 
-// Device pixel of a drawing point in the screen mapping: x to the right, y down.
-struct DeviceMap {
-  double scale;  // pixels per drawing unit
-  tarvo::AxisTransform device;
-  int X(double x) const { return static_cast<int>(std::floor(device.DeviceX(x * scale) + 0.5)); }
-  int Y(double y) const { return static_cast<int>(std::floor(device.DeviceY(y * scale) + 0.5)); }
-};
-
-DeviceMap MapOf(const tarvo::ScreenMapping& screen) {
-  const tarvo::AxisTransform device = tarvo::ComputeMappingTransform(screen.mapping, 96, 96);
-  return {screen.scale * std::abs(device.scaleX), device};
-}
-
-// The floor of the lines: each clipped line's pixels written by Bresenham's loop.
-void PlainLines(QImage& image, const tarvo::DrawingTables& t, const tarvo::DrawingWindow& clip, const DeviceMap& map) {
-  auto* bits = reinterpret_cast<QRgb*>(image.bits());
-  const int stride = static_cast<int>(image.bytesPerLine() / 4), w = image.width(), h = image.height();
-  for (std::int32_t i = 0; i < t.lines.size(); ++i) {
-    const tarvo::JwLineRecord l = t.lines[i];
-    tarvo::Segment s{l.x1, l.y1, l.x2, l.y2};
-    if (!tarvo::ClipSegment(s, clip)) continue;
-    int x0 = map.X(s.x1), y0 = map.Y(s.y1);
-    const int x1 = map.X(s.x2), y1 = map.Y(s.y2);
-    const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0), sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-    const QRgb colour = 0xFF000000u | (0x1F3F7Fu * (l.pen + 1));
-    int error = dx + dy;
-    while (x0 != x1 || y0 != y1) {
-      if (static_cast<unsigned>(x0) < static_cast<unsigned>(w) &&
-          static_cast<unsigned>(y0) < static_cast<unsigned>(h)) {
-        bits[y0 * stride + x0] = colour;
-      }
-      const int e2 = 2 * error;
-      if (e2 >= dy) {
-        error += dy;
-        x0 += sx;
-      }
-      if (e2 <= dx) {
-        error += dx;
-        y0 += sy;
-      }
-    }
-  }
-}
-
-// The floor of the arcs: the outline pixels of every arc's whole, untilted
-// ellipse, by the midpoint loop, four quadrants at once.
-void PlainArcOutlines(QImage& image, const tarvo::DrawingTables& t, const DeviceMap& map) {
-  auto* bits = reinterpret_cast<QRgb*>(image.bits());
-  const int stride = static_cast<int>(image.bytesPerLine() / 4), w = image.width(), h = image.height();
-  const auto plot = [&](int x, int y) {
-    if (static_cast<unsigned>(x) < static_cast<unsigned>(w) && static_cast<unsigned>(y) < static_cast<unsigned>(h)) {
-      bits[y * stride + x] = 0xFFFFFFFF;
-    }
-  };
-  for (std::int32_t i = 0; i < t.arcs.size(); ++i) {
-    const tarvo::JwArcRecord a = t.arcs[i];
-    const int cx = map.X(a.cx), cy = map.Y(a.cy);
-    const long rx = std::max(1L, std::lround(a.radius * map.scale));
-    const long ry = std::max(1L, std::lround(a.radius * map.scale * std::min(1.0, a.flatness / 10000.0)));
-    const auto quad = [&](long x, long y) {
-      plot(static_cast<int>(cx + x), static_cast<int>(cy + y));
-      plot(static_cast<int>(cx - x), static_cast<int>(cy + y));
-      plot(static_cast<int>(cx + x), static_cast<int>(cy - y));
-      plot(static_cast<int>(cx - x), static_cast<int>(cy - y));
-    };
-    const long rx2 = rx * rx, ry2 = ry * ry;
-    long x = 0, y = ry, px = 0, py = 2 * rx2 * y;
-    long p = ry2 - rx2 * ry + rx2 / 4;
-    while (px < py) {
-      quad(x, y);
-      ++x;
-      px += 2 * ry2;
-      if (p < 0) {
-        p += ry2 + px;
-      } else {
-        --y;
-        py -= 2 * rx2;
-        p += ry2 + px - py;
-      }
-    }
-    p = static_cast<long>(ry2 * (x + 0.5) * (x + 0.5) + rx2 * (y - 1.0) * (y - 1.0) - rx2 * ry2);
-    while (y >= 0) {
-      quad(x, y);
-      --y;
-      py -= 2 * rx2;
-      if (p > 0) {
-        p += rx2 - py;
-      } else {
-        ++x;
-        px += 2 * ry2;
-        p += rx2 - py + px;
-      }
-    }
-  }
-}
-
 int Checksum(const char* path) {
   tarvo::IconvTextCodec codec;
   tarvo::fixtures::DocumentHarness h(/*browse=*/true);
@@ -172,12 +84,65 @@ int Checksum(const char* path) {
   return 0;
 }
 
+// The pass in file order against the pass in the sorted order, onto a surface
+// that draws nothing, one raster surface and the band surface.
+int LineOrderCost(std::size_t lines) {
+  constexpr int kViewWidth = 1600, kViewHeight = 1131;
+  tarvo::IconvTextCodec codec;
+  tarvo::fixtures::DocumentHarness h(/*browse=*/true);
+  if (lines == 0 || !h.Load(tarvo::bench::ScaledDrawing(lines))) return 1;
+  const tarvo::ScreenMapping screen =
+      tarvo::ComputeScreenMapping(h.doc->Drawing().FrameRect(), kViewWidth, kViewHeight);
+  const tarvo::RenderRequest fileOrder = tarvo::MakeScreenRequest(h.doc->SnapshotForPass(), screen);
+  while (h.doc->SortLineOrderStep(-1) != 0) {
+  }
+  const tarvo::RenderRequest sorted = tarvo::MakeScreenRequest(h.doc->SnapshotForPass(), screen);
+  // The same drawing with its line records stored in the sorted order, drawn
+  // in file order: the same lines in the same order, read one after another.
+  tarvo::fixtures::DrawingFields fields = tarvo::bench::ScaledDrawingFields(lines);
+  std::vector<tarvo::fixtures::LineFields> storedSorted;
+  storedSorted.reserve(fields.entities.lines.size());
+  for (const std::int32_t index : sorted.source.lineOrder) storedSorted.push_back(fields.entities.lines[index]);
+  fields.entities.lines = std::move(storedSorted);
+  tarvo::fixtures::DocumentHarness rearranged(/*browse=*/true);
+  if (!rearranged.Load(tarvo::fixtures::BuildDrawing(fields))) return 1;
+  const tarvo::RenderRequest sortedStored = tarvo::MakeScreenRequest(rearranged.doc->SnapshotForPass(), screen);
+  QImage image(kViewWidth, kViewHeight, QImage::Format_RGB32);
+  std::printf("the benchmark drawing at %zu lines, whole pass in a %d x %d view; median of %d runs\n", lines,
+              kViewWidth, kViewHeight, kRuns);
+  const struct {
+    const char* name;
+    std::function<std::unique_ptr<tarvo::Surface>()> make;
+  } surfaces[] = {
+      {"a surface that draws nothing", [] { return std::make_unique<tarvo::NullSurface>(); }},
+      {"one raster surface", [&] { return std::make_unique<tarvo::RasterSurface>(image, codec); }},
+      {"the bands", [&] { return std::make_unique<tarvo::ParallelRasterSurface>(image, codec); }},
+  };
+  for (const auto& surface : surfaces) {
+    const auto time = [&](const tarvo::RenderRequest& request) {
+      return Time([&] { image.fill(Qt::black); },
+                  [&] {
+                    const std::unique_ptr<tarvo::Surface> drawn = surface.make();
+                    drawn->SetMapping(screen.mapping);
+                    tarvo::Render(request, *drawn, nullptr, nullptr);
+                  });
+    };
+    const double first = time(fileOrder), later = time(sorted), stored = time(sortedStored);
+    std::printf(
+        "  onto %-30s file order %8.1f ms, longest first %8.1f ms: %.2f x; longest first with the records stored in "
+        "that order %8.1f ms: %.2f x\n",
+        surface.name, first * 1e3, later * 1e3, later / first, stored * 1e3, stored / first);
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   if (argc == 3 && std::string(argv[1]) == "--checksum") return Checksum(argv[2]);
+  if (argc == 3 && std::string(argv[1]) == "--line-order") return LineOrderCost(std::strtoull(argv[2], nullptr, 10));
   tarvo::IconvTextCodec codec;
   tarvo::fixtures::DocumentHarness h(/*browse=*/true);
   if (!h.Load(tarvo::bench::RenderDrawing())) return 1;
@@ -243,10 +208,11 @@ int main(int argc, char** argv) {
                                    });
 
   const bool samePixels = image == onOne;
-  const DeviceMap map = MapOf(screen);
+  const tarvo::bench::DeviceMap map = tarvo::bench::MapOf(screen);
   const double plainLines =
-      Time([&] { image.fill(Qt::black); }, [&] { PlainLines(image, full, whole.clipWindow, map); });
-  const double plainArcs = Time([&] { image.fill(Qt::black); }, [&] { PlainArcOutlines(image, full, map); });
+      Time([&] { image.fill(Qt::black); }, [&] { tarvo::bench::PlainLines(image, full, whole.clipWindow, map); });
+  const double plainArcs =
+      Time([&] { image.fill(Qt::black); }, [&] { tarvo::bench::PlainArcOutlines(image, full, map); });
   const double painterLines = Time([&] { image.fill(Qt::black); },
                                    [&] {
                                      QPainter p(&image);

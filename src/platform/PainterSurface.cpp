@@ -367,21 +367,51 @@ const SurfaceFont& PainterSurface::SelectedFont() const {
 }
 
 void PainterSurface::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
+  const SurfaceFont& font = SelectedFont();
   TextPlacement placement;
   placement.origin = PixelOf(DevicePoint(x, y));
   if (const std::optional<QRect> area = PaintedArea()) {
-    const std::optional<double> reach = TextReach(SelectedFont().Request(), text.size(), transform_);
+    const std::optional<double> reach = TextReach(font.Request(), text.size(), transform_);
     if (reach && !QRectF(*area).adjusted(-*reach, -*reach, *reach, *reach).contains(placement.origin)) return;
   }
   placement.mapping = transform_;
   placement.deviceDpiY = dpiY_ * pixelsPerDeviceUnit_;
   placement.align = State().textAlign;
-  placement.colour = ToQColor(State().textColour);
-  if (State().bkMode == BackgroundMode::Opaque) placement.background = ToQColor(State().bkColour);
   ApplyRasterOp();
+  const std::optional<LaidOutText> laid = LayOutSurfaceText(font, placement, text);
+  if (!laid) return;
   painter_.setRenderHint(QPainter::Antialiasing, true);
-  DrawSurfaceText(painter_, SelectedFont(), placement, text, codec_);
+  if (State().bkMode == BackgroundMode::Opaque) {
+    painter_.setTransform(laid->toDevice);
+    painter_.fillRect(laid->cells, ToQColor(State().bkColour));
+  }
+  // A pen kept for the texts: the painter sees at once that it is the pen it
+  // has, where a pen made for each text must be compared field by field.
+  if (const QColor colour = ToQColor(State().textColour); textPen_.color() != colour) textPen_ = QPen(colour);
+  painter_.setPen(textPen_);
+  for (const TextPiece& piece : laid->pieces) DrawTextPiece(font, piece);
+  painter_.resetTransform();
   painter_.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void PainterSurface::DrawTextPiece(const SurfaceFont& font, const TextPiece& piece) {
+  const ShapedText& shaped = *piece.shaped;
+  // Underlines and strike-outs are drawn by the painter's own text drawing,
+  // and so is all that an engine of ours cannot take.
+  const bool ownGlyphs = shaped.ownFace && !font.Font().underline() && !font.Font().strikeOut();
+  if (ownGlyphs && textEngine_ != nullptr && textEngine_->DrawTextPiece(font, piece, painter_.pen().color())) return;
+  painter_.setTransform(piece.toDevice);
+  if (ownGlyphs && textEngine_ == nullptr) {
+    if (!(glyphRunFace_ == font.OwnFace())) {
+      glyphRunFace_ = font.OwnFace();
+      glyphRun_.setRawFont(glyphRunFace_);
+    }
+    glyphRun_.setRawData(shaped.glyphs.data(), shaped.positions.data(), static_cast<int>(shaped.glyphs.size()));
+    painter_.drawGlyphRun(piece.at, glyphRun_);
+    return;
+  }
+  painter_.setFont(font.Font());
+  painter_.drawText(piece.at, shaped.text);
 }
 
 }  // namespace tarvo

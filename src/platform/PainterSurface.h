@@ -3,9 +3,12 @@
 // transform to the device, the fonts, and the operations a QPainter draws on
 // every device - wide lines, rectangles, ellipses, arcs, polygon and brush
 // fills and text. One-pixel lines and pixels are left to each device.
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
 #include <QPointF>
+#include <QRawFont>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -17,6 +20,8 @@
 #include "core/platform/TextCodec.h"
 #include "platform/NumberedSlots.h"
 #include "platform/SurfaceFont.h"
+#include "platform/SurfaceText.h"
+#include "platform/TextPieceEngine.h"
 
 namespace tarvo {
 
@@ -130,6 +135,9 @@ class PainterSurface : public Surface {
   // Limits what the painter paints to rect of device pixels; none when it
   // holds the whole device.
   void ClipPainting(const QRect& rect);
+  // From now on the pieces of texts that the font's own face draws go to
+  // engine, which must outlive the surface, rather than through the painter.
+  void SendTextPiecesTo(TextPieceEngine& engine) { textEngine_ = &engine; }
 
   // Draws the line between two device points with the selected pen, through
   // the centres of their pixels.
@@ -165,6 +173,9 @@ class PainterSurface : public Surface {
   // Fills fillArea with the brush, then strokes outline with the pen.
   void DrawShape(const QPainterPath& outline, const QPainterPath& fillArea);
   const SurfaceFont& SelectedFont() const;
+  // Draws a piece of a text in the painter's pen, its glyphs as they were
+  // shaped where the font's own face draws them all.
+  void DrawTextPiece(const SurfaceFont& font, const TextPiece& piece);
 
   const TextCodec& codec_;
   double dpiX_, dpiY_;
@@ -181,6 +192,10 @@ class PainterSurface : public Surface {
   // one (face substitution, metrics) costs far more than drawing a text.
   std::vector<std::shared_ptr<const SurfaceFont>> recentFonts_;
   double dotPhase_ = 0;
+  QGlyphRun glyphRun_;     // made once, given each piece's glyphs
+  QRawFont glyphRunFace_;  // the face glyphRun_ draws with
+  QPen textPen_;           // in the colour of the last text drawn
+  TextPieceEngine* textEngine_ = nullptr;
 };
 
 }  // namespace tarvo

@@ -210,50 +210,66 @@ void PdfPaintEngine::DrawGlyphsAsShapes(const ShapedRun& run, QPointF origin) {
   painted_.brush = brush;
 }
 
+bool PdfPaintEngine::DrawGlyphs(const QTransform& m, QPointF origin, const QColor& colour, const QRawFont& face,
+                                const std::uint32_t* glyphs, const QPointF* positions, std::size_t count,
+                                const QString& text) {
+  PdfFontSet& fonts = document_.Fonts();
+  const int font = fonts.FontOf(face);
+  if (font < 0) return false;
+  const PdfFontSet::Style& style = fonts.StyleOf(font);
+  const double size = face.pixelSize();
+  SetFill(colour);
+  std::string& out = document_.Content();
+  out += "BT\n/" + fonts.ResourceName(font) + " 1 Tf\n";
+  if (style.emboldenEm > 0) {
+    QPen outline(colour, style.emboldenEm * size);
+    outline.setJoinStyle(Qt::RoundJoin);
+    SetStroke(outline, colour, false);
+    out += "2 Tr\n";
+  } else {
+    out += "0 Tr\n";
+  }
+  // Text space: the glyph's em square, y up, slanted for a made-up italic,
+  // onto the painter's (y down) coordinates.
+  const double a = size * m.m11(), b = size * m.m12();
+  const double c = size * (style.slant * m.m11() - m.m21()), d = size * (style.slant * m.m12() - m.m22());
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint32_t glyph = glyphs[i];
+    std::optional<std::uint16_t> code = fonts.KnownCode(font, glyph);
+    if (!code) code = fonts.AddCode(font, glyph, TextOfGlyph(face, glyph, text));
+    const QPointF at = m.map(origin + positions[i]) - QPointF(kHalfUnit, kHalfUnit);
+    for (const double v : {a, b, c, d, at.x(), at.y()}) {
+      AppendDecimal(out, v);
+      out.push_back(' ');
+    }
+    out += "Tm <";
+    AppendHex16(out, *code);
+    out += "> Tj\n";
+  }
+  out += "ET\n";
+  return true;
+}
+
 void PdfPaintEngine::drawTextItem(const QPointF& position, const QTextItem& item) {
   const QString text = item.text();
   if (text.isEmpty()) return;
-  PdfFontSet& fonts = document_.Fonts();
-  for (const ShapedRun& run : shaped_.Shape(item.font(), text)) {
-    const int font = fonts.FontOf(run.font);
-    if (font < 0) {
+  for (const ShapedRun& run : ShapeRuns(item.font(), text)) {
+    if (!DrawGlyphs(painted_.transform, position, painted_.pen.color(), run.font, run.glyphs.data(),
+                    run.positions.data(), run.glyphs.size(), text)) {
       DrawGlyphsAsShapes(run, position);
-      continue;
     }
-    const PdfFontSet::Style& style = fonts.StyleOf(font);
-    const double size = run.font.pixelSize();
-    SetFill(painted_.pen.color());
-    std::string& out = document_.Content();
-    out += "BT\n/" + fonts.ResourceName(font) + " 1 Tf\n";
-    if (style.emboldenEm > 0) {
-      QPen outline(painted_.pen.color(), style.emboldenEm * size);
-      outline.setJoinStyle(Qt::RoundJoin);
-      SetStroke(outline, painted_.pen.color(), false);
-      out += "2 Tr\n";
-    } else {
-      out += "0 Tr\n";
-    }
-    // Text space: the glyph's em square, y up, slanted for a made-up italic,
-    // onto the painter's (y down) coordinates.
-    const QTransform& m = painted_.transform;
-    const double a = size * m.m11(), b = size * m.m12();
-    const double c = size * (style.slant * m.m11() - m.m21()), d = size * (style.slant * m.m12() - m.m22());
-    for (std::size_t i = 0; i < run.glyphs.size(); ++i) {
-      const std::uint32_t glyph = run.glyphs[i];
-      std::optional<std::uint16_t> code = fonts.KnownCode(font, glyph);
-      if (!code) code = fonts.AddCode(font, glyph, TextOfGlyph(run.font, glyph, text));
-      const QPointF at = m.map(position + run.positions[i]) - QPointF(kHalfUnit, kHalfUnit);
-      for (const double v : {a, b, c, d, at.x(), at.y()}) {
-        AppendDecimal(out, v);
-        out.push_back(' ');
-      }
-      out += "Tm <";
-      AppendHex16(out, *code);
-      out += "> Tj\n";
-    }
-    out += "ET\n";
   }
   document_.ContentBreak();
+}
+
+bool PdfPaintEngine::DrawTextPiece(const SurfaceFont& font, const TextPiece& piece, const QColor& colour) {
+  const ShapedText& shaped = *piece.shaped;
+  if (!DrawGlyphs(piece.toDevice, piece.at, colour, font.OwnFace(), shaped.glyphs.data(), shaped.positions.data(),
+                  shaped.glyphs.size(), shaped.text)) {
+    return false;
+  }
+  document_.ContentBreak();
+  return true;
 }
 
 }  // namespace tarvo

@@ -1,8 +1,9 @@
 #pragma once
 // The paint engine that turns what a QPainter draws into the operators of a
 // PDF page's content: paths with their pens and brushes, and texts as text in
-// the document's embedded fonts, glyph by glyph where the painter's shaping
-// put them. Clipping and images are not used by the surfaces and not drawn.
+// the document's embedded fonts, glyph by glyph where shaping put them; the
+// surface hands it the texts it has shaped itself. Clipping and images are
+// not used by the surfaces and not drawn.
 #include <QPaintEngine>
 #include <QPen>
 #include <QTransform>
@@ -11,10 +12,11 @@
 #include "platform/EnginePaintState.h"
 #include "platform/PdfDocument.h"
 #include "platform/ShapedTextCache.h"
+#include "platform/TextPieceEngine.h"
 
 namespace tarvo {
 
-class PdfPaintEngine final : public QPaintEngine {
+class PdfPaintEngine final : public QPaintEngine, public TextPieceEngine {
  public:
   explicit PdfPaintEngine(PdfDocument& document);
 
@@ -27,6 +29,7 @@ class PdfPaintEngine final : public QPaintEngine {
   void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override;
   void drawPixmap(const QRectF& rectangle, const QPixmap& pixmap, const QRectF& source) override;
   void drawTextItem(const QPointF& position, const QTextItem& item) override;
+  bool DrawTextPiece(const SurfaceFont& font, const TextPiece& piece, const QColor& colour) override;
   Type type() const override { return QPaintEngine::User; }
   // A new page starts with the default colours and line settings.
   void PageBegun() { written_ = GraphicsState(); }
@@ -50,9 +53,13 @@ class PdfPaintEngine final : public QPaintEngine {
   // Strokes and fills the path just appended with the pen and brush in force.
   void Paint(bool closedFill, Qt::FillRule rule);
   void DrawGlyphsAsShapes(const ShapedRun& run, QPointF origin);
+  // Writes count glyphs of face at positions from origin, in the painter's
+  // coordinates that toDevice takes to the page, as text of their document
+  // font; text is what they stand for. False when the face cannot be embedded.
+  bool DrawGlyphs(const QTransform& toDevice, QPointF origin, const QColor& colour, const QRawFont& face,
+                  const std::uint32_t* glyphs, const QPointF* positions, std::size_t count, const QString& text);
 
   PdfDocument& document_;
-  ShapedTextCache shaped_;
   EnginePaintState painted_;
   GraphicsState written_;
 };

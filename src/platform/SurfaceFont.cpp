@@ -1,5 +1,7 @@
 #include "platform/SurfaceFont.h"
 
+#include <QFontMetricsF>
+#include <QHashFunctions>
 #include <QStringList>
 #include <algorithm>
 #include <cstring>
@@ -43,15 +45,29 @@ QFont MakeQFont(const FontSpec& request, const QString& family) {
 }  // namespace
 
 SurfaceFont::SurfaceFont(const FontSpec& request, const TextCodec& codec)
-    : SurfaceFont(request, SubstituteFor(request, codec)) {}
+    : SurfaceFont(request, codec, SubstituteFor(request, codec)) {}
 
-SurfaceFont::SurfaceFont(const FontSpec& request, const FaceSubstitute& substitute)
-    : request_(request),
+SurfaceFont::SurfaceFont(const FontSpec& request, const TextCodec& codec, const FaceSubstitute& substitute)
+    : codec_(codec),
+      request_(request),
       vertical_(IsVerticalFace(request)),
       font_(MakeQFont(request, substitute.family)),
-      metrics_(font_),
-      ascent_(substitute.cellAscentEm.value_or(metrics_.ascent() / kReferencePixels) * kReferencePixels),
-      descent_(substitute.cellDescentEm.value_or(metrics_.descent() / kReferencePixels) * kReferencePixels),
-      averageWidth_(metrics_.averageCharWidth()) {}
+      ownFace_(QRawFont::fromFont(font_)),
+      key_(font_.key()),
+      keyHash_(qHash(key_)) {
+  const QFontMetricsF metrics(font_);
+  ascent_ = substitute.cellAscentEm.value_or(metrics.ascent() / kReferencePixels) * kReferencePixels;
+  descent_ = substitute.cellDescentEm.value_or(metrics.descent() / kReferencePixels) * kReferencePixels;
+  averageWidth_ = metrics.averageCharWidth();
+}
+
+std::shared_ptr<const ShapedText> SurfaceFont::Shape(std::string_view shiftJis) const {
+  if (const auto kept = shaped_.find(shiftJis); kept != shaped_.end()) return kept->second;
+  const QString text = QString::fromStdString(codec_.ToUtf8(shiftJis));
+  std::shared_ptr<const ShapedText> shaped = ShapedTextCache::Shared().Shape(font_, key_, keyHash_, ownFace_, text);
+  if (shaped_.size() >= kMostKeptTexts) shaped_.clear();
+  shaped_.emplace(shiftJis, shaped);
+  return shaped;
+}
 
 }  // namespace tarvo

@@ -1,7 +1,5 @@
 #include "platform/SurfaceText.h"
 
-#include <QTransform>
-#include <QVarLengthArray>
 #include <cmath>
 #include <numbers>
 
@@ -18,30 +16,26 @@ constexpr std::uint32_t kVerticalBits = kAlignBaseline;
 
 // A stretch of text drawn with one glyph orientation.
 struct Piece {
-  QString text;
+  std::shared_ptr<const ShapedText> shaped;
   bool upright = false;  // a double-byte character of a vertical face
-  double advance = 0;
 };
-
-QString Decode(std::string_view bytes, const TextCodec& codec) { return QString::fromStdString(codec.ToUtf8(bytes)); }
 
 // Splits the text into pieces: all of it in one for an ordinary face; for a
 // vertical face each double-byte character alone, the single-byte runs between.
-QVarLengthArray<Piece, 4> SplitText(const SurfaceFont& font, std::string_view text, const TextCodec& codec) {
+QVarLengthArray<Piece, 4> SplitText(const SurfaceFont& font, std::string_view text) {
   QVarLengthArray<Piece, 4> pieces;
   if (!font.Vertical()) {
-    pieces.append({Decode(text, codec), false, 0});
-  } else {
-    std::size_t i = 0;
-    while (i < text.size()) {
-      const bool isDouble = IsShiftJisLeadByte(static_cast<std::uint8_t>(text[i])) && i + 1 < text.size();
-      std::size_t end = i + (isDouble ? 2 : 1);
-      while (!isDouble && end < text.size() && !IsShiftJisLeadByte(static_cast<std::uint8_t>(text[end]))) ++end;
-      pieces.append({Decode(text.substr(i, end - i), codec), isDouble, 0});
-      i = end;
-    }
+    pieces.append({font.Shape(text), false});
+    return pieces;
   }
-  for (Piece& piece : pieces) piece.advance = font.Metrics().horizontalAdvance(piece.text);
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const bool isDouble = IsShiftJisLeadByte(static_cast<std::uint8_t>(text[i])) && i + 1 < text.size();
+    std::size_t end = i + (isDouble ? 2 : 1);
+    while (!isDouble && end < text.size() && !IsShiftJisLeadByte(static_cast<std::uint8_t>(text[end]))) ++end;
+    pieces.append({font.Shape(text.substr(i, end - i)), isDouble});
+    i = end;
+  }
   return pieces;
 }
 
@@ -93,41 +87,36 @@ std::optional<double> TextReach(const FontSpec& font, std::size_t bytes, const A
   return 2 * (cell + width * static_cast<double>(bytes)) * deviceUnits + 4;
 }
 
-void DrawSurfaceText(QPainter& painter, const SurfaceFont& font, const TextPlacement& placement,
-                     std::string_view shiftJis, const TextCodec& codec) {
+std::optional<LaidOutText> LayOutSurfaceText(const SurfaceFont& font, const TextPlacement& placement,
+                                             std::string_view shiftJis) {
   const TextFrame frame = MakeFrame(font, placement);
-  if (!frame.valid || shiftJis.empty()) return;
-  const QVarLengthArray<Piece, 4> pieces = SplitText(font, shiftJis, codec);
+  if (!frame.valid || shiftJis.empty()) return std::nullopt;
+  const QVarLengthArray<Piece, 4> pieces = SplitText(font, shiftJis);
   double total = 0;
-  for (const Piece& piece : pieces) total += piece.advance;
+  for (const Piece& piece : pieces) total += piece.shaped->advance;
 
   const std::uint32_t horizontal = placement.align & kHorizontalBits;
   const std::uint32_t vertical = placement.align & kVerticalBits;
   double x = horizontal == kAlignCenter ? -total / 2 : horizontal == kAlignRight ? -total : 0;
   const double baseline = vertical == kAlignBaseline ? 0 : vertical == kAlignBottom ? -font.Descent() : font.Ascent();
-  const QTransform toDevice(frame.along.x(), frame.along.y(), frame.down.x(), frame.down.y(), placement.origin.x(),
-                            placement.origin.y());
-
-  painter.setTransform(toDevice);
-  if (placement.background) {
-    painter.fillRect(QRectF(x, baseline - font.Ascent(), total, font.Ascent() + font.Descent()), *placement.background);
-  }
-  painter.setFont(font.Font());
-  painter.setPen(placement.colour);
+  LaidOutText laid;
+  laid.toDevice = QTransform(frame.along.x(), frame.along.y(), frame.down.x(), frame.down.y(), placement.origin.x(),
+                             placement.origin.y());
+  laid.cells = QRectF(x, baseline - font.Ascent(), total, font.Ascent() + font.Descent());
   for (const Piece& piece : pieces) {
+    const double advance = piece.shaped->advance;
+    QTransform toDevice = laid.toDevice;
     if (piece.upright) {
       // A quarter turn counter-clockwise about the centre of the character's cell.
-      const QPointF centre(x + piece.advance / 2, baseline + (font.Descent() - font.Ascent()) / 2);
+      const QPointF centre(x + advance / 2, baseline + (font.Descent() - font.Ascent()) / 2);
       const QTransform turn = QTransform::fromTranslate(-centre.x(), -centre.y()) * QTransform().rotate(-90) *
                               QTransform::fromTranslate(centre.x(), centre.y());
-      painter.setTransform(turn * toDevice);
-    } else {
-      painter.setTransform(toDevice);
+      toDevice = turn * laid.toDevice;
     }
-    painter.drawText(QPointF(x, baseline), piece.text);
-    x += piece.advance;
+    laid.pieces.append({toDevice, QPointF(x, baseline), piece.shaped});
+    x += advance;
   }
-  painter.resetTransform();
+  return laid;
 }
 
 }  // namespace tarvo

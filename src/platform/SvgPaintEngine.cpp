@@ -201,16 +201,23 @@ void SvgPaintEngine::drawPixmap(const QRectF&, const QPixmap&, const QRectF&) {}
 
 void SvgPaintEngine::drawTextItem(const QPointF& position, const QTextItem& item) {
   const QString text = item.text();
-  if (text.isEmpty()) return;
-  const QFont font = item.font();
+  if (!text.isEmpty()) WriteText(painted_.transform, position, painted_.pen.color(), item.font(), text);
+}
+
+bool SvgPaintEngine::DrawTextPiece(const SurfaceFont& font, const TextPiece& piece, const QColor& colour) {
+  if (!piece.shaped->text.isEmpty()) WriteText(piece.toDevice, piece.at, colour, font.Font(), piece.shaped->text);
+  return true;
+}
+
+void SvgPaintEngine::WriteText(const QTransform& m, QPointF position, const QColor& colour, const QFont& font,
+                               const QString& text) {
   out_ += "<text x=\"";
   AppendNumber(position.x());
   out_ += "\" y=\"";
   AppendNumber(position.y());
   out_ += "\"";
-  if (!painted_.transform.isIdentity()) {
+  if (!m.isIdentity()) {
     out_ += " transform=\"matrix(";
-    const QTransform& m = painted_.transform;
     for (const double v : {m.m11(), m.m12(), m.m21(), m.m22(), m.dx(), m.dy()}) {
       AppendNumber(v);
       out_.push_back(' ');
@@ -218,7 +225,7 @@ void SvgPaintEngine::drawTextItem(const QPointF& position, const QTextItem& item
     out_.back() = ')';
     out_ += "\"";
   }
-  out_ += " fill=\"" + ColourText(painted_.pen.color()) + "\" stroke=\"none\" font-family=\"";
+  out_ += " fill=\"" + ColourText(colour) + "\" stroke=\"none\" font-family=\"";
   AppendEscaped(out_, font.families().isEmpty() ? font.family() : font.families().front());
   out_ += "\" font-size=\"";
   AppendNumber(font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * resolution_ / 72.0);

@@ -11,10 +11,11 @@
 
 #include "platform/EnginePaintState.h"
 #include "platform/OutputSink.h"
+#include "platform/TextPieceEngine.h"
 
 namespace tarvo {
 
-class SvgPaintEngine final : public QPaintEngine {
+class SvgPaintEngine final : public QPaintEngine, public TextPieceEngine {
  public:
   // size is in device units, resolution of them per inch.
   SvgPaintEngine(OutputSink& sink, QSize size, int resolution);
@@ -29,6 +30,7 @@ class SvgPaintEngine final : public QPaintEngine {
   void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override;
   void drawPixmap(const QRectF& rectangle, const QPixmap& pixmap, const QRectF& source) override;
   void drawTextItem(const QPointF& position, const QTextItem& item) override;
+  bool DrawTextPiece(const SurfaceFont& font, const TextPiece& piece, const QColor& colour) override;
   Type type() const override { return QPaintEngine::User; }
 
  private:
@@ -39,6 +41,10 @@ class SvgPaintEngine final : public QPaintEngine {
   // The attributes of the pen (in colour) and the brush of one element.
   void AppendPaint(const QPen* pen, const QColor& penColour, const QBrush* brush, Qt::FillRule rule);
   void WritePath(const QPainterPath& path, const QPen* pen, const QColor& penColour, const QBrush* brush);
+  // A text element of text in font from position, in the painter's
+  // coordinates that transform takes to the image.
+  void WriteText(const QTransform& transform, QPointF position, const QColor& colour, const QFont& font,
+                 const QString& text);
 
   OutputSink& sink_;
   QSize size_;

@@ -1,6 +1,7 @@
 #include "platform/VectorSurface.h"
 
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <algorithm>
 #include <cmath>
 #include <new>
@@ -39,6 +40,8 @@ VectorSurface::VectorSurface(QPaintDevice& device, double dpiX, double dpiY, con
     : PainterSurface(codec, dpiX, dpiY),
       shadowReduction_(ShadowReduction(QSize(device.width(), device.height()), dpiX, dpiY)) {
   BeginPainting(device);
+  // Our PDF and SVG writers take texts as the surface shaped them.
+  if (auto* engine = dynamic_cast<TextPieceEngine*>(device.paintEngine())) SendTextPiecesTo(*engine);
 }
 
 VectorSurface::~VectorSurface() { Finish(); }

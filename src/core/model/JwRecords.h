@@ -80,6 +80,13 @@ class RecordTable {
   std::int32_t size() const { return count_; }
   bool empty() const { return count_ == 0; }
   Record operator[](std::int32_t i) const { return Decode(data_ + static_cast<std::size_t>(i) * Size); }
+  // Asks the processor to fetch record i, reading nothing; any i is harmless
+  // (one outside the table fetches the first record). No branch: GCC drops a
+  // prefetch it must branch to.
+  void Prefetch(std::int32_t i) const {
+    const bool inside = static_cast<std::uint32_t>(i) < static_cast<std::uint32_t>(count_);
+    __builtin_prefetch(data_ + static_cast<std::size_t>(inside ? i : 0) * Size);
+  }
 
  private:
   const std::uint8_t* data_ = nullptr;

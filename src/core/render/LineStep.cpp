@@ -11,6 +11,7 @@ namespace tarvo {
 namespace {
 
 constexpr int kLinesPerInputTest = 1024;
+constexpr std::size_t kPrefetchAhead = 32;
 
 bool IsUsable(const JwLineRecord& l) {
   return IsUsableCoordinate(l.x1) && IsUsableCoordinate(l.y1) && IsUsableCoordinate(l.x2) && IsUsableCoordinate(l.y2);
@@ -28,7 +29,13 @@ bool RenderPass::DrawLines(InterruptTest* interrupt) {
   PassInterruption interruption(interrupt, source.firstPaintDone, kLinesPerInputTest);
   int cachedPen = -1, cachedType = -1, cachedVariant = -1;
 
-  for (const std::int32_t index : source.lineOrder) {
+  const std::int32_t* order = source.lineOrder.data();
+  const std::size_t count = source.lineOrder.size();
+  for (std::size_t k = 0; k < count; ++k) {
+    const std::int32_t index = order[k];
+    // The sorted order reads the records out of turn, each from memory: ask
+    // for the record a few lines ahead so that it is there when its turn comes.
+    if (k + kPrefetchAhead < count) lines.Prefetch(order[k + kPrefetchAhead]);
     if (index < 0 || index >= lines.size()) continue;
     const JwLineRecord line = lines[index];
     if (!Shows(line.layer) || !IsUsable(line)) continue;
