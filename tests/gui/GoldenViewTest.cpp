@@ -65,10 +65,13 @@ TEST_P(GoldenViewTest, DrawsThePictureRecordedForTheCommandLineTool) {
   ASSERT_NE(h.app->OpenOrdinaryDocument(QString::fromStdString(TARVO_SOURCE_DIR "/samples/" + sample)), nullptr);
   auto* window = static_cast<CJwChildFrame*>(h.Frame().MdiArea().activeSubWindow());
   ASSERT_NE(window, nullptr);
-  ProcessEvents();
+  // The window takes its size before the event loop runs, so that its first
+  // pass is the one measured: once a picture has shown, the view's timer
+  // sorts the lines longest first, and a later pass draws them in that order.
   CJwView& view = window->View();
   // The window grows by what the view lacks, so that the view has the client area.
   window->resize(window->size() + kClientArea - view.size());
+  ASSERT_EQ(view.size(), kClientArea);
   ProcessEvents();
   ASSERT_EQ(view.size(), kClientArea);
   ASSERT_TRUE(test::WaitForPicture(view));
