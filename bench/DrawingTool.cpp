@@ -1,5 +1,5 @@
 // Writes the benchmark drawing of a given number of lines, and on request its
-// DXF twin, for the comparison scripts and for trying the programs by hand.
+// DXF twin, for bench/compare-renders and for trying programs by hand.
 //
 //   tarvo-bench-drawing LINES OUT.jwc [OUT.dxf]
 #include <cstdio>

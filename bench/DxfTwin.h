@@ -1,7 +1,7 @@
 #pragma once
 // The same geometry as a generated drawing, written as an ASCII DXF file (the
-// AutoCAD 2000 form) in millimetres of paper, so that a general CAD program
-// can print the same drawing for a comparison of speed.
+// AutoCAD 2000 form) in millimetres of paper, so that a user can give the
+// same drawing to a general CAD program.
 #include <string>
 
 #include "fixtures/DrawingBuilder.h"

@@ -19,7 +19,7 @@
 #include "core/install/DesktopEntry.h"
 #include "core/install/DesktopIdentity.h"
 #include "core/install/DrawingMimeTypes.h"
-#include "gui/install/ProgramIcons.h"
+#include "gui/widgets/ProgramIcons.h"
 #include "platform/SafeFileWrite.h"
 
 namespace {

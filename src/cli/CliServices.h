@@ -65,7 +65,6 @@ class CliServices {
   SettingsStore& Settings() { return *settings_; }
   // Where messages of documents and render passes go: standard error.
   Prompts& Messages() { return prompts_; }
-  CompoundFile& CompoundFiles() { return *compoundFiles_; }
   // The favourite page sets of the desktop application.
   FavouritePageStore& PageSets() { return *pageSets_; }
   FileAccess& Files() { return *fileAccess_; }

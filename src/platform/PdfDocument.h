@@ -40,7 +40,6 @@ class PdfDocument {
     if (content_.size() >= kPieceSize) SendContent();
   }
   void EndPage();
-  bool PageOpen() const { return pageOpen_; }
   PdfFontSet& Fonts() { return fonts_; }
 
   // Ends an open page and writes the rest of the file; false when a write

@@ -34,8 +34,6 @@ class PendingTemporaryFile {
   PendingTemporaryFile& operator=(const PendingTemporaryFile&) = delete;
 
   bool IsCreated() const { return created_; }
-  // True while the file has no name.
-  bool IsUnnamed() const { return unnamed_; }
   UniqueFd& Fd() { return fd_; }
   // The file's name: empty while it has none.
   const std::string& Path() const { return path_; }

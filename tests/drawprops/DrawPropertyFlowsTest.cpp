@@ -15,7 +15,7 @@
 #include "fixtures/DocumentHarness.h"
 #include "gui/drawprops/EditDrawProperties.h"
 #include "gui/drawprops/RegisterTitleDialog.h"
-#include "gui/drawprops/TitleComboBox.h"
+#include "gui/widgets/TitleComboBox.h"
 #include "platform/IconvTextCodec.h"
 #include "platform/QSettingsStore.h"
 

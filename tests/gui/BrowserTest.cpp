@@ -330,8 +330,9 @@ TEST_F(BrowserTest, AFolderIsRenamedFromTheTreesMenuAndTheComputerIsNoFavourite)
     QTest::keyClick(menu, Qt::Key_Return);  // chosen as from the keyboard
   });
   choose.start();
+  const QPoint at = tree.visualRect(year).center();
   QCoreApplication::postEvent(tree.viewport(),
-                              new QContextMenuEvent(QContextMenuEvent::Mouse, tree.visualRect(year).center()));
+                              new QContextMenuEvent(QContextMenuEvent::Mouse, at, tree.viewport()->mapToGlobal(at)));
   ProcessEvents();
   EXPECT_TRUE(offered.contains(QString::fromUtf8(browsertexts::kRename))) << offered.join(" ").toStdString();
   auto* editor = tree.findChild<QLineEdit*>();

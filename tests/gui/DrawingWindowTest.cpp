@@ -17,10 +17,10 @@
 #include "core/shell/ShellTexts.h"
 #include "gui/browser/CShellFolderTree.h"
 #include "gui/browser/CWorkspaceBar.h"
-#include "gui/shell/ApplicationIcon.h"
 #include "gui/views/CJwChildFrame.h"
 #include "gui/views/CJwView.h"
 #include "gui/views/DrawingWindowFactory.h"
+#include "gui/widgets/ApplicationIcon.h"
 #include "views/Pictures.h"
 
 namespace tarvo::testing {

@@ -15,9 +15,9 @@
 #include "core/document/JwcFormat.h"
 #include "core/shell/ToolBarLayout.h"
 #include "core/views/ExternalEdit.h"
-#include "gui/shell/CLayerToolBar.h"
 #include "gui/views/CJwInPlaceFrame.h"
 #include "gui/views/CJwView.h"
+#include "gui/widgets/CLayerToolBar.h"
 
 namespace tarvo::testing {
 namespace {

@@ -14,7 +14,7 @@
 
 #include "GuiHarness.h"
 #include "gui/install/CInstallerDialog.h"
-#include "gui/install/ProgramIcons.h"
+#include "gui/widgets/ProgramIcons.h"
 
 namespace tarvo::testing {
 namespace {

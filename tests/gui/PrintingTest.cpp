@@ -52,6 +52,9 @@ constexpr double kMmPerPoint = 25.4 / 72;
 constexpr double kAcross[4] = {20, 184, 498, 184};
 constexpr double kDown[4] = {130, 10, 130, 358};
 
+// The application's printing of one of its views, with the bar's widgets.
+ViewPrinting& PrintingOf(CJwView& view) { return dynamic_cast<ViewPrinting&>(view.Printing()); }
+
 QString Script(const char* name) { return QStringLiteral(TARVO_SOURCE_DIR "/tests/cli/") + QString::fromLatin1(name); }
 
 QString RunTool(const QString& program, const QStringList& arguments) {
@@ -250,7 +253,7 @@ TEST_F(PrintingTest, TheBarOpensWithItsControlsInOrderAndItsCaption) {
   CJwView& view = Open(QStringLiteral("plan.jwc"));
   h.Frame().OnCommand(kPrint);
   ProcessEvents();
-  ViewPrinting& printing = view.Printing();
+  ViewPrinting& printing = PrintingOf(view);
   ASSERT_NE(printing.BarDock(), nullptr);
   QCursor::setPos(view.mapToGlobal(QPoint(200, 200)));
   PostMove(&view, QPoint(200, 200));  // the outline shows with the crosshair
@@ -307,7 +310,7 @@ TEST_F(PrintingTest, WithoutAQueueThePdfPrinterPrintsA3LandscapeAndTheOutlineHas
   ProcessEvents();
   QCursor::setPos(view.mapToGlobal(QPoint(200, 200)));
   PostMove(&view, QPoint(200, 200));
-  const std::optional<OutlineFigure> outline = view.Printing().Outline();
+  const std::optional<OutlineFigure> outline = PrintingOf(view).Outline();
   ASSERT_TRUE(outline);
   // At 70 % (the default set's magnification) the A3 sheet spans 420 / 0.7
   // millimetres of the drawing's paper.
@@ -321,7 +324,7 @@ TEST_F(PrintingTest, SheetsAndMagnificationThenTheOutlinePlacedWithTheMouseThenP
   CJwView& view = Open(QStringLiteral("plan.jwc"));
   h.Frame().OnCommand(kPrint);
   ProcessEvents();
-  ViewPrinting& printing = view.Printing();
+  ViewPrinting& printing = PrintingOf(view);
   Type(Control<QAbstractSpinBox>(printing, printbar::kPercentEdit), QStringLiteral("150"));
   Type(Control<QAbstractSpinBox>(printing, printbar::kAcrossEdit), QStringLiteral("2"));
   Type(Control<QAbstractSpinBox>(printing, printbar::kDownEdit), QStringLiteral("2"));
@@ -676,7 +679,7 @@ TEST_F(PrintingTest, TheOutlineFollowsZoomsPansAndResizesWithoutStrayLines) {
   document->Display().OutZoom = 2;
   h.Frame().OnCommand(kPrint);
   ProcessEvents();
-  ViewPrinting& printing = view.Printing();
+  ViewPrinting& printing = PrintingOf(view);
   Type(Control<QAbstractSpinBox>(printing, printbar::kAcrossEdit), QStringLiteral("2"));
   Type(Control<QAbstractSpinBox>(printing, printbar::kDownEdit), QStringLiteral("2"));
   const auto over = [&](QPoint at) {
@@ -1096,7 +1099,7 @@ TEST(Screenshot, PrintBarSetupAndPreview) {
   h.Frame().OnCommand(commands::kPrint);
   ProcessEvents();
   PrintCommandBar& bar = *view.Printing().Bar();
-  PrintBarWidget& widget = *view.Printing().BarWidget();
+  PrintBarWidget& widget = *PrintingOf(view).BarWidget();
   widget.findChild<BarPercentBox*>(QStringLiteral("control1028"))->SetText(QStringLiteral("150"));
   widget.findChild<BarSpinBox*>(QStringLiteral("control1022"))->SetText(QStringLiteral("2"));
   widget.findChild<BarSpinBox*>(QStringLiteral("control1027"))->SetText(QStringLiteral("2"));
@@ -1109,7 +1112,7 @@ TEST(Screenshot, PrintBarSetupAndPreview) {
   ProcessEvents();
   ASSERT_TRUE(QDir().mkpath(TARVO_ARTIFACT_DIR));
   EXPECT_TRUE(h.Frame().grab().save(TARVO_ARTIFACT_DIR "/print-bar-docked-frame.png"));
-  EXPECT_TRUE(view.Printing().BarDock()->grab().save(TARVO_ARTIFACT_DIR "/print-bar-floating.png"));
+  EXPECT_TRUE(PrintingOf(view).BarDock()->grab().save(TARVO_ARTIFACT_DIR "/print-bar-floating.png"));
   EXPECT_TRUE(window->grab().save(TARVO_ARTIFACT_DIR "/print-bar-outline.png"));
   bar.OnViewLeftButtonUp();
   // Zoomed in about a point: the outline goes with the drawing.

@@ -14,9 +14,10 @@ std::vector<TestFactory>& ViewTestRegistry() {
   return registry;
 }
 
-ViewHarness::ViewHarness(bool browse, bool embedded, QSize size) : documents(browse) {
+ViewHarness::ViewHarness(bool browse, bool embedded, QSize size, const ViewPrintingFactory& printing)
+    : documents(browse) {
   documents.frame.embedded = embedded;
-  view = std::make_unique<CJwView>(*documents.doc, embedded);
+  view = std::make_unique<CJwView>(*documents.doc, embedded, printing);
   view->resize(size);
   view->move(300, 300);  // away from the cursor at the screen's origin
   QCursor::setPos(0, 0);

@@ -11,7 +11,9 @@
 namespace tarvo::test {
 
 struct ViewHarness {
-  explicit ViewHarness(bool browse = false, bool embedded = false, QSize size = {400, 400});
+  // printing: what the view's print commands run on (none without it).
+  explicit ViewHarness(bool browse = false, bool embedded = false, QSize size = {400, 400},
+                       const ViewPrintingFactory& printing = {});
   ~ViewHarness();
 
   // Loads the drawing and waits for its first picture.

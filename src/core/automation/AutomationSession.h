@@ -52,8 +52,6 @@ class AutomationSession {
 
   AutomationObjects& Objects() { return objects_; }
   const AutomationObjects& Objects() const { return objects_; }
-  bool IsHeld() const { return !callers_.empty(); }
-  bool StartedForAutomation() const { return startedForAutomation_; }
 
  private:
   std::uint64_t NextRelease() { return ++lastRelease_; }

@@ -84,7 +84,7 @@ void BrowseWindows::ShowBrowsePage(int step) {
       ++state_.browseWindowCounter;
       ++next;
     } else {
-      document->ClearDrawing(false);
+      document->ClearDrawing();
       document->RefreshViews(kChangeTitle);
     }
   }

@@ -20,7 +20,7 @@ void BrowseWindows::OpenInEditMode(const std::string& path) {
   // title too): the file now lives in its own window, which comes to the front.
   for (CJwDoc* document : windows_.Documents()) {
     if (!document->Shell().IsBrowseDocument() || document->Shell().SourcePath() != path) continue;
-    document->ClearDrawing(false);
+    document->ClearDrawing();
     document->RefreshViews(kChangeTitle);
   }
   windows_.Activate(*opened);

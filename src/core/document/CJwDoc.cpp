@@ -24,7 +24,7 @@ CJwDoc::CJwDoc(const DocumentEnvironment& environment, bool browseDocument, bool
   if (!shiftKeyDown) ForEachExtension([this](DocumentExtensions& e) { e.ApplyDefaultPropertySet(*this); });
 }
 
-CJwDoc::~CJwDoc() { ClearDrawing(false); }
+CJwDoc::~CJwDoc() { ClearDrawing(); }
 
 void CJwDoc::AddObserver(DocumentObserver* observer) { observers_.push_back(observer); }
 
@@ -34,9 +34,9 @@ void CJwDoc::Notify(std::uint32_t changes) {
   for (DocumentObserver* observer : observers_) observer->DocumentChanged(changes);
 }
 
-void CJwDoc::ClearDrawing(bool /*keepArchive*/) {
-  // Reading from a framework archive ends with the read itself here, and a
-  // plain file is open only while it is read.
+// Nothing is left open to close: a container or a plain file is open only
+// while it is read.
+void CJwDoc::ClearDrawing() {
   if (projectItem_ != 0) env_.projectTree->RemoveDrawingFromProjectTree(projectItem_);
   projectItem_ = 0;
   lastRead_ = {};
@@ -55,7 +55,7 @@ void CJwDoc::CannotOpen(const std::string& path, FileProblem problem) {
 }
 
 bool CJwDoc::LoadFile(const std::string& path) {
-  ClearDrawing(false);
+  ClearDrawing();
   // A container paged into a browse window shows its drawing as stored. A
   // file that fails leaves the window empty, saying so.
   const bool read = ReadFile(path, true);
@@ -66,7 +66,7 @@ bool CJwDoc::LoadFile(const std::string& path) {
 }
 
 bool CJwDoc::OnOpenDocument(const std::string& path) {
-  ClearDrawing(false);
+  ClearDrawing();
   shell_.SetPathName(path);
   if (!ReadFile(path, false)) return false;
   layerCommands_.RefreshGroupBar();
@@ -114,7 +114,6 @@ bool CJwDoc::ReadDrawing(ByteSource& source, const std::string& pathBeingRead) {
   if (read.status == JwcReadStatus::Unreadable) {
     // The caller names the file in its own message.
     ReadFailed(ReadProblem::NotADrawing, messages::kNotADrawingReason, {});
-    shell_.SetTitle({});
     return false;
   }
   if (read.status == JwcReadStatus::OutOfMemory) {
@@ -129,8 +128,7 @@ bool CJwDoc::ReadDrawing(ByteSource& source, const std::string& pathBeingRead) {
   // The paper (or the symbol's frame) is the first view and print window.
   display_.writeGroup = drawing_.IsSymbol() ? 0 : WriteGroupFromCode(read.drawing.writeLayerCode);
   printing_.printWindow = drawing_.FrameRect();
-  viewWindows_.SetViewWindow(drawing_.FrameRect());
-  viewWindows_.SetViewWindow(drawing_.FrameRect());
+  viewWindows_.StartAt(drawing_.FrameRect());
   if (!drawing_.IsSymbol() && !shell_.IsBrowseDocument()) {
     projectItem_ = env_.projectTree->AddDrawingToProjectTree(pathBeingRead, drawing_.GroupNameFields(),
                                                              drawing_.LayerNameFields());
@@ -185,15 +183,11 @@ void CJwDoc::RefreshViews(std::uint32_t alsoChanged) {
   Notify(kChangeRedraw | kChangeEmbeddedPresentation | alsoChanged);
 }
 
-std::string CJwDoc::GetCaption() {
-  if (!isLoaded_) {
-    shell_.SetTitle(lastRead_.problem == ReadProblem::None ? std::string() : NameInPath(lastRead_.path));
-    return shell_.Title();
-  }
+std::string CJwDoc::GetCaption() const {
+  if (!isLoaded_) return lastRead_.problem == ReadProblem::None ? std::string() : NameInPath(lastRead_.path);
   const std::string name = NameInPath(shell_.CaptionPath());
   const std::string title = env_.codec->ToUtf8(drawing_.DrawingTitle());
-  shell_.SetTitle(title.empty() ? name : name + " (" + title + ")");
-  return shell_.Title();
+  return title.empty() ? name : name + " (" + title + ")";
 }
 
 int CJwDoc::SortLineOrderStep(int command) { return lineSort_.Step(command, isLoaded_, drawing_.Tables().lines); }

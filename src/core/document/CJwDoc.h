@@ -66,7 +66,7 @@ class CJwDoc {
   WriteResult OnSaveDocument(const std::string& path, const WriteRequest& request = {});
   // Reads the source into the model; the steps of a read, in order.
   bool ReadDrawing(ByteSource& source, const std::string& pathBeingRead);
-  void ClearDrawing(bool keepArchive);
+  void ClearDrawing();
   // The container stream of the drawing as held: its JWC data byte for byte
   // and the display state.
   std::vector<std::uint8_t> ContainerStreamBytes() const;
@@ -107,9 +107,9 @@ class CJwDoc {
   void RefreshViews(std::uint32_t alsoChanged = 0);
   // Tells the observers that the page list changed, so that it is shown again.
   void PagesChanged() { Notify(kChangePages); }
-  // "file (title)" or "file", UTF-8; also becomes the document title. After
-  // a failed read, the name of the file that could not be read.
-  std::string GetCaption();
+  // The document's title, which its windows show: "file (title)" or "file",
+  // UTF-8; after a failed read, the name of the file that could not be read.
+  std::string GetCaption() const;
 
   // --- what the passes draw ---
   // What a pass draws from, as it is now: the tables, and copies of the

@@ -25,8 +25,6 @@ class LineOrderSort {
   int Step(int command, bool isLoaded, const LineTable& lines);
 
   const UninitializedVector<std::int32_t>& Order() const { return order_; }
-  int CurrentState() const { return state_; }
-  bool HasKeys() const { return !keys_.empty(); }
 
  private:
   void Begin(const LineTable& lines);

@@ -80,7 +80,6 @@ class RecordTable {
   std::int32_t size() const { return count_; }
   bool empty() const { return count_ == 0; }
   Record operator[](std::int32_t i) const { return Decode(data_ + static_cast<std::size_t>(i) * Size); }
-  const std::uint8_t* RecordBytes(std::int32_t i) const { return data_ + static_cast<std::size_t>(i) * Size; }
 
  private:
   const std::uint8_t* data_ = nullptr;

@@ -6,9 +6,6 @@ const std::string& ShellDocument::CaptionPath() const {
   return browseDocument_ || pathName_.empty() ? sourcePath_ : pathName_;
 }
 
-void ShellDocument::Cleared() {
-  sourcePath_.clear();
-  title_.clear();
-}
+void ShellDocument::Cleared() { sourcePath_.clear(); }
 
 }  // namespace tarvo

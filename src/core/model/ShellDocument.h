@@ -1,8 +1,8 @@
 #pragma once
 // A document as the shell's windows and commands see it: whether it fills a
 // browse window (fixed for its life), the path the framework opened it under,
-// the file it was last loaded from, the title its frames show and whether it
-// changed since it was last written. Paths and title are UTF-8.
+// the file it was last loaded from and whether it changed since it was last
+// written. Paths are UTF-8.
 #include <string>
 
 namespace tarvo {
@@ -16,8 +16,6 @@ class ShellDocument {
   void SetPathName(std::string path) { pathName_ = std::move(path); }
   const std::string& SourcePath() const { return sourcePath_; }
   void SetSourcePath(std::string path) { sourcePath_ = std::move(path); }
-  const std::string& Title() const { return title_; }
-  void SetTitle(std::string title) { title_ = std::move(title); }
   bool IsModified() const { return modified_; }
   void SetModified(bool modified) { modified_ = modified; }
 
@@ -25,14 +23,13 @@ class ShellDocument {
   // from; an ordinary one the path it was opened under, or the file it was
   // loaded from when the framework never opened it.
   const std::string& CaptionPath() const;
-  // The drawing was cleared: no source path, no title.
+  // The drawing was cleared: no source path.
   void Cleared();
 
  private:
   bool browseDocument_;
   std::string pathName_;
   std::string sourcePath_;
-  std::string title_;
   bool modified_ = false;
 };
 

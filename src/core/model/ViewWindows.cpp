@@ -13,6 +13,11 @@ DrawingWindow ViewWindows::TakePreviousWindow() {
   return previous;
 }
 
+void ViewWindows::StartAt(const DrawingWindow& frame) {
+  display_.viewWindow = frame;
+  previousWindow_ = frame;
+}
+
 void ViewWindows::NoteScreenPass(const ClientRect& clientRect, const DrawingWindow& clipWindow) {
   display_.clientRect = clientRect;
   lastScreenClip_ = clipWindow;

@@ -23,6 +23,9 @@ class ViewWindows {
   // Returns the previous window and stores the view window in it; setting the
   // view window to the result swaps the two.
   DrawingWindow TakePreviousWindow();
+  // A drawing just read shows its frame, and the window before is the frame
+  // too: going back never shows a window of the drawing read before it.
+  void StartAt(const DrawingWindow& frame);
 
   void NoteScreenPass(const ClientRect& clientRect, const DrawingWindow& clipWindow);
   const DrawingWindow& LastScreenClip() const { return lastScreenClip_; }

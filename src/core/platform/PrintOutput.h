@@ -27,7 +27,6 @@ struct PrintDelivery {
   QueueProblem queueProblem = QueueProblem::None;
   std::string detail;  // the print system's words for a queue's refusal; may be empty
   std::string name;    // the file written, or the queue's name of the job ("tarvo-pdf-12")
-  bool Delivered() const { return written.Written() && queueProblem == QueueProblem::None; }
 };
 
 class PrintOutput {

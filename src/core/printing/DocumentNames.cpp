@@ -9,8 +9,9 @@ namespace {
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 std::string NameOf(const CJwDoc& doc, DocumentNameMode mode) {
-  if (mode == DocumentNameMode::SourcePath || doc.Shell().Title().empty()) return doc.Shell().SourcePath();
-  return doc.Shell().Title();
+  if (mode == DocumentNameMode::SourcePath) return doc.Shell().SourcePath();
+  std::string caption = doc.GetCaption();
+  return caption.empty() ? doc.Shell().SourcePath() : caption;
 }
 
 }  // namespace

@@ -49,7 +49,6 @@ class CHintOrderList {
   void Write(FileFolder& files) const;
 
   const std::vector<Entry>& Entries() const { return entries_; }
-  const std::string& OrderFilePath() const { return orderFilePath_; }
   void Remove(std::size_t i);
   void Set(std::size_t i, std::string name);
   void Swap(std::size_t i, std::size_t j);

@@ -11,7 +11,6 @@
 #include "core/model/CommandIds.h"
 #include "core/printing/PrinterSettingsAccess.h"
 #include "gui/printing/PrintLoop.h"
-#include "gui/printing/ViewPrinting.h"
 #include "gui/shell/CMainFrame.h"
 #include "gui/shell/CTARVOApp.h"
 #include "gui/views/CJwView.h"

@@ -18,7 +18,7 @@
 #include "gui/browser/CShellFolderTree.h"
 #include "gui/browser/FolderPane.h"
 #include "gui/browser/WorkspaceTitleBar.h"
-#include "gui/shell/CommandActions.h"
+#include "gui/widgets/CommandActions.h"
 
 namespace tarvo {
 namespace {

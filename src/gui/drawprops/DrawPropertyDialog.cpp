@@ -8,7 +8,7 @@
 #include "core/drawprops/DrawPropsControls.h"
 #include "core/drawprops/DrawPropsMessages.h"
 #include "gui/drawprops/ColourSwatchButton.h"
-#include "gui/drawprops/TitleComboBox.h"
+#include "gui/widgets/TitleComboBox.h"
 #include "platform/QtColour.h"
 
 namespace tarvo {

@@ -15,7 +15,7 @@
 #include "core/drawprops/DrawPropsControls.h"
 #include "gui/drawprops/ColourSwatchButton.h"
 #include "gui/drawprops/DrawPropertyDialog.h"
-#include "gui/drawprops/TitleComboBox.h"
+#include "gui/widgets/TitleComboBox.h"
 
 namespace tarvo {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "core/drawprops/DrawPropsControls.h"
 #include "core/drawprops/DrawPropsMessages.h"
-#include "gui/drawprops/TitleComboBox.h"
-#include "gui/shell/OkCancelButtons.h"
+#include "gui/widgets/OkCancelButtons.h"
+#include "gui/widgets/TitleComboBox.h"
 
 namespace tarvo {
 

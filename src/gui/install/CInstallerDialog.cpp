@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/install/InstallerTexts.h"
-#include "gui/install/ProgramIcons.h"
+#include "gui/widgets/ProgramIcons.h"
 
 namespace tarvo {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "core/install/FolderCopy.h"
 #include "core/install/InstallerTexts.h"
-#include "gui/install/ProgramIcons.h"
+#include "gui/widgets/ProgramIcons.h"
 #include "platform/PosixFileAccess.h"
 #include "platform/SafeFileWrite.h"
 

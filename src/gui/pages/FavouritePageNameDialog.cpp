@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "core/pages/PageDialogTexts.h"
-#include "gui/drawprops/TitleComboBox.h"
-#include "gui/shell/OkCancelButtons.h"
+#include "gui/widgets/OkCancelButtons.h"
+#include "gui/widgets/TitleComboBox.h"
 
 namespace tarvo {
 

@@ -9,7 +9,7 @@
 
 #include "core/pages/PageCommands.h"
 #include "core/pages/PageDialogTexts.h"
-#include "gui/shell/OkCancelButtons.h"
+#include "gui/widgets/OkCancelButtons.h"
 
 namespace tarvo {
 namespace {

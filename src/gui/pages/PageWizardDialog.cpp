@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/pages/PageDialogTexts.h"
-#include "gui/shell/OkCancelButtons.h"
+#include "gui/widgets/OkCancelButtons.h"
 
 namespace tarvo {
 namespace {

@@ -22,7 +22,6 @@ class ContinuousPrintDialog final : public QDialog {
   // The choice once the dialog was accepted.
   const std::optional<ContinuousPrintChoice>& Choice() const { return choice_; }
   QTreeWidget& Rows() { return *list_; }
-  QCheckBox& UseActiveSettings() { return *useActive_; }
   BarSpinBox& Copies() { return *copies_; }
 
   void accept() override;

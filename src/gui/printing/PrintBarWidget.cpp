@@ -8,7 +8,7 @@
 
 #include "core/model/CommandIds.h"
 #include "core/printing/PrintBarLayout.h"
-#include "gui/shell/ToolBarIcons.h"
+#include "gui/widgets/ToolBarIcons.h"
 
 namespace tarvo {
 namespace {

@@ -93,7 +93,7 @@ PrintLoopOutcome RunJob(CJwDoc& doc, const PrintLoopServices& services, const Pr
                      ? choice.file.toStdString()
                      : QDir(choice.freeNameFolder).filePath(PdfStem(doc) + QStringLiteral(".pdf")).toStdString();
   request.title = QFileInfo(QString::fromStdString(DrawingPath(doc))).fileName().toStdString();
-  if (request.title.empty()) request.title = services.codec->ToUtf8(doc.Shell().Title());
+  if (request.title.empty()) request.title = doc.GetCaption();
   request.first = choice.first;
   request.last = choice.last;
   request.copies = choice.copies;

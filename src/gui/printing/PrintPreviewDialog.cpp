@@ -108,12 +108,12 @@ void PrintPreviewDialog::Redraw() {
   if (paper_.widthMm <= 0 || paper_.heightMm <= 0 || room.isEmpty()) return;
   const double ratio = devicePixelRatioF();
   const double dpi = std::min(room.width() / paper_.widthMm, room.height() / paper_.heightMm) * kMmPerInch * ratio;
-  picture_ = DrawPage(page_, dpi);
-  QImage shown(picture_.size() + QSize(kPaperShadow, kPaperShadow) * ratio, QImage::Format_ARGB32_Premultiplied);
+  const QImage picture = DrawPage(page_, dpi);
+  QImage shown(picture.size() + QSize(kPaperShadow, kPaperShadow) * ratio, QImage::Format_ARGB32_Premultiplied);
   shown.fill(Qt::transparent);
   QPainter painter(&shown);
-  painter.fillRect(QRect(QPoint(kPaperShadow, kPaperShadow) * ratio, picture_.size()), QColor(60, 60, 60));
-  painter.drawImage(0, 0, picture_);
+  painter.fillRect(QRect(QPoint(kPaperShadow, kPaperShadow) * ratio, picture.size()), QColor(60, 60, 60));
+  painter.drawImage(0, 0, picture);
   painter.end();
   shown.setDevicePixelRatio(ratio);
   view_->setPixmap(QPixmap::fromImage(shown));

@@ -23,11 +23,7 @@ class PrintPreviewDialog final : public QDialog {
                      QWidget* parent);
 
   int PageCount() const { return total_; }
-  int CurrentPage() const { return page_; }
   void ShowPage(int page);
-  // The picture of the page now shown, paper and all; drawn from the event
-  // loop once the page or the dialog's size changed.
-  const QImage& PagePicture() const { return picture_; }
   // The user asked for the print dialog from here.
   bool PrintAsked() const { return printAsked_; }
 
@@ -46,7 +42,6 @@ class PrintPreviewDialog final : public QDialog {
   const TextCodec& codec_;
   int total_;
   int page_ = 1;
-  QImage picture_;
   QLabel* view_;
   QLabel* pageText_;
   QPushButton* previous_;

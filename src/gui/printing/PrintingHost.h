@@ -1,8 +1,8 @@
 #pragma once
 // What the drawing windows print with, offered by the application: the
 // application's printer and its printable size, the commands of the main
-// window, and the print loop's services. A window without a host (a test's
-// bare view) has its print commands disabled.
+// window, and the print loop's services. The application hands itself to the
+// printing of each view it makes (ViewPrinting::FactoryFor).
 #include "gui/printing/PrintLoop.h"
 
 namespace tarvo {
@@ -16,9 +16,5 @@ class PrintingHost {
   // The window dialogs and floating bars belong to.
   virtual QWidget* MainWindow() = 0;
 };
-
-// The application's host, or null; set once by the application.
-PrintingHost* ApplicationPrintingHost();
-void SetApplicationPrintingHost(PrintingHost* host);
 
 }  // namespace tarvo

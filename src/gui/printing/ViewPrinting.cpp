@@ -5,9 +5,6 @@
 #include <QTimer>
 
 #include "core/model/CommandIds.h"
-#include "core/platform/MappingTransform.h"
-#include "gui/printing/PrintingHost.h"
-#include "platform/QtColour.h"
 
 namespace tarvo {
 namespace {
@@ -39,21 +36,28 @@ QMainWindow* DockHostOf(QWidget& view) {
 
 }  // namespace
 
-ViewPrinting::ViewPrinting(QWidget& view, CJwDoc& doc, std::function<std::optional<ScreenMapping>()> mapping)
-    : view_(view), doc_(doc), mapping_(std::move(mapping)) {}
+ViewPrinting::ViewPrinting(QWidget& view, CJwDoc& doc, std::function<std::optional<ScreenMapping>()> mapping,
+                           PrintingHost& host)
+    : view_(view), doc_(doc), mapping_(std::move(mapping)), host_(host) {}
 
 ViewPrinting::~ViewPrinting() { CloseBar(); }
+
+ViewPrintingFactory ViewPrinting::FactoryFor(PrintingHost& host) {
+  return [&host](QWidget& view, CJwDoc& doc, std::function<std::optional<ScreenMapping>()> mapping) {
+    return std::make_unique<ViewPrinting>(view, doc, std::move(mapping), host);
+  };
+}
 
 bool ViewPrinting::CanRun(int commandId) const {
   switch (commandId) {
     case kReleaseCommandBar:
       return true;
     case kPrint:
-      return doc_.IsLoaded() && DockHostOf(view_) != nullptr && ApplicationPrintingHost() != nullptr;
+      return doc_.IsLoaded() && DockHostOf(view_) != nullptr;
     case kFilePrint:
     case kFilePrintDirect:
     case kFilePrintPreview:
-      return doc_.IsLoaded() && ApplicationPrintingHost() != nullptr;
+      return doc_.IsLoaded();
     default:
       return false;
   }
@@ -61,7 +65,6 @@ bool ViewPrinting::CanRun(int commandId) const {
 
 void ViewPrinting::Run(int commandId) {
   if (!CanRun(commandId)) return;
-  PrintingHost* host = ApplicationPrintingHost();
   switch (commandId) {
     case kPrint:
       OpenBar();
@@ -71,10 +74,10 @@ void ViewPrinting::Run(int commandId) {
       break;
     case kFilePrint:
     case kFilePrintDirect:
-      PrintDocument(doc_, host->PrintServices(), commandId == kFilePrint, host->MainWindow());
+      PrintDocument(doc_, host_.PrintServices(), commandId == kFilePrint, host_.MainWindow());
       break;
     case kFilePrintPreview:
-      PreviewDocument(doc_, host->PrintServices(), host->MainWindow());
+      PreviewDocument(doc_, host_.PrintServices(), host_.MainWindow());
       break;
     default:
       break;
@@ -84,8 +87,7 @@ void ViewPrinting::Run(int commandId) {
 void ViewPrinting::OpenBar() {
   CloseBar();
   QMainWindow* dockHost = DockHostOf(view_);
-  PrintingHost* host = ApplicationPrintingHost();
-  const PrintLoopServices services = host->PrintServices();
+  const PrintLoopServices services = host_.PrintServices();
   widget_ = new PrintBarWidget(doc_, services.printer->PrintableSize(), *this, *services.prompts);
   dock_ = new PrintBarDock(QString(), dockHost, [this] { PostBarCommand(kReleaseCommandBar); });
   dock_->setObjectName(QStringLiteral("printBar"));
@@ -126,28 +128,14 @@ std::optional<OutlineFigure> ViewPrinting::Outline() const {
   return OutlineOf(*outline_, mapping->scale);
 }
 
-void ViewPrinting::SendBarCommand(int commandId) {
-  if (PrintingHost* host = ApplicationPrintingHost()) host->RunMainWindowCommand(commandId);
-}
+void ViewPrinting::SendBarCommand(int commandId) { host_.RunMainWindowCommand(commandId); }
 
 void ViewPrinting::PostBarCommand(int commandId) {
   QTimer::singleShot(0, this, [this, commandId] { Run(commandId); });
 }
 
 void ViewPrinting::PostMainWindowCommand(int commandId) {
-  QTimer::singleShot(0, this, [commandId] {
-    if (PrintingHost* host = ApplicationPrintingHost()) host->RunMainWindowCommand(commandId);
-  });
-}
-
-void PaintPrintOutline(QPainter& painter, const OutlineFigure& figure, const Mapping& mapping) {
-  const AxisTransform t = ComputeMappingTransform(mapping, 96, 96);
-  const auto device = [&t](std::int32_t x, std::int32_t y) { return QPointF(t.DeviceX(x), t.DeviceY(y)); };
-  painter.setBrush(Qt::NoBrush);
-  painter.setPen(QPen(ToQColor(kOutlineColour), kOutlinePenWidth));
-  painter.drawRect(QRectF(device(figure.left, figure.top), device(figure.right, figure.bottom)).normalized());
-  painter.setPen(QPen(ToQColor(kDivisionColour), kDivisionPenWidth));
-  for (const LogicalLine& line : figure.divisions) painter.drawLine(device(line.x1, line.y1), device(line.x2, line.y2));
+  QTimer::singleShot(0, this, [this, commandId] { host_.RunMainWindowCommand(commandId); });
 }
 
 }  // namespace tarvo

@@ -9,7 +9,6 @@
 #include "core/printing/ContinuousPrinting.h"
 #include "core/printing/PrintingTexts.h"
 #include "gui/printing/ContinuousPrintDialog.h"
-#include "gui/printing/ViewPrinting.h"
 #include "gui/shell/CMainFrame.h"
 #include "gui/shell/CTARVOApp.h"
 #include "gui/views/CJwView.h"

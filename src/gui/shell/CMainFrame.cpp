@@ -17,10 +17,10 @@
 #include "core/shell/WindowPlacement.h"
 #include "gui/browser/CProjectTree.h"
 #include "gui/browser/CWorkspaceBar.h"
-#include "gui/shell/ApplicationIcon.h"
 #include "gui/shell/CTARVOApp.h"
 #include "gui/shell/MdiDocumentWindows.h"
 #include "gui/views/DrawingWindowFactory.h"
+#include "gui/widgets/ApplicationIcon.h"
 
 namespace tarvo {
 namespace {

@@ -14,8 +14,8 @@
 #include "core/browser/BrowserHost.h"
 #include "core/document/CJwDoc.h"
 #include "core/platform/FrameServices.h"
-#include "gui/shell/CLayerToolBar.h"
-#include "gui/shell/CommandActions.h"
+#include "gui/widgets/CLayerToolBar.h"
+#include "gui/widgets/CommandActions.h"
 
 class QMdiSubWindow;
 class QToolButton;

@@ -19,6 +19,7 @@
 #include "gui/browser/CWorkspaceBar.h"
 #include "gui/drawprops/EditDrawProperties.h"
 #include "gui/install/DesktopInstallerServices.h"
+#include "gui/printing/ViewPrinting.h"
 #include "gui/shell/AboutBox.h"
 #include "gui/shell/CMainFrame.h"
 #include "gui/shell/DefaultLocaleDates.h"
@@ -39,7 +40,6 @@ CTARVOApp::CTARVOApp(const ApplicationServices& services)
       templates_{ParseDocumentTemplateString(kDrawingTemplateString)} {}
 
 CTARVOApp::~CTARVOApp() {
-  if (ApplicationPrintingHost() == this) SetApplicationPrintingHost(nullptr);
   qApp->removeEventFilter(this);
   // Its document asks the main frame on its way out.
   delete inPlaceFrame_;
@@ -128,7 +128,6 @@ bool CTARVOApp::CreateMainFrame(bool allowSplash, bool restoreWindowState) {
   pageDialogs_.SetParentWindow(frame_.get());
   printer_ = std::make_unique<ApplicationPrinter>();
   SetStartupPaper(printer_->Device(), *services_.prompts);
-  SetApplicationPrintingHost(this);
   return true;
 }
 
@@ -153,7 +152,7 @@ bool CTARVOApp::OpenEmbeddedContainer(const std::string& path) {
     ReportUnrecognised(*document, absolute);
     return false;
   }
-  inPlaceFrame_ = CreateInPlaceFrame(*this, std::move(document));
+  inPlaceFrame_ = CreateInPlaceFrame(*this, std::move(document), ViewPrinting::FactoryFor(*this));
   return true;
 }
 
@@ -222,7 +221,8 @@ CJwDoc* CTARVOApp::OpenDocumentOfType(const std::string& fileNewName, const std:
 
 void CTARVOApp::ShowInWindow(std::unique_ptr<CJwDoc> document, const DrawingWindowOptions& options) {
   CJwDoc* shown = document.get();
-  auto* window = static_cast<CJwChildFrame*>(CreateDrawingWindow(frame_->MdiArea(), std::move(document), options));
+  auto* window = static_cast<CJwChildFrame*>(
+      CreateDrawingWindow(frame_->MdiArea(), std::move(document), options, ViewPrinting::FactoryFor(*this)));
   connect(&window->View(), &CJwView::BrowseCommandChosen, frame_.get(),
           [this, shown](int id) { frame_->RunBrowseContextCommand(*shown, id); });
   connect(&window->View(), &CJwView::PageKeyPressed, frame_.get(), &CMainFrame::OnPageKey);

@@ -8,7 +8,6 @@
 #include "core/model/CommandIds.h"
 #include "core/views/ViewZoom.h"
 #include "gui/drawprops/EditDrawProperties.h"
-#include "gui/printing/ViewPrinting.h"
 #include "gui/shell/CMainFrame.h"
 #include "gui/shell/CTARVOApp.h"
 #include "gui/views/CJwView.h"

@@ -4,9 +4,9 @@
 #include <QTimer>
 
 #include "core/browser/BrowseGrid.h"
-#include "gui/shell/CLayerToolBar.h"
 #include "gui/shell/CTARVOApp.h"
 #include "gui/views/DrawingWindowFactory.h"
+#include "gui/widgets/CLayerToolBar.h"
 
 namespace tarvo {
 

@@ -4,12 +4,13 @@
 
 #include "core/document/CJwDoc.h"
 #include "core/shell/DocumentTemplate.h"
-#include "gui/shell/ApplicationIcon.h"
 #include "gui/views/CJwView.h"
+#include "gui/widgets/ApplicationIcon.h"
 
 namespace tarvo {
 
-CJwChildFrame::CJwChildFrame(std::unique_ptr<CJwDoc> document, const DrawingWindowOptions& options)
+CJwChildFrame::CJwChildFrame(std::unique_ptr<CJwDoc> document, const DrawingWindowOptions& options,
+                             const ViewPrintingFactory& printing)
     : document_(std::move(document)), options_(options) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(ApplicationIcon());
@@ -21,7 +22,7 @@ CJwChildFrame::CJwChildFrame(std::unique_ptr<CJwDoc> document, const DrawingWind
   // docks above (or below) it.
   auto* inner = new QMainWindow(this);
   inner->setWindowFlags(Qt::Widget);
-  view_ = new CJwView(*document_, false, inner);
+  view_ = new CJwView(*document_, false, printing, inner);
   inner->setCentralWidget(view_);
   setWidget(inner);
   setFocusProxy(view_);
@@ -32,9 +33,8 @@ CJwChildFrame::CJwChildFrame(std::unique_ptr<CJwDoc> document, const DrawingWind
 // The view goes before the document it observes.
 CJwChildFrame::~CJwChildFrame() { delete view_; }
 
-QString DrawingWindowTitle(CJwDoc& document) {
-  document.GetCaption();  // which sets the title
-  const std::string& title = document.Shell().Title();
+QString DrawingWindowTitle(const CJwDoc& document) {
+  const std::string title = document.GetCaption();
   static const std::string untitled = ParseDocumentTemplateString(kDrawingTemplateString).documentName;
   return QString::fromStdString(title.empty() ? untitled : title);
 }

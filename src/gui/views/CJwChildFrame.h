@@ -15,13 +15,14 @@ class CJwView;
 
 // The title of a drawing's window: the document's caption, or the template's
 // document name while it holds no drawing.
-QString DrawingWindowTitle(CJwDoc& document);
+QString DrawingWindowTitle(const CJwDoc& document);
 
 class CJwChildFrame final : public QMdiSubWindow {
   Q_OBJECT
 
  public:
-  CJwChildFrame(std::unique_ptr<CJwDoc> document, const DrawingWindowOptions& options);
+  CJwChildFrame(std::unique_ptr<CJwDoc> document, const DrawingWindowOptions& options,
+                const ViewPrintingFactory& printing);
   ~CJwChildFrame() override;
 
   CJwDoc& Document() const { return *document_; }

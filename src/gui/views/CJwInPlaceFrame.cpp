@@ -9,25 +9,26 @@
 #include "core/shell/ToolBarLayout.h"
 #include "core/views/EmbeddedWriteBack.h"
 #include "core/views/InPlaceCommands.h"
-#include "gui/shell/ApplicationIcon.h"
-#include "gui/shell/CLayerToolBar.h"
-#include "gui/shell/CommandActions.h"
 #include "gui/views/CJwChildFrame.h"
 #include "gui/views/CJwView.h"
 #include "gui/views/InPlaceHost.h"
+#include "gui/widgets/ApplicationIcon.h"
+#include "gui/widgets/CLayerToolBar.h"
+#include "gui/widgets/CommandActions.h"
 
 namespace tarvo {
 
 using namespace commands;
 
-CJwInPlaceFrame::CJwInPlaceFrame(InPlaceHost& host, std::unique_ptr<CJwDoc> document)
+CJwInPlaceFrame::CJwInPlaceFrame(InPlaceHost& host, std::unique_ptr<CJwDoc> document,
+                                 const ViewPrintingFactory& printing)
     : host_(host), document_(std::move(document)), actions_(new CommandActions(this)) {
   setObjectName(QStringLiteral("CJwInPlaceFrame"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(ApplicationIcon());
   connect(actions_, &CommandActions::Triggered, this, &CJwInPlaceFrame::OnCommand);
   CreateBars();
-  view_ = new CJwView(*document_, true, this);
+  view_ = new CJwView(*document_, true, printing, this);
   setCentralWidget(view_);
   connect(view_, &CJwView::TitleChanged, this, &CJwInPlaceFrame::ShowTitle);
   connect(view_, &CJwView::DrawPropertiesRequested, this, [this] { host_.EditDrawProperties(*document_, this); });

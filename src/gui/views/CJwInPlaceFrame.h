@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <memory>
 
+#include "gui/widgets/ViewPrintCommands.h"
+
 class QToolBar;
 
 namespace tarvo {
@@ -24,7 +26,7 @@ class CJwInPlaceFrame final : public QMainWindow {
   Q_OBJECT
 
  public:
-  CJwInPlaceFrame(InPlaceHost& host, std::unique_ptr<CJwDoc> document);
+  CJwInPlaceFrame(InPlaceHost& host, std::unique_ptr<CJwDoc> document, const ViewPrintingFactory& printing);
   ~CJwInPlaceFrame() override;
 
   CJwDoc& Document() const { return *document_; }

@@ -12,12 +12,23 @@
 #include "core/views/GestureAction.h"
 #include "core/views/ViewMenus.h"
 #include "core/views/ViewTimer.h"
-#include "gui/printing/ViewPrinting.h"
 #include "gui/views/CJwSrvrItem.h"
 #include "gui/views/ScreenTextCodec.h"
 
 namespace tarvo {
 namespace {
+
+// The printing of a view made without one: no bar, no outline, no command.
+class NoPrinting final : public ViewPrintCommands {
+ public:
+  PrintCommandBar* Bar() const override { return nullptr; }
+  const std::optional<OutlineWindow>& OutlineShape() const override { return none_; }
+  bool CanRun(int) const override { return false; }
+  void Run(int) override {}
+
+ private:
+  std::optional<OutlineWindow> none_;
+};
 
 std::uint32_t HeldButtons(Qt::MouseButtons buttons) {
   std::uint32_t held = 0;
@@ -51,7 +62,7 @@ QMenu* PopupOf(const std::vector<ViewMenuItem>& items, QWidget* parent) {
 
 }  // namespace
 
-CJwView::CJwView(CJwDoc& document, bool embedded, QWidget* parent)
+CJwView::CJwView(CJwDoc& document, bool embedded, const ViewPrintingFactory& printing, QWidget* parent)
     : QWidget(parent),
       document_(document),
       embedded_(embedded),
@@ -60,7 +71,11 @@ CJwView::CJwView(CJwDoc& document, bool embedded, QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
   document_.AddObserver(this);
-  printing_ = std::make_unique<ViewPrinting>(*this, document_, [this] { return mapping_; });
+  if (printing) {
+    printing_ = printing(*this, document_, [this] { return mapping_; });
+  } else {
+    printing_ = std::make_unique<NoPrinting>();
+  }
   connect(this, &CJwView::PictureDrawn, this, &CJwView::ShowPicture, Qt::QueuedConnection);
 }
 
@@ -81,10 +96,6 @@ void CJwView::DocumentChanged(std::uint32_t changes) {
 void CJwView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   Invalidate();
-}
-
-void CJwView::ReapplyScreenMapping(Surface& surface) const {
-  if (mapping_) surface.SetMapping(mapping_->mapping);
 }
 
 DrawingWindow CJwView::DeviceRectToDrawing(const QRect& rect) const {

@@ -24,24 +24,23 @@
 #include "core/views/GestureFeedback.h"
 #include "core/views/GestureTracker.h"
 #include "gui/views/ScreenPassWorker.h"
+#include "gui/widgets/ViewPrintCommands.h"
 
 namespace tarvo {
 
 class CJwDoc;
-class ViewPrinting;
 
 class CJwView final : public QWidget, private DocumentObserver {
   Q_OBJECT
 
  public:
-  // embedded: the view of a container edited for another program.
-  CJwView(CJwDoc& document, bool embedded, QWidget* parent = nullptr);
+  // embedded: the view of a container edited for another program; printing
+  // makes the view's print bar and commands (without it, none can run).
+  CJwView(CJwDoc& document, bool embedded, const ViewPrintingFactory& printing = {}, QWidget* parent = nullptr);
   ~CJwView() override;
 
   CJwDoc& Document() const { return document_; }
 
-  // Sets a surface to the last screen mapping, from the stored values.
-  void ReapplyScreenMapping(Surface& surface) const;
   // A rectangle of the widget in drawing units under the last screen mapping.
   DrawingWindow DeviceRectToDrawing(const QRect& rect) const;
 
@@ -63,7 +62,7 @@ class CJwView final : public QWidget, private DocumentObserver {
   // what interrupts it, how often it has looked, whether it was abandoned.
   std::shared_ptr<const InputRecord> PendingPassInput() const { return PassPending() ? passInput_ : nullptr; }
   // The print command bar and the print commands of this view.
-  ViewPrinting& Printing() const { return *printing_; }
+  ViewPrintCommands& Printing() const { return *printing_; }
   // The picture shown: the last finished or interrupted pass.
   const QImage& Picture() const { return picture_; }
   const std::optional<ScreenMapping>& LastMapping() const { return mapping_; }
@@ -137,7 +136,7 @@ class CJwView final : public QWidget, private DocumentObserver {
 
   CJwDoc& document_;
   bool embedded_;
-  std::unique_ptr<ViewPrinting> printing_;
+  std::unique_ptr<ViewPrintCommands> printing_;
   QImage picture_;
   QImage banner_;  // drawn again when its lines, the pixel ratio or the width change
   std::vector<std::string> bannerLines_;

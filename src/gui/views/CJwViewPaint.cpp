@@ -6,23 +6,34 @@
 #include <algorithm>
 
 #include "core/document/CJwDoc.h"
+#include "core/platform/MappingTransform.h"
 #include "core/render/RenderPass.h"
 #include "core/views/CaptionBanner.h"
-#include "gui/printing/ViewPrinting.h"
 #include "gui/views/CJwView.h"
 #include "gui/views/PassInput.h"
 #include "gui/views/ScreenTextCodec.h"
 #include "platform/ParallelRasterSurface.h"
+#include "platform/QtColour.h"
 #include "platform/RasterSurface.h"
 
 namespace tarvo {
 namespace {
 
-QColor ToQColor(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
 // After the sort has finished the timer only watches the cursor; a Qt timer
 // of 0 ms would spin the interface thread.
 constexpr int kCursorWatchMs = 15;
+
+// Draws the print outline with its sheet divisions over a picture painted
+// with this mapping, in the painter's raster operation (not-xor for the view).
+void PaintPrintOutline(QPainter& painter, const OutlineFigure& figure, const Mapping& mapping) {
+  const AxisTransform t = ComputeMappingTransform(mapping, 96, 96);
+  const auto device = [&t](std::int32_t x, std::int32_t y) { return QPointF(t.DeviceX(x), t.DeviceY(y)); };
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(ToQColor(kOutlineColour), kOutlinePenWidth));
+  painter.drawRect(QRectF(device(figure.left, figure.top), device(figure.right, figure.bottom)).normalized());
+  painter.setPen(QPen(ToQColor(kDivisionColour), kDivisionPenWidth));
+  for (const LogicalLine& line : figure.divisions) painter.drawLine(device(line.x1, line.y1), device(line.x2, line.y2));
+}
 
 }  // namespace
 
@@ -62,8 +73,7 @@ void CJwView::StartPass() {
   auto request = std::make_shared<const RenderRequest>(MakeScreenRequest(document_.SnapshotForPass(), *mapping_));
   document_.ViewWindows().NoteScreenPass(request->clientRect, request->clipWindow);
 
-  // The caption also becomes the document's title.
-  document_.GetCaption();
+  // The window shows the caption anew with every pass.
   emit TitleChanged();
   const Mapping surfaceMapping = mapping_->mapping;
 

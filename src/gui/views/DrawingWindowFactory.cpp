@@ -57,8 +57,8 @@ class CascadePlacer final : public QObject {
 }  // namespace
 
 QMdiSubWindow* CreateDrawingWindow(QMdiArea& area, std::unique_ptr<CJwDoc> document,
-                                   const DrawingWindowOptions& options) {
-  auto* frame = new CJwChildFrame(std::move(document), options);
+                                   const DrawingWindowOptions& options, const ViewPrintingFactory& printing) {
+  auto* frame = new CJwChildFrame(std::move(document), options, printing);
   area.addSubWindow(frame);
   if (options.maximised) {
     frame->showMaximized();
@@ -82,8 +82,9 @@ CJwView* ViewOfWindow(const QMdiSubWindow* window) {
   return frame != nullptr ? &frame->View() : nullptr;
 }
 
-CJwInPlaceFrame* CreateInPlaceFrame(InPlaceHost& host, std::unique_ptr<CJwDoc> document) {
-  auto* frame = new CJwInPlaceFrame(host, std::move(document));
+CJwInPlaceFrame* CreateInPlaceFrame(InPlaceHost& host, std::unique_ptr<CJwDoc> document,
+                                    const ViewPrintingFactory& printing) {
+  auto* frame = new CJwInPlaceFrame(host, std::move(document), printing);
   frame->show();
   return frame;
 }

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <memory>
 
+#include "gui/widgets/ViewPrintCommands.h"
+
 class QMdiArea;
 class QMdiSubWindow;
 
@@ -26,9 +28,9 @@ struct DrawingWindowOptions {
 };
 
 // Creates the window, shows it and returns it; the window deletes the
-// document when it closes.
+// document when it closes. printing makes its view's print bar and commands.
 QMdiSubWindow* CreateDrawingWindow(QMdiArea& area, std::unique_ptr<CJwDoc> document,
-                                   const DrawingWindowOptions& options);
+                                   const DrawingWindowOptions& options, const ViewPrintingFactory& printing = {});
 
 // The document shown in a window made by CreateDrawingWindow, or null.
 CJwDoc* DocumentOfWindow(const QMdiSubWindow* window);
@@ -38,6 +40,7 @@ CJwView* ViewOfWindow(const QMdiSubWindow* window);
 // Creates and shows the in-place frame of an embedded container; it deletes
 // itself (and the document) when it closes. The application keeps it as its
 // InPlaceFrame().
-CJwInPlaceFrame* CreateInPlaceFrame(InPlaceHost& host, std::unique_ptr<CJwDoc> document);
+CJwInPlaceFrame* CreateInPlaceFrame(InPlaceHost& host, std::unique_ptr<CJwDoc> document,
+                                    const ViewPrintingFactory& printing);
 
 }  // namespace tarvo

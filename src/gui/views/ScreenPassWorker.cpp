@@ -65,11 +65,6 @@ void ScreenPassWorker::AbandonAll() {
   shared_->waiting.reset();
 }
 
-bool ScreenPassWorker::Busy() const {
-  std::lock_guard lock(shared_->mutex);
-  return shared_->drawing != nullptr || shared_->waiting.has_value();
-}
-
 void ScreenPassWorker::Run(const std::shared_ptr<Shared>& shared) {
   std::unique_lock lock(shared->mutex);
   while (!shared->closing && shared->waiting) {

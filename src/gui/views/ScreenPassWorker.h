@@ -42,8 +42,6 @@ class ScreenPassWorker {
   void Submit(Pass pass);
   // Abandons what is drawing or waiting; nothing is delivered for it.
   void AbandonAll();
-  // A pass is drawing or waiting.
-  bool Busy() const;
   // Abandons what is drawing or waiting and lets the task end on its own;
   // nothing is delivered from then on and nothing more is drawn.
   void Close();

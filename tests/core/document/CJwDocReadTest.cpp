@@ -67,7 +67,7 @@ TEST(CJwDocRead, BrowseDocumentStaysOutOfTheProjectTree) {
   DocumentHarness h(/*browse=*/true);
   ASSERT_TRUE(h.Load(BuildDrawing(PlanDrawing())));
   EXPECT_TRUE(h.frame.treeAdds.empty());
-  h.doc->ClearDrawing(false);
+  h.doc->ClearDrawing();
   EXPECT_TRUE(h.frame.treeRemoves.empty());
 }
 
@@ -76,11 +76,33 @@ TEST(CJwDocRead, ClearDrawingRemovesTheTreeItemAndUnloads) {
   ASSERT_TRUE(h.Load(BuildDrawing(PlanDrawing())));
   const ProjectTreeItem item = h.frame.nextItem;  // the one the frame handed out
   ASSERT_NE(item, 0u);
-  h.doc->ClearDrawing(false);
+  h.doc->ClearDrawing();
   EXPECT_EQ(h.frame.treeRemoves, std::vector<ProjectTreeItem>{item});
   EXPECT_FALSE(h.doc->IsLoaded());
   EXPECT_EQ(h.doc->GetCaption(), "");
   EXPECT_FALSE(h.doc->Drawing().EntityArea().empty());  // buffers are kept until the next read
+}
+
+// A drawing or symbol read into a document that showed another starts at its
+// own frame, and going back from there stays on it: the window the document
+// showed before is not the previous window of what it shows now.
+TEST(CJwDocRead, AReadStartsAtTheFrameWithNoWindowOfTheDrawingBefore) {
+  fixtures::SymbolFields symbol;
+  symbol.divisor = 2;
+  symbol.scale = 50;
+  symbol.entities.lines = {{0, 0, 1, 1}};
+  for (const auto& [name, bytes] :
+       {std::pair{"again.jwc", BuildDrawing(PlanDrawing())}, std::pair{"part.jwk", BuildSymbol(symbol)}}) {
+    DocumentHarness h;
+    ASSERT_TRUE(h.Load(BuildDrawing(PlanDrawing()), "plan.jwc"));
+    h.doc->ViewWindows().SetViewWindow({10, 20, 30, 0});
+    h.doc->ViewWindows().SetViewWindow({11, 21, 31, 1});
+    ASSERT_TRUE(h.Load(bytes, name));
+    const DrawingWindow frame = h.doc->Drawing().FrameRect();
+    EXPECT_EQ(h.doc->ViewWindows().ViewWindow(), frame) << name;
+    EXPECT_EQ(h.doc->ViewWindows().PreviousWindow(), frame) << name;
+    EXPECT_EQ(h.doc->Printing().printWindow, frame) << name;
+  }
 }
 
 TEST(CJwDocRead, PaperUnitsDefaultAndNoPaperCodesStayFinite) {

@@ -30,11 +30,9 @@ TEST(ShellDocument, ClearingForgetsTheLoadedFileButNotWhereItWasOpened) {
   ShellDocument shell(false);
   shell.SetPathName("/a/opened.tvo");
   shell.SetSourcePath("/a/loaded.jwc");
-  shell.SetTitle("loaded.jwc (Plan)");
   shell.SetModified(true);
   shell.Cleared();
   EXPECT_EQ(shell.SourcePath(), "");
-  EXPECT_EQ(shell.Title(), "");
   EXPECT_EQ(shell.PathName(), "/a/opened.tvo");
   EXPECT_TRUE(shell.IsModified());
   EXPECT_FALSE(shell.IsBrowseDocument());

@@ -19,6 +19,18 @@ TEST(ViewWindows, ShowingAWindowKeepsTheOneBeforeIt) {
   EXPECT_EQ(windows.PreviousWindow(), kPaper);
 }
 
+TEST(ViewWindows, StartingAtAFrameLeavesNoWayBackToTheWindowsBefore) {
+  DisplayState display;
+  ViewWindows windows(display);
+  windows.SetViewWindow(kCloser);
+  windows.SetViewWindow(kCloser);
+  windows.StartAt(kPaper);
+  EXPECT_EQ(windows.ViewWindow(), kPaper);
+  EXPECT_EQ(display.viewWindow, kPaper);
+  EXPECT_EQ(windows.PreviousWindow(), kPaper);
+  EXPECT_EQ(windows.TakePreviousWindow(), kPaper);
+}
+
 TEST(ViewWindows, TakingThePreviousWindowLeavesTheViewWindowAndSwapsThemWhenShown) {
   DisplayState display;
   ViewWindows windows(display);

@@ -23,7 +23,6 @@ class FakeContinuousHost : public ContinuousPrintHost {
       fixtures::DrawingFields fields;
       fields.entities.lines.push_back({0, 0, 10, 10});
       EXPECT_TRUE(h->Load(fixtures::BuildDrawing(fields), file));
-      h->doc->GetCaption();
       docs.push_back(h->doc.get());
       harnesses.push_back(std::move(h));
     }
@@ -42,7 +41,7 @@ class FakeContinuousHost : public ContinuousPrintHost {
     return outputChosen;
   }
   bool PrintWithoutDialog(CJwDoc& doc) override {
-    jobs.push_back(doc.Shell().Title());
+    jobs.push_back(doc.GetCaption());
     settingsPrinted.push_back(ReadPrintSettings(doc));
     return true;
   }
@@ -144,24 +143,25 @@ TEST(ContinuousPrinting, CopiesMustBeAWholeNumberUpToAHundredThousand) {
   EXPECT_EQ(CheckCopies("").message, "整数を入力してください。");
 }
 
+// A document goes by its caption as soon as it is read, whether or not a
+// window has shown it yet.
 TEST(DocumentNames, TitlesOrSourcePathsFoundWithoutCase) {
   FakeContinuousHost host({"Plan.jwc", "plan.jwc"});
-  fixtures::DocumentHarness untitled;
-  fixtures::DrawingFields fields;
-  ASSERT_TRUE(untitled.Load(fixtures::BuildDrawing(fields), "Untitled.jwc"));
+  // A document without a drawing has no caption: it goes by its source path.
+  fixtures::DocumentHarness empty;
   std::vector<CJwDoc*> docs = host.docs;
-  docs.push_back(untitled.doc.get());
+  docs.push_back(empty.doc.get());
   std::vector<std::string> names{"kept"};
   ListDocumentNames(docs, names, DocumentNameMode::Title);
   ASSERT_EQ(names.size(), 4u);
   EXPECT_EQ(names[1], "Plan.jwc");
-  EXPECT_EQ(names[3], untitled.doc->Shell().SourcePath());
+  EXPECT_EQ(names[2], "plan.jwc");
+  EXPECT_EQ(names[3], empty.doc->Shell().SourcePath());
   names.clear();
   ListDocumentNames(docs, names, DocumentNameMode::SourcePath);
   EXPECT_EQ(names[0], host.docs[0]->Shell().SourcePath());
   // Two documents of one name: the first is found for it.
   EXPECT_EQ(FindDocumentByName(docs, "PLAN.JWC"), host.docs[0]);
-  EXPECT_EQ(FindDocumentByName(docs, untitled.doc->Shell().SourcePath()), untitled.doc.get());
   EXPECT_EQ(FindDocumentByName(docs, "other.jwc"), nullptr);
 }
 

@@ -85,7 +85,7 @@ TEST_F(WriteBack, AModifiedDocumentGoesBackToItsFileUnderTheServersClassId) {
 }
 
 TEST_F(WriteBack, ADocumentWithoutADrawingHasNothingToWrite) {
-  h.doc->ClearDrawing(false);
+  h.doc->ClearDrawing();
   h.doc->Shell().SetModified(true);
   h.compoundFiles.files.clear();
   EXPECT_TRUE(WriteBackOnClose(*h.doc, h.prompts));

@@ -1,7 +1,7 @@
-#include "gui/shell/ApplicationIcon.h"
+#include "gui/widgets/ApplicationIcon.h"
 
 #include "core/install/DesktopIdentity.h"
-#include "gui/install/ProgramIcons.h"
+#include "gui/widgets/ProgramIcons.h"
 
 namespace tarvo {
 

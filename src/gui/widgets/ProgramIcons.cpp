@@ -1,4 +1,4 @@
-#include "gui/install/ProgramIcons.h"
+#include "gui/widgets/ProgramIcons.h"
 
 #include <QBuffer>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "gui/drawprops/TitleComboBox.h"
+#include "gui/widgets/TitleComboBox.h"
 
 namespace tarvo {
 

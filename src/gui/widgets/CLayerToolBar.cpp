@@ -1,4 +1,4 @@
-#include "gui/shell/CLayerToolBar.h"
+#include "gui/widgets/CLayerToolBar.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -6,8 +6,8 @@
 
 #include "core/model/CommandIds.h"
 #include "core/shell/CommandTexts.h"
-#include "gui/shell/CommandActions.h"
-#include "gui/shell/LayerBarImages.h"
+#include "gui/widgets/CommandActions.h"
+#include "gui/widgets/LayerBarImages.h"
 
 namespace tarvo {
 

@@ -1,10 +1,10 @@
-#include "gui/shell/CommandActions.h"
+#include "gui/widgets/CommandActions.h"
 
 #include <QToolButton>
 
 #include "core/shell/CommandTexts.h"
 #include "core/shell/ToolBarLayout.h"
-#include "gui/shell/ToolBarIcons.h"
+#include "gui/widgets/ToolBarIcons.h"
 
 namespace tarvo {
 

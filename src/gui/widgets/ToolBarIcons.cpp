@@ -1,4 +1,4 @@
-#include "gui/shell/ToolBarIcons.h"
+#include "gui/widgets/ToolBarIcons.h"
 
 #include <QPainter>
 #include <QPainterPath>

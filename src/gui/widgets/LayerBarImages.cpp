@@ -1,4 +1,4 @@
-#include "gui/shell/LayerBarImages.h"
+#include "gui/widgets/LayerBarImages.h"
 
 #include <QPainter>
 

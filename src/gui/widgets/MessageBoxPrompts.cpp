@@ -1,4 +1,4 @@
-#include "gui/shell/MessageBoxPrompts.h"
+#include "gui/widgets/MessageBoxPrompts.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "gui/shell/OkCancelButtons.h"
+#include "gui/widgets/OkCancelButtons.h"
 
 #include "core/shell/ShellTexts.h"
 

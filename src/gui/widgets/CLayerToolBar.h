@@ -17,8 +17,7 @@ class CLayerToolBar : public QToolBar {
   CLayerToolBar(LayerBarKind kind, QWidget* parent = nullptr);
 
   LayerBarKind Kind() const { return kind_; }
-  // 513 (left) or 516 (right): the last press the bar received.
-  int LastButtonMessage() const { return lastButtonMessage_; }
+  // The last press the bar received (recorded as 513, left, or 516, right).
   MouseButton LastPress() const { return RecordedButton(lastButtonMessage_); }
   // n = 0..15: button 2 + n shows the image of its state.
   void SetButtonState(int n, LayerButtonState state);

@@ -1,0 +1,3 @@
+#pragma once
+// A folder the order does not know: refused.
+#include <QWidget>
