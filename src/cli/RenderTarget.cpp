@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "platform/PdfSurface.h"
-#include "platform/ParallelRasterSurface.h"
 #include "platform/PngWriter.h"
+#include "platform/RasterSurface.h"
 #include "platform/SvgSurface.h"
 
 namespace tarvo::cli {
@@ -57,9 +57,7 @@ class ImageTarget final : public RenderTarget {
         pngLevel_(file.pngLevel) {}
   tarvo::Surface& Surface() override { return *surface_; }
   WriteResult Save() override {
-    // The bands end first (a band that ran out of memory throws here), and
-    // with them the painters: saving an image a painter still holds copies it.
-    surface_->Finish();
+    // The painter ends first: saving an image a painter still holds copies it.
     surface_.reset();
     if (!WritePng(image_, pngLevel_, file_)) {
       if (!file_.Failure().Written()) return file_.Failure();
@@ -78,7 +76,7 @@ class ImageTarget final : public RenderTarget {
     return image;
   }
   QImage image_;
-  std::optional<ParallelRasterSurface> surface_;
+  std::optional<RasterSurface> surface_;
   int pngLevel_;
 };
 
