@@ -49,6 +49,7 @@ std::shared_ptr<DrawingTables> LoadedDrawing::TablesOver(JwcReadResult& read) {
   tables->arcs = ArcTable(bytes + layout.arcs, layout.arcCount);
   tables->texts = TextTable(bytes + layout.texts, layout.textCount);
   tables->points = PointTable(bytes + layout.points, layout.pointCount);
+  tables->index = BuildEntityIndex(tables->lines, tables->arcs, tables->points);
   tables->stringPool = bytes + layout.pool;
   tables->stringPoolLength = static_cast<std::int64_t>(layout.poolLength);
   tables->stringPoolBase = layout.poolBase;

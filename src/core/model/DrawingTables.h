@@ -12,6 +12,7 @@
 
 #include "core/model/DisplayState.h"
 #include "core/model/DrawingWindow.h"
+#include "core/model/EntityIndex.h"
 #include "core/model/JwRecords.h"
 #include "core/model/UninitializedVector.h"
 
@@ -24,6 +25,8 @@ struct DrawingTables {
   ArcTable arcs;
   TextTable texts;
   PointTable points;
+  // Where the lines, arcs and points lie; null when there was no memory for it.
+  std::shared_ptr<const EntityIndex> index;
   const std::uint8_t* stringPool = nullptr;
   std::int64_t stringPoolLength = 0;
   std::int64_t stringPoolBase = 0;  // the pool address of the pool's first byte

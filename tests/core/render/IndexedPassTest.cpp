@@ -1,0 +1,79 @@
+// A pass of a window visits only what the drawing's index finds near it; the
+// surface must see exactly the calls of a pass that visits every entity.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "core/render/RenderFixture.h"
+
+namespace tarvo {
+namespace {
+
+using testing::Calls;
+using testing::RenderFixture;
+using testing::ScriptedInput;
+
+// Lines, arcs and points over the A3 sheet, of every length and line type.
+fixtures::EntityLists Scattered(int lines = 6000) {
+  std::mt19937 random(11);
+  std::uniform_real_distribution<float> x(-20, 540), y(-20, 390), unit(0, 1);
+  fixtures::EntityLists e;
+  for (int i = 0; i < lines; ++i) {
+    const float x1 = x(random), y1 = y(random);
+    const float reach = unit(random) < 0.05f ? 500 : 8;
+    const auto type = static_cast<std::uint8_t>(unit(random) < 0.2f ? 2 : 1);
+    const auto pen = static_cast<std::uint8_t>(1 + i % 5);
+    e.lines.push_back({x1, y1, x1 + (unit(random) - 0.5f) * reach, y1 + (unit(random) - 0.5f) * reach, type, pen});
+  }
+  for (int i = 0; i < 800; ++i) e.arcs.push_back({x(random), y(random), unit(random) * 30, 10000, 0, 0, 0, 1, 2});
+  for (int i = 0; i < 800; ++i) e.points.push_back({x(random), y(random)});
+  return e;
+}
+
+// The calls of a whole pass of the window, with the drawing's index or
+// without it.
+Calls Pass(RenderFixture& f, const DrawingWindow& window, bool indexed, InterruptTest* input = nullptr) {
+  f.surface.Clear();
+  f.request.clipWindow = window;
+  f.request.scale = 3;
+  if (!indexed) f.tables().index = nullptr;
+  f.Render(input);
+  return f.surface.Drawn();
+}
+
+TEST(IndexedPass, DrawsWhatTheFullPassDrawsInItsOrder) {
+  const DrawingWindow windows[] = {
+      {100, 200, 140, 170}, {-30, 20, 20, -30}, {500, 400, 560, 360}, {250, 184, 250, 184}};
+  for (const bool sorted : {false, true}) {
+    for (const DrawingWindow& w : windows) {
+      RenderFixture f(Scattered());
+      if (sorted) {
+        // The longest-first order, part way: lines no longer in file order.
+        for (int i = 0; i < 20; ++i) f.harness.doc->SortLineOrderStep(-1);
+        f.request.source = f.harness.doc->SnapshotForPass();
+        ASSERT_FALSE(f.request.source.lineOrderIsFileOrder);
+      }
+      ASSERT_NE(f.request.source.drawing->index, nullptr);
+      const Calls indexed = Pass(f, w, true);
+      EXPECT_GT(indexed.size(), 10u) << "the window shows something";
+      EXPECT_EQ(indexed, Pass(f, w, false)) << "sorted " << sorted << " window " << w.xmin << "," << w.ymin;
+    }
+  }
+}
+
+TEST(IndexedPass, StopsWhereTheFullPassStops) {
+  // A key press arrives at the second or third look at the input (after the
+  // 1025th or 2049th line drawn): the pass stops after the same line either way.
+  for (const int look : {2, 3}) {
+    RenderFixture f(Scattered(80'000));
+    ScriptedInput withIndex, without;
+    withIndex.keyPressAtTest = without.keyPressAtTest = look;
+    const DrawingWindow w{100, 250, 250, 100};
+    const Calls indexed = Pass(f, w, true, &withIndex);
+    EXPECT_EQ(indexed, Pass(f, w, false, &without));
+    EXPECT_EQ(withIndex.questions, without.questions);
+  }
+}
+
+}  // namespace
+}  // namespace tarvo
