@@ -15,7 +15,9 @@
 //     1,000,000, 3,000,000 and 10,000,000 lines (goals under 0.5 s at 3M and
 //     under 2 s at 10M), against reading the file's bytes alone and against
 //     the first pass onto a surface that draws nothing, on the interface
-//     thread right after loading: the floor of the pass's own work.
+//     thread right after loading: the floor of the pass's own work; and the
+//     pass onto nothing of a window of 1 % of the paper, with the drawing's
+//     index and without it.
 //
 //   tarvo-bench-view                 run everything
 //   tarvo-bench-view --open          only the opening of the large drawings
@@ -130,6 +132,40 @@ double PassOntoNothing(CJwView& view) {
   return Ms(t);
 }
 
+// The pass of a window of a hundredth of the paper (a tenth of each side,
+// around its middle) onto a surface that draws nothing, best of three: with
+// the drawing's index, and with the same tables without it (every entity
+// visited, as before the index).
+struct WindowPass {
+  double indexed = 1e9, unindexed = 1e9;
+};
+WindowPass HundredthWindowPass(CJwView& view) {
+  tarvo::CJwDoc& doc = view.Document();
+  const tarvo::DrawingWindow paper = doc.Drawing().FrameRect();
+  const double cx = (paper.xmin + paper.xmax) / 2, cy = (paper.ymin + paper.ymax) / 2;
+  const double hw = (paper.xmax - paper.xmin) / 20, hh = (paper.ymax - paper.ymin) / 20;
+  const tarvo::ScreenMapping screen =
+      tarvo::ComputeScreenMapping({cx - hw, cy + hh, cx + hw, cy - hh}, view.width(), view.height());
+  WindowPass best;
+  for (const bool indexed : {true, false}) {
+    tarvo::RenderRequest request = tarvo::MakeScreenRequest(doc.SnapshotForPass(), screen);
+    if (!indexed) {
+      auto tables = std::make_shared<tarvo::DrawingTables>(*request.source.drawing);
+      tables->index = nullptr;
+      request.source.drawing = std::move(tables);
+    }
+    for (int run = 0; run < 3; ++run) {
+      QElapsedTimer t;
+      t.start();
+      tarvo::NullSurface surface;
+      surface.SetMapping(screen.mapping);
+      tarvo::Render(request, surface, nullptr, nullptr);
+      (indexed ? best.indexed : best.unindexed) = std::min(indexed ? best.indexed : best.unindexed, Ms(t));
+    }
+  }
+  return best;
+}
+
 // LoadFile of the benchmark drawing at each size to its first picture in
 // the view, best of three, against reading the file alone and the pass's
 // own work.
@@ -155,10 +191,12 @@ void OpenLargeDrawings(CJwView& view, const QTemporaryDir& folder) {
       view.repaint();
       WaitFor(view);
     }
+    const WindowPass hundredth = HundredthWindowPass(view);
     std::printf(
         "  %8zu lines: LoadFile to first picture %8.1f ms, of which LoadFile %.1f ms (reading the %.0f MiB "
-        "alone: %.1f ms); the pass onto a surface that draws nothing %.1f ms\n",
-        lines, open, load, QFileInfo(path).size() / 1048576.0, read, nothing);
+        "alone: %.1f ms); the pass onto a surface that draws nothing %.1f ms; of a window of 1 %% of the paper "
+        "%.2f ms (without the index %.1f ms)\n",
+        lines, open, load, QFileInfo(path).size() / 1048576.0, read, nothing, hundredth.indexed, hundredth.unindexed);
     QFile::remove(path);
   }
 }
