@@ -21,6 +21,7 @@
 //
 //   tarvo-bench-view                 run everything
 //   tarvo-bench-view --open          only the opening of the large drawings
+//   tarvo-bench-view --open-10m      only the opening of the largest
 //   tarvo-bench-view --write FILE    only write the drawing, to look at it in tarvo
 #include <QApplication>
 #include <QElapsedTimer>
@@ -169,8 +170,8 @@ WindowPass HundredthWindowPass(CJwView& view) {
 // LoadFile of the benchmark drawing at each size to its first picture in
 // the view, best of three, against reading the file alone and the pass's
 // own work.
-void OpenLargeDrawings(CJwView& view, const QTemporaryDir& folder) {
-  for (const std::size_t lines : {1'000'000u, 3'000'000u, 10'000'000u}) {
+void OpenLargeDrawings(CJwView& view, const QTemporaryDir& folder, const std::vector<std::size_t>& sizes) {
+  for (const std::size_t lines : sizes) {
     const QString path = folder.filePath(QString("large-%1.jwc").arg(lines));
     tarvo::fixtures::WriteBytes(path.toStdString(), tarvo::bench::ScaledDrawing(lines));
     double open = 1e9, read = 1e9, load = 1e9, nothing = 1e9;
@@ -218,9 +219,15 @@ int main(int argc, char** argv) {
   const QString path = folder.filePath("bench.jwc");
   tarvo::fixtures::WriteBytes(path.toStdString(), tarvo::bench::RenderDrawing());
   CJwView& view = OpenView(h, path, {0, 0});
+  const std::vector<std::size_t> sizes{1'000'000u, 3'000'000u, 10'000'000u};
   if (argc == 2 && std::string(argv[1]) == "--open") {
     std::printf("view 1600 x 1131 in the main frame, the benchmark drawing at three sizes\n");
-    OpenLargeDrawings(view, folder);
+    OpenLargeDrawings(view, folder, sizes);
+    return 0;
+  }
+  if (argc == 2 && std::string(argv[1]) == "--open-10m") {
+    std::printf("view 1600 x 1131 in the main frame, the benchmark drawing at 10,000,000 lines\n");
+    OpenLargeDrawings(view, folder, {sizes.back()});
     return 0;
   }
 
@@ -319,6 +326,6 @@ int main(int argc, char** argv) {
       "  four views at once                      %8.1f ms against one alone %.1f ms: %.2f x (goal <= 1.5 x; "
       "%u hardware threads)\n",
       together, one, together / one, std::thread::hardware_concurrency());
-  OpenLargeDrawings(view, folder);
+  OpenLargeDrawings(view, folder, sizes);
   return 0;
 }
