@@ -91,7 +91,8 @@ bool RenderPass::DrawArcs(InterruptTest* interrupt) {
   PassInterruption interruption(interrupt, request_.source.firstPaintDone, kArcsPerInputTest);
   int selectedPen = -1, selectedVariant = -1;
 
-  const BoxIndex* index = drawing_.index ? &drawing_.index->arcs : nullptr;
+  const std::shared_ptr<const EntityIndex> entities = drawing_.index.Get();
+  const BoxIndex* index = entities ? &entities->arcs : nullptr;
   const bool stopped = VisitNearby(index, arcs.size(), clipWindow, [&](std::int32_t i) {
     const JwArcRecord arc = arcs[i];
     if (!Shows(arc.layer) || !IsUsable(arc)) return false;

@@ -78,7 +78,8 @@ bool RenderPass::DrawLines(InterruptTest* interrupt) {
     return interruption.CountDrawn();
   };
 
-  const BoxIndex* index = drawing_.index ? &drawing_.index->lines : nullptr;
+  const std::shared_ptr<const EntityIndex> entities = drawing_.index.Get();
+  const BoxIndex* index = entities ? &entities->lines : nullptr;
   if (source.lineOrderIsFileOrder) return VisitNearby(index, lines.size(), clipWindow, draw);
   const std::optional<std::vector<std::int32_t>> near = NearbyEntities(index, lines.size(), clipWindow);
   if (!near) return std::any_of(source.lineOrder.begin(), source.lineOrder.end(), draw);

@@ -21,7 +21,8 @@ void RenderPass::DrawPoints() {
   const bool sized = request_.mode != RenderMode::Screen || display_.WViewWidthFlag != 0;
   const std::int32_t r = sized ? ToLogical(scale * drawing_.unitsPerMm * display_.TenWidth * 0.5) : kScreenPointRadius;
 
-  const BoxIndex* index = drawing_.index ? &drawing_.index->points : nullptr;
+  const std::shared_ptr<const EntityIndex> entities = drawing_.index.Get();
+  const BoxIndex* index = entities ? &entities->points : nullptr;
   VisitNearby(index, points.size(), clipWindow, [&](std::int32_t i) {
     const JwPointRecord point = points[i];
     if (!Shows(point.layer) || !IsUsableCoordinate(point.x) || !IsUsableCoordinate(point.y)) return false;

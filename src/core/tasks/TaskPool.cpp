@@ -1,6 +1,7 @@
 #include "core/tasks/TaskPool.h"
 
 #include <algorithm>
+#include <new>
 #include <system_error>
 #include <utility>
 
@@ -18,6 +19,8 @@ TaskPool::TaskPool(int threads) {
       threads_.emplace_back([this] { Serve(); });
     } catch (const std::system_error&) {
       break;  // a limit on processes or memory: the pool works with the threads it has
+    } catch (const std::bad_alloc&) {
+      break;
     }
   }
 }
