@@ -32,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -142,6 +143,13 @@ struct WindowPass {
 };
 WindowPass HundredthWindowPass(CJwView& view) {
   tarvo::CJwDoc& doc = view.Document();
+  // The index is built on a worker after the read; it is there long before a
+  // user has zoomed in.
+  QElapsedTimer waited;
+  waited.start();
+  while (doc.Drawing().Tables().index.Get() == nullptr && waited.elapsed() < 10'000) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   const tarvo::DrawingWindow paper = doc.Drawing().FrameRect();
   const double cx = (paper.xmin + paper.xmax) / 2, cy = (paper.ymin + paper.ymax) / 2;
   const double hw = (paper.xmax - paper.xmin) / 20, hh = (paper.ymax - paper.ymin) / 20;
