@@ -175,10 +175,21 @@ WindowPass HundredthWindowPass(CJwView& view) {
   return best;
 }
 
+// The resident memory of the process, in bytes (0 when it cannot be read).
+double ResidentBytes() {
+  QFile status("/proc/self/status");
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').front().toDouble() * 1024;
+  }
+  return 0;
+}
+
 // LoadFile of the benchmark drawing at each size to its first picture in
 // the view, best of three, against reading the file alone and the pass's
 // own work.
 void OpenLargeDrawings(CJwView& view, const QTemporaryDir& folder, const std::vector<std::size_t>& sizes) {
+  const double residentBefore = ResidentBytes();
   for (const std::size_t lines : sizes) {
     const QString path = folder.filePath(QString("large-%1.jwc").arg(lines));
     tarvo::fixtures::WriteBytes(path.toStdString(), tarvo::bench::ScaledDrawing(lines));
@@ -206,6 +217,10 @@ void OpenLargeDrawings(CJwView& view, const QTemporaryDir& folder, const std::ve
         "alone: %.1f ms); the pass onto a surface that draws nothing %.1f ms; of a window of 1 %% of the paper "
         "%.2f ms (without the index %.1f ms)\n",
         lines, open, load, QFileInfo(path).size() / 1048576.0, read, nothing, hundredth.indexed, hundredth.unindexed);
+    // The drawing as the view holds it: its entity area, line order and sort
+    // keys, the index, the pictures and what passes hold.
+    std::printf("            resident memory over that before the first large drawing: %.1f bytes a line\n",
+                (ResidentBytes() - residentBefore) / static_cast<double>(lines));
     QFile::remove(path);
   }
 }
