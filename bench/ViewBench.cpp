@@ -30,6 +30,8 @@
 //   tarvo-bench-view --open          only the opening of the large drawings and the zooms in them
 //   tarvo-bench-view --open-10m      the same for the largest only
 //   tarvo-bench-view --write FILE    only write the drawing, to look at it in tarvo
+#include <malloc.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -193,8 +195,10 @@ WindowPass HundredthWindowPass(CJwView& view) {
   return best;
 }
 
-// The resident memory of the process, in bytes (0 when it cannot be read).
+// The resident memory of the process, in bytes (0 when it cannot be read),
+// after the allocator has handed back what was freed (the reads' buffers).
 double ResidentBytes() {
+  malloc_trim(0);
   QFile status("/proc/self/status");
   if (!status.open(QIODevice::ReadOnly)) return 0;
   for (const QByteArray& line : status.readAll().split('\n')) {
