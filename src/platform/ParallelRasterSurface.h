@@ -39,6 +39,7 @@
 #include "core/platform/Surface.h"
 #include "core/platform/TextCodec.h"
 #include "core/tasks/TaskPool.h"
+#include "platform/ApplicationPool.h"
 #include "platform/CallBuffer.h"
 #include "platform/NumberedSlots.h"
 
@@ -52,7 +53,7 @@ class ParallelRasterSurface final : public Surface {
   // four; a small image gets fewer (a band has at least 64 rows). The bands'
   // surfaces and their fonts are made here, on the calling thread, so that a
   // want of memory shows as std::bad_alloc before anything is drawn.
-  ParallelRasterSurface(QImage& image, const TextCodec& codec, int bands = 0, TaskPool& pool = TaskPool::Shared());
+  ParallelRasterSurface(QImage& image, const TextCodec& codec, int bands = 0, TaskPool& pool = ApplicationPool());
   // Finishes; what a band ran into is lost then (call Finish to hear of it).
   ~ParallelRasterSurface() override;
   ParallelRasterSurface(const ParallelRasterSurface&) = delete;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/tasks/Shares.h"
+#include "platform/ApplicationPool.h"
 
 namespace tarvo {
 namespace {
@@ -125,7 +126,7 @@ bool WritePng(const QImage& source, int level, OutputSink& sink) {
   }
   // The bands are compressed on the threads of the program's pool, the
   // calling thread taking its share.
-  RunShares(TaskPool::Shared(), bandCount, [&](int k) {
+  RunShares(ApplicationPool(), bandCount, [&](int k) {
     try {
       CompressBand(image, alpha, level, k == 0, k + 1 == bandCount, bands[k]);
     } catch (...) {

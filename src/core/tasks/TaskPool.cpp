@@ -25,25 +25,35 @@ TaskPool::TaskPool(int threads) {
   }
 }
 
-TaskPool::~TaskPool() {
+TaskPool::~TaskPool() { EndThreads(); }
+
+void TaskPool::EndThreads() {
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
   }
   wake_.notify_all();
-  for (std::thread& thread : threads_) thread.join();
+  for (std::thread& thread : threads_) {
+    if (thread.joinable()) thread.join();
+  }
+}
+
+int TaskPool::Threads() const {
+  std::lock_guard lock(mutex_);
+  return stopping_ ? 0 : static_cast<int>(threads_.size());
 }
 
 void TaskPool::Post(std::function<void()> task) {
-  if (threads_.empty()) {
-    task();
-    return;
-  }
   {
-    std::lock_guard lock(mutex_);
-    queue_.push_back(std::move(task));
+    std::unique_lock lock(mutex_);
+    if (!stopping_ && !threads_.empty()) {
+      queue_.push_back(std::move(task));
+      lock.unlock();
+      wake_.notify_one();
+      return;
+    }
   }
-  wake_.notify_one();
+  task();  // no thread to serve it
 }
 
 void TaskPool::WaitIdle() {

@@ -33,7 +33,8 @@ class TaskPool {
   TaskPool(const TaskPool&) = delete;
   TaskPool& operator=(const TaskPool&) = delete;
 
-  int Threads() const { return static_cast<int>(threads_.size()); }
+  // The threads serving (none once EndThreads has run).
+  int Threads() const;
 
   // Runs task on a thread of the pool; on the calling thread at once when the
   // pool has none. A task that throws ends the program, as a thread's would.
@@ -43,10 +44,15 @@ class TaskPool {
   // tasks use go away at the end of the program.
   void WaitIdle();
 
+  // Runs what is queued, then ends the threads, so that what they keep for
+  // themselves (the libraries' per-thread caches) goes while those libraries
+  // are still there; tasks posted after it run on the caller.
+  void EndThreads();
+
  private:
   void Serve();
 
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::condition_variable wake_, idle_;
   std::deque<std::function<void()>> queue_;
   std::size_t running_ = 0;

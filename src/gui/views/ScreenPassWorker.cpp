@@ -1,9 +1,8 @@
 #include "gui/views/ScreenPassWorker.h"
 
-#include <QCoreApplication>
 #include <new>
 
-#include "core/tasks/TaskPool.h"
+#include "platform/ApplicationPool.h"
 
 namespace tarvo {
 
@@ -16,23 +15,8 @@ struct ScreenPassWorker::Shared {
   bool closing = false;
 };
 
-namespace {
-
-// Passes of closed views may still be drawing when the application ends:
-// they end at their next look, before its fonts and devices go.
-void WaitForPassesAtExit() {
-  static const bool registered = [] {
-    qAddPostRoutine([] { TaskPool::Shared().WaitIdle(); });
-    return true;
-  }();
-  (void)registered;
-}
-
-}  // namespace
-
 ScreenPassWorker::ScreenPassWorker(Delivery deliver) : shared_(std::make_shared<Shared>()) {
   shared_->deliver = std::move(deliver);
-  WaitForPassesAtExit();
 }
 
 ScreenPassWorker::~ScreenPassWorker() { Close(); }
@@ -55,7 +39,9 @@ void ScreenPassWorker::Submit(Pass pass) {
     if (shared_->running) return;  // the task takes it once the pass drawing ends
     shared_->running = true;
   }
-  TaskPool::Shared().Post([shared = shared_] { Run(shared); });
+  // Passes of closed views may still be drawing when the application ends:
+  // they end at their next look, before its fonts and devices go.
+  ApplicationPool().Post([shared = shared_] { Run(shared); });
 }
 
 void ScreenPassWorker::AbandonAll() {

@@ -1,6 +1,4 @@
 // The pool of worker threads and the shares a caller runs on it.
-#include "core/tasks/TaskPool.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "core/tasks/Shares.h"
+#include "core/tasks/TaskPool.h"
 
 namespace tarvo {
 namespace {
@@ -58,6 +57,18 @@ TEST(TaskPool, RunsWhatIsStillQueuedBeforeItGoes) {
   EXPECT_EQ(ran.load(), 10);
 }
 
+TEST(TaskPool, AfterItsThreadsEndedTasksRunOnTheCaller) {
+  TaskPool pool(2);
+  std::atomic<int> ran{0};
+  for (int i = 0; i < 20; ++i) pool.Post([&] { ++ran; });
+  pool.EndThreads();
+  EXPECT_EQ(ran, 20) << "what was queued ran first";
+  EXPECT_EQ(pool.Threads(), 0);
+  std::thread::id ranOn;
+  pool.Post([&] { ranOn = std::this_thread::get_id(); });
+  EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
 TEST(TaskPool, TheSharedPoolHasAThreadForEachCore) {
   EXPECT_EQ(&TaskPool::Shared(), &TaskPool::Shared());
   EXPECT_EQ(TaskPool::Shared().Threads(), static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
@@ -69,7 +80,8 @@ TEST(Shares, RunEachShareOnceWhateverThePool) {
     for (const int count : {0, 1, 2, 7, 100}) {
       std::vector<std::atomic<int>> runs(static_cast<std::size_t>(count));
       RunShares(pool, count, [&](int share) { ++runs[static_cast<std::size_t>(share)]; });
-      for (int i = 0; i < count; ++i) EXPECT_EQ(runs[i].load(), 1) << threads << " threads, share " << i << " of " << count;
+      for (int i = 0; i < count; ++i)
+        EXPECT_EQ(runs[i].load(), 1) << threads << " threads, share " << i << " of " << count;
     }
   }
 }
@@ -77,8 +89,8 @@ TEST(Shares, RunEachShareOnceWhateverThePool) {
 // Every thread of the pool waits for something that comes only after the
 // shares: the caller runs them all rather than waiting for a free thread.
 TEST(Shares, RunOnTheCallerWhenEveryThreadOfThePoolIsBusy) {
+  Gate gate;  // outlives the pool, whose threads wait on it until they end
   TaskPool pool(2);
-  Gate gate;
   pool.Post([&] { gate.Wait(); });
   pool.Post([&] { gate.Wait(); });
   std::vector<std::thread::id> ranOn;
