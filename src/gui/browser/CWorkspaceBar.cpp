@@ -16,6 +16,7 @@
 #include "gui/browser/CProjectTree.h"
 #include "gui/browser/CShellFileList.h"
 #include "gui/browser/CShellFolderTree.h"
+#include "gui/browser/FileSearchField.h"
 #include "gui/browser/FolderPane.h"
 #include "gui/browser/WorkspaceTitleBar.h"
 #include "gui/widgets/CommandActions.h"
@@ -111,7 +112,18 @@ CWorkspaceBar::CWorkspaceBar(const WorkspaceServices& services, QWidget& pageLis
 
   treeView_ = new CShellFolderTree(*tree_, nullptr);
   listView_ = new CShellFileList(*list_, *services.folders, nullptr);
-  folderPane_ = new FolderPane(treeView_, listView_, nullptr);
+  // The search field stands above the list, in the lower part of the pane.
+  auto* listSide = new QWidget;
+  auto* listLayout = new QVBoxLayout(listSide);
+  listLayout->setContentsMargins(0, 0, 0, 0);
+  listLayout->setSpacing(0);
+  searchField_ = new FileSearchField(*list_, *services.folders, *services.codec, listSide);
+  listLayout->addWidget(searchField_);
+  listLayout->addWidget(listView_);
+  connect(listView_->model(), &QAbstractItemModel::modelReset, searchField_, &FileSearchField::ListFilled);
+  connect(searchField_, &FileSearchField::DownFromField, listView_,
+          [this] { listView_->setFocus(Qt::TabFocusReason); });
+  folderPane_ = new FolderPane(treeView_, listSide, nullptr);
   projectTree_ = new CProjectTree(*services.codec, *services.prompts, nullptr);
   for (QWidget* pane : std::initializer_list<QWidget*>{treeView_, listView_, projectTree_, &pageList_}) {
     pane->setMinimumWidth(0);

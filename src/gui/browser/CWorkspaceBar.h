@@ -17,6 +17,7 @@ namespace tarvo {
 class CommandActions;
 class CProjectTree;
 class CShellFileList;
+class FileSearchField;
 class CShellFolderTree;
 class FolderPane;
 
@@ -40,6 +41,7 @@ class CWorkspaceBar final : public QDockWidget {
   FileList& List() { return *list_; }
   CShellFolderTree& TreeView() { return *treeView_; }
   CShellFileList& ListView() { return *listView_; }
+  FileSearchField& SearchField() { return *searchField_; }
   CProjectTree& ProjectTree() { return *projectTree_; }
   QWidget& PageList() { return pageList_; }
   QTabWidget& Tabs() { return *tabs_; }
@@ -72,6 +74,7 @@ class CWorkspaceBar final : public QDockWidget {
   QTabWidget* tabs_;
   CShellFolderTree* treeView_;
   CShellFileList* listView_;
+  FileSearchField* searchField_;
   FolderPane* folderPane_;
   CProjectTree* projectTree_;
   QWidget& pageList_;

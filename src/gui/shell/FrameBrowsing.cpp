@@ -147,6 +147,11 @@ CJwDoc* FrameBrowsing::LoadIntoBrowseWindow(const QString& path) {
   return windows_->LoadIntoBrowseWindow(path.toStdString());
 }
 
+void FrameBrowsing::ShowFoundText(const std::string& path, const DrawingText& text) {
+  KeysStayWith keys(&workspace_->ListView());
+  windows_->ShowFoundText(path, text);
+}
+
 void FrameBrowsing::OpenContainer(const std::string& path) {
   KeysStayWith keys(&workspace_->ListView());
   windows_->OpenContainer(path);
