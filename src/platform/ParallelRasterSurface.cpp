@@ -152,7 +152,8 @@ class ParallelRasterSurface::BandPlayer final : public Surface {
   bool ShapeReaches(std::int32_t top, std::int32_t bottom, bool mayFill) const {
     if ((mayFill && State().brush.kind != BrushSpec::Kind::Hollow) || !PlainPen()) return true;
     const PenSpec& pen = State().pen;
-    const double reach = pen.style == PenStyle::Null || pen.width == 0 ? 0 : std::abs(pen.width * transform_.scaleX) / 2;
+    const double reach =
+        pen.style == PenStyle::Null || pen.width == 0 ? 0 : std::abs(pen.width * transform_.scaleX) / 2;
     return Reaches(transform_.DeviceY(top), transform_.DeviceY(bottom), reach);
   }
 
