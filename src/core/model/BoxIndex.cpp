@@ -61,13 +61,17 @@ std::uint32_t BoxIndex::CellOf(const EntityBox& box) const {
          static_cast<std::uint32_t>(column);
 }
 
-void BoxIndex::Fill(const UninitializedVector<std::uint32_t>& cells, const UninitializedVector<std::int32_t>& numbers) {
-  for (const std::uint32_t cell : cells) ++cellStart_[cell + 1];
+void BoxIndex::Fill(const UninitializedVector<std::uint32_t>& cells, std::int64_t kept) {
+  for (const std::uint32_t cell : cells) {
+    if (cell != kNoCell) ++cellStart_[cell + 1];
+  }
   for (std::size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
   std::vector<std::uint32_t> next(cellStart_.begin(), cellStart_.end() - 1);
-  entries_.resize(cells.size());
+  entries_.resize(static_cast<std::size_t>(kept));
   // Entities enter in ascending number, so each cell keeps them ascending.
-  for (std::size_t k = 0; k < cells.size(); ++k) entries_[next[cells[k]]++] = numbers[k];
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (cells[i] != kNoCell) entries_[next[cells[i]]++] = static_cast<std::int32_t>(i);
+  }
 }
 
 BoxIndex::CellBlock BoxIndex::BlockNear(const Level& level, const DrawingWindow& window) const {

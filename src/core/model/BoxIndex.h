@@ -10,7 +10,8 @@
 // The index only narrows: what it returns is every entity whose box meets the
 // window and some near it, so the pass still tests each one as before. It is
 // built once with the drawing and never changed, so passes on any thread share
-// it. Memory: four bytes an entity and about a third of a byte for the cells.
+// it. Memory: four bytes an entity and about a third of a byte for the cells
+// (four bytes an entity more while it is built).
 #include <cstdint>
 #include <new>
 #include <vector>
@@ -66,8 +67,10 @@ class BoxIndex {
   std::uint32_t CellOf(const EntityBox& box) const;
   // The cells of level whose entities may meet window.
   CellBlock BlockNear(const Level& level, const DrawingWindow& window) const;
-  // Counting sort of the entities by their cells.
-  void Fill(const UninitializedVector<std::uint32_t>& cells, const UninitializedVector<std::int32_t>& numbers);
+  // Counting sort of the kept entities by their cells (cells[i] is entity
+  // i's, kNoCell for one left out).
+  static constexpr std::uint32_t kNoCell = 0xFFFFFFFF;
+  void Fill(const UninitializedVector<std::uint32_t>& cells, std::int64_t kept);
 
   std::int32_t indexedCount_ = 0;
   double x0_ = 0, y0_ = 0;
@@ -96,17 +99,12 @@ BoxIndex BoxIndex::Build(std::int32_t count, BoxOf boxOf) {
   }
   if (kept == 0) return index;
   index.LayOut(bounds, kept);
-  UninitializedVector<std::uint32_t> cells(static_cast<std::size_t>(kept));
-  UninitializedVector<std::int32_t> numbers(static_cast<std::size_t>(kept));
-  std::size_t k = 0;
+  UninitializedVector<std::uint32_t> cells(static_cast<std::size_t>(count));
   for (std::int32_t i = 0; i < count; ++i) {
     EntityBox box;
-    if (!boxOf(i, box)) continue;
-    cells[k] = index.CellOf(box);
-    numbers[k] = i;
-    ++k;
+    cells[static_cast<std::size_t>(i)] = boxOf(i, box) ? index.CellOf(box) : kNoCell;
   }
-  index.Fill(cells, numbers);
+  index.Fill(cells, kept);
   return index;
 }
 
