@@ -6,10 +6,13 @@
 // clipping included) and a plain midpoint loop writing the outline pixels of
 // every arc's whole ellipse; a plain QPainter loop drawing the lines with a
 // width-0 pen; and the walk of the pass onto a surface that draws nothing.
+// Then the band pass against one surface for every benchmark drawing.
 //
 //   tarvo-bench-render                  run everything (medians of 5 runs)
 //   tarvo-bench-render --checksum FILE  print a checksum of the whole pass's
 //                                       pixels for a drawing, to compare builds
+//   tarvo-bench-render --bands          only the band pass against one surface
+//                                       for every benchmark drawing
 //   tarvo-bench-render --repeat STEP N  only that step (lines, arcs, texts,
 //                                       points, all, or all on several cores:
 //                                       parallel) N times, for a profiler
@@ -136,6 +139,50 @@ int LineOrderCost(std::size_t lines) {
   return 0;
 }
 
+// The band pass against one surface, for every benchmark drawing, each the
+// whole paper at kWidth x kHeight in screen mode, its line order sorted.
+void BandsAgainstOne(const tarvo::TextCodec& codec) {
+  struct Named {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+  };
+  const Named drawings[] = {{"typical (20000 lines)", tarvo::bench::TypicalDrawing()},
+                            {"grid cell (30000 lines)", tarvo::bench::GridDrawing(1)},
+                            {"render (300000 lines)", tarvo::bench::RenderDrawing()},
+                            {"Japanese texts (300000 lines)", tarvo::bench::JapaneseTextDrawing(300'000)},
+                            {"loader (1000000 lines)", tarvo::bench::LoaderDrawing()},
+                            {"scaled 3000000 lines", tarvo::bench::ScaledDrawing(3'000'000)}};
+  std::printf("band pass against one surface, %d x %d, whole paper, median of %d runs:\n", kWidth, kHeight, kRuns);
+  for (const Named& drawing : drawings) {
+    tarvo::fixtures::DocumentHarness h(/*browse=*/true);
+    if (!h.Load(drawing.bytes)) std::exit(1);
+    while (h.doc->SortLineOrderStep(-1) != 0) {
+    }
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    const tarvo::ScreenMapping screen = tarvo::ComputeScreenMapping(h.doc->Drawing().FrameRect(), kWidth, kHeight);
+    const tarvo::RenderRequest request = tarvo::MakeScreenRequest(h.doc->SnapshotForPass(), screen);
+    const double one = Time([&] { image.fill(Qt::black); },
+                            [&] {
+                              tarvo::RasterSurface surface(image, codec);
+                              surface.SetMapping(screen.mapping);
+                              tarvo::Render(request, surface, nullptr, nullptr);
+                            });
+    const QImage onOne = image.copy();
+    int bands = 0;
+    const double banded = Time([&] { image.fill(Qt::black); },
+                               [&] {
+                                 tarvo::ParallelRasterSurface surface(image, codec);
+                                 bands = surface.Bands();
+                                 surface.SetMapping(screen.mapping);
+                                 tarvo::Render(request, surface, nullptr, nullptr);
+                                 surface.Finish();
+                               });
+    std::printf("  %-30s one surface %8.1f ms, %d bands %8.1f ms: %.2f x (goal <= 0.4, never > 1)%s\n", drawing.name,
+                one * 1e3, bands, banded * 1e3, banded / one,
+                image == onOne ? "" : "  PIXELS DIFFER from the pass on one");
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -144,6 +191,10 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--checksum") return Checksum(argv[2]);
   if (argc == 3 && std::string(argv[1]) == "--line-order") return LineOrderCost(std::strtoull(argv[2], nullptr, 10));
   tarvo::IconvTextCodec codec;
+  if (argc == 2 && std::string(argv[1]) == "--bands") {
+    BandsAgainstOne(codec);
+    return 0;
+  }
   tarvo::fixtures::DocumentHarness h(/*browse=*/true);
   if (!h.Load(tarvo::bench::RenderDrawing())) return 1;
   while (h.doc->SortLineOrderStep(-1) != 0) {
@@ -247,5 +298,6 @@ int main(int argc, char** argv) {
               samePixels ? "the same pixels as on one" : "PIXELS DIFFER from the pass on one");
   std::printf("whole pass onto a surface that draws nothing: %8.1f ms  (%.2f x the whole pass)\n", nothing * 1e3,
               nothing / wholePass);
+  BandsAgainstOne(codec);
   return 0;
 }

@@ -15,7 +15,9 @@
 //     1,000,000, 3,000,000 and 10,000,000 lines (goals under 0.5 s at 3M and
 //     under 2 s at 10M), against reading the file's bytes alone and against
 //     the first pass onto a surface that draws nothing, on the interface
-//     thread right after loading: the floor of the pass's own work.
+//     thread right after loading: the floor of the pass's own work; and the
+//     pass onto nothing of a window of 1 % of the paper, with the drawing's
+//     index and without it.
 //
 //   - at each of those sizes, a wheel notch and the + key posted through the
 //     event loop in the running frame: the time to the first picture of the
@@ -26,7 +28,10 @@
 //
 //   tarvo-bench-view                 run everything
 //   tarvo-bench-view --open          only the opening of the large drawings and the zooms in them
+//   tarvo-bench-view --open-10m      the same for the largest only
 //   tarvo-bench-view --write FILE    only write the drawing, to look at it in tarvo
+#include <malloc.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -38,6 +43,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -148,6 +154,59 @@ double PassOntoNothing(CJwView& view) {
   return Ms(t);
 }
 
+// The pass of a window of a hundredth of the paper (a tenth of each side,
+// around its middle) onto a surface that draws nothing, best of three: with
+// the drawing's index, and with the same tables without it (every entity
+// visited, as before the index).
+struct WindowPass {
+  double indexed = 1e9, unindexed = 1e9;
+};
+WindowPass HundredthWindowPass(CJwView& view) {
+  tarvo::CJwDoc& doc = view.Document();
+  // The index is built on a worker after the read; it is there long before a
+  // user has zoomed in.
+  QElapsedTimer waited;
+  waited.start();
+  while (doc.Drawing().Tables().index.Get() == nullptr && waited.elapsed() < 10'000) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  const tarvo::DrawingWindow paper = doc.Drawing().FrameRect();
+  const double cx = (paper.xmin + paper.xmax) / 2, cy = (paper.ymin + paper.ymax) / 2;
+  const double hw = (paper.xmax - paper.xmin) / 20, hh = (paper.ymax - paper.ymin) / 20;
+  const tarvo::ScreenMapping screen =
+      tarvo::ComputeScreenMapping({cx - hw, cy + hh, cx + hw, cy - hh}, view.width(), view.height());
+  WindowPass best;
+  for (const bool indexed : {true, false}) {
+    tarvo::RenderRequest request = tarvo::MakeScreenRequest(doc.SnapshotForPass(), screen);
+    if (!indexed) {
+      auto tables = std::make_shared<tarvo::DrawingTables>(*request.source.drawing);
+      tables->index = nullptr;
+      request.source.drawing = std::move(tables);
+    }
+    for (int run = 0; run < 3; ++run) {
+      QElapsedTimer t;
+      t.start();
+      tarvo::NullSurface surface;
+      surface.SetMapping(screen.mapping);
+      tarvo::Render(request, surface, nullptr, nullptr);
+      (indexed ? best.indexed : best.unindexed) = std::min(indexed ? best.indexed : best.unindexed, Ms(t));
+    }
+  }
+  return best;
+}
+
+// The resident memory of the process, in bytes (0 when it cannot be read),
+// after the allocator has handed back what was freed (the reads' buffers).
+double ResidentBytes() {
+  malloc_trim(0);
+  QFile status("/proc/self/status");
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').front().toDouble() * 1024;
+  }
+  return 0;
+}
+
 // From posting a zoom to the view through the event loop to the first
 // picture of the new window on the screen, and to the pass's exact picture;
 // ms. The view asks for the pass of the new window in the paint that shows
@@ -231,8 +290,9 @@ void TimeZoomFeedback(CJwView& view) {
 // LoadFile of the benchmark drawing at each size to its first picture in
 // the view, best of three, against reading the file alone and the pass's
 // own work.
-void OpenLargeDrawings(CJwView& view, const QTemporaryDir& folder) {
-  for (const std::size_t lines : {1'000'000u, 3'000'000u, 10'000'000u}) {
+void OpenLargeDrawings(CJwView& view, const QTemporaryDir& folder, const std::vector<std::size_t>& sizes) {
+  const double residentBefore = ResidentBytes();
+  for (const std::size_t lines : sizes) {
     const QString path = folder.filePath(QString("large-%1.jwc").arg(lines));
     tarvo::fixtures::WriteBytes(path.toStdString(), tarvo::bench::ScaledDrawing(lines));
     double open = 1e9, read = 1e9, load = 1e9, nothing = 1e9;
@@ -253,10 +313,16 @@ void OpenLargeDrawings(CJwView& view, const QTemporaryDir& folder) {
       view.repaint();
       WaitFor(view);
     }
+    const WindowPass hundredth = HundredthWindowPass(view);
     std::printf(
         "  %8zu lines: LoadFile to first picture %8.1f ms, of which LoadFile %.1f ms (reading the %.0f MiB "
-        "alone: %.1f ms); the pass onto a surface that draws nothing %.1f ms\n",
-        lines, open, load, QFileInfo(path).size() / 1048576.0, read, nothing);
+        "alone: %.1f ms); the pass onto a surface that draws nothing %.1f ms; of a window of 1 %% of the paper "
+        "%.2f ms (without the index %.1f ms)\n",
+        lines, open, load, QFileInfo(path).size() / 1048576.0, read, nothing, hundredth.indexed, hundredth.unindexed);
+    // The drawing as the view holds it: its entity area, line order and sort
+    // keys, the index, the pictures and what passes hold.
+    std::printf("            resident memory over that before the first large drawing: %.1f bytes a line\n",
+                (ResidentBytes() - residentBefore) / static_cast<double>(lines));
     TimeZoomFeedback(view);
     QFile::remove(path);
   }
@@ -279,10 +345,17 @@ int main(int argc, char** argv) {
   const QString path = folder.filePath("bench.jwc");
   tarvo::fixtures::WriteBytes(path.toStdString(), tarvo::bench::RenderDrawing());
   CJwView& view = OpenView(h, path, {0, 0});
+  const std::vector<std::size_t> sizes{1'000'000u, 3'000'000u, 10'000'000u};
   if (argc == 2 && std::string(argv[1]) == "--open") {
     std::printf("view 1600 x 1131 in the main frame, the benchmark drawing at three sizes\n");
     PrintMachine();
-    OpenLargeDrawings(view, folder);
+    OpenLargeDrawings(view, folder, sizes);
+    return 0;
+  }
+  if (argc == 2 && std::string(argv[1]) == "--open-10m") {
+    std::printf("view 1600 x 1131 in the main frame, the benchmark drawing at 10,000,000 lines\n");
+    PrintMachine();
+    OpenLargeDrawings(view, folder, {sizes.back()});
     return 0;
   }
 
@@ -382,6 +455,6 @@ int main(int argc, char** argv) {
       "  four views at once                      %8.1f ms against one alone %.1f ms: %.2f x (goal <= 1.5 x; "
       "%u hardware threads)\n",
       together, one, together / one, std::thread::hardware_concurrency());
-  OpenLargeDrawings(view, folder);
+  OpenLargeDrawings(view, folder, sizes);
   return 0;
 }

@@ -2,19 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "platform/PainterSurface.h"
 #include "platform/QtColour.h"
 #include "platform/RasterSurface.h"
-#include "platform/SurfaceText.h"
 
 namespace tarvo {
 namespace {
 
-// Half the cores draw, at most four: beyond that the bands mostly wait for
-// the pass's thread and for memory.
+// Half the cores draw, at most four: beyond that every band's walk through
+// all the calls costs more than the rows it draws save.
 constexpr int kMostBands = 4;
 constexpr int kFewestRowsPerBand = 64;
 // A piece holds some thousand calls; a few of them wait for the slowest
@@ -39,39 +38,162 @@ QImage SamePixels(QImage& image, uchar* bits) {
 
 }  // namespace
 
-ParallelRasterSurface::ParallelRasterSurface(QImage& image, const TextCodec& codec, int bands)
+// Plays the calls of the pieces onto one band's surface. The state every
+// call sets goes on at once; a drawing call that cannot reach the band's rows
+// is passed over, unless it spends the picture's budgets (a brush, a wide
+// pen) or carries a dotted pen's pattern on.
+class ParallelRasterSurface::BandPlayer final : public Surface {
+ public:
+  BandPlayer(RasterSurface& target, int top, int bottom, double dpiX, double dpiY)
+      : target_(target), top_(top), bottom_(bottom), dpiX_(dpiX), dpiY_(dpiY) {
+    transform_ = ComputeMappingTransform(State().mapping, dpiX_, dpiY_);
+  }
+
+  void SetMapping(const Mapping& mapping) override {
+    Surface::SetMapping(mapping);
+    transform_ = ComputeMappingTransform(mapping, dpiX_, dpiY_);
+    target_.SetMapping(mapping);
+  }
+  void SetBkMode(BackgroundMode mode) override {
+    Surface::SetBkMode(mode);
+    target_.SetBkMode(mode);
+  }
+  void SetBkColor(Colour colour) override {
+    Surface::SetBkColor(colour);
+    target_.SetBkColor(colour);
+  }
+  void SetROP2(RasterOp op) override {
+    Surface::SetROP2(op);
+    target_.SetROP2(op);
+  }
+  PenSpec SelectPen(const PenSpec& pen) override {
+    target_.SelectPen(pen);
+    return Surface::SelectPen(pen);
+  }
+  BrushSpec SelectBrush(const BrushSpec& brush) override {
+    target_.SelectBrush(brush);
+    return Surface::SelectBrush(brush);
+  }
+  void MoveTo(std::int32_t x, std::int32_t y) override {
+    Surface::MoveTo(x, y);
+    target_.MoveTo(x, y);
+    placed_ = true;
+    dottedFigure_ = false;
+  }
+  void SetPixelV(std::int32_t x, std::int32_t y, Colour colour) override {
+    const double row = transform_.DeviceY(y);
+    if (!Reaches(row, row, 0)) return;
+    target_.SetPixelV(x, y, colour);
+  }
+  void FillPolygon(std::span<const LogicalPoint> points) override { target_.FillPolygon(points); }
+  void Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) override {
+    if (ShapeReaches(top, bottom, true)) target_.Rectangle(left, top, right, bottom);
+  }
+  void Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) override {
+    if (ShapeReaches(top, bottom, true)) target_.Ellipse(left, top, right, bottom);
+  }
+  void Arc(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, std::int32_t xStart,
+           std::int32_t yStart, std::int32_t xEnd, std::int32_t yEnd) override {
+    if (ShapeReaches(top, bottom, false)) target_.Arc(left, top, right, bottom, xStart, yStart, xEnd, yEnd);
+  }
+  FontId CreateFont(const FontSpec& font) override { return target_.CreateFont(font); }
+  FontId SelectFont(FontId font) override {
+    Surface::SelectFont(font);
+    return target_.SelectFont(font);
+  }
+  void DeleteFont(FontId font) override {
+    Surface::DeleteFont(font);
+    target_.DeleteFont(font);
+  }
+  void SetTextAlign(std::uint32_t align) override {
+    Surface::SetTextAlign(align);
+    target_.SetTextAlign(align);
+  }
+  void SetTextColor(Colour colour) override {
+    Surface::SetTextColor(colour);
+    target_.SetTextColor(colour);
+  }
+  // The band's surface lays out no text that cannot reach its rows.
+  void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override { target_.TextOut(x, y, text); }
+  void BeginLineBatch() override { target_.BeginLineBatch(); }
+  void EndLineBatch() override { target_.EndLineBatch(); }
+
+ protected:
+  void DrawLineTo(std::int32_t x, std::int32_t y) override {
+    const PenSpec& pen = State().pen;
+    const LogicalPoint from = State().position;
+    if (pen.style == PenStyle::Dot) {
+      dottedFigure_ = true;
+    } else if (!dottedFigure_ && PlainPen() && !Reaches(transform_.DeviceY(from.y), transform_.DeviceY(y), 0)) {
+      placed_ = false;  // the band's surface learns where the pen stands before its next line
+      return;
+    }
+    if (!placed_) target_.MoveTo(from.x, from.y);
+    target_.LineTo(x, y);
+    placed_ = true;
+  }
+
+ private:
+  // The pen draws one pixel wide (or nothing), so spends no budget.
+  bool PlainPen() const {
+    const PenSpec& pen = State().pen;
+    return pen.style == PenStyle::Null || PainterSurface::IsPixelPen(pen, transform_);
+  }
+  // Whether device rows from low to high, widened by reach and one row each
+  // side for the rounding, meet the band's rows (a row that is not a number
+  // meets every band).
+  bool Reaches(double low, double high, double reach) const {
+    const double first = std::floor(std::min(low, high) - reach) - 1;
+    const double last = std::ceil(std::max(low, high) + reach) + 1;
+    return !(last < top_ || first >= bottom_);
+  }
+  // A shape between the logical rows top and bottom: one with a brush, or of
+  // a wide pen, reaches every band.
+  bool ShapeReaches(std::int32_t top, std::int32_t bottom, bool mayFill) const {
+    if ((mayFill && State().brush.kind != BrushSpec::Kind::Hollow) || !PlainPen()) return true;
+    const PenSpec& pen = State().pen;
+    const double reach =
+        pen.style == PenStyle::Null || pen.width == 0 ? 0 : std::abs(pen.width * transform_.scaleX) / 2;
+    return Reaches(transform_.DeviceY(top), transform_.DeviceY(bottom), reach);
+  }
+
+  RasterSurface& target_;
+  int top_, bottom_;
+  double dpiX_, dpiY_;
+  AxisTransform transform_;
+  bool placed_ = true;         // the band's surface has its pen where the calls' pen stands
+  bool dottedFigure_ = false;  // a dotted line was drawn since the last move
+};
+
+ParallelRasterSurface::ParallelRasterSurface(QImage& image, const TextCodec& codec, int bands, TaskPool& pool)
     : image_(RasterSurface::PreparedImage(image)),
       codec_(codec),
       dpiX_(RasterSurface::DpiXOf(image_)),
       dpiY_(RasterSurface::DpiYOf(image_)),
-      recording_(nullptr) {
+      shared_(std::make_shared<Shared>()),
+      recording_(std::make_unique<Piece>()) {
   transform_ = ComputeMappingTransform(State().mapping, dpiX_, dpiY_);
   uchar* const bits = image_.bits();  // detached now, once for all bands
   const int count = BandCount(bands, image_.height());
-  bands_.resize(static_cast<std::size_t>(count));
+  shared_->bands.resize(static_cast<std::size_t>(count));
   for (int k = 0; k < count; ++k) {
-    bands_[k].top = static_cast<int>(static_cast<long long>(image_.height()) * k / count);
-    bands_[k].bottom = static_cast<int>(static_cast<long long>(image_.height()) * (k + 1) / count);
+    Band& band = shared_->bands[static_cast<std::size_t>(k)];
+    band.top = static_cast<int>(static_cast<long long>(image_.height()) * k / count);
+    band.bottom = static_cast<int>(static_cast<long long>(image_.height()) * (k + 1) / count);
+    band.view = SamePixels(image_, bits);
+    band.surface = std::make_unique<RasterSurface>(band.view, codec_);
+    band.surface->DrawOnlyRows(band.top, band.bottom);
+    band.player = std::make_unique<BandPlayer>(*band.surface, band.top, band.bottom, dpiX_, dpiY_);
   }
-  recording_ = NewPiece();
-  try {
-    for (std::size_t k = 0; k < bands_.size(); ++k) {
-      bands_[k].thread = std::thread([this, k, bits] {
-        QImage view = SamePixels(image_, bits);
-        Play(k, view);
-      });
-    }
-  } catch (const std::system_error&) {
-    // No thread to be had (a limit on processes or memory): one band on the
-    // calling thread draws it all.
-    EndBands();
-    finishing_ = false;
-    bands_.clear();
-    bands_.resize(1);
-    bands_[0].bottom = image_.height();
-    recording_ = NewPiece();
-    onCallingThread_ = std::make_unique<RasterSurface>(image_, codec_);
-    bands_[0].surface = onCallingThread_.get();
+  // Without a thread of its own to give, the pool would run a band's task on
+  // this thread, where it would wait for calls that never come: this thread
+  // plays every band instead. One band is played here too.
+  if (pool.Threads() == 0 || count == 1) {
+    for (Band& band : shared_->bands) band.takenBy = Player::Caller;
+    return;
+  }
+  for (std::size_t k = 0; k < shared_->bands.size(); ++k) {
+    pool.Post([shared = shared_, k] { PlayBandTask(shared, k); });
   }
 }
 
@@ -82,263 +204,215 @@ ParallelRasterSurface::~ParallelRasterSurface() {
   }
 }
 
-// A band's thread: its surface is made, draws and ends here, on the thread
-// whose fonts it uses.
-void ParallelRasterSurface::Play(std::size_t index, QImage& view) {
-  Band& band = bands_[index];
-  try {
-    RasterSurface surface(view, codec_);
-    surface.DrawOnlyRows(band.top, band.bottom);
-    std::unique_lock lock(mutex_);
-    band.surface = &surface;
-    for (;;) {
-      sent_.wait(lock, [&] { return band.played < firstPiece_ + pieces_.size() || finishing_; });
-      if (band.played == firstPiece_ + pieces_.size()) {  // finishing, all played
-        band.surface = nullptr;
-        break;
-      }
-      const std::shared_ptr<const Piece> piece = pieces_[band.played - firstPiece_];
-      lock.unlock();
-      if (!band.failure) {
-        try {
-          PlayPiece(*piece, index, surface);
-        } catch (...) {
-          band.failure = std::current_exception();  // the band goes on taking pieces without drawing them
-        }
-      }
-      lock.lock();
-      ++band.played;
-      DropPlayedPieces();
-      played_.notify_all();
-    }
-  } catch (...) {
-    std::lock_guard lock(mutex_);
-    band.surface = nullptr;
-    if (!band.failure) band.failure = std::current_exception();
-    band.played = static_cast<std::size_t>(-1);  // asks for nothing more
-    DropPlayedPieces();
-    played_.notify_all();
-  }
-}
-
-void ParallelRasterSurface::PlayPiece(const Piece& piece, std::size_t index, RasterSurface& surface) {
-  if (piece.fillBudget) surface.SetFillBudgetLeft(*piece.fillBudget);
-  piece.calls[index].PlayOnto(surface);
-  if (piece.drawHeldBack) surface.DrawHeldBack();
-}
-
-void ParallelRasterSurface::DropPlayedPieces() {
-  while (!pieces_.empty() && Slowest() > firstPiece_) {
-    pieces_.pop_front();
-    ++firstPiece_;
-  }
-}
-
-std::size_t ParallelRasterSurface::Slowest() const {
+std::size_t ParallelRasterSurface::Shared::Slowest() const {
   std::size_t slowest = static_cast<std::size_t>(-1);
-  for (const Band& band : bands_) slowest = std::min(slowest, band.played);
+  for (const Band& band : bands) slowest = std::min(slowest, band.played);
   return slowest;
+}
+
+bool ParallelRasterSurface::Shared::AllDrawn() const {
+  for (const Band& band : bands) {
+    if (band.playing || (!abandoned && band.played < SentPieces())) return false;
+  }
+  return true;
+}
+
+void ParallelRasterSurface::Shared::DropPlayedPieces() {
+  while (!pieces.empty() && Slowest() > firstPiece) {
+    pieces.pop_front();
+    ++firstPiece;
+  }
+}
+
+void ParallelRasterSurface::Shared::PlayNext(std::unique_lock<std::mutex>& lock, Band& band) {
+  const std::shared_ptr<const Piece> piece = pieces[band.played - firstPiece];
+  band.playing = true;
+  lock.unlock();
+  if (!band.failure) {
+    try {
+      if (piece->fillBudget) band.surface->SetFillBudgetLeft(*piece->fillBudget);
+      piece->calls.PlayOnto(*band.player);
+      if (piece->drawHeldBack) band.surface->DrawHeldBack();
+    } catch (...) {
+      band.failure = std::current_exception();  // the band goes on taking pieces without drawing them
+    }
+  }
+  lock.lock();
+  band.playing = false;
+  ++band.played;
+  DropPlayedPieces();
+  played.notify_all();
+}
+
+void ParallelRasterSurface::PlayBandTask(const std::shared_ptr<Shared>& shared, std::size_t index) {
+  std::unique_lock lock(shared->mutex);
+  Band& band = shared->bands[index];
+  if (shared->finished || band.takenBy != Player::None) return;
+  band.takenBy = Player::Task;
+  for (;;) {
+    shared->sent.wait(lock, [&] { return shared->HasWork(band) || shared->finishing || shared->abandoned; });
+    if (!shared->HasWork(band)) break;  // finishing with all played, or abandoned
+    shared->PlayNext(lock, band);
+  }
+}
+
+template <typename Done>
+void ParallelRasterSurface::PlayUntil(std::unique_lock<std::mutex>& lock, Done&& done) {
+  Shared& s = *shared_;
+  while (!done()) {
+    Band* mine = nullptr;
+    for (Band& band : s.bands) {
+      // A band no task has begun is this thread's from now on.
+      if (band.takenBy == Player::None) band.takenBy = Player::Caller;
+      if (band.takenBy == Player::Caller && s.HasWork(band) && (mine == nullptr || band.played < mine->played)) {
+        mine = &band;
+      }
+    }
+    if (mine != nullptr) {
+      s.PlayNext(lock, *mine);
+    } else {
+      s.played.wait(lock);
+    }
+  }
 }
 
 void ParallelRasterSurface::Send(bool drawHeldBack) {
   if (finished_ || (callsInPiece_ == 0 && !drawHeldBack)) return;
   callsInPiece_ = 0;
   recording_->drawHeldBack = drawHeldBack;
-  if (onCallingThread_) {
-    const std::unique_ptr<Piece> piece = std::exchange(recording_, NewPiece());
-    PlayPiece(*piece, 0, *onCallingThread_);
-    return;
-  }
-  std::unique_lock lock(mutex_);
-  played_.wait(lock, [&] { return pieces_.size() < kMostWaitingPieces; });
-  pieces_.push_back(std::shared_ptr<const Piece>(std::move(recording_)));
+  std::unique_lock lock(shared_->mutex);
+  PlayUntil(lock, [&] { return shared_->pieces.size() < kMostWaitingPieces || shared_->abandoned; });
+  shared_->pieces.push_back(std::shared_ptr<const Piece>(std::move(recording_)));
   lock.unlock();
-  sent_.notify_all();
-  recording_ = NewPiece();
+  shared_->sent.notify_all();
+  recording_ = std::make_unique<Piece>();
 }
 
 void ParallelRasterSurface::WaitUntilDrawn() {
   Send(true);
-  std::unique_lock lock(mutex_);
-  played_.wait(lock, [&] { return Slowest() >= firstPiece_ + pieces_.size(); });
+  std::unique_lock lock(shared_->mutex);
+  PlayUntil(lock, [&] { return shared_->AllDrawn(); });
 }
 
-void ParallelRasterSurface::AfterCall() {
-  if (callsInPiece_ >= kCallsPerPiece) Send(false);
+void ParallelRasterSurface::Recorded() {
+  if (++callsInPiece_ >= kCallsPerPiece) Send(false);
 }
 
-void ParallelRasterSurface::EndBands() {
+void ParallelRasterSurface::Abandon() {
   {
-    std::lock_guard lock(mutex_);
-    finishing_ = true;
+    std::lock_guard lock(shared_->mutex);
+    shared_->abandoned = true;
   }
-  sent_.notify_all();
-  for (Band& band : bands_) {
-    if (band.thread.joinable()) band.thread.join();
-  }
+  shared_->sent.notify_all();
 }
 
 void ParallelRasterSurface::Finish() {
   if (finished_) return;
   Send(false);
   finished_ = true;
-  EndBands();
-  bands_.front().surface = nullptr;
-  onCallingThread_.reset();
+  Shared& s = *shared_;
+  {
+    std::unique_lock lock(s.mutex);
+    s.finishing = true;
+    s.sent.notify_all();
+    PlayUntil(lock, [&] { return s.AllDrawn(); });
+    // A task that begins from now on finds nothing to take.
+    s.finished = true;
+  }
   filler_.reset();
   fillImage_.reset();
-  for (const Band& band : bands_) {
-    if (band.failure) std::rethrow_exception(band.failure);
+  std::exception_ptr failure;
+  for (Band& band : s.bands) {
+    band.player.reset();
+    band.surface.reset();  // draws what it holds back, on this thread
+    if (band.failure && !failure) failure = band.failure;
   }
+  if (failure) std::rethrow_exception(failure);
 }
 
-std::unique_ptr<ParallelRasterSurface::Piece> ParallelRasterSurface::NewPiece() const {
-  auto piece = std::make_unique<Piece>();
-  piece->calls.resize(bands_.size());
-  return piece;
-}
-
-// Before a band draws: the pen and brush in force, and the pen's place when
-// the call draws from it.
-CallBuffer& ParallelRasterSurface::ReadyToDraw(std::size_t k, PenUse use) {
-  Band& band = bands_[k];
-  CallBuffer& calls = recording_->calls[k];
-  const SurfaceState& state = State();
-  if (band.pen != state.pen) {
-    calls.SelectPen(state.pen);
-    band.pen = state.pen;
-  }
-  if (band.brush != state.brush) {
-    calls.SelectBrush(state.brush);
-    band.brush = state.brush;
-  }
-  if (use != PenUse::None && band.penMove != penMoves_) {
-    calls.MoveTo(state.position.x, state.position.y);
-    band.penMove = penMoves_;
-  }
-  // A line leaves the band's pen where the calls' pen goes next.
-  if (use == PenUse::MovesIt) band.penMove = penMoves_ + 1;
-  return calls;
-}
-
-template <typename Call>
-void ParallelRasterSurface::ToEveryBand(Call&& call, PenUse use) {
-  for (std::size_t k = 0; k < bands_.size(); ++k) call(ReadyToDraw(k, use));
-  ++callsInPiece_;
-  AfterCall();
-}
-
-template <typename Call>
-void ParallelRasterSurface::ToBandsOfRows(double low, double high, PenUse use, Call&& call) {
-  // The rows of the ends' pixels, and one more each side for the rounding.
-  const double first = std::floor(std::min(low, high)) - 1, last = std::ceil(std::max(low, high)) + 1;
-  for (std::size_t k = 0; k < bands_.size(); ++k) {
-    Band& band = bands_[k];
-    if (band.bottom > first && band.top <= last) call(ReadyToDraw(k, use));  // a NaN row reaches every band
-  }
-  ++callsInPiece_;
-  AfterCall();
-}
-
-template <typename Call>
-void ParallelRasterSurface::ToBandsOfShape(std::int32_t top, std::int32_t bottom, bool filled, PenUse use,
-                                           Call&& call) {
-  if (filled || WidePen()) {
-    ToEveryBand(call, use);
-    return;
-  }
-  const double reach = PenReach();
-  const double a = DeviceRow(top), b = DeviceRow(bottom);
-  ToBandsOfRows(std::min(a, b) - reach, std::max(a, b) + reach, use, call);
-}
-
-bool ParallelRasterSurface::WidePen() const {
-  const PenSpec& pen = State().pen;
-  return pen.style != PenStyle::Null && !PainterSurface::IsPixelPen(pen, transform_);
-}
-
-double ParallelRasterSurface::BandsFillBudget() {
-  std::lock_guard lock(mutex_);
-  for (const Band& band : bands_) {
-    if (band.surface != nullptr && !band.failure) return band.surface->FillBudgetLeft();
+double ParallelRasterSurface::BandsFillBudget() const {
+  for (const Band& band : shared_->bands) {
+    if (!band.failure) return band.surface->FillBudgetLeft();
   }
   return 0;  // no band draws
-}
-
-double ParallelRasterSurface::PenReach() const {
-  const PenSpec& pen = State().pen;
-  if (pen.style == PenStyle::Null || pen.width == 0) return 0;
-  return std::abs(pen.width * transform_.scaleX) / 2 + 1;
 }
 
 void ParallelRasterSurface::SetMapping(const Mapping& mapping) {
   Surface::SetMapping(mapping);
   transform_ = ComputeMappingTransform(mapping, dpiX_, dpiY_);
-  ToEveryBand([&](CallBuffer& calls) { calls.SetMapping(mapping); }, PenUse::None);
+  recording_->calls.SetMapping(mapping);
+  Recorded();
 }
 
 void ParallelRasterSurface::SetBkMode(BackgroundMode mode) {
   Surface::SetBkMode(mode);
-  ToEveryBand([&](CallBuffer& calls) { calls.SetBkMode(mode); }, PenUse::None);
+  recording_->calls.SetBkMode(mode);
+  Recorded();
 }
 
 void ParallelRasterSurface::SetBkColor(Colour colour) {
   Surface::SetBkColor(colour);
-  ToEveryBand([&](CallBuffer& calls) { calls.SetBkColor(colour); }, PenUse::None);
+  recording_->calls.SetBkColor(colour);
+  Recorded();
 }
 
 void ParallelRasterSurface::SetROP2(RasterOp op) {
   Surface::SetROP2(op);
-  ToEveryBand([&](CallBuffer& calls) { calls.SetROP2(op); }, PenUse::None);
+  recording_->calls.SetROP2(op);
+  Recorded();
 }
 
-// A move is told to a band when it next draws from the pen's place.
+PenSpec ParallelRasterSurface::SelectPen(const PenSpec& pen) {
+  if (pen != State().pen) {
+    recording_->calls.SelectPen(pen);
+    Recorded();
+  }
+  return Surface::SelectPen(pen);
+}
+
+BrushSpec ParallelRasterSurface::SelectBrush(const BrushSpec& brush) {
+  if (brush != State().brush) {
+    recording_->calls.SelectBrush(brush);
+    Recorded();
+  }
+  return Surface::SelectBrush(brush);
+}
+
 void ParallelRasterSurface::MoveTo(std::int32_t x, std::int32_t y) {
   Surface::MoveTo(x, y);
-  dottedFigure_ = false;
-  ++penMoves_;
+  recording_->calls.MoveTo(x, y);
+  Recorded();
 }
 
 void ParallelRasterSurface::DrawLineTo(std::int32_t x, std::int32_t y) {
-  const auto line = [&](CallBuffer& calls) { calls.LineTo(x, y); };
-  const PenStyle style = State().pen.style;
-  if (style == PenStyle::Dot) dottedFigure_ = true;
-  if (style == PenStyle::Null) {
-    // The pen moves; nothing is drawn.
-  } else if (dottedFigure_) {
-    ToEveryBand(line, PenUse::MovesIt);  // the pattern goes on from line to line in every band
-  } else {
-    ToBandsOfShape(State().position.y, y, false, PenUse::MovesIt, line);
-  }
-  ++penMoves_;
+  recording_->calls.LineTo(x, y);
+  Recorded();
 }
 
 void ParallelRasterSurface::FillPolygon(std::span<const LogicalPoint> points) {
-  if (points.empty()) return;
-  const auto [low, high] = std::minmax_element(points.begin(), points.end(),
-                                               [](const LogicalPoint& a, const LogicalPoint& b) { return a.y < b.y; });
-  ToBandsOfShape(low->y, high->y, Filled(), PenUse::None, [&](CallBuffer& calls) { calls.FillPolygon(points); });
+  recording_->calls.FillPolygon(points);
+  Recorded();
 }
 
 void ParallelRasterSurface::Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
-  ToBandsOfShape(top, bottom, Filled(), PenUse::None,
-                 [&](CallBuffer& calls) { calls.Rectangle(left, top, right, bottom); });
+  recording_->calls.Rectangle(left, top, right, bottom);
+  Recorded();
 }
 
 void ParallelRasterSurface::Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
-  ToBandsOfShape(top, bottom, Filled(), PenUse::None,
-                 [&](CallBuffer& calls) { calls.Ellipse(left, top, right, bottom); });
+  recording_->calls.Ellipse(left, top, right, bottom);
+  Recorded();
 }
 
 void ParallelRasterSurface::Arc(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
                                 std::int32_t xStart, std::int32_t yStart, std::int32_t xEnd, std::int32_t yEnd) {
-  ToBandsOfShape(top, bottom, false, PenUse::None,
-                 [&](CallBuffer& calls) { calls.Arc(left, top, right, bottom, xStart, yStart, xEnd, yEnd); });
+  recording_->calls.Arc(left, top, right, bottom, xStart, yStart, xEnd, yEnd);
+  Recorded();
 }
 
 void ParallelRasterSurface::SetPixelV(std::int32_t x, std::int32_t y, Colour colour) {
-  const double row = DeviceRow(y);
-  ToBandsOfRows(row, row, PenUse::None, [&](CallBuffer& calls) { calls.SetPixelV(x, y, colour); });
+  recording_->calls.SetPixelV(x, y, colour);
+  Recorded();
 }
 
 std::optional<Colour> ParallelRasterSurface::GetPixel(std::int32_t x, std::int32_t y) {
@@ -370,50 +444,50 @@ bool ParallelRasterSurface::ExtFloodFillSurface(std::int32_t x, std::int32_t y, 
 }
 
 FontId ParallelRasterSurface::CreateFont(const FontSpec& font) {
-  ToEveryBand([&](CallBuffer& calls) { calls.CreateFont(font); }, PenUse::None);
+  recording_->calls.CreateFont(font);
+  Recorded();
   return fonts_.Add(font);
 }
 
 FontId ParallelRasterSurface::SelectFont(FontId font) {
-  ToEveryBand([&](CallBuffer& calls) { calls.SelectFont(font); }, PenUse::None);
+  recording_->calls.SelectFont(font);
+  Recorded();
   if (font != 0 && fonts_.Find(font) == nullptr) return 0;
   return Surface::SelectFont(font);
 }
 
 void ParallelRasterSurface::DeleteFont(FontId font) {
-  ToEveryBand([&](CallBuffer& calls) { calls.DeleteFont(font); }, PenUse::None);
+  recording_->calls.DeleteFont(font);
+  Recorded();
   fonts_.Remove(font);
   Surface::DeleteFont(font);
 }
 
 void ParallelRasterSurface::SetTextAlign(std::uint32_t align) {
   Surface::SetTextAlign(align);
-  ToEveryBand([&](CallBuffer& calls) { calls.SetTextAlign(align); }, PenUse::None);
+  recording_->calls.SetTextAlign(align);
+  Recorded();
 }
 
 void ParallelRasterSurface::SetTextColor(Colour colour) {
   Surface::SetTextColor(colour);
-  ToEveryBand([&](CallBuffer& calls) { calls.SetTextColor(colour); }, PenUse::None);
+  recording_->calls.SetTextColor(colour);
+  Recorded();
 }
 
 void ParallelRasterSurface::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
-  const auto out = [&](CallBuffer& calls) { calls.TextOut(x, y, text); };
-  const FontSpec* font = fonts_.Find(State().font);
-  const std::optional<double> reach = font != nullptr ? TextReach(*font, text.size(), transform_) : std::nullopt;
-  if (!reach) {
-    ToEveryBand(out, PenUse::None);
-    return;
-  }
-  const double row = DeviceRow(y);
-  ToBandsOfRows(row - *reach, row + *reach, PenUse::None, out);
+  recording_->calls.TextOut(x, y, text);
+  Recorded();
 }
 
 void ParallelRasterSurface::BeginLineBatch() {
-  ToEveryBand([](CallBuffer& calls) { calls.BeginLineBatch(); }, PenUse::None);
+  recording_->calls.BeginLineBatch();
+  Recorded();
 }
 
 void ParallelRasterSurface::EndLineBatch() {
-  ToEveryBand([](CallBuffer& calls) { calls.EndLineBatch(); }, PenUse::None);
+  recording_->calls.EndLineBatch();
+  Recorded();
 }
 
 }  // namespace tarvo

@@ -1,26 +1,29 @@
 #pragma once
-// A raster surface that draws on several cores. Each band of the image's
-// rows has a thread of its own with a raster surface that draws only its
-// rows. The calls this surface receives (one pass's, on the pass's thread) are
-// buffered compactly in pieces, one call buffer per band: the calls that set
-// the state go to every band, a drawing call only to the bands whose rows it
-// can reach (its device box, a little widened), and the bands play their
-// buffers in order. Every pixel ends as one raster surface receiving the
-// same calls would leave it: what a call draws into a row depends only on
-// that call and on what earlier calls drew there, and each row is drawn by
-// one thread in the calls' order. A band that skipped lines learns where the
-// pen stands by a move before its next line; as a move starts a dotted pen's
-// pattern again, a figure in which a dotted line was drawn goes to every band.
-// Likewise a band learns of a new pen or brush only before it draws: the state
-// the calls set is this surface's own (State()), and each band keeps what its
-// surface was told of the pen, the brush and the pen's place. The calls that read
-// pixels (GetPixel, the flood fill) wait until everything before them is
-// drawn, and a flood fill is made on the whole image while the bands wait.
+// A raster surface that draws on several cores. The image's rows are cut
+// into bands, each with a raster surface that draws only its rows. The calls
+// this surface receives (one pass's, on the pass's thread) are recorded once,
+// compactly, in pieces of some thousand calls, and every band plays every
+// piece in order onto its surface: the calls that set the state reach every
+// band as they came, and a band passes over a drawing call that cannot reach
+// its rows without asking its surface. Every pixel ends as one raster surface
+// receiving the same calls would leave it: what a call draws into a row
+// depends only on that call and on what earlier calls drew there, and each
+// row is drawn by one band in the calls' order.
+//
+// The bands take their threads from the task pool. A band is played by the
+// first thread to take it, a task of the pool or the pass's own thread when
+// it would otherwise wait (the pool may be busy with other windows' passes),
+// and by that thread alone until the picture is finished, so no call waits
+// for a band no thread has begun. The calls that read pixels (GetPixel, the
+// flood fill) wait until everything before them is drawn, and a flood fill is
+// made on the whole image while the bands wait.
+//
 // Fills and wide strokes share the picture's budgets (what they may cover
-// before fills are left out and wide pens draw thin) as on one surface: a
-// shape with a brush and a figure of a wide pen go to every band, so that
-// every band spends what one surface spends, and a flood fill starts from
-// the bands' budget and hands them what it left.
+// before fills are left out and wide pens draw thin) as on one surface: every
+// band plays every shape with a brush and every figure of a wide pen, so that
+// every band spends what one surface spends, and a flood fill starts from the
+// bands' budget and hands them what it left. A dotted pen's pattern runs on
+// from line to line, so its lines too reach every band.
 // The pass itself runs on one thread and alone looks at pending input, so an
 // interrupted pass leaves the picture one surface would have left.
 #include <QImage>
@@ -30,15 +33,15 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "core/platform/MappingTransform.h"
 #include "core/platform/Surface.h"
 #include "core/platform/TextCodec.h"
+#include "core/tasks/TaskPool.h"
+#include "platform/ApplicationPool.h"
 #include "platform/CallBuffer.h"
 #include "platform/NumberedSlots.h"
-#include "platform/PainterSurface.h"
 
 namespace tarvo {
 
@@ -47,24 +50,30 @@ class ParallelRasterSurface final : public Surface {
  public:
   // image must outlive the surface and is converted to Format_RGB32 unless it
   // is that or Format_ARGB32. bands 0 takes one band for two cores, at most
-  // four; a small image gets fewer (a band has at least 64 rows).
-  ParallelRasterSurface(QImage& image, const TextCodec& codec, int bands = 0);
-  // Finishes.
+  // four; a small image gets fewer (a band has at least 64 rows). The bands'
+  // surfaces and their fonts are made here, on the calling thread, so that a
+  // want of memory shows as std::bad_alloc before anything is drawn.
+  ParallelRasterSurface(QImage& image, const TextCodec& codec, int bands = 0, TaskPool& pool = ApplicationPool());
+  // Finishes; what a band ran into is lost then (call Finish to hear of it).
   ~ParallelRasterSurface() override;
   ParallelRasterSurface(const ParallelRasterSurface&) = delete;
   ParallelRasterSurface& operator=(const ParallelRasterSurface&) = delete;
 
-  // Waits until every call so far is drawn and ends the bands' threads; the
-  // image is then complete, and nothing more is drawn. Throws what a band ran
-  // into (std::bad_alloc). When no thread can be had, the calling thread
-  // draws each piece as it is sent, as one band.
+  // Waits until every call so far is drawn and lets the bands go; the image
+  // is then complete, and nothing more is drawn. Throws what a band ran into
+  // (std::bad_alloc).
   void Finish();
-  int Bands() const { return static_cast<int>(bands_.size()); }
+  // Nobody wants the picture any more: the bands stop after the piece they
+  // are drawing, what was not drawn yet is left, and Finish returns at once.
+  void Abandon();
+  int Bands() const { return static_cast<int>(shared_->bands.size()); }
 
   void SetMapping(const Mapping& mapping) override;
   void SetBkMode(BackgroundMode mode) override;
   void SetBkColor(Colour colour) override;
   void SetROP2(RasterOp op) override;
+  PenSpec SelectPen(const PenSpec& pen) override;
+  BrushSpec SelectBrush(const BrushSpec& brush) override;
   void MoveTo(std::int32_t x, std::int32_t y) override;
   void FillPolygon(std::span<const LogicalPoint> points) override;
   void Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) override;
@@ -88,83 +97,73 @@ class ParallelRasterSurface final : public Surface {
 
  private:
   struct Piece {
-    std::vector<CallBuffer> calls;     // by band
+    CallBuffer calls;
     bool drawHeldBack = false;         // the bands draw what they hold back after it
     std::optional<double> fillBudget;  // what fills may still cover, before its calls
   };
+  class BandPlayer;
+  // Who plays a band: nobody yet, a task of the pool, or the pass's thread.
+  enum class Player { None, Task, Caller };
   struct Band {
     int top = 0, bottom = 0;
+    QImage view;  // over the image's pixels, so that each band has a painter of its own
+    // Made and let go on the calling thread; in between used by the band's
+    // player alone, while it plays a piece.
+    std::unique_ptr<RasterSurface> surface;
+    std::unique_ptr<BandPlayer> player;
+    // The rest is guarded by the mutex.
+    Player takenBy = Player::None;
     std::size_t played = 0;  // pieces played so far
+    bool playing = false;    // a piece of it is being drawn
     std::exception_ptr failure;
-    std::thread thread;
-    RasterSurface* surface = nullptr;  // while its thread plays
-    // The move of the calls' pen at which the band's pen stood where the
-    // calls' pen stands (see penMoves_).
-    std::uint64_t penMove = 0;
-    // The pen and brush its surface has: a band is told of a new one only
-    // before it draws with it, since a pass selects pens at nearly every line.
-    PenSpec pen;
-    BrushSpec brush = SurfaceState::kInitialBrush;
+  };
+  // What the calling thread and the bands' tasks share.
+  struct Shared {
+    std::vector<Band> bands;
+    std::mutex mutex;
+    std::condition_variable sent, played;
+    std::deque<std::shared_ptr<const Piece>> pieces;  // not yet played by every band
+    std::size_t firstPiece = 0;                       // the number of pieces.front()
+    bool finishing = false;                           // nothing more is sent
+    bool abandoned = false;                           // nothing more is drawn
+    bool finished = false;                            // the bands' surfaces are gone
+    std::size_t SentPieces() const { return firstPiece + pieces.size(); }
+    // Whether band has a piece to play now.
+    bool HasWork(const Band& band) const { return !abandoned && band.played < SentPieces(); }
+    std::size_t Slowest() const;
+    // No band draws, and each has played all sent (an abandoned picture: as
+    // far as it got).
+    bool AllDrawn() const;
+    void DropPlayedPieces();
+    // Plays the next piece of band; the mutex is held when called and while
+    // it waits, not while it draws.
+    void PlayNext(std::unique_lock<std::mutex>& lock, Band& band);
   };
 
+  // A task of the pool that takes band index, unless a thread has, and plays
+  // it until the picture is finished.
+  static void PlayBandTask(const std::shared_ptr<Shared>& shared, std::size_t index);
   // Hands the piece being recorded to the bands; with drawHeldBack they also
   // draw the lines they hold back once they have played it.
   void Send(bool drawHeldBack);
-  std::unique_ptr<Piece> NewPiece() const;
-  // What a call does with the pen's place: nothing, or draws from it to the next.
-  enum class PenUse { None, MovesIt };
-  CallBuffer& ReadyToDraw(std::size_t band, PenUse use);
-  // Records a call on every band's recording.
-  template <typename Call>
-  void ToEveryBand(Call&& call, PenUse use);
-  // Records a drawing call on the bands whose rows lie within the device
-  // rows from low to high.
-  template <typename Call>
-  void ToBandsOfRows(double low, double high, PenUse use, Call&& call);
-  // The device row of a logical y, and the rows a box of logical units can
-  // reach with the selected pen.
-  double DeviceRow(std::int32_t y) const { return transform_.DeviceY(y); }
-  double PenReach() const;
+  // Waits until done() holds (the mutex held when asked), taking the bands no
+  // task has begun and playing those the calling thread has taken meanwhile.
+  template <typename Done>
+  void PlayUntil(std::unique_lock<std::mutex>& lock, Done&& done);
   // Sends what is recorded and waits until the bands have drawn it all.
   void WaitUntilDrawn();
-  void AfterCall();
-  // The thread of a band, drawing into view, its image over the same pixels.
-  void Play(std::size_t index, QImage& view);
-  std::size_t Slowest() const;
+  void Recorded();
   // What fills may still cover, as the bands' surfaces count it once all is drawn.
-  double BandsFillBudget();
-  // Records a figure between the logical rows top and bottom: a filled one,
-  // or one drawn with a wide pen, on every band, so that every band spends
-  // the picture's budgets as one surface does; others on the bands of its rows.
-  template <typename Call>
-  void ToBandsOfShape(std::int32_t top, std::int32_t bottom, bool filled, PenUse use, Call&& call);
-  bool Filled() const { return State().brush.kind != BrushSpec::Kind::Hollow; }
-  bool WidePen() const;
-  static void PlayPiece(const Piece& piece, std::size_t index, RasterSurface& surface);
-  // Tells the bands' threads to end once they have played all sent, and joins them.
-  void EndBands();
-  // Lets go of the pieces every band has played; the mutex is held.
-  void DropPlayedPieces();
+  double BandsFillBudget() const;
 
   QImage& image_;
   const TextCodec& codec_;
   double dpiX_, dpiY_;
-  std::vector<Band> bands_;
-
-  std::mutex mutex_;
-  std::condition_variable sent_, played_;
-  std::deque<std::shared_ptr<const Piece>> pieces_;  // not yet played by every band
-  std::size_t firstPiece_ = 0;                       // the number of pieces_.front()
-  bool finishing_ = false;
-  bool finished_ = false;  // Finish was called
-  // The one band's surface when no thread could be had.
-  std::unique_ptr<RasterSurface> onCallingThread_;
+  std::shared_ptr<Shared> shared_;
   std::unique_ptr<Piece> recording_;
   std::size_t callsInPiece_ = 0;
+  bool finished_ = false;  // Finish was called
 
-  // Beside State(): what finds the bands a call reaches.
-  std::uint64_t penMoves_ = 0;     // how often the calls' pen has moved
-  bool dottedFigure_ = false;      // a dotted line was drawn since the last move
   AxisTransform transform_;        // of State().mapping
   NumberedSlots<FontSpec> fonts_;  // numbered as the bands' surfaces number them
   // The flood fills' own surface over the whole image, made at the first.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <system_error>
 #include <thread>
 
@@ -74,6 +75,8 @@ void PdfDocument::SendContent() {
     pending_.push_back(std::async(std::launch::async, compress));
   } catch (const std::system_error&) {
     // No thread to be had (memory or a limit ran out): the piece is compressed when it is written.
+    pending_.push_back(std::async(std::launch::deferred, compress));
+  } catch (const std::bad_alloc&) {
     pending_.push_back(std::async(std::launch::deferred, compress));
   }
   content_ = std::string();

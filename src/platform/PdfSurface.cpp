@@ -1,5 +1,6 @@
 #include "platform/PdfSurface.h"
 
+#include <new>
 #include <utility>
 
 namespace tarvo {
@@ -60,7 +61,14 @@ PdfSurface::PdfSurface(OutputSink& output, const JobPaper& paper, const TextCode
                      PdfDocument::kFastestLevel, PrintablePoints(paper)),
       VectorSurface(device, resolution, resolution, codec) {}
 
-PdfSurface::~PdfSurface() { Finish(); }
+PdfSurface::~PdfSurface() {
+  // A destructor that threw would end the program; a picture that could not
+  // be finished for want of memory is left unfinished (Finish reports it).
+  try {
+    Finish();
+  } catch (const std::bad_alloc&) {
+  }
+}
 
 bool PdfSurface::StartNextPage() {
   device.NewPage();

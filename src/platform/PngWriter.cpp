@@ -6,9 +6,11 @@
 #include <array>
 #include <exception>
 #include <new>
-#include <system_error>
 #include <thread>
 #include <vector>
+
+#include "core/tasks/Shares.h"
+#include "platform/ApplicationPool.h"
 
 namespace tarvo {
 namespace {
@@ -122,23 +124,15 @@ bool WritePng(const QImage& source, int level, OutputSink& sink) {
     bands[k].firstRow = static_cast<int>(static_cast<long long>(image.height()) * k / bandCount);
     bands[k].endRow = static_cast<int>(static_cast<long long>(image.height()) * (k + 1) / bandCount);
   }
-  {
-    std::vector<std::jthread> workers;
-    for (int k = 0; k < bandCount; ++k) {
-      const auto compress = [&, k] {
-        try {
-          CompressBand(image, alpha, level, k == 0, k + 1 == bandCount, bands[k]);
-        } catch (...) {
-          bands[k].failure = std::current_exception();
-        }
-      };
-      try {
-        workers.emplace_back(compress);
-      } catch (const std::system_error&) {
-        compress();  // no thread to be had (memory or a limit ran out): this one does the band
-      }
+  // The bands are compressed on the threads of the program's pool, the
+  // calling thread taking its share.
+  RunShares(ApplicationPool(), bandCount, [&](int k) {
+    try {
+      CompressBand(image, alpha, level, k == 0, k + 1 == bandCount, bands[k]);
+    } catch (...) {
+      bands[k].failure = std::current_exception();
     }
-  }
+  });
   for (const Band& band : bands) {
     if (band.failure) std::rethrow_exception(band.failure);
   }

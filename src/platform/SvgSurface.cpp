@@ -1,5 +1,7 @@
 #include "platform/SvgSurface.h"
 
+#include <new>
+
 #include "platform/SvgPaintEngine.h"
 
 namespace tarvo {
@@ -16,6 +18,13 @@ SvgSurface::SvgSurface(QIODevice& output, QSize size, const TextCodec& codec, in
     : DeviceHolder(std::make_unique<DeviceSink>(output), nullptr, size, resolution),
       VectorSurface(device, resolution, resolution, codec) {}
 
-SvgSurface::~SvgSurface() { Finish(); }
+SvgSurface::~SvgSurface() {
+  // A destructor that threw would end the program; a picture that could not
+  // be finished for want of memory is left unfinished (Finish reports it).
+  try {
+    Finish();
+  } catch (const std::bad_alloc&) {
+  }
+}
 
 }  // namespace tarvo

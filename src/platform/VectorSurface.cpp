@@ -44,7 +44,14 @@ VectorSurface::VectorSurface(QPaintDevice& device, double dpiX, double dpiY, con
   if (auto* engine = dynamic_cast<TextPieceEngine*>(device.paintEngine())) SendTextPiecesTo(*engine);
 }
 
-VectorSurface::~VectorSurface() { Finish(); }
+VectorSurface::~VectorSurface() {
+  // A destructor that threw would end the program; a picture that could not
+  // be finished for want of memory is left unfinished (Finish reports it).
+  try {
+    Finish();
+  } catch (const std::bad_alloc&) {
+  }
+}
 
 bool VectorSurface::Finish() {
   if (Painter().isActive()) {

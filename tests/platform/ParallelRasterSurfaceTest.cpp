@@ -12,6 +12,7 @@
 #include "core/printing/PrintSheet.h"
 #include "core/render/RenderPass.h"
 #include "core/render/ScreenMapping.h"
+#include "core/tasks/TaskPool.h"
 #include "fixtures/DocumentHarness.h"
 #include "fixtures/DrawingBuilder.h"
 #include "platform/ParallelRasterSurface.h"
@@ -258,6 +259,32 @@ TEST(ParallelRasterSurfaceTest, AnInterruptedPassLeavesWhatOneSurfaceLeaves) {
   EXPECT_GT(test::CountNot(one, qRgb(0, 0, 0)), 100);
   EXPECT_LT(test::CountNot(one, qRgb(0, 0, 0)), test::CountNot(Screen(h, 0), qRgb(0, 0, 0)));
   EXPECT_EQ(several, one);
+}
+
+TEST(ParallelRasterSurfaceTest, AnAbandonedPictureFreesThePoolsThreads) {
+  // The bands of a pass nobody wants stop after their piece: Finish returns
+  // at once, nothing of them stays queued or running, and the pool's threads
+  // serve what comes next.
+  fixtures::DocumentHarness h(/*browse=*/true);
+  ASSERT_TRUE(h.Load(BusyDrawing()));
+  TaskPool pool(2);
+  IconvTextCodec codec;
+  const ScreenMapping screen = ComputeScreenMapping(h.doc->Drawing().FrameRect(), kWidth, kHeight);
+  const RenderRequest request = MakeScreenRequest(h.doc->SnapshotForPass(), screen);
+  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  {
+    ParallelRasterSurface surface(image, codec, 4, pool);
+    surface.SetMapping(screen.mapping);
+    Render(request, surface, nullptr, nullptr);
+    surface.Abandon();
+    surface.Finish();
+  }
+  pool.WaitIdle();
+  bool ran = false;
+  pool.Post([&] { ran = true; });
+  pool.WaitIdle();
+  EXPECT_TRUE(ran);
 }
 
 }  // namespace

@@ -167,7 +167,9 @@ DrawingSnapshot CJwDoc::SnapshotForPass() {
   std::copy_n(layers.layerVisible, kLayerCount, snapshot.layers.layerVisible.begin());
   std::copy_n(layers.groupEditable, kGroupCount, snapshot.layers.groupEditable.begin());
   std::copy_n(layers.layerEditable, kLayerCount, snapshot.layers.layerEditable.begin());
-  if (hasLineOrder_) {
+  if (hasLineOrder_ && lineSort_.IsFileOrder()) {
+    snapshot.hasLineOrder = snapshot.lineOrderIsFileOrder = true;
+  } else if (hasLineOrder_) {
     // Without memory for the copy this pass draws no lines, as without an order.
     try {
       snapshot.lineOrder = lineSort_.Order();

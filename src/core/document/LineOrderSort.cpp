@@ -16,6 +16,7 @@ bool LineOrderSort::Reset(std::int32_t lineCount) {
     return false;
   }
   std::iota(order_.begin(), order_.end(), 0);
+  isFileOrder_ = true;
   return true;
 }
 
@@ -23,6 +24,7 @@ void LineOrderSort::Release() {
   UninitializedVector<std::int32_t>().swap(order_);
   UninitializedVector<float>().swap(keys_);
   state_ = kIdle;
+  isFileOrder_ = true;
 }
 
 int LineOrderSort::Step(int command, bool isLoaded, const LineTable& lines) {
@@ -74,6 +76,7 @@ int LineOrderSort::Continue() {
         const auto a = static_cast<std::size_t>(j_), b = static_cast<std::size_t>(j_ + gap_);
         if (!(keys_[a] < keys_[b])) break;
         std::swap(order_[a], order_[b]);
+        isFileOrder_ = false;
         std::swap(keys_[a], keys_[b]);
         j_ -= gap_;
       }

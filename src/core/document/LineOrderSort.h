@@ -25,6 +25,8 @@ class LineOrderSort {
   int Step(int command, bool isLoaded, const LineTable& lines);
 
   const UninitializedVector<std::int32_t>& Order() const { return order_; }
+  // The order is still 0 .. count-1: no step has moved a line yet.
+  bool IsFileOrder() const { return isFileOrder_; }
 
  private:
   void Begin(const LineTable& lines);
@@ -33,6 +35,7 @@ class LineOrderSort {
   UninitializedVector<std::int32_t> order_;
   UninitializedVector<float> keys_;
   int state_ = kIdle;
+  bool isFileOrder_ = true;
   std::int64_t gap_ = 1, i_ = 0, j_ = 0;
 };
 

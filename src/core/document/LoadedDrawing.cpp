@@ -1,7 +1,10 @@
 #include "core/document/LoadedDrawing.h"
 
+#include <new>
+
 #include "core/model/LayerCounts.h"
 #include "core/model/ShiftJis.h"
+#include "core/tasks/TaskPool.h"
 
 namespace tarvo {
 
@@ -50,11 +53,23 @@ std::shared_ptr<DrawingTables> LoadedDrawing::TablesOver(JwcReadResult& read) {
   tables->arcs = ArcTable(bytes + layout.arcs, layout.arcCount);
   tables->texts = TextTable(bytes + layout.texts, layout.textCount);
   tables->points = PointTable(bytes + layout.points, layout.pointCount);
+  tables->index = nullptr;  // the index of the drawing before is not this one's
   tables->stringPool = bytes + layout.pool;
   tables->stringPoolLength = static_cast<std::int64_t>(layout.poolLength);
   tables->stringPoolBase = layout.poolBase;
   tables->entityArea = std::move(area);
   layout_ = layout;
+  // The index is built on a worker, so that the read and the first picture
+  // do not wait for it; a drawing replaced before then is not indexed. Without
+  // memory to queue the work the drawing stays without one.
+  try {
+    TaskPool::Shared().Post([drawn = std::weak_ptr<const DrawingTables>(tables)] {
+      if (const std::shared_ptr<const DrawingTables> t = drawn.lock()) {
+        t->index = BuildEntityIndex(t->lines, t->arcs, t->points);
+      }
+    });
+  } catch (const std::bad_alloc&) {
+  }
   return tables;
 }
 

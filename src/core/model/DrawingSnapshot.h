@@ -18,9 +18,11 @@ struct DrawingSnapshot {
   DisplayState display;
   LayerVisibility layers;
   // The drawing order of the lines; without it (no memory for the order) no
-  // lines are drawn.
+  // lines are drawn. While the order is still the file's (the sort has moved
+  // nothing yet) it is not copied: lines are drawn in their table's order.
   UninitializedVector<std::int32_t> lineOrder;
   bool hasLineOrder = false;
+  bool lineOrderIsFileOrder = false;
   // A pass has ended since the drawing was read: any button message then
   // interrupts a screen pass, not only a press.
   bool firstPaintDone = false;

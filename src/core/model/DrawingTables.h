@@ -3,7 +3,7 @@
 // it, the string pool, the text kind tables and the paper values. It is made
 // once for each read and never changed afterwards, so that a pass drawing it
 // on another thread may keep it (it holds the area it points into) while the
-// document reads the next file.
+// document reads the next file. Only the index of its entities comes later.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -12,6 +12,7 @@
 
 #include "core/model/DisplayState.h"
 #include "core/model/DrawingWindow.h"
+#include "core/model/EntityIndex.h"
 #include "core/model/JwRecords.h"
 #include "core/model/UninitializedVector.h"
 
@@ -24,6 +25,9 @@ struct DrawingTables {
   ArcTable arcs;
   TextTable texts;
   PointTable points;
+  // Where the lines, arcs and points lie, once a worker has built it after
+  // the read (the only member that changes after the tables are shared).
+  mutable PublishedIndex index;
   const std::uint8_t* stringPool = nullptr;
   std::int64_t stringPoolLength = 0;
   std::int64_t stringPoolBase = 0;  // the pool address of the pool's first byte

@@ -8,6 +8,7 @@
 #include "core/render/ArcAngles.h"
 #include "core/render/EntityBytes.h"
 #include "core/render/LogicalUnits.h"
+#include "core/render/NearbyEntities.h"
 #include "core/render/PassInterruption.h"
 #include "core/render/RenderPass.h"
 
@@ -89,15 +90,16 @@ bool RenderPass::DrawArcs(InterruptTest* interrupt) {
   const double surfacePathFactor = request_.mode == RenderMode::Screen ? 2 : 10;
   PassInterruption interruption(interrupt, request_.source.firstPaintDone, kArcsPerInputTest);
   int selectedPen = -1, selectedVariant = -1;
-  bool stopped = false;
 
-  for (std::int32_t i = 0; i < arcs.size() && !stopped; ++i) {
+  const std::shared_ptr<const EntityIndex> entities = drawing_.index.Get();
+  const BoxIndex* index = entities ? &entities->arcs : nullptr;
+  const bool stopped = VisitNearby(index, arcs.size(), clipWindow, [&](std::int32_t i) {
     const JwArcRecord arc = arcs[i];
-    if (!Shows(arc.layer) || !IsUsable(arc)) continue;
+    if (!Shows(arc.layer) || !IsUsable(arc)) return false;
     const double r = arc.radius;
     if (arc.cx + r < clipWindow.xmin || arc.cx - r > clipWindow.xmax || arc.cy + r < clipWindow.ymin ||
         arc.cy - r > clipWindow.ymax) {
-      continue;
+      return false;
     }
     const int v = VariantOf(arc.layer);
     const int pen = PenIndex(arc.pen);
@@ -114,14 +116,14 @@ bool RenderPass::DrawArcs(InterruptTest* interrupt) {
     if (type == kLineTypeSolid && angles.tilt == 0 && windowHeight > surfacePathFactor * r) {
       DrawOnSurface(surface, cx, cy, axes, angles);
     } else {
-      if (type == kLineTypeAuxiliary && request_.mode != RenderMode::Screen) continue;
+      if (type == kLineTypeAuxiliary && request_.mode != RenderMode::Screen) return false;
       lineStyle_.lineType = type;
       lineStyle_.dotColor = request_.colorPair[pen][v];
       lineStyle_.DrawArc(cx, cy, axes.rx, axes.ry, static_cast<std::int32_t>(angles.start),
                          static_cast<std::int32_t>(angles.end), static_cast<std::int32_t>(angles.tilt));
     }
-    stopped = interruption.CountDrawn();
-  }
+    return interruption.CountDrawn();
+  });
   surface.SelectBrush(previousBrush);
   return stopped;
 }

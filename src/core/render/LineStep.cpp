@@ -1,8 +1,15 @@
 // The lines step of the render pass: the line table in its drawing order,
 // each line clipped in drawing units, solid lines as one surface line and the
 // other types through the dashed walk, with pens reselected only on change.
+// Only the lines the drawing's index finds near the window are visited, still
+// in the drawing order.
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "core/render/EntityBytes.h"
 #include "core/render/LogicalUnits.h"
+#include "core/render/NearbyEntities.h"
 #include "core/render/PassInterruption.h"
 #include "core/render/RenderPass.h"
 #include "core/render/SegmentClip.h"
@@ -29,18 +36,13 @@ bool RenderPass::DrawLines(InterruptTest* interrupt) {
   PassInterruption interruption(interrupt, source.firstPaintDone, kLinesPerInputTest);
   int cachedPen = -1, cachedType = -1, cachedVariant = -1;
 
-  const std::int32_t* order = source.lineOrder.data();
-  const std::size_t count = source.lineOrder.size();
-  for (std::size_t k = 0; k < count; ++k) {
-    const std::int32_t index = order[k];
-    // The sorted order reads the records out of turn, each from memory: ask
-    // for the record a few lines ahead so that it is there when its turn comes.
-    if (k + kPrefetchAhead < count) lines.Prefetch(order[k + kPrefetchAhead]);
-    if (index < 0 || index >= lines.size()) continue;
+  // Draws line index; true when the pass is to stop.
+  auto draw = [&](std::int32_t index) {
+    if (index < 0 || index >= lines.size()) return false;
     const JwLineRecord line = lines[index];
-    if (!Shows(line.layer) || !IsUsable(line)) continue;
+    if (!Shows(line.layer) || !IsUsable(line)) return false;
     Segment s{line.x1, line.y1, line.x2, line.y2};
-    if (!ClipSegment(s, clipWindow)) continue;
+    if (!ClipSegment(s, clipWindow)) return false;
 
     const std::int32_t x1 = ToLogical(s.x1 * scale), y1 = ToLogical(s.y1 * scale);
     const std::int32_t x2 = ToLogical(s.x2 * scale), y2 = ToLogical(s.y2 * scale);
@@ -71,12 +73,34 @@ bool RenderPass::DrawLines(InterruptTest* interrupt) {
         cachedVariant = v;
       }
       // Auxiliary lines are a screen aid: absent from paper and metafiles.
-      if (type == kLineTypeAuxiliary && request_.mode != RenderMode::Screen) continue;
+      if (type == kLineTypeAuxiliary && request_.mode != RenderMode::Screen) return false;
       lineStyle_.DrawDashedSegment(x1, y1, x2, y2);
     }
-    if (interruption.CountDrawn()) return true;
+    return interruption.CountDrawn();
+  };
+
+  const std::shared_ptr<const EntityIndex> entities = drawing_.index.Get();
+  const BoxIndex* index = entities ? &entities->lines : nullptr;
+  if (source.lineOrderIsFileOrder) return VisitNearby(index, lines.size(), clipWindow, draw);
+  const std::optional<std::vector<std::int32_t>> near = NearbyEntities(index, lines.size(), clipWindow);
+  if (!near) {
+    const std::int32_t* order = source.lineOrder.data();
+    const std::size_t count = source.lineOrder.size();
+    for (std::size_t k = 0; k < count; ++k) {
+      // The sorted order reads the records out of turn, each from memory: ask
+      // for the record a few lines ahead so that it is there when its turn comes.
+      if (k + kPrefetchAhead < count) lines.Prefetch(order[k + kPrefetchAhead]);
+      if (draw(order[k])) return true;
+    }
+    return false;
   }
-  return false;
+  // The order of a sort under way: the lines near the window are marked, and
+  // the order walked for them.
+  std::vector<bool> isNear(static_cast<std::size_t>(lines.size()));
+  for (const std::int32_t i : *near) isNear[static_cast<std::size_t>(i)] = true;
+  return std::any_of(source.lineOrder.begin(), source.lineOrder.end(), [&](std::int32_t i) {
+    return i >= 0 && i < lines.size() && isNear[static_cast<std::size_t>(i)] && draw(i);
+  });
 }
 
 }  // namespace tarvo

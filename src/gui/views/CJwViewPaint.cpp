@@ -110,6 +110,10 @@ void CJwView::StartPass() {
       ParallelRasterSurface surface(image, ScreenTextCodec());
       surface.SetMapping(surfaceMapping);
       Render(*request, surface, &input, nullptr);
+      // An abandoned pass lets its bands go at once; a band that ran out of
+      // memory is heard of here, so that the view says so.
+      if (input.IsAbandoned()) surface.Abandon();
+      surface.Finish();
     }
     image.setDevicePixelRatio(ratio);  // shown at the widget's size
     return image;

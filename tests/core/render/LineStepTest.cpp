@@ -125,6 +125,7 @@ TEST(LineStep, ALineFromFarAwayIsClippedAndDrawn) {
 TEST(LineStep, LinesFollowTheDrawingOrderAndNoneWithoutOne) {
   RenderFixture f({.lines = {{0, 0, 10, 0}, {0, 0, 20, 0}}});
   f.request.source.lineOrder = {1, 0};
+  f.request.source.lineOrderIsFileOrder = false;
   f.PreparePass(RenderMode::Screen);
   f.pass().DrawLines(nullptr);
   EXPECT_EQ(f.surface.Drawn(), (Calls{"MoveTo 0 0", "LineTo 20 0", "MoveTo 0 0", "LineTo 10 0"}));
