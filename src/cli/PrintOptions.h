@@ -6,7 +6,7 @@
 
 #include "cli/ArgumentParser.h"
 #include "cli/Commands.h"
-#include "cli/PrintSettingsChange.h"
+#include "core/printing/PrintSettingsChange.h"
 #include "core/pages/PageSource.h"
 
 namespace tarvo::cli {

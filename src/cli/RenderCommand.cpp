@@ -15,7 +15,7 @@
 #include "cli/PrintableText.h"
 #include "cli/RenderTarget.h"
 #include "cli/UsageText.h"
-#include "cli/WholeSheetPrint.h"
+#include "core/printing/WholeSheetPrint.h"
 #include "core/document/PaperSizes.h"
 #include "core/drawprops/PropertySetApply.h"
 #include "core/render/RenderPass.h"
