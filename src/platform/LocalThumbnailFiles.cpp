@@ -37,7 +37,8 @@ std::optional<FileStamp> LocalThumbnailFiles::StampOf(const std::string& path) {
 std::optional<std::vector<std::uint8_t>> LocalThumbnailFiles::Read(const std::string& path) {
   UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
   struct stat st {};
-  if (!fd.IsOpen() || ::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kLargestPicture) return std::nullopt;
+  if (!fd.IsOpen() || ::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kLargestPicture)
+    return std::nullopt;
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(st.st_size));
   std::size_t have = 0;
   while (have < bytes.size()) {

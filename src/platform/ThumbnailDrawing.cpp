@@ -38,7 +38,8 @@ ThumbnailDrawing DrawThumbnail(CJwDoc& doc, int size, const TextCodec& codec, Pr
   }
   QByteArray bytes;
   QBuffer buffer(&bytes);
-  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return {ThumbnailDrawing::Problem::NotEncoded, {}};
+  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+    return {ThumbnailDrawing::Problem::NotEncoded, {}};
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
   return {ThumbnailDrawing::Problem::None, {data, data + bytes.size()}};
 }

@@ -1,9 +1,9 @@
 #include "core/printing/WholeSheetPrint.h"
 
-#include "core/printing/PrintSettingsChange.h"
 #include "core/printing/DocumentPrintJob.h"
 #include "core/printing/DocumentPrintWindow.h"
 #include "core/printing/PrintRange.h"
+#include "core/printing/PrintSettingsChange.h"
 
 namespace tarvo {
 
