@@ -82,6 +82,7 @@ CMainFrame::~CMainFrame() {
   for (QMdiSubWindow* window : mdi_->subWindowList()) delete window;
   app_.Settings().WriteInt(settings::kExtensionFilterSection, settings::kExtensionFilter,
                            static_cast<int>(app_.State().extensionFilter));
+  workspaceBar_->ListViewState().Write(app_.Settings());
   app_.Settings().Flush();
 }
 

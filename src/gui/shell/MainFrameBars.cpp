@@ -6,6 +6,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include "core/browser/FileListView.h"
 #include "core/model/CommandIds.h"
 #include "core/shell/BarRows.h"
 #include "core/shell/ShellTexts.h"
@@ -16,6 +17,8 @@
 #include "gui/shell/CMainFrame.h"
 #include "gui/shell/CTARVOApp.h"
 #include "gui/shell/OutOfMemoryGuard.h"
+#include "platform/LocalThumbnailFiles.h"
+#include "platform/QSettingsStore.h"
 
 namespace tarvo {
 
@@ -30,8 +33,12 @@ constexpr int kDefaultWorkspaceBarWidth = 260;
 
 void CMainFrame::CreateBars() {
   CreatePageList();
-  workspaceBar_ = new CWorkspaceBar({&app_.Folders(), this, &app_.Messages(), &app_.Settings(), &app_.Codec()},
-                                    *pageList_, *actions_, this);
+  const auto* settingsFile = dynamic_cast<const QSettingsStore*>(&app_.Settings());
+  workspaceBar_ = new CWorkspaceBar(
+      {&app_.Folders(), this, &app_.Messages(), &app_.Settings(), &app_.Codec(),
+       settingsFile != nullptr ? settingsFile->FileName().toStdString() : std::string(), UserThumbnailRoot()},
+      *pageList_, *actions_, this);
+  workspaceBar_->SetListViewState(FileListView::Read(app_.Settings()));
   workspaceBar_->SetPageSetsAppender([this](QMenu& menu, bool shiftHeld) {
     RunWithinMemory(app_.Messages(), [&] { AppendFavouritePageSets(menu, shiftHeld); });
   });
@@ -116,7 +123,7 @@ void CMainFrame::CreateMenus() {
   qobject_cast<QToolButton*>(multiWindowBar_->widgetForAction(actions_->Action(kSingleBrowse)))
       ->setMenu(browseModeMenu_);
   for (int toggle : {kViewStandardBar, kViewStatusBar, kToggleMultiWindowBar, kToggleLayerBar, kToggleLayerGroupBar,
-                     kToggleWorkspaceBar, kSingleExpand, kFullScreen}) {
+                     kToggleWorkspaceBar, kSingleExpand, kFullScreen, kDetailsView, kThumbnailView}) {
     actions_->Action(toggle)->setCheckable(true);
   }
   // The drawing view takes its zoom keys itself, so that the file list and the

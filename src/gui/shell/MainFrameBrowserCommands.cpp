@@ -54,6 +54,10 @@ std::optional<CommandState> CMainFrame::BrowserCommandState(int id) const {
       return CommandState{true, false};
     case kSingleExpand:
       return CommandState{true, workspaceBar_->ProjectTree().SingleExpand()};
+    case kDetailsView:
+    case kThumbnailView:
+      return CommandState{
+          true, (workspaceBar_->ListViewState().mode == FileListViewMode::Thumbnails) == (id == kThumbnailView)};
     default:
       break;
   }
@@ -75,6 +79,13 @@ bool CMainFrame::RunBrowserCommand(int id) {
     case kSingleExpand:
       workspaceBar_->ProjectTree().SetSingleExpand(!workspaceBar_->ProjectTree().SingleExpand());
       return true;
+    case kDetailsView:
+    case kThumbnailView: {
+      FileListView view = workspaceBar_->ListViewState();
+      view.mode = id == kThumbnailView ? FileListViewMode::Thumbnails : FileListViewMode::Details;
+      workspaceBar_->SetListViewState(view);
+      return true;
+    }
     case kAddFavouriteFolder:
       AddFavouriteFolder();
       return true;
@@ -118,12 +129,12 @@ unsigned CMainFrame::ExtensionFilter() const { return app_.State().extensionFilt
 void CMainFrame::LoadIntoBrowseWindow(const std::string& path) { LoadIntoBrowseWindow(QString::fromStdString(path)); }
 
 CJwDoc* CMainFrame::LoadIntoBrowseWindow(const QString& path) {
-  KeysStayWith keys(&workspaceBar_->ListView());
+  KeysStayWith keys(&workspaceBar_->ShownListView());
   return browsing_->LoadIntoBrowseWindow(path.toStdString());
 }
 
 void CMainFrame::OpenContainer(const std::string& path) {
-  KeysStayWith keys(&workspaceBar_->ListView());
+  KeysStayWith keys(&workspaceBar_->ShownListView());
   browsing_->OpenContainer(path);
 }
 
