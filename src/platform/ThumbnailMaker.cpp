@@ -23,7 +23,7 @@ PromptAnswer ThumbnailMaker::FirstMessage::Show(const std::string& text, PromptB
 }
 
 ThumbnailMaker::ThumbnailMaker(const std::string& settingsFile, const std::string& root)
-    : documents_(messages_, files_, settingsFile), cache_(cacheFiles_, root) {}
+    : settingsFile_(settingsFile), cache_(cacheFiles_, root) {}
 
 ThumbnailMaker::~ThumbnailMaker() = default;
 
@@ -40,7 +40,8 @@ DrawnThumbnail ThumbnailMaker::Draw(const std::string& path, int pixels) {
   ReadOutcome outcome;
   std::unique_ptr<CJwDoc> doc;
   try {
-    doc = documents_.Open(path, outcome);
+    if (!documents_) documents_ = std::make_unique<HeadlessDocuments>(messages_, files_, settingsFile_);
+    doc = documents_->Open(path, outcome);
   } catch (const std::bad_alloc&) {
     return {{}, browsertexts::kThumbnailNotDrawn, false};
   }
@@ -51,7 +52,7 @@ DrawnThumbnail ThumbnailMaker::Draw(const std::string& path, int pixels) {
     return {{}, reason, outcome.problem != ReadProblem::OutOfMemory};
   }
   try {
-    ThumbnailDrawing drawing = DrawThumbnail(*doc, pixels, documents_.Codec(), &messages_);
+    ThumbnailDrawing drawing = DrawThumbnail(*doc, pixels, documents_->Codec(), &messages_);
     switch (drawing.problem) {
       case ThumbnailDrawing::Problem::None:
         return {std::move(drawing.png), {}, true};

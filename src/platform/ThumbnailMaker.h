@@ -32,9 +32,11 @@ class ThumbnailMaker {
 
   DrawnThumbnail Draw(const std::string& path, int pixels);
 
+  std::string settingsFile_;
   FirstMessage messages_;
   LocalFileFolder files_;
-  HeadlessDocuments documents_;
+  // Made when a file must be drawn: a cached picture needs none of it.
+  std::unique_ptr<HeadlessDocuments> documents_;
   LocalThumbnailFiles cacheFiles_;
   ThumbnailCache cache_;
 };

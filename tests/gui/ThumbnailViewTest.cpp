@@ -199,7 +199,10 @@ TEST_F(ThumbnailViewTest, CtrlAndTheWheelSizeThePicturesAndTheViewIsKeptForTheNe
     ASSERT_TRUE(PicturesArrived(h, {"plans/a.jwc"}));
     EXPECT_TRUE(QFile::exists(QString::fromStdString(Cached("large", "plans/a.jwc"))))
         << "above 128 pixels the large pictures serve";
-    EXPECT_EQ(Bar(h).ThumbnailView().Pictures().PictureOf(Path("plans/a.jwc")).width(), 160);
+    const QImage shown = Bar(h).ThumbnailView().Pictures().PictureOf(Path("plans/a.jwc")).toImage();
+    EXPECT_EQ(shown.width(), 160);
+    EXPECT_EQ(shown.pixelColor(0, shown.height() / 2), QColor(160, 160, 160)) << "the paper's edge";
+    EXPECT_EQ(shown.pixelColor(3, 3), QColor(Qt::white)) << "the paper";
     PostCtrlWheel(thumbnails.viewport(), -20);
     EXPECT_EQ(thumbnails.iconSize(), QSize(64, 64)) << "no smaller than 64";
     PostCtrlWheel(thumbnails.viewport(), 1);

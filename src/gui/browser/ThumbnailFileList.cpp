@@ -23,8 +23,22 @@ class ThumbnailDelegate final : public QStyledItemDelegate {
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
     QStyledItemDelegate::initStyleOption(option, index);
     if (!index.isValid() || static_cast<std::size_t>(index.row()) >= list_.Rows().size()) return;
+    const int pixels = pictures_.Pixels();
+    // Every item has a square of the pictures' size above its name, so that
+    // the names stand in one line whatever the papers' shapes.
+    option->decorationSize = QSize(pixels, pixels);
     const QPixmap picture = pictures_.PictureOf(list_.PathOf(static_cast<std::size_t>(index.row())));
-    if (!picture.isNull()) option->icon = QIcon(picture);
+    if (!picture.isNull()) {
+      option->icon = QIcon(picture);
+    } else {
+      // The type's icon stands at half that size: large enough to tell,
+      // small enough not to pass for a picture.
+      option->icon = QIcon(option->icon.pixmap(pixels / 2, pixels / 2));
+    }
+  }
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
+    const int pixels = pictures_.Pixels();
+    return {pixels + 12, pixels + option.fontMetrics.lineSpacing() * 2 + 10};
   }
 
  private:

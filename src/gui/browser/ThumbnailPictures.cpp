@@ -1,6 +1,7 @@
 #include "gui/browser/ThumbnailPictures.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QSet>
 
 #include "core/browser/BrowserTexts.h"
@@ -67,8 +68,14 @@ QPixmap ThumbnailPictures::PictureOf(const std::string& path) {
   const auto found = entries_.find(QString::fromStdString(path));
   if (found == entries_.end() || found->image.isNull()) return {};
   if (found->shown.isNull()) {
-    found->shown =
-        QPixmap::fromImage(found->image.scaled(pixels_, pixels_, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    QImage shown = found->image.scaled(pixels_, pixels_, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // A thin edge, so that white paper stands out from the list's background.
+    QPainter edge(&shown);
+    edge.setPen(QColor(160, 160, 160));
+    edge.drawRect(shown.rect().adjusted(0, 0, -1, -1));
+    edge.end();
+    found->shown = QPixmap::fromImage(shown);
   }
   return found->shown;
 }
