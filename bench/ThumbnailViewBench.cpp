@@ -147,6 +147,10 @@ int main(int argc, char** argv) {
   const double stall = bench.RunUntil([&] { return bench.AllDone(); }, true);
   const double coldAll = Ms(t);
 
+  std::printf("cold cache: first screen (%zu pictures) %8.1f ms; whole folder %8.1f ms\n", firstScreen, coldFirst,
+              coldAll);
+  std::fflush(stdout);
+
   // The baseline: one thumbnailer process per file, one after another.
   QElapsedTimer b;
   b.start();
@@ -159,8 +163,6 @@ int main(int argc, char** argv) {
   }
   const double sequential = Ms(b);
 
-  std::printf("cold cache: first screen (%zu pictures) %8.1f ms; whole folder %8.1f ms\n", firstScreen, coldFirst,
-              coldAll);
   std::printf(
       "            tarvo-cli thumbnail, one process per file in turn: %8.1f ms for the folder, "
       "%.1f ms a file\n",

@@ -16,15 +16,7 @@ PromptAnswer StderrPrompts::Show(const std::string& text, PromptButtons buttons,
   // Messages hold names from files (a title, a path), which reach the
   // terminal only as printable text.
   std::cerr << (subject_.empty() ? "" : PrintableText(subject_) + ": ") << PrintableText(oneLine) << '\n';
-  switch (buttons) {
-    case PromptButtons::YesNo:
-    case PromptButtons::YesNoCancel:
-      return PromptAnswer::No;
-    case PromptButtons::SaveDiscardCancel:
-      return PromptAnswer::Cancel;
-    default:
-      return PromptAnswer::Ok;
-  }
+  return HeadlessAnswer(buttons);
 }
 
 CliServices::CliServices()

@@ -18,6 +18,18 @@ std::unique_ptr<QSettingsStore> SettingsIn(const std::string& settingsFile, std:
 
 }  // namespace
 
+PromptAnswer HeadlessAnswer(PromptButtons buttons) {
+  switch (buttons) {
+    case PromptButtons::YesNo:
+    case PromptButtons::YesNoCancel:
+      return PromptAnswer::No;
+    case PromptButtons::SaveDiscardCancel:
+      return PromptAnswer::Cancel;
+    default:
+      return PromptAnswer::Ok;
+  }
+}
+
 HeadlessDocuments::HeadlessDocuments(Prompts& prompts, FileFolder& pageSetFiles, const std::string& settingsFile)
     : prompts_(prompts),
       codec_(std::make_unique<IconvTextCodec>()),

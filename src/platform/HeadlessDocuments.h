@@ -37,6 +37,10 @@ class HeadlessFrame final : public MainWindowCommands,
   bool IsRunningEmbedded() const override { return false; }
 };
 
+// What a message box answers where nobody can: what a user pressing its
+// default button would (No, or Cancel where nothing may be lost).
+PromptAnswer HeadlessAnswer(PromptButtons buttons);
+
 class HeadlessDocuments {
  public:
   // prompts hears the documents' messages; the page sets are read through

@@ -10,16 +10,7 @@ namespace tarvo {
 PromptAnswer ThumbnailMaker::FirstMessage::Show(const std::string& text, PromptButtons buttons, PromptIcon,
                                                 const std::string&) {
   if (said.empty()) said = text;
-  // Answers as a user pressing the default button would, as the command-line tool does.
-  switch (buttons) {
-    case PromptButtons::YesNo:
-    case PromptButtons::YesNoCancel:
-      return PromptAnswer::No;
-    case PromptButtons::SaveDiscardCancel:
-      return PromptAnswer::Cancel;
-    default:
-      return PromptAnswer::Ok;
-  }
+  return HeadlessAnswer(buttons);
 }
 
 ThumbnailMaker::ThumbnailMaker(const std::string& settingsFile, const std::string& root)

@@ -9,6 +9,7 @@
 
 #include "FloorPlans.h"
 #include "GuiHarness.h"
+#include "PrivateThumbnailCache.h"
 #include "core/model/CommandIds.h"
 #include "gui/browser/CWorkspaceBar.h"
 #include "gui/browser/ThumbnailFileList.h"
@@ -20,8 +21,6 @@ namespace {
 class ThumbnailScreenshot : public ::testing::Test {
  protected:
   void SetUp() override {
-    oldCache_ = qgetenv("XDG_CACHE_HOME");
-    qputenv("XDG_CACHE_HOME", QDir(folder.path()).filePath("cache").toUtf8());
     ASSERT_TRUE(QDir(h.Folder()).mkpath("plans"));
     for (int i = 1; i <= 14; ++i) {
       fixtures::WriteBytes(
@@ -36,7 +35,6 @@ class ThumbnailScreenshot : public ::testing::Test {
     ProcessEvents();
     ASSERT_TRUE(QDir().mkpath(TARVO_ARTIFACT_DIR));
   }
-  void TearDown() override { qputenv("XDG_CACHE_HOME", oldCache_); }
   void Save(const char* name) {
     ThumbnailPictures& pictures = h.Frame().Workspace().ThumbnailView().Pictures();
     EXPECT_TRUE(QTest::qWaitFor([&] { return pictures.Waiting() == 0; }));
@@ -45,7 +43,7 @@ class ThumbnailScreenshot : public ::testing::Test {
   }
 
   QTemporaryDir folder;
-  QByteArray oldCache_;
+  PrivateThumbnailCache cache{folder.path()};
   GuiHarness h{folder.path()};
 };
 

@@ -9,11 +9,13 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QTest>
 #include <QWheelEvent>
 
 #include "GuiHarness.h"
 #include "PostedInput.h"
+#include "PrivateThumbnailCache.h"
 #include "core/browser/FileUri.h"
 #include "core/browser/Md5.h"
 #include "core/model/CommandIds.h"
@@ -53,13 +55,10 @@ QAction* ActionIn(QMenu& menu, int id) {
 class ThumbnailViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    oldCache_ = qgetenv("XDG_CACHE_HOME");
-    qputenv("XDG_CACHE_HOME", QDir(folder.path()).filePath("cache").toUtf8());
     ASSERT_TRUE(QDir(folder.path()).mkpath("plans"));
     ASSERT_TRUE(QDir(folder.path()).mkpath("other"));
     Start(first);
   }
-  void TearDown() override { qputenv("XDG_CACHE_HOME", oldCache_); }
 
   void Start(GuiHarness& h) {
     for (const char* name : {"plans/a.jwc", "plans/b.jwc", "plans/c.jwc", "other/x.jwc"}) h.WriteDrawing(name);
@@ -105,7 +104,7 @@ class ThumbnailViewTest : public ::testing::Test {
   }
 
   QTemporaryDir folder;
-  QByteArray oldCache_;
+  PrivateThumbnailCache cache{folder.path()};
   GuiHarness first{folder.path()};
 };
 
@@ -146,6 +145,17 @@ TEST_F(ThumbnailViewTest, TheModeComesFromBothMenusAndSharesTheSelectionAndItsCo
   // keeps its icon and says why.
   ASSERT_TRUE(PicturesArrived(h, {"plans/a.jwc", "plans/b.jwc", "plans/c.jwc"}));
   EXPECT_TRUE(QFile::exists(QString::fromStdString(Cached("normal", "plans/a.jwc"))));
+  // The file manager's thumbnailer draws the very same picture.
+  QProcess thumbnailer;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("XDG_CONFIG_HOME", QDir(folder.path()).filePath("config"));
+  thumbnailer.setProcessEnvironment(environment);
+  const QString made = QDir(folder.path()).filePath("made.png");
+  thumbnailer.start(TARVO_CLI, {"thumbnail", "-s", "128", QString::fromStdString(Path("plans/a.jwc")), made});
+  ASSERT_TRUE(thumbnailer.waitForFinished(30000));
+  ASSERT_EQ(thumbnailer.exitCode(), 0) << thumbnailer.readAllStandardError().toStdString();
+  EXPECT_EQ(QImage(QString::fromStdString(Cached("normal", "plans/a.jwc"))).convertToFormat(QImage::Format_ARGB32),
+            QImage(made).convertToFormat(QImage::Format_ARGB32));
   EXPECT_TRUE(QFile::exists(QString::fromStdString(Cached("fail/com.quorvik.Tarvo", "plans/broken.jwc"))));
   const QString tip = thumbnails.ToolTipAt(thumbnails.model()->index(RowOf(h, "broken.jwc"), 0));
   EXPECT_TRUE(tip.startsWith(QString::fromStdString(Path("plans/broken.jwc")))) << tip.toStdString();
