@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -170,6 +171,16 @@ TEST_F(ThumbnailViewTest, TheModeComesFromBothMenusAndSharesTheSelectionAndItsCo
   ASSERT_FALSE(h.prompts.shown.empty());
   EXPECT_EQ(h.prompts.shown.back(), "「c.jwc」をゴミ箱へ移動しますか？");
 
+  // F2 renames in place; the renamed file gets its picture under its new address.
+  thumbnails.setCurrentIndex(thumbnails.model()->index(RowOf(h, "c.jwc"), 0));
+  PostKey(&thumbnails, Qt::Key_F2);
+  auto* editor = thumbnails.findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr) << "F2 starts the label edit";
+  editor->setText("d.jwc");
+  PostKey(editor, Qt::Key_Return);
+  ASSERT_TRUE(QFile::exists(QString::fromStdString(Path("plans/d.jwc"))));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !thumbnails.Pictures().PictureOf(Path("plans/d.jwc")).isNull(); }));
+
   // Back through the View menu.
   QAction* viewDetails = nullptr;
   for (QMenu* menu : h.Frame().menuBar()->findChildren<QMenu*>()) {
@@ -180,7 +191,7 @@ TEST_F(ThumbnailViewTest, TheModeComesFromBothMenusAndSharesTheSelectionAndItsCo
   ProcessEvents();
   EXPECT_TRUE(rows.isVisible());
   EXPECT_FALSE(thumbnails.isVisible());
-  EXPECT_EQ(rows.currentIndex().row(), RowOf(h, "c.jwc"));
+  EXPECT_EQ(rows.currentIndex().row(), RowOf(h, "d.jwc"));
 }
 
 TEST_F(ThumbnailViewTest, AnotherFolderDropsTheOldOnesPictures) {

@@ -76,6 +76,13 @@ ThumbnailFileList::ThumbnailFileList(FileList& list, QAbstractItemModel& model, 
   connect(&shownTimer_, &QTimer::timeout, this, &ThumbnailFileList::PrioritiseShown);
   connect(&model, &QAbstractItemModel::modelReset, this, &ThumbnailFileList::RestartPictures);
   connect(&model, &QAbstractItemModel::rowsRemoved, this, [this] { shownTimer_.start(); });
+  // A renamed file is another address: its picture is looked up anew.
+  connect(&model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& first, const QModelIndex& last) {
+    if (!active_) return;
+    for (int row = first.row(); row <= last.row() && static_cast<std::size_t>(row) < list_.Rows().size(); ++row) {
+      pictures_.Remake(list_.PathOf(static_cast<std::size_t>(row)));
+    }
+  });
   connect(&pictures_, &ThumbnailPictures::Arrived, this, [this](const QString&) { viewport()->update(); });
   connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
     if (index.isValid()) list_.OnDoubleClick(static_cast<std::size_t>(index.row()));

@@ -64,6 +64,8 @@ void ThumbnailPictures::Stop() {
 
 void ThumbnailPictures::ShowFirst(const std::vector<std::string>& paths) { queue_->ShowFirst(paths); }
 
+void ThumbnailPictures::Remake(const std::string& path) { queue_->Requeue(path); }
+
 QPixmap ThumbnailPictures::PictureOf(const std::string& path) {
   const auto found = entries_.find(QString::fromStdString(path));
   if (found == entries_.end() || found->image.isNull()) return {};

@@ -32,6 +32,8 @@ class ThumbnailPictures final : public QObject {
   // Drops everything: nothing is shown.
   void Stop();
   void ShowFirst(const std::vector<std::string>& paths);
+  // The file is made again, before the others (it was renamed, say).
+  void Remake(const std::string& path);
 
   // The picture of path at the shown size; null while there is none.
   QPixmap PictureOf(const std::string& path);
