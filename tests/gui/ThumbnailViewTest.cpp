@@ -100,7 +100,7 @@ class ThumbnailViewTest : public ::testing::Test {
   }
   std::string ShownPath(GuiHarness& h) {
     const auto windows = h.Frame().MdiArea().subWindowList();
-    if (windows.size() != 1) return "(" + std::to_string(windows.size()) + " windows)";
+    if (windows.size() != 1) return std::to_string(windows.size()) + " windows";
     return DocumentOfWindow(windows.front())->Shell().SourcePath();
   }
 
