@@ -114,7 +114,6 @@ void ThumbnailFileList::SetPixels(int pixels) {
   } else {
     pictures_.SetPixels(pixels_);
   }
-  emit PixelsChanged(pixels_);
 }
 
 void ThumbnailFileList::LayOutItems() {

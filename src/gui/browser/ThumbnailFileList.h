@@ -28,9 +28,6 @@ class ThumbnailFileList final : public QListView {
   // The file's name, and for a file without a picture why it has none.
   QString ToolTipAt(const QModelIndex& index) const;
 
- signals:
-  void PixelsChanged(int pixels);
-
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
