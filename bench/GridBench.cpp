@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
   h.Frame().resize(1900, 1300);
   h.Frame().show();
   tarvo::testing::ProcessEvents();
-  if (!h.Frame().Workspace().Tree().SelectPath(drawings.toStdString())) return 1;
+  if (!h.Frame().Bars().Workspace().Tree().SelectPath(drawings.toStdString())) return 1;
 
   h.Frame().OnCommand(32783);  // 5 x 5: page 0
   std::vector<CJwView*> views = GridViews(h.Frame());
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
   }
   if (!WaitForAll(views, ended)) return 1;
   const QSize cell = views[0]->size();
-  const tarvo::BrowseList& list = h.Frame().Workspace().List().Browse();
+  const tarvo::BrowseList& list = h.Frame().Bars().Workspace().List().Browse();
   if (list.paths.size() != 50) return 1;
 
   std::vector<double> grid;

@@ -30,6 +30,7 @@
 #include "gui/browser/CWorkspaceBar.h"
 #include "gui/browser/ThumbnailFileList.h"
 #include "gui/browser/ThumbnailPictures.h"
+#include "gui/shell/FrameControlBars.h"
 
 namespace {
 
@@ -129,9 +130,9 @@ int main(int argc, char** argv) {
   h.Frame().resize(1280, 900);
   h.Frame().show();
   // A bar wide enough for a few thumbnails across.
-  h.Frame().resizeDocks({&h.Frame().Workspace()}, {640}, Qt::Horizontal);
+  h.Frame().resizeDocks({&h.Frame().Bars().Workspace()}, {640}, Qt::Horizontal);
   tarvo::testing::ProcessEvents();
-  Bench bench{h.Frame().Workspace(), drawings.toStdString(), folder.filePath("empty").toStdString(), files};
+  Bench bench{h.Frame().Bars().Workspace(), drawings.toStdString(), folder.filePath("empty").toStdString(), files};
   h.Frame().OnCommand(commands::kThumbnailView);
   tarvo::testing::ProcessEvents();
 

@@ -17,19 +17,29 @@
 //     the first pass onto a surface that draws nothing, on the interface
 //     thread right after loading: the floor of the pass's own work.
 //
+//   - at each of those sizes, a wheel notch and the + key posted through the
+//     event loop in the running frame: the time to the first picture of the
+//     new window on the screen (the last picture moved and scaled, goal under
+//     20 ms) against the time to the pass's exact picture, which was the
+//     first picture of the new window before the view showed moved ones; and
+//     20 notches at 50 ms intervals, the longest wait for a moved picture.
+//
 //   tarvo-bench-view                 run everything
-//   tarvo-bench-view --open          only the opening of the large drawings
+//   tarvo-bench-view --open          only the opening of the large drawings and the zooms in them
 //   tarvo-bench-view --write FILE    only write the drawing, to look at it in tarvo
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -106,6 +116,14 @@ double LongestTickGap(Run run) {
   return longest;
 }
 
+// The load of the machine as the run starts, and its cores.
+void PrintMachine() {
+  double load[3] = {0, 0, 0};
+  if (getloadavg(load, 3) < 0) load[0] = load[1] = load[2] = -1;
+  std::printf("  load %.2f %.2f %.2f, %u hardware threads\n", load[0], load[1], load[2],
+              std::thread::hardware_concurrency());
+}
+
 // Reads the whole file into memory; seconds.
 double ReadBytes(const QString& path) {
   QElapsedTimer t;
@@ -128,6 +146,86 @@ double PassOntoNothing(CJwView& view) {
   surface.SetMapping(screen.mapping);
   tarvo::Render(request, surface, nullptr, nullptr);
   return Ms(t);
+}
+
+// From posting a zoom to the view through the event loop to the first
+// picture of the new window on the screen, and to the pass's exact picture;
+// ms. The view asks for the pass of the new window in the paint that shows
+// the moved picture, so that paint has ended when the mapping has changed.
+struct ZoomFeedback {
+  double moved = 0, exact = 0;
+};
+
+template <typename PostZoom>
+ZoomFeedback TimeZoom(CJwView& view, PostZoom post) {
+  const double scale = view.LastMapping()->scale;
+  QElapsedTimer t;
+  t.start();
+  post();
+  while (view.LastMapping()->scale == scale) {
+    if (Ms(t) > 60000) std::exit(1);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+  }
+  ZoomFeedback f;
+  f.moved = Ms(t);
+  WaitFor(view);
+  f.exact = Ms(t);
+  return f;
+}
+
+void PostWheel(CJwView& view, int delta) {
+  const QPoint at(view.width() / 3, view.height() / 3);
+  QCoreApplication::postEvent(&view, new QWheelEvent(QPointF(at), QPointF(view.mapToGlobal(at)), {}, QPoint(0, delta),
+                                                     Qt::NoButton, {}, Qt::NoScrollPhase, false));
+}
+
+void PostKey(CJwView& view, int key) {
+  QCoreApplication::postEvent(&view, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+  QCoreApplication::postEvent(&view, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// A wheel notch and the + key, each in and out again three times, and a
+// burst of 20 notches at 50 ms intervals (in, then out), the longest wait
+// from a notch to its moved picture.
+void TimeZoomFeedback(CJwView& view) {
+  std::vector<double> wheelMoved, wheelExact, keyMoved, keyExact;
+  for (int run = 0; run < 3; ++run) {
+    for (const int delta : {120, -120}) {
+      const ZoomFeedback f = TimeZoom(view, [&] { PostWheel(view, delta); });
+      wheelMoved.push_back(f.moved);
+      wheelExact.push_back(f.exact);
+    }
+    for (const int key : {Qt::Key_Plus, Qt::Key_Minus}) {
+      const ZoomFeedback f = TimeZoom(view, [&] { PostKey(view, key); });
+      keyMoved.push_back(f.moved);
+      keyExact.push_back(f.exact);
+    }
+  }
+  double burstWorst = 0;
+  for (int notch = 0; notch < 20; ++notch) {
+    QElapsedTimer since;
+    since.start();
+    const double scale = view.LastMapping()->scale;
+    PostWheel(view, notch < 10 ? 120 : -120);
+    while (view.LastMapping()->scale == scale) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    burstWorst = std::max(burstWorst, Ms(since));
+    while (Ms(since) < 50) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+  }
+  WaitFor(view);
+  std::printf(
+      "             wheel notch: first moved picture %6.2f ms median (worst %.2f; goal under 20 ms), the exact "
+      "picture %.1f ms median\n",
+      Median(wheelMoved), *std::max_element(wheelMoved.begin(), wheelMoved.end()), Median(wheelExact));
+  std::printf(
+      "             + and - keys: first moved picture %5.2f ms median (worst %.2f), the exact picture %.1f ms "
+      "median\n",
+      Median(keyMoved), *std::max_element(keyMoved.begin(), keyMoved.end()), Median(keyExact));
+  std::printf("             20 notches at 50 ms: longest wait for a moved picture %.2f ms\n", burstWorst);
 }
 
 // LoadFile of the benchmark drawing at each size to its first picture in
@@ -159,6 +257,7 @@ void OpenLargeDrawings(CJwView& view, const QTemporaryDir& folder) {
         "  %8zu lines: LoadFile to first picture %8.1f ms, of which LoadFile %.1f ms (reading the %.0f MiB "
         "alone: %.1f ms); the pass onto a surface that draws nothing %.1f ms\n",
         lines, open, load, QFileInfo(path).size() / 1048576.0, read, nothing);
+    TimeZoomFeedback(view);
     QFile::remove(path);
   }
 }
@@ -182,6 +281,7 @@ int main(int argc, char** argv) {
   CJwView& view = OpenView(h, path, {0, 0});
   if (argc == 2 && std::string(argv[1]) == "--open") {
     std::printf("view 1600 x 1131 in the main frame, the benchmark drawing at three sizes\n");
+    PrintMachine();
     OpenLargeDrawings(view, folder);
     return 0;
   }
@@ -269,6 +369,7 @@ int main(int argc, char** argv) {
   std::printf(
       "view 1600 x 1131 in the main frame, the A3 benchmark drawing: 300000 lines, 30000 arcs, 3000 texts, 3000 "
       "points\n");
+  PrintMachine();
   std::printf("  LoadFile to first complete picture      %8.1f ms (best of %d)\n", load, kRuns);
   std::printf("  whole screen pass (baseline)            %8.1f ms (best of %d)\n", whole, kRuns);
   std::printf("  both-button pan to its new picture      %8.1f ms (best of %d)\n", pan, kRuns);

@@ -41,11 +41,11 @@ class AssociatedProgramTest : public ::testing::Test {
     ASSERT_TRUE(QDir(h.Folder()).mkpath("plans"));
     plan = h.WriteDrawing("plans/plan.jwc");
     ASSERT_TRUE(h.Start({}).run);
-    ASSERT_TRUE(h.Frame().Workspace().Tree().SelectPath(QDir(h.Folder()).filePath("plans").toStdString()));
+    ASSERT_TRUE(h.Frame().Bars().Workspace().Tree().SelectPath(QDir(h.Folder()).filePath("plans").toStdString()));
     ProcessEvents();
   }
   void DoubleClickPlan() {
-    CShellFileList& list = h.Frame().Workspace().ListView();
+    CShellFileList& list = h.Frame().Bars().Workspace().ListView();
     PostDoubleClick(list.viewport(), OnTheName(list));
   }
   // The ordinary windows, not the browse ones.
@@ -117,7 +117,7 @@ TEST_F(AssociatedProgramTest, AProgramThatCannotStartIsReported) {
 
 // 33201 from the menu of the browse window that shows the drawing.
 TEST_F(AssociatedProgramTest, TheBrowseWindowsMenuCommandFollowsTheSameAssociation) {
-  CShellFileList& list = h.Frame().Workspace().ListView();
+  CShellFileList& list = h.Frame().Bars().Workspace().ListView();
   PostClick(list.viewport(), OnTheName(list), Qt::LeftButton);
   auto* browse = qobject_cast<CJwChildFrame*>(h.Frame().MdiArea().currentSubWindow());
   ASSERT_NE(browse, nullptr);

@@ -51,7 +51,7 @@ class BrowseGridTest : public ::testing::Test {
     h.Frame().resize(1200, 820);
     h.Frame().show();
     ProcessEvents();
-    ASSERT_TRUE(h.Frame().Workspace().Tree().SelectPath(Folder("grid")));
+    ASSERT_TRUE(h.Frame().Bars().Workspace().Tree().SelectPath(Folder("grid")));
   }
   std::string Folder(const QString& relative) const { return QDir(h.Folder()).filePath(relative).toStdString(); }
   QMdiArea& Area() { return h.Frame().MdiArea(); }
@@ -76,7 +76,7 @@ class BrowseGridTest : public ::testing::Test {
     return bar != nullptr ? qobject_cast<QToolButton*>(bar->widgetForAction(h.Frame().Actions().Action(id))) : nullptr;
   }
   void ChooseFromDropDown(int id) {
-    for (QAction* action : h.Frame().BrowseModeDropDown()->actions()) {
+    for (QAction* action : h.Frame().Menus().BrowseModeDropDown()->actions()) {
       if (CommandIdOf(action) == id) return action->trigger();
     }
     ADD_FAILURE() << "no mode " << id << " in the drop-down";
@@ -169,7 +169,7 @@ TEST_F(BrowseGridTest, AKeyPressStopsEveryPassOfThePage) {
     h.WriteDrawing(QStringLiteral("heavy/h%1.jwc").arg(i), fields);
   }
   h.Frame().OnCommand(kRefresh);  // the tree learns of the new folder
-  ASSERT_TRUE(h.Frame().Workspace().Tree().SelectPath(Folder("heavy")));
+  ASSERT_TRUE(h.Frame().Bars().Workspace().Tree().SelectPath(Folder("heavy")));
   h.Frame().OnCommand(32780);  // 2 x 2
   std::vector<CJwChildFrame*> grid = GridWindows();
   ASSERT_EQ(grid.size(), 4u);
@@ -283,7 +283,7 @@ TEST_F(BrowseGridTest, ThePageKeysPageTheGrid) {
   PostKey(&grid[2]->View(), Qt::Key_PageUp);
   EXPECT_EQ(firstShown(), Folder("grid/d05.jwc"));
 
-  CShellFileList& list = h.Frame().Workspace().ListView();
+  CShellFileList& list = h.Frame().Bars().Workspace().ListView();
   list.setFocus();
   QTest::keyClick(&list, Qt::Key_PageUp, Qt::ControlModifier);
   EXPECT_EQ(firstShown(), Folder("grid/d01.jwc"));
@@ -303,7 +303,7 @@ TEST_F(BrowseGridTest, ThePageKeysPageTheGrid) {
 
 // In single browse they move to the next or previous drawing of the file list.
 TEST_F(BrowseGridTest, InSingleBrowseThePageKeysGoThroughTheFileList) {
-  CShellFileList& list = h.Frame().Workspace().ListView();
+  CShellFileList& list = h.Frame().Bars().Workspace().ListView();
   list.setCurrentIndex(list.model()->index(0, 0));
   ProcessEvents();
   auto* window = qobject_cast<CJwChildFrame*>(Area().currentSubWindow());
@@ -347,7 +347,7 @@ TEST_F(BrowseGridTest, ACellThatCannotShowItsFileSaysWhy) {
   fixtures::WriteBytes(Folder("bad/b.jwc"), {});
   h.WriteDrawing("bad/c.jwc");
   h.Frame().OnCommand(kRefresh);  // the tree reads the new folder
-  ASSERT_TRUE(h.Frame().Workspace().Tree().SelectPath(Folder("bad")));
+  ASSERT_TRUE(h.Frame().Bars().Workspace().Tree().SelectPath(Folder("bad")));
   h.Frame().OnCommand(32780);  // 2 x 2
   ProcessEvents();
   const std::vector<CJwChildFrame*> grid = GridWindows();

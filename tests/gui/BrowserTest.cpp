@@ -75,7 +75,7 @@ class BrowserTest : public ::testing::Test {
     h.Frame().resize(1100, 760);
     ProcessEvents();
   }
-  CWorkspaceBar& Bar() { return h.Frame().Workspace(); }
+  CWorkspaceBar& Bar() { return h.Frame().Bars().Workspace(); }
   CShellFileList& List() { return Bar().ListView(); }
   QStringList Rows() {
     QStringList rows;
@@ -341,12 +341,12 @@ TEST_F(BrowserTest, AFolderIsRenamedFromTheTreesMenuAndTheComputerIsNoFavourite)
   PostKey(editor, Qt::Key_Return);
   EXPECT_TRUE(QFileInfo(QDir(h.Folder()).filePath("plans/2025")).isDir());
   EXPECT_EQ(tree.currentIndex().data().toString(), "2025");
-  EXPECT_EQ(h.Frame().GetCurrentFolderPath(), Folder("plans/2025"));
+  EXPECT_EQ(h.Frame().Browser().GetCurrentFolderPath(), Folder("plans/2025"));
   EXPECT_TRUE(h.prompts.shown.empty());
 
   Bar().Tree().Select(Bar().Tree().Root()->Children()[1].get());
   ASSERT_EQ(Bar().Tree().Current()->Kind(), FolderItemKind::Computer);
-  EXPECT_EQ(h.Frame().GetCurrentFolderPath(), "");
+  EXPECT_EQ(h.Frame().Browser().GetCurrentFolderPath(), "");
   h.Frame().OnCommand(33080);
   ASSERT_EQ(h.prompts.shown.size(), 1u) << "no dialog: the message only";
   EXPECT_EQ(h.prompts.shown[0], browsertexts::kCannotAddFolder);
@@ -480,9 +480,9 @@ TEST(BrowserState, TheBarsWidthAndTheFilterComeBackOnTheNextStart) {
     GuiHarness first(folder.path());
     ASSERT_TRUE(first.Start({}).run);
     first.Frame().resize(1000, 700);
-    first.Frame().resizeDocks({&first.Frame().Workspace()}, {333}, Qt::Horizontal);
+    first.Frame().resizeDocks({&first.Frame().Bars().Workspace()}, {333}, Qt::Horizontal);
     ProcessEvents();
-    width = first.Frame().Workspace().width();
+    width = first.Frame().Bars().Workspace().width();
     first.Frame().OnCommand(32777);  // TVO
     first.Frame().close();
   }
@@ -492,7 +492,7 @@ TEST(BrowserState, TheBarsWidthAndTheFilterComeBackOnTheNextStart) {
   ASSERT_TRUE(second.Start({}).run);
   second.Frame().resize(1000, 700);
   ProcessEvents();
-  EXPECT_EQ(second.Frame().Workspace().width(), width);
+  EXPECT_EQ(second.Frame().Bars().Workspace().width(), width);
   EXPECT_EQ(second.app->State().extensionFilter, 32u);
 }
 

@@ -187,7 +187,7 @@ TEST_F(DrawingWindowTest, TheViewMenuZoomsTheActiveViewAndItsKeysStayTheViews) {
   EXPECT_NEAR(view.LastMapping()->scale / scale, 1.25, 1e-6);
 
   const DrawingWindow zoomed = view.Document().ViewWindows().ViewWindow();
-  CShellFolderTree& tree = h.Frame().Workspace().TreeView();
+  CShellFolderTree& tree = h.Frame().Bars().Workspace().TreeView();
   tree.setFocus();
   QCoreApplication::postEvent(&tree, new QKeyEvent(QEvent::KeyPress, Qt::Key_Plus, Qt::NoModifier, "+"));
   ProcessEvents();

@@ -50,7 +50,7 @@ class GridScreenshot : public ::testing::Test {
 };
 
 TEST_F(GridScreenshot, ThreeByThreeOnTheSamples) {
-  ASSERT_TRUE(h.Frame().Workspace().Tree().SelectPath(TARVO_SOURCE_DIR "/samples"));
+  ASSERT_TRUE(h.Frame().Bars().Workspace().Tree().SelectPath(TARVO_SOURCE_DIR "/samples"));
   h.Frame().OnCommand(32781);
   Save("grid-3x3-samples.png");
   EXPECT_TRUE(h.prompts.shown.empty());
@@ -63,7 +63,7 @@ TEST_F(GridScreenshot, ThreeByThreePagesZeroAndOneOfGeneratedPlans) {
         QDir(h.Folder()).filePath(QStringLiteral("plans/plan-%1.jwc").arg(i, 2, 10, QChar('0'))).toStdString(),
         fixtures::BuildDrawing(FloorPlan(i)));
   }
-  ASSERT_TRUE(h.Frame().Workspace().Tree().SelectPath(QDir(h.Folder()).filePath("plans").toStdString()));
+  ASSERT_TRUE(h.Frame().Bars().Workspace().Tree().SelectPath(QDir(h.Folder()).filePath("plans").toStdString()));
   h.Frame().OnCommand(32781);
   h.Frame().UpdateCommandUI();
   Save("grid-3x3-page0.png");

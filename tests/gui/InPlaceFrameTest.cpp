@@ -165,7 +165,7 @@ TEST_F(InPlaceFrameTest, AnEmbeddedStartShowsTheInPlaceFrameWithItsOwnBarsAndNoO
   EXPECT_TRUE(frame->isWindow());
   EXPECT_FALSE(e.app->MainFrame()->isVisible());
   EXPECT_TRUE(e.app->MainFrame()->MdiArea().subWindowList().isEmpty());
-  EXPECT_TRUE(e.app->MainFrame()->ProjectTreeItems().isEmpty());
+  EXPECT_TRUE(e.app->MainFrame()->Projects().Items().isEmpty());
   EXPECT_NE(frame->geometry(), QRect(40, 50, 600, 500)) << "no saved placement is applied";
 
   EXPECT_EQ(ButtonIds(frame->StandardBar()).join(' '), "57635 57634 57637 - 57664 57669");
@@ -178,8 +178,8 @@ TEST_F(InPlaceFrameTest, AnEmbeddedStartShowsTheInPlaceFrameWithItsOwnBarsAndNoO
   EXPECT_EQ(frame->windowTitle(), "item.tvo");
 
   // Its bars are the current ones, and show the document's states.
-  EXPECT_EQ(e.app->CurrentLayerGroupBar(), &frame->LayerGroupBar());
-  EXPECT_EQ(e.app->CurrentLayerBar(), &frame->LayerBar());
+  EXPECT_EQ(e.app->LayerBars().GroupBar(), &frame->LayerGroupBar());
+  EXPECT_EQ(e.app->LayerBars().LayerBar(), &frame->LayerBar());
   EXPECT_EQ(frame->LayerGroupBar().ImageOfButton(2 + 3), kHiddenImage);
   EXPECT_EQ(frame->LayerGroupBar().ImageOfButton(2 + 0), 32) << "group 0 is the write group";
   EXPECT_EQ(frame->LayerBar().ImageOfButton(2 + 0), 32) << "layer 0 is the write layer";
@@ -189,8 +189,8 @@ TEST_F(InPlaceFrameTest, AnEmbeddedStartShowsTheInPlaceFrameWithItsOwnBarsAndNoO
   ASSERT_TRUE(frame->close());
   ProcessEvents();
   EXPECT_EQ(e.Frame(), nullptr) << "the frame goes when it closes";
-  EXPECT_EQ(e.app->CurrentLayerGroupBar(), &e.app->MainFrame()->LayerGroupBar()) << "the bars are handed back";
-  EXPECT_EQ(e.app->CurrentLayerBar(), &e.app->MainFrame()->LayerBar());
+  EXPECT_EQ(e.app->LayerBars().GroupBar(), &e.app->MainFrame()->Bars().GroupBar()) << "the bars are handed back";
+  EXPECT_EQ(e.app->LayerBars().LayerBar(), &e.app->MainFrame()->Bars().LayerBar());
   e.app.reset();
   EXPECT_EQ(e.settings.ReadString("Settings", "WindowPos"), "0:1:-1:-1:-1:-1:40:50:640:550") << "nothing written";
 }
@@ -249,7 +249,7 @@ TEST_F(InPlaceFrameTest, ALayerPressActsOnTheDocumentShowsOnTheFramesBarsAndMark
   CJwInPlaceFrame& frame = *e.Frame();
   CJwDoc& document = frame.Document();
   document.Shell().SetModified(false);
-  CLayerToolBar& mainGroups = e.app->MainFrame()->LayerGroupBar();
+  CLayerToolBar& mainGroups = e.app->MainFrame()->Bars().GroupBar();
   const int mainImage = mainGroups.ImageOfButton(2 + 5);
 
   Press(frame.LayerGroupBar(), 2 + 5, Qt::RightButton);

@@ -34,27 +34,27 @@ class LayerBarTest : public ::testing::Test {
 };
 
 TEST_F(LayerBarTest, ButtonsCarryTheirCommandsTextsAndFirstImages) {
-  CLayerToolBar& groups = h.Frame().LayerGroupBar();
+  CLayerToolBar& groups = h.Frame().Bars().GroupBar();
   EXPECT_EQ(groups.objectName(), "138");
   EXPECT_EQ(groups.windowTitle(), "ﾚｲﾔｰ ｸﾞﾙｰﾌﾟ");
-  EXPECT_EQ(h.Frame().LayerBar().windowTitle(), "ﾚｲﾔｰ");
+  EXPECT_EQ(h.Frame().Bars().LayerBar().windowTitle(), "ﾚｲﾔｰ");
   EXPECT_EQ(groups.ButtonAction(0)->data().toInt(), 33034);
   EXPECT_EQ(groups.ButtonAction(1), nullptr);
   EXPECT_EQ(groups.ButtonAction(7)->data().toInt(), 33023);
   EXPECT_EQ(groups.ButtonAction(7)->toolTip(), "Group 5");
   EXPECT_EQ(groups.ButtonAction(7)->statusTip(), "ﾚｲﾔｰｸﾞﾙｰﾌﾟ5");
   EXPECT_EQ(groups.ImageOfButton(0), kAllImage);
-  EXPECT_EQ(h.Frame().LayerBar().ButtonAction(17)->toolTip(), "Layer F");
+  EXPECT_EQ(h.Frame().Bars().LayerBar().ButtonAction(17)->toolTip(), "Layer F");
 }
 
 TEST_F(LayerBarTest, ARightPressMakesTheWriteGroupALeftPressCycles) {
-  CLayerToolBar& groups = h.Frame().LayerGroupBar();
+  CLayerToolBar& groups = h.Frame().Bars().GroupBar();
   ASSERT_EQ(document->Display().writeGroup, 0);
   EXPECT_EQ(Image(groups, 0), 32) << "the write group shows the write image after the read";
   EXPECT_TRUE(groups.ButtonAction(2)->isChecked());
 
   Press(groups, 7, Qt::RightButton);
-  EXPECT_EQ(h.Frame().LayerGroupBar().LastPress(), MouseButton::Right);
+  EXPECT_EQ(h.Frame().Bars().GroupBar().LastPress(), MouseButton::Right);
   EXPECT_EQ(document->Display().writeGroup, 5);
   EXPECT_EQ(Image(groups, 5), 32 + 5);
   EXPECT_EQ(Image(groups, 0), 16) << "the former write group shows as editable";
@@ -62,7 +62,7 @@ TEST_F(LayerBarTest, ARightPressMakesTheWriteGroupALeftPressCycles) {
   EXPECT_FALSE(groups.ButtonAction(2)->isChecked());
 
   Press(groups, 2 + 3, Qt::LeftButton);  // editable -> hidden
-  EXPECT_EQ(h.Frame().LayerGroupBar().LastPress(), MouseButton::Left);
+  EXPECT_EQ(h.Frame().Bars().GroupBar().LastPress(), MouseButton::Left);
   EXPECT_EQ(document->Drawing().LayerStates().groupVisible[3], 0);
   EXPECT_EQ(Image(groups, 3), kHiddenImage);
   Press(groups, 2 + 3, Qt::LeftButton);  // hidden -> display-only
@@ -72,10 +72,10 @@ TEST_F(LayerBarTest, ARightPressMakesTheWriteGroupALeftPressCycles) {
 }
 
 TEST_F(LayerBarTest, LayerPressesActOnTheWriteGroupsLayers) {
-  Press(h.Frame().LayerGroupBar(), 2 + 3, Qt::RightButton);
-  CLayerToolBar& layers = h.Frame().LayerBar();
+  Press(h.Frame().Bars().GroupBar(), 2 + 3, Qt::RightButton);
+  CLayerToolBar& layers = h.Frame().Bars().LayerBar();
   Press(layers, 2 + 5, Qt::RightButton);
-  EXPECT_EQ(h.Frame().LayerBar().LastPress(), MouseButton::Right);
+  EXPECT_EQ(h.Frame().Bars().LayerBar().LastPress(), MouseButton::Right);
   EXPECT_EQ(document->Drawing().LayerStates().groupWriteLayer[3], 0x35);
   EXPECT_EQ(Image(layers, 5), 32 + 5);
   Press(layers, 0, Qt::LeftButton);  // ALL: the reference layer 0x30 is editable, so all but 0x35 hide
@@ -89,29 +89,29 @@ TEST_F(LayerBarTest, WithoutALoadedDocumentTheButtonsAreDisabled) {
   ProcessEvents();
   h.Frame().UpdateCommandUI();
   for (int index : {0, 2, 17}) {
-    EXPECT_FALSE(h.Frame().LayerGroupBar().ButtonAction(index)->isEnabled()) << index;
-    EXPECT_FALSE(h.Frame().LayerBar().ButtonAction(index)->isEnabled()) << index;
+    EXPECT_FALSE(h.Frame().Bars().GroupBar().ButtonAction(index)->isEnabled()) << index;
+    EXPECT_FALSE(h.Frame().Bars().LayerBar().ButtonAction(index)->isEnabled()) << index;
   }
 }
 
 TEST_F(LayerBarTest, ActivatingAWindowShowsItsDocumentsStates) {
-  Press(h.Frame().LayerGroupBar(), 2 + 9, Qt::RightButton);
+  Press(h.Frame().Bars().GroupBar(), 2 + 9, Qt::RightButton);
   QMdiSubWindow* first = h.Frame().MdiArea().activeSubWindow();
   CJwDoc* second = h.app->OpenOrdinaryDocument(h.WriteDrawing("other.jwc"));
   ASSERT_NE(second, nullptr);
   ProcessEvents();
-  EXPECT_EQ(Image(h.Frame().LayerGroupBar(), 0), 32) << "the new window's write group is 0";
+  EXPECT_EQ(Image(h.Frame().Bars().GroupBar(), 0), 32) << "the new window's write group is 0";
   h.Frame().MdiArea().setActiveSubWindow(first);
   ProcessEvents();
-  EXPECT_EQ(Image(h.Frame().LayerGroupBar(), 9), 32 + 9);
-  EXPECT_EQ(Image(h.Frame().LayerGroupBar(), 0), 16);
+  EXPECT_EQ(Image(h.Frame().Bars().GroupBar(), 9), 32 + 9);
+  EXPECT_EQ(Image(h.Frame().Bars().GroupBar(), 0), 16);
 }
 
 // The pointer goes over a layer button and away: the status bar's prompt
 // and the button's hover frame go with it, also when the button was
 // disabled meanwhile (the drawing closed under the pointer).
 TEST_F(LayerBarTest, ThePromptAndTheHoverFrameGoWhenThePointerLeaves) {
-  CLayerToolBar& bar = h.Frame().LayerBar();
+  CLayerToolBar& bar = h.Frame().Bars().LayerBar();
   auto* button = qobject_cast<QToolButton*>(bar.widgetForAction(bar.ButtonAction(2 + 4)));
   ASSERT_NE(button, nullptr);
   for (const int closeMeanwhile : {0, 1, 2}) {

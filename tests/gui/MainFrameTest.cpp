@@ -35,7 +35,7 @@ class MainFrameTest : public ::testing::Test {
   }
   QStringList PaneTexts() {
     QStringList texts;
-    for (int id : {59143, 59144}) texts << h.Frame().Pane(id)->text();
+    for (int id : {59143, 59144}) texts << h.Frame().Status().Pane(id)->text();
     return texts;
   }
 
@@ -107,21 +107,22 @@ TEST_F(MainFrameTest, StatusPanesStartWithTheirTextsAndFollowTheActiveDocument) 
   GuiHarness withoutWindows(other.path());
   ASSERT_TRUE(withoutWindows.Start({"--automation"}).run);
   for (int id : {59143, 59144}) {
-    EXPECT_EQ(withoutWindows.Frame().Pane(id)->text(), "") << "nothing is loaded without a document";
-    EXPECT_FALSE(withoutWindows.Frame().Pane(id)->isEnabled()) << id;
+    EXPECT_EQ(withoutWindows.Frame().Status().Pane(id)->text(), "") << "nothing is loaded without a document";
+    EXPECT_FALSE(withoutWindows.Frame().Status().Pane(id)->isEnabled()) << id;
   }
-  const QFontMetrics metrics = withoutWindows.Frame().Pane(59143)->fontMetrics();
-  EXPECT_GE(withoutWindows.Frame().Pane(59143)->minimumWidth(), metrics.horizontalAdvance("10m ,　S = 1/10000"))
+  const QFontMetrics metrics = withoutWindows.Frame().Status().Pane(59143)->fontMetrics();
+  EXPECT_GE(withoutWindows.Frame().Status().Pane(59143)->minimumWidth(),
+            metrics.horizontalAdvance("10m ,　S = 1/10000"))
       << "the resource text still sets the width";
-  EXPECT_GT(withoutWindows.Frame().Pane(59142)->minimumWidth(), 0);
+  EXPECT_GT(withoutWindows.Frame().Status().Pane(59142)->minimumWidth(), 0);
 
   EXPECT_EQ(PaneTexts(), (QStringList{"", ""})) << "the empty browse window has nothing loaded";
-  EXPECT_FALSE(h.Frame().Pane(59143)->isEnabled());
+  EXPECT_FALSE(h.Frame().Status().Pane(59143)->isEnabled());
   h.app->OpenOrdinaryDocument(h.WriteDrawing("plan.jwc"));
   ProcessEvents();
   h.Frame().UpdateCommandUI();
   EXPECT_EQ(PaneTexts(), (QStringList{"A3 , S = 1/100  ", "出力倍率 70.00 %"}));
-  EXPECT_TRUE(h.Frame().Pane(59143)->isEnabled());
+  EXPECT_TRUE(h.Frame().Status().Pane(59143)->isEnabled());
 }
 
 TEST_F(MainFrameTest, StatusPanesGoBlankWhenTheLastDrawingCloses) {
@@ -134,8 +135,8 @@ TEST_F(MainFrameTest, StatusPanesGoBlankWhenTheLastDrawingCloses) {
   ASSERT_TRUE(h.Frame().MdiArea().subWindowList().isEmpty());
   h.Frame().UpdateCommandUI();
   EXPECT_EQ(PaneTexts(), (QStringList{"", ""}));
-  EXPECT_FALSE(h.Frame().Pane(59143)->isEnabled());
-  EXPECT_FALSE(h.Frame().Pane(59144)->isEnabled());
+  EXPECT_FALSE(h.Frame().Status().Pane(59143)->isEnabled());
+  EXPECT_FALSE(h.Frame().Status().Pane(59144)->isEnabled());
 }
 
 // Another program's window takes the focus: the frame still follows its
@@ -163,8 +164,8 @@ TEST_F(MainFrameTest, TheFrameFollowsItsDrawingWindowWhileAnotherWindowIsActive)
   QTest::qWait(300);  // the frame's idle update runs meanwhile
   EXPECT_EQ(h.Frame().windowTitle(), title);
   EXPECT_EQ(PaneTexts(), (QStringList{"A3 , S = 1/100  ", "出力倍率 70.00 %"}));
-  EXPECT_TRUE(h.Frame().LayerGroupBar().ButtonAction(2)->isEnabled());
-  EXPECT_TRUE(h.Frame().LayerBar().ButtonAction(2)->isEnabled());
+  EXPECT_TRUE(h.Frame().Bars().GroupBar().ButtonAction(2)->isEnabled());
+  EXPECT_TRUE(h.Frame().Bars().LayerBar().ButtonAction(2)->isEnabled());
   EXPECT_TRUE(h.Frame().Actions().Action(32771)->isEnabled()) << "the draw property button";
   EXPECT_EQ(h.Frame().ActiveDocument()->Shell().PathName(), QDir(folder.path()).filePath("plan.jwc").toStdString());
 }
@@ -200,7 +201,7 @@ TEST_F(MainFrameTest, TheLockKeyPanesShowWhichKeysAreLocked) {
   const auto texts = [this] {
     h.Frame().UpdateCommandUI();
     QStringList shown;
-    for (int id : {59142, 59137, 59138, 59139}) shown << h.Frame().Pane(id)->text();
+    for (int id : {59142, 59137, 59138, 59139}) shown << h.Frame().Status().Pane(id)->text();
     return shown;
   };
   EXPECT_EQ(texts(), (QStringList{"", "", "", ""})) << "unknown";
@@ -209,7 +210,7 @@ TEST_F(MainFrameTest, TheLockKeyPanesShowWhichKeysAreLocked) {
   h.keyboardLocks.state = LockKeys{true, false, false, true};
   EXPECT_EQ(texts(), (QStringList{"ｶﾅ", "", "", "SCRL"}));
   for (int id : {59142, 59137, 59138, 59139}) {
-    EXPECT_GT(h.Frame().Pane(id)->minimumWidth(), 0) << id;
+    EXPECT_GT(h.Frame().Status().Pane(id)->minimumWidth(), 0) << id;
   }
 }
 
@@ -218,16 +219,17 @@ TEST_F(MainFrameTest, BarMenuOnlyOutsideTheWindowAreaAndTheLayerBars) {
     const QPoint point = over->mapTo(&h.Frame(), over->rect().center());
     QContextMenuEvent event(QContextMenuEvent::Mouse, point, h.Frame().mapToGlobal(point));
     QApplication::sendEvent(&h.Frame(), &event);
-    const bool shown = h.Frame().ToolBarMenu()->isVisible();
-    h.Frame().ToolBarMenu()->hide();
+    const bool shown = h.Frame().Menus().ToolBarMenu()->isVisible();
+    h.Frame().Menus().ToolBarMenu()->hide();
     return shown;
   };
   EXPECT_TRUE(menuShownAt(h.Frame().findChild<QToolBar*>("59392")));
   EXPECT_FALSE(menuShownAt(&h.Frame().MdiArea()));
-  EXPECT_FALSE(menuShownAt(&h.Frame().LayerGroupBar()));
-  EXPECT_FALSE(menuShownAt(&h.Frame().LayerBar()));
+  EXPECT_FALSE(menuShownAt(&h.Frame().Bars().GroupBar()));
+  EXPECT_FALSE(menuShownAt(&h.Frame().Bars().LayerBar()));
   QStringList items;
-  for (QAction* action : h.Frame().ToolBarMenu()->actions()) items << (action->isSeparator() ? "-" : action->text());
+  for (QAction* action : h.Frame().Menus().ToolBarMenu()->actions())
+    items << (action->isSeparator() ? "-" : action->text());
   EXPECT_EQ(items.join(' '), "標準 ﾏﾙﾁｳｨﾝﾄﾞｳ ｽﾃｰﾀｽ - ﾚｲﾔｰ ﾚｲﾔｰｸﾞﾙｰﾌﾟ - ﾜｰｸｽﾍﾟｰｽ");
 }
 
@@ -241,19 +243,19 @@ TEST_F(MainFrameTest, BarTogglesHideAndShowWithCheckMarks) {
     EXPECT_TRUE(toggle->isChecked()) << id;
   }
   h.Frame().OnCommand(32798);
-  EXPECT_FALSE(h.Frame().LayerBar().isVisible());
+  EXPECT_FALSE(h.Frame().Bars().LayerBar().isVisible());
 }
 
 TEST_F(MainFrameTest, DrawPropertyDropDownListsTheStoredTitles) {
-  EXPECT_TRUE(h.Frame().DrawPropertyDropDown()->actions().isEmpty());
+  EXPECT_TRUE(h.Frame().Menus().DrawPropertyDropDown()->actions().isEmpty());
   h.settings.WriteString("DlgLinClrData3", "Title", "青焼き");
   h.settings.WriteString("DlgLinClrData0", "Title", "標準");
-  const QList<QAction*> items = h.Frame().DrawPropertyDropDown()->actions();
+  const QList<QAction*> items = h.Frame().Menus().DrawPropertyDropDown()->actions();
   ASSERT_EQ(items.size(), 2);
   EXPECT_EQ(items[0]->text(), "標準");
   EXPECT_EQ(items[1]->data().toInt(), 32803);
-  EXPECT_EQ(h.Frame().BrowseModeDropDown()->actions().size(), 7);
-  EXPECT_EQ(h.Frame().BrowseModeDropDown()->actions().front()->data().toInt(), 33202);
+  EXPECT_EQ(h.Frame().Menus().BrowseModeDropDown()->actions().size(), 7);
+  EXPECT_EQ(h.Frame().Menus().BrowseModeDropDown()->actions().front()->data().toInt(), 33202);
 }
 
 // A user sets up pens before opening anything: the dialog and the set menu

@@ -20,6 +20,7 @@
 #include "core/shell/ShellTexts.h"
 #include "gui/browser/CWorkspaceBar.h"
 #include "gui/pages/PageListBox.h"
+#include "gui/shell/FramePages.h"
 #include "gui/views/DrawingWindowFactory.h"
 
 namespace tarvo::testing {
@@ -33,12 +34,12 @@ class PageListTest : public ::testing::Test {
     ASSERT_TRUE(h.Start({}).run);
     h.Frame().resize(1100, 760);
     h.Frame().show();
-    h.Frame().Workspace().Tabs().setCurrentIndex(2);  // the page tab, where the list stands
+    h.Frame().Bars().Workspace().Tabs().setCurrentIndex(2);  // the page tab, where the list stands
     plan = h.app->OpenOrdinaryDocument(QStringLiteral(TARVO_SOURCE_DIR "/samples/plan-a3.jwc"));
     ASSERT_NE(plan, nullptr);
     ProcessEvents();
   }
-  PageListBox& List() { return h.Frame().PageList(); }
+  PageListBox& List() { return h.Frame().Pages().List(); }
   QStringList Entries() {
     QStringList entries;
     for (int i = 0; i < List().count(); ++i) entries << List().item(i)->text();
@@ -46,7 +47,7 @@ class PageListTest : public ::testing::Test {
   }
   // The Page tab's context menu, as the right button opens it.
   std::unique_ptr<QMenu> PageTabMenu(bool shiftHeld = false) {
-    return std::unique_ptr<QMenu>(h.Frame().Workspace().TabMenu(2, shiftHeld));
+    return std::unique_ptr<QMenu>(h.Frame().Bars().Workspace().TabMenu(2, shiftHeld));
   }
   static QAction* ItemOf(QMenu& menu, int id) {
     for (QAction* action : menu.actions()) {
@@ -83,7 +84,7 @@ TEST_F(PageListTest, TheWizardFillsTheListAndChoosingAPageShowsItsLayers) {
   EXPECT_EQ(plan->Pages().CurrentIndex(), 3);
   EXPECT_EQ(plan->Display().writeGroup, 2);
   EXPECT_EQ(plan->Drawing().LayerStates().groupVisible[1], 0);
-  EXPECT_EQ(h.Frame().LayerGroupBar().ImageOfButton(2 + 2), 32 + 2) << "the bars follow";
+  EXPECT_EQ(h.Frame().Bars().GroupBar().ImageOfButton(2 + 2), 32 + 2) << "the bars follow";
   PostClick(List().viewport(), EntryAt(0), Qt::LeftButton);
   EXPECT_EQ(plan->Drawing().LayerStates().groupVisible[1], 1);
 }
@@ -92,7 +93,7 @@ TEST_F(PageListTest, ALayerButtonChangesThePageInEffect) {
   RunWizard();
   PostClick(List().viewport(), EntryAt(3), Qt::LeftButton);  // group 2's page
   ASSERT_NE(plan->Drawing().LayerStates().layerVisible[0x25], 0);
-  CLayerToolBar& layers = h.Frame().LayerBar();
+  CLayerToolBar& layers = h.Frame().Bars().LayerBar();
   QWidget* button = layers.widgetForAction(layers.ButtonAction(2 + 5));
   PostClick(button, button->rect().center(), Qt::LeftButton);  // layer 25: editable -> hidden
   ASSERT_EQ(plan->Drawing().LayerStates().layerVisible[0x25], 0);

@@ -212,10 +212,16 @@ class DesktopPrinting : public ::testing::Test {
     h.Frame().setGeometry(40, 40, 1280, 860);
     h.Frame().show();
   }
-  CJwView& Open(const QString& name) {
+  // patchLines: as many short lines heaped on a spot right of and above the
+  // paper's centre, for a pass that takes a while.
+  CJwView& Open(const QString& name, int patchLines = 0) {
     fixtures::DrawingFields fields;
     fields.entities.lines = {{kAcross[0], kAcross[1], kAcross[2], kAcross[3]},
                              {kDown[0], kDown[1], kDown[2], kDown[3]}};
+    for (int i = 0; i < patchLines; ++i) {
+      const float x = 290 + static_cast<float>(i % 5), y = 205 + static_cast<float>(i % 7);
+      fields.entities.lines.push_back({x, y, x + 1, y + 1});
+    }
     document = h.app->OpenOrdinaryDocument(h.WriteDrawing(name, fields));
     EXPECT_NE(document, nullptr);
     QMdiSubWindow* window = h.Frame().MdiArea().activeSubWindow();
@@ -245,8 +251,17 @@ class PrintingTest : public DesktopPrinting {
   Widget* Control(ViewPrinting& printing, int id) {
     return printing.BarWidget()->findChild<Widget*>(QStringLiteral("control%1").arg(id));
   }
-  ApplicationPrinter& Printer() { return h.app->Printer(); }
-  PrintLoopServices Services() { return h.app->PrintServices(); }
+  ApplicationPrinter& Printer() { return h.app->Printing().Printer(); }
+  PrintLoopServices Services() { return h.app->Printing().PrintServices(); }
+  // The print bar of the view at magnification 2, with 2 x 2 sheets.
+  void OpenBarOfTwoByTwoSheets(CJwView& view) {
+    document->Display().OutZoom = 2;
+    h.Frame().OnCommand(kPrint);
+    ProcessEvents();
+    ViewPrinting& printing = PrintingOf(view);
+    Type(Control<QAbstractSpinBox>(printing, printbar::kAcrossEdit), QStringLiteral("2"));
+    Type(Control<QAbstractSpinBox>(printing, printbar::kDownEdit), QStringLiteral("2"));
+  }
 };
 
 TEST_F(PrintingTest, TheBarOpensWithItsControlsInOrderAndItsCaption) {
@@ -676,12 +691,7 @@ void ExpectOutlineAt(CJwView& view, const CJwDoc& doc, const DrawingWindow& wind
 
 TEST_F(PrintingTest, TheOutlineFollowsZoomsPansAndResizesWithoutStrayLines) {
   CJwView& view = Open(QStringLiteral("plan.jwc"));
-  document->Display().OutZoom = 2;
-  h.Frame().OnCommand(kPrint);
-  ProcessEvents();
-  ViewPrinting& printing = PrintingOf(view);
-  Type(Control<QAbstractSpinBox>(printing, printbar::kAcrossEdit), QStringLiteral("2"));
-  Type(Control<QAbstractSpinBox>(printing, printbar::kDownEdit), QStringLiteral("2"));
+  OpenBarOfTwoByTwoSheets(view);
   const auto over = [&](QPoint at) {
     QCursor::setPos(view.mapToGlobal(at));
     PostMove(&view, at);
@@ -713,6 +723,28 @@ TEST_F(PrintingTest, TheOutlineFollowsZoomsPansAndResizesWithoutStrayLines) {
   ProcessEvents();
   WaitForPicture(view);
   over({300, 240});
+  ExpectOutlineAt(view, *document, window, 2, 2);
+}
+
+// While the pass of a zoom draws, the outline is drawn over the moved
+// picture at the new window's mapping, and stays there with the exact one.
+TEST_F(PrintingTest, TheOutlineGoesWithThePictureMovedToANewWindowWhileItsPassDraws) {
+  CJwView& view = Open(QStringLiteral("heap.jwc"), 600'000);
+  OpenBarOfTwoByTwoSheets(view);
+  QCursor::setPos(view.mapToGlobal(QPoint(450, 320)));
+  PostMove(&view, QPoint(450, 320));
+  WaitForPicture(view);
+  const DrawingWindow window = document->Printing().printWindow;
+  ExpectOutlineAt(view, *document, window, 2, 2);
+
+  const double scale = view.LastMapping()->scale;
+  QCoreApplication::postEvent(&view, new QKeyEvent(QEvent::KeyPress, Qt::Key_Plus, Qt::NoModifier));
+  QCoreApplication::postEvent(&view, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Plus, Qt::NoModifier));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view.LastMapping()->scale != scale; }));
+  ASSERT_TRUE(view.PassPending()) << "the pass of the new window ended before the outline could be looked at";
+  ExpectOutlineAt(view, *document, window, 2, 2);
+  ASSERT_TRUE(view.PassPending());
+  WaitForPicture(view);
   ExpectOutlineAt(view, *document, window, 2, 2);
 }
 
@@ -843,7 +875,7 @@ class QueueTest : public DesktopPrinting {
     CJwView& view = Open(name);
     document->Display().PrintRect = kFrameRange;
     document->Display().OutZoom = 1;
-    ComputePrintWindow(*document, h.app->Printer().PrintableSize().GetPrintableSize());
+    ComputePrintWindow(*document, h.app->Printing().Printer().PrintableSize().GetPrintableSize());
     return view;
   }
 
@@ -857,7 +889,7 @@ class PrintingOnAQueue : public QueueTest {};
 // after start-up. The job goes to it as a PDF of A3 landscape pages with its
 // options; the queue prints it on A3, turned, the lines where they belong.
 TEST_F(PrintingOnAQueue, AnA3LandscapeJobComesOutA3LandscapeWithItsLinesInPlace) {
-  PrinterSelection& printer = h.app->Printer().Selection();
+  PrinterSelection& printer = h.app->Printing().Printer().Selection();
   EXPECT_EQ(printer.Queue(), "tarvo-pdf");
   EXPECT_EQ(printer.ReadSettings(), (PrinterSettingsRecord{8, kLandscape, kQualityMedium}));
   CJwView& view = OpenAtFullSize(QStringLiteral("plan.jwc"));
@@ -984,7 +1016,7 @@ TEST_F(PrintingOnAQueue, AQueueWithoutADriverDescriptionGetsItsOwnPaper) {
   EXPECT_NEAR(PdfPageMm(queue_->Document(job)).width(), 420, 0.1);
   EXPECT_NEAR(PdfPageMm(queue_->Document(job)).height(), 297, 0.1);
   // The queue's own default, read from the scheduler alone.
-  PrinterSelection plain = h.app->Printer().Selection();
+  PrinterSelection plain = h.app->Printing().Printer().Selection();
   plain.UsePrinterDefaults();
   EXPECT_EQ(plain.Paper(), (QueueMedia{"iso_a3_297x420mm", 297, 420, {}}));
   EXPECT_FALSE(plain.Landscape());
@@ -1049,7 +1081,7 @@ TEST_F(PrintingOnAQueue, Screenshots) {
 class ContinuousPrintingOnAQueue : public QueueTest {};
 
 TEST_F(ContinuousPrintingOnAQueue, ThreeDrawingsTwoCopiesPrintCollated) {
-  ASSERT_EQ(h.app->Printer().Selection().Queue(), "tarvo-pdf");
+  ASSERT_EQ(h.app->Printing().Printer().Selection().Queue(), "tarvo-pdf");
   for (const char* name : {"C.jwc", "A.jwc", "B.jwc"}) {
     ASSERT_NE(h.app->OpenOrdinaryDocument(h.WriteDrawing(QString::fromLatin1(name))), nullptr);
   }
@@ -1140,7 +1172,8 @@ TEST(Screenshot, PrintBarSetupAndPreview) {
       [&] { view.Printing().Run(commands::kFilePrintPreview); });
   const QString pdf = QStringLiteral(TARVO_ARTIFACT_DIR "/print-plan-a3.pdf");
   QFile::remove(pdf);
-  ASSERT_EQ(PrintDocumentToFile(*document, h.app->PrintServices(), pdf, &h.Frame()).result, PrintLoopResult::Printed);
+  ASSERT_EQ(PrintDocumentToFile(*document, h.app->Printing().PrintServices(), pdf, &h.Frame()).result,
+            PrintLoopResult::Printed);
   RunTool(QStringLiteral("pdftocairo"),
           {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-singlefile"), pdf,
            QStringLiteral(TARVO_ARTIFACT_DIR "/print-plan-a3-page1")});

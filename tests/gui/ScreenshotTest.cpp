@@ -17,6 +17,7 @@
 #include "gui/browser/CShellFileList.h"
 #include "gui/browser/CWorkspaceBar.h"
 #include "gui/pages/PageListBox.h"
+#include "gui/shell/FramePages.h"
 #include "gui/views/CJwChildFrame.h"
 #include "gui/views/CJwView.h"
 
@@ -31,8 +32,8 @@ TEST(Screenshot, MainWindowWithTheA3Sample) {
   CJwDoc* document = h.app->OpenOrdinaryDocument(QStringLiteral(TARVO_SOURCE_DIR "/samples/plan-a3.jwc"));
   ASSERT_NE(document, nullptr);
   h.Frame().MdiArea().activeSubWindow()->resize(800, 520);
-  h.Frame().LayerGroupBar().SetButtonState(3, LayerButtonState::DisplayOnly);
-  h.Frame().LayerGroupBar().SetButtonState(4, LayerButtonState::Hidden);
+  h.Frame().Bars().GroupBar().SetButtonState(3, LayerButtonState::DisplayOnly);
+  h.Frame().Bars().GroupBar().SetButtonState(4, LayerButtonState::Hidden);
   h.Frame().UpdateCommandUI();
   ProcessEvents();
   ASSERT_TRUE(QDir().mkpath(TARVO_ARTIFACT_DIR));
@@ -60,9 +61,9 @@ TEST(Screenshot, PageListAfterTheWizard) {
         PostClickOnButton(dialog, shelltexts::kOkButton);
       },
       [&] { h.Frame().OnCommand(commands::kPageWizard); });
-  h.Frame().Workspace().Tabs().setCurrentIndex(2);  // the page tab
-  h.Frame().Workspace().Tabs().setCurrentIndex(2);
-  PageListBox& list = h.Frame().PageList();
+  h.Frame().Bars().Workspace().Tabs().setCurrentIndex(2);  // the page tab
+  h.Frame().Bars().Workspace().Tabs().setCurrentIndex(2);
+  PageListBox& list = h.Frame().Pages().List();
   ASSERT_EQ(list.count(), 17);
   PostClick(list.viewport(), list.visualItemRect(list.item(3)).center(), Qt::LeftButton);
   h.Frame().UpdateCommandUI();
@@ -99,7 +100,7 @@ TEST(Screenshot, WorkspaceBarWithTheSamplesFolder) {
   ASSERT_TRUE(h.Start({}).run);
   h.Frame().setGeometry(40, 40, 1280, 800);
   ProcessEvents();
-  CWorkspaceBar& bar = h.Frame().Workspace();
+  CWorkspaceBar& bar = h.Frame().Bars().Workspace();
   ASSERT_TRUE(bar.Tree().SelectPath(TARVO_SOURCE_DIR "/samples"));
   ProcessEvents();
   const auto& rows = bar.List().Rows();

@@ -109,9 +109,9 @@ TEST_F(StartupTest, NothingThatOpensOrAFolderStartsTheUsualWindowAndAFolderIsCho
   const QString plans = QDir(other.path()).filePath("plans/east");
   ASSERT_TRUE(h.Start({plans}).run);
   EXPECT_TRUE(h.prompts.shown.empty()) << h.prompts.shown.front();
-  EXPECT_EQ(h.Frame().GetCurrentFolderPath(), plans.toStdString());
-  ASSERT_EQ(h.Frame().Workspace().List().Rows().size(), 1u);
-  EXPECT_EQ(h.Frame().Workspace().List().Rows()[0].name, "p1.jwc");
+  EXPECT_EQ(h.Frame().Browser().GetCurrentFolderPath(), plans.toStdString());
+  ASSERT_EQ(h.Frame().Bars().Workspace().List().Rows().size(), 1u);
+  EXPECT_EQ(h.Frame().Bars().Workspace().List().Rows()[0].name, "p1.jwc");
   EXPECT_EQ(h.Frame().MdiArea().subWindowList().size(), 1) << "the single browse window";
 }
 
@@ -125,8 +125,8 @@ TEST_F(StartupTest, ADrawingPathOpensAnOrdinaryDocumentAndNoBrowseWindow) {
   ASSERT_NE(document, nullptr);
   EXPECT_FALSE(document->Shell().IsBrowseDocument());
   EXPECT_TRUE(document->IsLoaded());
-  ASSERT_EQ(h.Frame().ProjectTreeItems().size(), 1) << "ordinary documents join the project tree";
-  EXPECT_EQ(h.Frame().ProjectTreeItems().begin().value()->text(0), "JWC (PLAN)");
+  ASSERT_EQ(h.Frame().Projects().Items().size(), 1) << "ordinary documents join the project tree";
+  EXPECT_EQ(h.Frame().Projects().Items().begin().value()->text(0), "JWC (PLAN)");
   EXPECT_EQ(h.settings.ReadString("Recent File List", "File1"), path.toStdString());
 }
 
@@ -147,7 +147,7 @@ TEST_F(StartupTest, AutomationAndEmbeddingStartsKeepTheFrameHiddenWithoutSplash)
   EXPECT_TRUE(embedded.app->State().runEmbedded);
   EXPECT_FALSE(embedded.Frame().isVisible());
   EXPECT_EQ(embedded.app->Splash(), nullptr);
-  EXPECT_TRUE(embedded.Frame().ProjectTreeItems().isEmpty()) << "no project tree items when embedded";
+  EXPECT_TRUE(embedded.Frame().Projects().Items().isEmpty()) << "no project tree items when embedded";
 }
 
 TEST_F(StartupTest, AnUnknownSwitchEndsTheStart) {

@@ -14,6 +14,7 @@
 #include "gui/browser/CWorkspaceBar.h"
 #include "gui/browser/ThumbnailFileList.h"
 #include "gui/browser/ThumbnailPictures.h"
+#include "gui/shell/FrameControlBars.h"
 
 namespace tarvo::testing {
 namespace {
@@ -31,12 +32,12 @@ class ThumbnailScreenshot : public ::testing::Test {
     ASSERT_TRUE(h.Start({}).run);
     h.Frame().setGeometry(40, 40, 1440, 960);
     h.Frame().show();
-    h.Frame().resizeDocks({&h.Frame().Workspace()}, {620}, Qt::Horizontal);
+    h.Frame().resizeDocks({&h.Frame().Bars().Workspace()}, {620}, Qt::Horizontal);
     ProcessEvents();
     ASSERT_TRUE(QDir().mkpath(TARVO_ARTIFACT_DIR));
   }
   void Save(const char* name) {
-    ThumbnailPictures& pictures = h.Frame().Workspace().ThumbnailView().Pictures();
+    ThumbnailPictures& pictures = h.Frame().Bars().Workspace().ThumbnailView().Pictures();
     EXPECT_TRUE(QTest::qWaitFor([&] { return pictures.Waiting() == 0; }));
     QTest::qWait(200);  // the last pictures arrive and are painted
     EXPECT_TRUE(h.Frame().grab().save(QStringLiteral(TARVO_ARTIFACT_DIR "/") + name));
@@ -49,9 +50,9 @@ class ThumbnailScreenshot : public ::testing::Test {
 
 TEST_F(ThumbnailScreenshot, AFolderOfPlansAtTwoSizes) {
   h.Frame().OnCommand(commands::kThumbnailView);
-  ASSERT_TRUE(h.Frame().Workspace().Tree().SelectPath(QDir(h.Folder()).filePath("plans").toStdString()));
+  ASSERT_TRUE(h.Frame().Bars().Workspace().Tree().SelectPath(QDir(h.Folder()).filePath("plans").toStdString()));
   Save("thumbnails-128.png");
-  h.Frame().Workspace().ThumbnailView().SetPixels(192);
+  h.Frame().Bars().Workspace().ThumbnailView().SetPixels(192);
   Save("thumbnails-192.png");
   EXPECT_TRUE(h.prompts.shown.empty());
 }

@@ -24,6 +24,7 @@
 #include "gui/browser/CWorkspaceBar.h"
 #include "gui/browser/ThumbnailFileList.h"
 #include "gui/browser/ThumbnailPictures.h"
+#include "gui/shell/FrameControlBars.h"
 #include "gui/views/DrawingWindowFactory.h"
 
 namespace tarvo::testing {
@@ -73,7 +74,7 @@ class ThumbnailViewTest : public ::testing::Test {
     return QDir(folder.path()).filePath("cache/thumbnails/").toStdString() + kind + "/" +
            Md5Hex(FileUri(Path(relative))) + ".png";
   }
-  CWorkspaceBar& Bar(GuiHarness& h) { return h.Frame().Workspace(); }
+  CWorkspaceBar& Bar(GuiHarness& h) { return h.Frame().Bars().Workspace(); }
   int RowOf(GuiHarness& h, const std::string& name) {
     const auto& rows = Bar(h).List().Rows();
     for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -34,8 +34,8 @@ TEST_F(WindowStateTest, PlacementAndBarLayoutComeBackOnTheNextStart) {
   EXPECT_EQ(stored->bottom - stored->top, 520);
   ASSERT_TRUE(second.Start({}).run);
   EXPECT_EQ(second.Frame().size(), QSize(700, 520));
-  EXPECT_FALSE(second.Frame().LayerBar().isVisibleTo(&second.Frame()));
-  EXPECT_TRUE(second.Frame().LayerGroupBar().isVisibleTo(&second.Frame()));
+  EXPECT_FALSE(second.Frame().Bars().LayerBar().isVisibleTo(&second.Frame()));
+  EXPECT_TRUE(second.Frame().Bars().GroupBar().isVisibleTo(&second.Frame()));
   EXPECT_FALSE(second.Frame().Actions().Action(32798)->isChecked());
   EXPECT_TRUE(second.Frame().Actions().Action(32799)->isChecked());
 }

@@ -2,9 +2,12 @@
 // QT_SCALE_FACTOR=2): the pass draws in device pixels, sharp, while the
 // gestures and the wheel work in the widget's logical pixels.
 #include <QtTest>
+#include <random>
 
 #include "core/document/CJwDoc.h"
+#include "core/platform/MappingTransform.h"
 #include "core/views/DevicePoints.h"
+#include "views/Pictures.h"
 #include "views/ViewHarness.h"
 #include "views/ViewTests.h"
 
@@ -19,6 +22,22 @@ class HiDpiViewTest : public QObject {
   // The drawing point shown under a logical point of the widget.
   static DrawingPoint ShownAt(const CJwView& view, QPoint at) {
     return DeviceToDrawing(*view.LastMapping(), {at.x() * 2, at.y() * 2});
+  }
+  // Where the mapping shows a drawing point, in device pixels.
+  static QPoint DeviceOf(const ScreenMapping& m, double x, double y) {
+    const AxisTransform t = ComputeMappingTransform(m.mapping, 96, 96);
+    return {static_cast<int>(std::lround(t.DeviceX(std::trunc(x * m.scale)))),
+            static_cast<int>(std::lround(t.DeviceY(std::trunc(y * m.scale))))};
+  }
+  // The colour other than background within reach device pixels of at, if any.
+  static std::optional<QRgb> ColourNear(const QImage& image, QPoint at, QRgb background, int reach) {
+    for (int dy = -reach; dy <= reach; ++dy) {
+      for (int dx = -reach; dx <= reach; ++dx) {
+        const QPoint p = at + QPoint(dx, dy);
+        if (image.rect().contains(p) && image.pixel(p) != background) return image.pixel(p);
+      }
+    }
+    return std::nullopt;
   }
 
  private slots:
@@ -70,6 +89,45 @@ class HiDpiViewTest : public QObject {
     const DrawingWindow& w = h.documents.doc->ViewWindows().ViewWindow();
     QVERIFY(std::abs(w.xmin - corner.x) < 1e-6);
     QVERIFY(std::abs(w.ymax - corner.y) < 1e-6);
+  }
+
+  // While the pass of a zoom draws, the last picture is shown moved in
+  // device pixels: the paper's diagonals lie where the new window puts
+  // them, not at twice or half that; the pass's own picture follows.
+  void theMovedPictureIsPlacedInDevicePixels() {
+    ViewHarness h;
+    if (!Scaled(*h.view)) QSKIP("needs a screen scaled twice: tarvo_view_tests_2x runs it");
+    fixtures::DrawingFields described;
+    described.entities.lines = {{0, 0, 518, 368, 1, 2}, {0, 368, 518, 0, 1, 2}};
+    for (int i = 0; i < 400'000; ++i) {
+      const float x = 20 + static_cast<float>(i % 5), y = 300 + static_cast<float>(i % 3);
+      described.entities.lines.push_back({x, y, x + 1, y + 1, 1, 1});  // a heap in a corner: a slow pass
+    }
+    QVERIFY(h.Load(fixtures::BuildDrawing(described)));
+    const ScreenMapping before = *h.view->LastMapping();
+    const QImage first = h.view->Picture().convertToFormat(QImage::Format_RGB32);
+    const QRgb background = first.pixel(first.width() / 2, 2);
+    const std::optional<QRgb> diagonal = ColourNear(first, DeviceOf(before, 518 * 0.6, 368 * 0.6), background, 1);
+    QVERIFY(diagonal);
+
+    QCoreApplication::postEvent(h.view.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Plus, Qt::NoModifier));
+    QVERIFY(QTest::qWaitFor([&] { return h.view->LastMapping()->scale != before.scale; }));
+    QVERIFY2(h.view->PassPending(), "the pass of the new window ended before the view could be looked at");
+    const QImage moved = h.view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(h.view->PassPending());
+    QCOMPARE(moved.size(), h.view->size() * 2);
+    const ScreenMapping after = *h.view->LastMapping();
+    for (const double t : {0.3, 0.4, 0.6, 0.7}) {
+      for (const auto& [x, y] : {std::pair{518 * t, 368 * t}, std::pair{518 * t, 368 * (1 - t)}}) {
+        const QPoint now = DeviceOf(after, x, y);
+        QVERIFY2((now - DeviceOf(before, x, y)).manhattanLength() > 8, "the point moved");
+        QVERIFY2(ColourNear(moved, now, background, 3) == diagonal, qPrintable(QString("%1, %2").arg(x).arg(y)));
+      }
+    }
+    QVERIFY(WaitForPicture(*h.view));
+    QCoreApplication::processEvents();
+    QCOMPARE(h.view->grab().toImage().convertToFormat(QImage::Format_RGB32),
+             h.view->Picture().convertToFormat(QImage::Format_RGB32));
   }
 };
 

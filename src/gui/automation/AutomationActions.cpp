@@ -80,7 +80,8 @@ std::optional<AutomationError> AutomationActions::PrintActiveWindow(QString& pri
   if (!view->Printing().CanRun(commands::kFilePrintDirect)) return NothingToPrintError();
   const std::string documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
   const QString folder = QString::fromStdString(AutomationPdfFolder(app_.Settings(), documents));
-  const PrintLoopOutcome outcome = PrintDocumentInto(view->Document(), app_.PrintServices(), folder, app_.MainFrame());
+  const PrintLoopOutcome outcome =
+      PrintDocumentInto(view->Document(), app_.Printing().PrintServices(), folder, app_.MainFrame());
   switch (outcome.result) {
     case PrintLoopResult::Printed:
       printed = outcome.delivered;
@@ -94,13 +95,13 @@ std::optional<AutomationError> AutomationActions::PrintActiveWindow(QString& pri
 }
 
 std::optional<PrinterSettingsRecord> AutomationActions::PrinterSettings() {
-  return LockPrinterSettings(app_.Printer().Device(), app_.Messages());
+  return LockPrinterSettings(app_.Printing().Printer().Device(), app_.Messages());
 }
 
 bool AutomationActions::WritePrinterSettings(const PrinterSettingsRecord& settings) {
-  return UnlockPrinterSettings(app_.Printer().Device(), settings);
+  return UnlockPrinterSettings(app_.Printing().Printer().Device(), settings);
 }
 
-void AutomationActions::PrinterSetupDialog() { app_.OnPrinterSetup(); }
+void AutomationActions::PrinterSetupDialog() { app_.Printing().OnPrinterSetup(); }
 
 }  // namespace tarvo

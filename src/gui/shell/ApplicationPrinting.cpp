@@ -1,5 +1,5 @@
-// The application's printing commands: printer setup (33057) and continuous
-// printing of the open documents (32900).
+#include "gui/shell/ApplicationPrinting.h"
+
 #include <QFileDialog>
 #include <QMdiSubWindow>
 #include <QStandardPaths>
@@ -7,6 +7,7 @@
 
 #include "core/model/CommandIds.h"
 #include "core/printing/ContinuousPrinting.h"
+#include "core/printing/PrinterSettingsAccess.h"
 #include "core/printing/PrintingTexts.h"
 #include "gui/printing/ContinuousPrintDialog.h"
 #include "gui/shell/CMainFrame.h"
@@ -19,7 +20,7 @@ namespace {
 
 class DesktopContinuousPrinting final : public ContinuousPrintHost {
  public:
-  explicit DesktopContinuousPrinting(CTARVOApp& app) : app_(app) {}
+  DesktopContinuousPrinting(CTARVOApp& app, ApplicationPrinting& printing) : app_(app), printing_(printing) {}
   std::vector<CJwDoc*> OpenDocuments() override { return app_.OpenDocuments(); }
   CJwDoc* ActiveDocument() override { return app_.MainFrame()->ActiveDocument(); }
   std::optional<ContinuousPrintChoice> ChooseDocuments(const ContinuousPrintRows& rows) override {
@@ -28,7 +29,7 @@ class DesktopContinuousPrinting final : public ContinuousPrintHost {
   // On the PDF printer every job writes a file of its own into one folder,
   // chosen here once.
   bool BeginPrinting() override {
-    ApplicationPrinter& printer = app_.Printer();
+    ApplicationPrinter& printer = printing_.Printer();
     if (!printer.Selection().IsPdfPrinter()) return true;
     QString start = printer.LastPdfFolder();
     if (start.isEmpty()) start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -42,7 +43,7 @@ class DesktopContinuousPrinting final : public ContinuousPrintHost {
     for (QMdiSubWindow* window : app_.MainFrame()->MdiArea().subWindowList()) {
       if (DocumentOfWindow(window) != &doc) continue;
       if (!ViewOfWindow(window)->Printing().CanRun(commands::kFilePrintDirect)) return false;
-      PrintDocumentInto(doc, app_.PrintServices(), folder_, app_.MainFrame());
+      PrintDocumentInto(doc, printing_.PrintServices(), folder_, app_.MainFrame());
       return true;
     }
     return false;
@@ -51,35 +52,37 @@ class DesktopContinuousPrinting final : public ContinuousPrintHost {
 
  private:
   CTARVOApp& app_;
+  ApplicationPrinting& printing_;
   QString folder_;
 };
 
 }  // namespace
 
-PrintLoopServices CTARVOApp::PrintServices() {
-  return {printer_.get(), services_.prompts, services_.codec, [this](const QString& text) {
-            if (frame_) frame_->statusBar()->showMessage(text);
+ApplicationPrinting::ApplicationPrinting(CTARVOApp& app) : app_(app) {}
+
+ApplicationPrinting::~ApplicationPrinting() = default;
+
+void ApplicationPrinting::CreatePrinter() {
+  printer_ = std::make_unique<ApplicationPrinter>();
+  SetStartupPaper(printer_->Device(), app_.Messages());
+}
+
+PrintLoopServices ApplicationPrinting::PrintServices() {
+  return {printer_.get(), &app_.Messages(), &app_.Codec(), [this](const QString& text) {
+            if (CMainFrame* frame = app_.MainFrame()) frame->statusBar()->showMessage(text);
           }};
 }
 
-std::vector<CJwDoc*> CTARVOApp::OpenDocuments() const {
-  std::vector<CJwDoc*> documents;
-  for (QMdiSubWindow* window : frame_->MdiArea().subWindowList(QMdiArea::CreationOrder)) {
-    if (CJwDoc* doc = DocumentOfWindow(window)) documents.push_back(doc);
-  }
-  return documents;
+void ApplicationPrinting::RunMainWindowCommand(int commandId) {
+  if (CMainFrame* frame = app_.MainFrame()) frame->OnCommand(commandId);
 }
 
-void CTARVOApp::RunMainWindowCommand(int commandId) {
-  if (frame_) frame_->OnCommand(commandId);
-}
+QWidget* ApplicationPrinting::MainWindow() { return app_.MainFrame(); }
 
-QWidget* CTARVOApp::MainWindow() { return frame_.get(); }
+void ApplicationPrinting::OnPrinterSetup() { printer_->RunPrinterSetup(app_.MainFrame()); }
 
-void CTARVOApp::OnPrinterSetup() { printer_->RunPrinterSetup(frame_.get()); }
-
-void CTARVOApp::OnContinuousPrinting() {
-  DesktopContinuousPrinting host(*this);
+void ApplicationPrinting::OnContinuousPrinting() {
+  DesktopContinuousPrinting host(app_, *this);
   RunContinuousPrinting(host);
 }
 

@@ -1,29 +1,19 @@
 #include "gui/shell/CTARVOApp.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiSubWindow>
-#include <QProcess>
-#include <cstdio>
 
 #include "core/document/DocumentMessages.h"
-#include "core/install/Installer.h"
 #include "core/install/Uninstaller.h"
-#include "core/printing/PrinterSettingsAccess.h"
 #include "core/shell/ProgramFolder.h"
 #include "core/shell/ShellTexts.h"
 #include "core/shell/StartupMarkers.h"
-#include "core/views/ExternalEdit.h"
-#include "gui/browser/CWorkspaceBar.h"
-#include "gui/drawprops/EditDrawProperties.h"
 #include "gui/install/DesktopInstallerServices.h"
 #include "gui/printing/ViewPrinting.h"
-#include "gui/shell/AboutBox.h"
 #include "gui/shell/CMainFrame.h"
 #include "gui/shell/DefaultLocaleDates.h"
-#include "gui/shell/SplashWindow.h"
 #include "gui/views/CJwChildFrame.h"
 #include "gui/views/CJwInPlaceFrame.h"
 #include "gui/views/CJwView.h"
@@ -37,10 +27,13 @@ CTARVOApp::CTARVOApp(const ApplicationServices& services)
       pageSets_(services.favouritePageFolder, *services.files, *services.codec),
       pageDialogs_(*services.codec),
       pagesExtension_(pageSets_, *services.settings, *services.codec, *services.prompts),
-      templates_{ParseDocumentTemplateString(kDrawingTemplateString)} {}
+      templates_{ParseDocumentTemplateString(kDrawingTemplateString)},
+      embedding_(state_),
+      inPlaceHost_(layerBars_, {*services.settings, *services.prompts, *services.codec, *services.shell}),
+      printing_(*this),
+      startup_(*this, splash_) {}
 
 CTARVOApp::~CTARVOApp() {
-  qApp->removeEventFilter(this);
   // Its document asks the main frame on its way out.
   delete inPlaceFrame_;
   frame_.reset();
@@ -49,56 +42,13 @@ CTARVOApp::~CTARVOApp() {
 StartupResult CTARVOApp::InitInstance(const QStringList& arguments, bool shiftDown) {
   std::vector<std::string> args;
   for (const QString& argument : arguments) args.push_back(argument.toStdString());
-  return RunStartup(args, shiftDown, state_, {services_.markers, services_.settings, services_.prompts, this});
+  return RunStartup(args, shiftDown, state_, {services_.markers, services_.settings, services_.prompts, &startup_});
 }
 
 CJwInPlaceFrame* CTARVOApp::InPlaceFrame() const { return inPlaceFrame_; }
 
-void CTARVOApp::SetCurrentLayerBars(CLayerToolBar* groupBar, CLayerToolBar* layerBar) {
-  groupBar_ = groupBar;
-  layerBar_ = layerBar;
-}
-
-void CTARVOApp::SetLayerGroupButtonState(int n, LayerButtonState state) {
-  if (groupBar_) groupBar_->SetButtonState(n, state);
-}
-
-void CTARVOApp::SetLayerButtonState(int n, LayerButtonState state) {
-  if (layerBar_) layerBar_->SetButtonState(n, state);
-}
-
-void CTARVOApp::UseLayerBars(CLayerToolBar& groupBar, CLayerToolBar& layerBar) {
-  SetCurrentLayerBars(&groupBar, &layerBar);
-}
-
-void CTARVOApp::ReleaseLayerBars() {
-  if (frame_) {
-    SetCurrentLayerBars(&frame_->LayerGroupBar(), &frame_->LayerBar());
-  } else {
-    SetCurrentLayerBars(nullptr, nullptr);
-  }
-}
-
-// --- start-up steps ---
-
-int CTARVOApp::RunInstaller() {
-  DesktopInstallerServices installer;
-  return tarvo::RunInstaller(installer, *services_.prompts);
-}
-
-int CTARVOApp::RunUninstaller() {
-  DesktopInstallerServices installer;
-  return UninstallExitCode(tarvo::RunUninstaller(installer, *services_.prompts));
-}
-
-bool CTARVOApp::StartProgram(const std::string& program, const std::vector<std::string>& arguments) {
-  QStringList list;
-  for (const std::string& argument : arguments) list << QString::fromStdString(argument);
-  return QProcess::startDetached(QString::fromStdString(program), list, QDir::currentPath());
-}
-
 bool CTARVOApp::IsUserInstallation() const {
-  return QFileInfo(QString::fromStdString(ProgramFolderOf(ProgramPath()) + kInstallRecord)).isFile();
+  return QFileInfo(QString::fromStdString(ProgramFolderOf(startup_.ProgramPath()) + kInstallRecord)).isFile();
 }
 
 void CTARVOApp::OnUninstall() {
@@ -106,43 +56,11 @@ void CTARVOApp::OnUninstall() {
   if (tarvo::RunUninstaller(installer, *services_.prompts) == UninstallOutcome::Uninstalled) frame_->close();
 }
 
-void CTARVOApp::ReportUsage(const std::string& message) {
-  std::fputs((message + "\n").c_str(), stderr);
-  services_.prompts->Show(message, PromptButtons::Ok, PromptIcon::Error);
-}
-
-void CTARVOApp::PrintToStandardOutput(const std::string& text) {
-  std::fputs(text.c_str(), stdout);
-  std::fflush(stdout);
-}
-
-void CTARVOApp::LoadRecentFiles() { recentFiles_.Load(*services_.settings); }
-
-bool CTARVOApp::CreateMainFrame(bool allowSplash, bool restoreWindowState) {
+CMainFrame& CTARVOApp::CreateMainFrame(bool restoreWindowState) {
   frame_ = std::make_unique<CMainFrame>(*this, restoreWindowState);
-  if (allowSplash && !splash_) {
-    splash_ = new SplashWindow(frame_.get());
-    connect(splash_, &QObject::destroyed, this, [this] { qApp->removeEventFilter(this); });
-    qApp->installEventFilter(this);
-  }
   pageDialogs_.SetParentWindow(frame_.get());
-  printer_ = std::make_unique<ApplicationPrinter>();
-  SetStartupPaper(printer_->Device(), *services_.prompts);
-  return true;
-}
-
-bool CTARVOApp::OpenNewBrowseWindow() { return OpenDocumentOfType("JWC", std::nullopt) != nullptr; }
-
-std::optional<std::string> CTARVOApp::OpenDocumentFile(const std::string& path) {
-  std::string reason;
-  if (OpenOrdinaryDocument(QString::fromStdString(path), &reason) != nullptr) return std::nullopt;
-  return reason;
-}
-
-bool CTARVOApp::IsFolder(const std::string& path) const { return QFileInfo(QString::fromStdString(path)).isDir(); }
-
-void CTARVOApp::SelectFolder(const std::string& path) {
-  frame_->Workspace().Tree().SelectPath(QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString());
+  printing_.CreatePrinter();
+  return *frame_;
 }
 
 bool CTARVOApp::OpenEmbeddedContainer(const std::string& path) {
@@ -152,7 +70,7 @@ bool CTARVOApp::OpenEmbeddedContainer(const std::string& path) {
     ReportUnrecognised(*document, absolute);
     return false;
   }
-  inPlaceFrame_ = CreateInPlaceFrame(*this, std::move(document), ViewPrinting::FactoryFor(*this));
+  inPlaceFrame_ = CreateInPlaceFrame(inPlaceHost_, std::move(document), ViewPrinting::FactoryFor(printing_));
   return true;
 }
 
@@ -168,31 +86,19 @@ void CTARVOApp::ReportQuietFailure(const CJwDoc& document, const std::string& pa
                           PromptIcon::Warning);
 }
 
-// The splash comes after the main window, whose window it belongs to, so that
-// it stands above it; the keyboard stays with the main window.
-void CTARVOApp::ShowMainFrame() {
-  frame_->ShowAsStarted();
-  if (splash_) {
-    splash_->show();
-    splash_->raise();
-    frame_->activateWindow();
-  }
-}
-
-std::string CTARVOApp::ProgramPath() const { return QCoreApplication::applicationFilePath().toStdString(); }
-
 // --- documents ---
 
 std::unique_ptr<CJwDoc> CTARVOApp::NewDocument() {
-  const DocumentEnvironment environment{frame_.get(),
-                                        frame_.get(),
-                                        this,
-                                        this,
-                                        services_.prompts,
-                                        services_.compoundFiles,
-                                        services_.codec,
-                                        services_.fileAccess,
-                                        {&extensions_, &pagesExtension_}};
+  DocumentEnvironment environment;
+  environment.commands = frame_.get();
+  environment.projectTree = frame_ ? &frame_->Projects() : nullptr;
+  environment.layerBars = &layerBars_;
+  environment.embedding = &embedding_;
+  environment.prompts = services_.prompts;
+  environment.compoundFiles = services_.compoundFiles;
+  environment.codec = services_.codec;
+  environment.files = services_.fileAccess;
+  environment.extensions = {&extensions_, &pagesExtension_};
   const bool shift = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
   return std::make_unique<CJwDoc>(environment, state_.creatingBrowseWindow, shift);
 }
@@ -212,9 +118,9 @@ CJwDoc* CTARVOApp::OpenDocumentOfType(const std::string& fileNewName, const std:
   options.maximised = state_.browseMode == kSingleBrowseMode;
   if (state_.browseMode >= 1) {
     options.gridCell = state_.browseWindowCounter;
-    options.cellGeometry = frame_->CellGeometry(options.gridCell);
+    options.cellGeometry = frame_->Browser().CellGeometry(options.gridCell);
   }
-  frame_->FollowBrowseModeInArea();
+  frame_->Browser().FollowBrowseModeInArea();
   ShowInWindow(std::move(document), options);
   return opened;
 }
@@ -222,10 +128,10 @@ CJwDoc* CTARVOApp::OpenDocumentOfType(const std::string& fileNewName, const std:
 void CTARVOApp::ShowInWindow(std::unique_ptr<CJwDoc> document, const DrawingWindowOptions& options) {
   CJwDoc* shown = document.get();
   auto* window = static_cast<CJwChildFrame*>(
-      CreateDrawingWindow(frame_->MdiArea(), std::move(document), options, ViewPrinting::FactoryFor(*this)));
+      CreateDrawingWindow(frame_->MdiArea(), std::move(document), options, ViewPrinting::FactoryFor(printing_)));
   connect(&window->View(), &CJwView::BrowseCommandChosen, frame_.get(),
-          [this, shown](int id) { frame_->RunBrowseContextCommand(*shown, id); });
-  connect(&window->View(), &CJwView::PageKeyPressed, frame_.get(), &CMainFrame::OnPageKey);
+          [this, shown](int id) { frame_->Browser().RunBrowseContextCommand(*shown, id); });
+  connect(&window->View(), &CJwView::PageKeyPressed, &frame_->Browser(), &FrameBrowsing::OnPageKey);
   emit DrawingWindowShown(shown, window);
 }
 
@@ -260,7 +166,7 @@ CJwDoc* CTARVOApp::OpenOrdinaryDocument(const QString& path, std::string* quietR
 void CTARVOApp::RememberRecentFile(const QString& path) {
   recentFiles_.Add(path.toStdString());
   recentFiles_.Save(*services_.settings);
-  frame_->RefreshRecentFiles();
+  frame_->Menus().RefreshRecentFiles();
 }
 
 void CTARVOApp::OpenRecentFile(int index) {
@@ -271,7 +177,7 @@ void CTARVOApp::OpenRecentFile(int index) {
   // A file that no longer opens leaves the list.
   recentFiles_.Remove(path);
   recentFiles_.Save(*services_.settings);
-  frame_->RefreshRecentFiles();
+  frame_->Menus().RefreshRecentFiles();
 }
 
 void CTARVOApp::OnFileOpen() {
@@ -293,7 +199,7 @@ QString CTARVOApp::FileOpenFolder() const {
 }
 
 CJwDoc* CTARVOApp::OpenDrawingFile(const std::string& path) {
-  CJwDoc* document = frame_->Browsing().OpenDrawingFile(path);
+  CJwDoc* document = frame_->Browser().Windows().OpenDrawingFile(path);
   if (document == nullptr || document->IsLoaded()) return document;
   // The browse window stays for the next drawing, saying why it shows none;
   // the caller is told in a box too.
@@ -301,46 +207,20 @@ CJwDoc* CTARVOApp::OpenDrawingFile(const std::string& path) {
   return nullptr;
 }
 
-void CTARVOApp::CloseBrowseWindows() { frame_->Browsing().CloseBrowseWindows(); }
+void CTARVOApp::CloseBrowseWindows() { frame_->Browser().Windows().CloseBrowseWindows(); }
 
 void CTARVOApp::CloseAllDocuments() { frame_->MdiArea().closeAllSubWindows(); }
 
-void CTARVOApp::ShowAboutBox() { ShowAboutBox(frame_.get()); }
+void CTARVOApp::ShowAboutBox() { inPlaceHost_.ShowAboutBox(frame_.get()); }
 
-void CTARVOApp::ShowAboutBox(QWidget* parent) {
-  AboutBox box(parent);
-  box.exec();
-}
-
-void CTARVOApp::EditDrawProperties(CJwDoc& document, QWidget* parent) {
-  tarvo::EditDrawProperties(document, Settings(), Codec(), Messages(), parent);
-}
-
-void CTARVOApp::StartExternalEdit(CJwDoc& document) {
-  tarvo::StartExternalEdit(document, *services_.shell, *services_.prompts);
+std::vector<CJwDoc*> CTARVOApp::OpenDocuments() const {
+  std::vector<CJwDoc*> documents;
+  for (QMdiSubWindow* window : frame_->MdiArea().subWindowList(QMdiArea::CreationOrder)) {
+    if (CJwDoc* doc = DocumentOfWindow(window)) documents.push_back(doc);
+  }
+  return documents;
 }
 
 std::string CTARVOApp::GetProgramFolder() const { return tarvo::GetProgramFolder(*services_.settings); }
-
-// --- splash ---
-
-bool CTARVOApp::eventFilter(QObject* watched, QEvent* event) {
-  switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::MouseButtonPress:
-    case QEvent::NonClientAreaMouseButtonPress:
-      CloseSplash();
-      break;
-    default:
-      break;
-  }
-  return QObject::eventFilter(watched, event);
-}
-
-void CTARVOApp::CloseSplash() {
-  qApp->removeEventFilter(this);
-  if (splash_) splash_->close();
-  if (frame_) frame_->update();
-}
 
 }  // namespace tarvo

@@ -1,7 +1,8 @@
 #pragma once
-// The application object: the start-up sequence, the state shared by the
-// browser shell, the drawing document template and the operations that open
-// documents, the recent-file list, the printer and the splash window.
+// The application object: the state shared by the browser shell, the drawing
+// document template and the operations that open documents, the recent-file
+// list, and the parts that play its roles (start-up, splash, layer bars,
+// embedding, in-place host, printing).
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -19,17 +20,18 @@
 #include "core/platform/KeyboardLocks.h"
 #include "core/platform/SettingsStore.h"
 #include "core/platform/ShellServices.h"
+#include "core/shell/ApplicationEmbedding.h"
 #include "core/shell/ApplicationState.h"
 #include "core/shell/DocumentTemplate.h"
 #include "core/shell/RecentFileList.h"
 #include "core/shell/StartupSequence.h"
 #include "gui/pages/QtPageDialogs.h"
-#include "gui/printing/ApplicationPrinter.h"
-#include "gui/printing/PrintLoop.h"
-#include "gui/printing/PrintingHost.h"
-#include "gui/shell/SplashWindow.h"
+#include "gui/shell/ApplicationPrinting.h"
+#include "gui/shell/ApplicationStartup.h"
+#include "gui/shell/CurrentLayerBars.h"
+#include "gui/shell/InPlaceFrameHost.h"
+#include "gui/shell/StartupSplash.h"
 #include "gui/views/DrawingWindowFactory.h"
-#include "gui/views/InPlaceHost.h"
 
 class QMdiSubWindow;
 
@@ -37,7 +39,6 @@ namespace tarvo {
 
 class CMainFrame;
 class CJwInPlaceFrame;
-class CLayerToolBar;
 
 struct ApplicationServices {
   SettingsStore* settings = nullptr;
@@ -53,15 +54,11 @@ struct ApplicationServices {
   ShellServices* shell = nullptr;                // the edit hand-off's temporary files and programs
 };
 
-// Besides the start-up steps, the application plays two roles for its
-// documents (the current layer bars, whether it runs embedded) and hosts the
-// in-place frame of an embedded start.
-class CTARVOApp : public QObject,
-                  private StartupHost,
-                  public LayerBarDisplay,
-                  public EmbeddingState,
-                  public InPlaceHost,
-                  public PrintingHost {
+// The application composes its roles, one part each: the start-up steps,
+// the current layer bars, whether it runs embedded, the host of an embedded
+// start's in-place frame and the printing; it keeps the documents, their
+// template and the recent-file list itself.
+class CTARVOApp : public QObject {
   Q_OBJECT
  public:
   explicit CTARVOApp(const ApplicationServices& services);
@@ -72,7 +69,7 @@ class CTARVOApp : public QObject,
 
   ApplicationState& State() { return state_; }
   SettingsStore& Settings() { return *services_.settings; }
-  Prompts& Messages() override { return *services_.prompts; }
+  Prompts& Messages() { return *services_.prompts; }
   const TextCodec& Codec() const { return *services_.codec; }
   const KeyboardLocks* Locks() const { return services_.keyboardLocks; }
   // The favourite page sets, and the dialogs of pages on the main window.
@@ -81,22 +78,17 @@ class CTARVOApp : public QObject,
   FolderNamespace& Folders() { return *services_.folders; }
   ShellServices& Shell() { return *services_.shell; }
   CMainFrame* MainFrame() const { return frame_.get(); }
+  // Makes the main frame, with the printer and the page dialogs that belong to it.
+  CMainFrame& CreateMainFrame(bool restoreWindowState);
   // The window of an embedded start until it closes; null otherwise.
   CJwInPlaceFrame* InPlaceFrame() const;
   RecentFileList& RecentFiles() { return recentFiles_; }
-  ApplicationPrinter& Printer() { return *printer_; }
-  // PrintingHost: what the print loop of a document prints with.
-  PrintLoopServices PrintServices() override;
-  void RunMainWindowCommand(int commandId) override;
-  QWidget* MainWindow() override;
-  SplashWindow* Splash() const { return splash_; }
+  ApplicationPrinting& Printing() { return printing_; }
+  const EmbeddingState& Embedding() const { return embedding_; }
+  // The layer bars the layer commands show their states on.
+  CurrentLayerBars& LayerBars() { return layerBars_; }
+  SplashWindow* Splash() const { return splash_.Window(); }
   const DocumentTemplateStrings& DrawingTemplate() const { return templates_.front(); }
-
-  // The layer bars the layer commands show their states on: the main frame's,
-  // or an in-place frame's while a drawing is edited in place.
-  void SetCurrentLayerBars(CLayerToolBar* groupBar, CLayerToolBar* layerBar);
-  CLayerToolBar* CurrentLayerGroupBar() const { return groupBar_; }
-  CLayerToolBar* CurrentLayerBar() const { return layerBar_; }
 
   // A browse document of the template with this file-new name, empty or
   // opened from path; null when there is no such template or the file fails.
@@ -110,14 +102,13 @@ class CTARVOApp : public QObject,
   // window, a container or other file as an ordinary document. Null when the
   // file could not be read; the user has been told why.
   CJwDoc* OpenDrawingFile(const std::string& path);
+  // An embedded start: the container in an in-place frame; false when it
+  // could not be read, and the user has been told why.
+  bool OpenEmbeddedContainer(const std::string& path);
   // Closes every browse window without asking ("CloseAllWindow").
   void CloseBrowseWindows();
   void OpenRecentFile(int index);
   void OnFileOpen();
-  // 33057: printer setup, then the printable size read again.
-  void OnPrinterSetup();
-  // 32900: continuous printing of the open documents.
-  void OnContinuousPrinting();
   // The open drawing documents, in the order of their windows.
   std::vector<CJwDoc*> OpenDocuments() const;
   // Where File Open starts.
@@ -129,18 +120,6 @@ class CTARVOApp : public QObject,
   // The Help menu's uninstall: after it, the program ends.
   void OnUninstall();
   void ShowAboutBox();
-  void ShowAboutBox(QWidget* parent) override;
-  void EditDrawProperties(CJwDoc& document, QWidget* parent) override;
-  void StartExternalEdit(CJwDoc& document) override;
-
-  // LayerBarDisplay: the current bars.
-  void SetLayerGroupButtonState(int n, LayerButtonState state) override;
-  void SetLayerButtonState(int n, LayerButtonState state) override;
-  // EmbeddingState
-  bool IsRunningEmbedded() const override { return state_.runEmbedded; }
-  // InPlaceHost
-  void UseLayerBars(CLayerToolBar& groupBar, CLayerToolBar& layerBar) override;
-  void ReleaseLayerBars() override;
   std::string GetProgramFolder() const;
 
  signals:
@@ -148,27 +127,7 @@ class CTARVOApp : public QObject,
   // owns it from now on.
   void DrawingWindowShown(CJwDoc* document, QMdiSubWindow* window);
 
- protected:
-  // Any key or button pressed anywhere closes the splash window.
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
-  // StartupHost
-  int RunInstaller() override;
-  int RunUninstaller() override;
-  bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) override;
-  void ReportUsage(const std::string& message) override;
-  void PrintToStandardOutput(const std::string& text) override;
-  void LoadRecentFiles() override;
-  bool CreateMainFrame(bool allowSplash, bool restoreWindowState) override;
-  bool OpenNewBrowseWindow() override;
-  std::optional<std::string> OpenDocumentFile(const std::string& path) override;
-  bool IsFolder(const std::string& path) const override;
-  void SelectFolder(const std::string& path) override;
-  bool OpenEmbeddedContainer(const std::string& path) override;
-  void ShowMainFrame() override;
-  std::string ProgramPath() const override;
-
   std::unique_ptr<CJwDoc> NewDocument();
   // Shows the document in a new MDI window, whose browse commands go to the frame.
   void ShowInWindow(std::unique_ptr<CJwDoc> document, const DrawingWindowOptions& options);
@@ -178,7 +137,6 @@ class CTARVOApp : public QObject,
   // After a failed read of a browse document, which said nothing itself.
   void ReportQuietFailure(const CJwDoc& document, const std::string& path);
   void RememberRecentFile(const QString& path);
-  void CloseSplash();
 
   ApplicationServices services_;
   PropertySetExtensions extensions_;
@@ -188,11 +146,14 @@ class CTARVOApp : public QObject,
   ApplicationState state_;
   std::vector<DocumentTemplateStrings> templates_;
   RecentFileList recentFiles_;
-  std::unique_ptr<ApplicationPrinter> printer_;
+  ApplicationEmbedding embedding_;
+  CurrentLayerBars layerBars_;
+  InPlaceFrameHost inPlaceHost_;
+  ApplicationPrinting printing_;
+  StartupSplash splash_;
+  ApplicationStartup startup_;
   std::unique_ptr<CMainFrame> frame_;
-  QPointer<SplashWindow> splash_;
   QPointer<CJwInPlaceFrame> inPlaceFrame_;
-  QPointer<CLayerToolBar> groupBar_, layerBar_;
 };
 
 }  // namespace tarvo

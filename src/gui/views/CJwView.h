@@ -110,6 +110,8 @@ class CJwView final : public QWidget, private DocumentObserver {
   void Invalidate();
   void StartPass();
   void ShowPicture(quint64 generation, QImage picture);
+  // The last picture, moved to the latest mapping while its pass draws.
+  void PaintPicture(QPainter& painter) const;
   // The banner of a browse window, or of a file that could not be read.
   void PaintBanner(QPainter& painter);
   void PaintOverlays(QPainter& painter) const;
@@ -147,8 +149,9 @@ class CJwView final : public QWidget, private DocumentObserver {
   std::uint64_t shownGeneration_ = 0;       // of the latest pass whose picture came
   std::shared_ptr<InputRecord> passInput_;  // of the latest pass asked for
   std::optional<ScreenMapping> mapping_;
-  // The mapping of the picture shown, which the figures over it follow while
-  // a newer pass runs; and those of the passes asked for since, by generation.
+  // The mapping the picture shown was drawn at, from which it is moved to the
+  // latest one while a newer pass runs; and those of the passes asked for
+  // since, by generation.
   std::optional<ScreenMapping> pictureMapping_;
   std::deque<std::pair<std::uint64_t, ScreenMapping>> passMappings_;
   MouseGestureTracker tracker_;
@@ -159,8 +162,6 @@ class CJwView final : public QWidget, private DocumentObserver {
   ScreenPassWorker worker_;
   std::optional<DevicePoint> dragFrom_;  // where a middle-button drag began
   QPoint dragOffset_;                    // how far the shown picture has moved with it
-  // The first pass whose picture shows where the last drag moved to.
-  std::uint64_t dragPictureGeneration_ = 0;
 };
 
 }  // namespace tarvo

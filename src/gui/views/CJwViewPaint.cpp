@@ -1,5 +1,6 @@
 // Painting of the drawing view: the screen pass into the offscreen picture,
-// and the banner, the crosshair and the feedback figures drawn over it.
+// the last picture moved to the window of a pass still drawing, and the
+// banner, the crosshair and the feedback figures drawn over it.
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
@@ -9,6 +10,7 @@
 #include "core/platform/MappingTransform.h"
 #include "core/render/RenderPass.h"
 #include "core/views/CaptionBanner.h"
+#include "core/views/PictureMove.h"
 #include "gui/views/CJwView.h"
 #include "gui/views/PassInput.h"
 #include "gui/views/ScreenTextCodec.h"
@@ -47,11 +49,31 @@ void CJwView::paintEvent(QPaintEvent* event) {
   painter.fillRect(event->rect(), ToQColor(document_.Display().WColorBK));
   // A file that could not be read leaves its name and the reason.
   if (!document_.IsLoaded()) return PaintBanner(painter);
-  painter.drawImage(dragOffset_, picture_);
+  // The pass of a new window is asked for first, so that the picture shown
+  // already goes where that window puts it.
+  if (passWanted_) StartPass();
+  PaintPicture(painter);
   // The banner keeps its corner while a drag moves the picture.
   PaintBanner(painter);
   PaintOverlays(painter);
-  if (passWanted_) StartPass();
+}
+
+void CJwView::PaintPicture(QPainter& painter) const {
+  if (picture_.isNull() || !pictureMapping_ || !mapping_) return;
+  const PictureMove move = PictureMoveBetween(*pictureMapping_, *mapping_);
+  if (move.IsIdentity()) return painter.drawImage(dragOffset_, picture_);
+  // A pass of another window (or client size) draws: the last picture moved
+  // and scaled to that window's mapping, pixel for pixel without smoothing;
+  // what it leaves uncovered keeps the background.
+  const QSize client = DeviceClientSize();
+  const auto placed = move.Place(picture_.width(), picture_.height(), client.width(), client.height());
+  if (!placed) return;
+  const auto rect = [](const PixelRect& r) { return QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom)); };
+  painter.save();
+  painter.translate(dragOffset_);
+  painter.scale(1 / PixelRatio(), 1 / PixelRatio());
+  painter.drawImage(rect(placed->target), picture_, rect(placed->source));
+  painter.restore();
 }
 
 void CJwView::StartPass() {
@@ -104,8 +126,6 @@ void CJwView::ShowPicture(quint64 generation, QImage picture) {
     passMappings_.pop_front();
   }
   picture_ = std::move(picture);
-  // A picture of the window a drag moved to takes the drag's offset away.
-  if (generation >= dragPictureGeneration_ && !dragFrom_) dragOffset_ = {};
   update();
   UpdateCrosshair(true, CursorPoint());
   StartViewTimer();
@@ -149,13 +169,14 @@ void CJwView::PaintOverlays(QPainter& painter) const {
     painter.drawLine(QPoint(0, at->y), QPoint(width() - 1, at->y));
     painter.drawLine(QPoint(at->x, 0), QPoint(at->x, height() - 1));
   }
-  if (const std::optional<OutlineWindow>& outline = printing_->OutlineShape(); outline && pictureMapping_) {
-    // The outline goes with the picture shown: at its mapping (in its device
-    // pixels), moved with it by a drag and until a newer picture replaces it.
+  if (const std::optional<OutlineWindow>& outline = printing_->OutlineShape(); outline && mapping_) {
+    // The outline goes with the picture shown: at the latest mapping (in its
+    // device pixels), to which the picture is moved while its pass draws,
+    // and moved with it by a drag.
     painter.save();
     painter.translate(dragOffset_);
     painter.scale(1 / PixelRatio(), 1 / PixelRatio());
-    PaintPrintOutline(painter, OutlineOf(*outline, pictureMapping_->scale), pictureMapping_->mapping);
+    PaintPrintOutline(painter, OutlineOf(*outline, mapping_->scale), mapping_->mapping);
     painter.restore();
   }
   if (feedback_.shape == FeedbackShape::None) return;

@@ -27,9 +27,14 @@ QSize CJwView::DeviceClientSize() const {
 bool CJwView::CanZoom() const { return document_.IsLoaded(); }
 
 void CJwView::ZoomAbout(QPoint at, double factor) {
-  if (!CanZoom() || !mapping_) return;
+  if (!CanZoom()) return;
   const QSize client = DeviceClientSize();
-  const DrawingWindow target = ZoomedAbout(*mapping_, ToDevice({at.x(), at.y()}), factor);
+  // From the window as it is now, not as last painted: presses that come
+  // faster than the paints add up.
+  const ScreenMapping shown =
+      ComputeScreenMapping(document_.ViewWindows().ViewWindow(), client.width(), client.height());
+  if (!shown.drawable) return;
+  const DrawingWindow target = ZoomedAbout(shown, ToDevice({at.x(), at.y()}), factor);
   if (ShowWindow(document_.ViewWindows(), target, client.width(), client.height())) document_.RefreshViews();
 }
 
@@ -92,14 +97,15 @@ bool CJwView::DragStep(const QMouseEvent& event) {
     dragFrom_.reset();
     unsetCursor();
     const QSize client = DeviceClientSize();
-    const DrawingWindow target =
-        DraggedWindow(*mapping_, document_.ViewWindows().ViewWindow(), from, ToDevice({at.x(), at.y()}));
-    // The moved picture stays until the new one replaces it.
-    if (mapping_ && ShowWindow(document_.ViewWindows(), target, client.width(), client.height())) {
-      dragPictureGeneration_ = requestedGeneration_ + 1;
+    // The picture stays where the drag left it: from here on it is moved to
+    // the new window's mapping until the new picture replaces it.
+    dragOffset_ = {};
+    if (mapping_ &&
+        ShowWindow(document_.ViewWindows(),
+                   DraggedWindow(*mapping_, document_.ViewWindows().ViewWindow(), from, ToDevice({at.x(), at.y()})),
+                   client.width(), client.height())) {
       document_.RefreshViews();
     } else {
-      dragOffset_ = {};
       update();
     }
   }

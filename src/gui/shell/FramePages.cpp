@@ -1,6 +1,5 @@
-// The main frame's side of pages: the page list it shows for the active
-// drawing document, the page list's context menu, and the page and
-// favourite page commands routed to that document.
+#include "gui/shell/FramePages.h"
+
 #include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -16,40 +15,44 @@
 #include "gui/shell/CTARVOApp.h"
 #include "gui/views/CJwView.h"
 #include "gui/views/DrawingWindowFactory.h"
+#include "gui/widgets/CommandActions.h"
 
 namespace tarvo {
 
 using namespace commands;
 
-void CMainFrame::CreatePageList() {
-  pageList_ = new PageListBox(app_.Codec(), this);
-  pageListMenu_ = actions_->BuildMenu(PageListContextMenu(), this, {});
-  pageListMenu_->setObjectName(QString::number(kPageListContextMenu));
-  connect(pageList_, &PageListBox::PageChosen, this, [this](int index) {
+FramePages::FramePages(CMainFrame& frame, CTARVOApp& app, CommandActions& actions)
+    : QObject(&frame),
+      frame_(frame),
+      app_(app),
+      list_(new PageListBox(app.Codec(), &frame)),
+      listMenu_(actions.BuildMenu(PageListContextMenu(), &frame, {})) {
+  listMenu_->setObjectName(QString::number(kPageListContextMenu));
+  connect(list_, &PageListBox::PageChosen, this, [this](int index) {
     // A choice puts the page into effect in the active drawing window.
-    if (CJwDoc* document = ActiveDocument()) ApplyPage(*document, index, true);
+    if (CJwDoc* document = frame_.ActiveDocument()) ApplyPage(*document, index, true);
   });
-  connect(pageList_, &PageListBox::ContextMenuWanted, this, [this](const QPoint& at) {
-    UpdateCommandUI();
-    pageListMenu_->popup(at);
+  connect(list_, &PageListBox::ContextMenuWanted, this, [this](const QPoint& at) {
+    frame_.UpdateCommandUI();
+    listMenu_->popup(at);
   });
 }
 
-void CMainFrame::FollowPagesOf(QMdiSubWindow* window) {
+void FramePages::FollowPagesOf(QMdiSubWindow* window) {
   disconnect(pagesChanged_);
   if (auto* view = window != nullptr ? ViewOfWindow(window) : nullptr) {
-    pagesChanged_ = connect(view, &CJwView::PagesChanged, this, &CMainFrame::RefillPageList);
+    pagesChanged_ = connect(view, &CJwView::PagesChanged, this, &FramePages::Refill);
   }
-  RefillPageList();
+  Refill();
 }
 
-void CMainFrame::RefillPageList() {
-  if (IsRunningEmbedded()) return;
-  const CJwDoc* document = ActiveDocument();
-  pageList_->Refill(document != nullptr ? &document->Pages() : nullptr);
+void FramePages::Refill() {
+  if (app_.State().runEmbedded) return;
+  const CJwDoc* document = frame_.ActiveDocument();
+  list_->Refill(document != nullptr ? &document->Pages() : nullptr);
 }
 
-void CMainFrame::AppendFavouritePageSets(QMenu& menu, bool shiftHeld) {
+void FramePages::AppendFavouritePageSets(QMenu& menu, bool shiftHeld) {
   FavouritePageStore& sets = app_.PageSets();
   if (shiftHeld) {
     app_.Messages().Show(pagetexts::kSetFolderNotice + sets.Folder(), PromptButtons::Ok, PromptIcon::Information);
@@ -62,30 +65,30 @@ void CMainFrame::AppendFavouritePageSets(QMenu& menu, bool shiftHeld) {
     QAction* action = menu.addAction(QString::fromStdString(item.text));
     action->setData(item.id);
     action->setObjectName(QString::number(item.id));
-    connect(action, &QAction::triggered, this, [this, id = item.id] { OnCommand(id); });
+    connect(action, &QAction::triggered, this, [this, id = item.id] { frame_.OnCommand(id); });
   }
 }
 
-std::optional<CommandState> CMainFrame::PageCommandStateOf(int id) const {
-  if (IsPageCommand(id)) return PageCommandState(ActiveDocument(), id);
-  if (id == kAddFavouritePages) return FavouritePageStore::SaveState(ActiveDocument());
-  if (FavouriteSetOfCommand(id) >= 0) return CommandState{ActiveDocument() != nullptr, false};
+std::optional<CommandState> FramePages::CommandStateOf(int id) const {
+  if (IsPageCommand(id)) return PageCommandState(frame_.ActiveDocument(), id);
+  if (id == kAddFavouritePages) return FavouritePageStore::SaveState(frame_.ActiveDocument());
+  if (FavouriteSetOfCommand(id) >= 0) return CommandState{frame_.ActiveDocument() != nullptr, false};
   if (id == kOrganiseFavouritePages) return CommandState{true, false};
   return std::nullopt;
 }
 
-bool CMainFrame::RunPageCommandOf(int id) {
-  const auto state = PageCommandStateOf(id);
+bool FramePages::RunCommand(int id) {
+  const auto state = CommandStateOf(id);
   if (!state) return false;
   if (!state->enabled) return true;
   if (id == kOrganiseFavouritePages) {
-    OrganiseFavouritePagesDialog dialog(app_.PageSets(), app_.Messages(), this);
+    OrganiseFavouritePagesDialog dialog(app_.PageSets(), app_.Messages(), &frame_);
     dialog.exec();
     return true;
   }
-  CJwDoc& document = *ActiveDocument();
+  CJwDoc& document = *frame_.ActiveDocument();
   if (IsPageCommand(id)) {
-    const std::vector<int> selected = pageList_->SelectedIndices();
+    const std::vector<int> selected = list_->SelectedIndices();
     RunPageCommand(document, id, selected, {&app_.Messages(), &app_.PageDialogBoxes(), &app_.Codec()});
   } else if (id == kAddFavouritePages) {
     app_.PageSets().SaveAsSet(document, app_.Messages(), app_.PageDialogBoxes());
