@@ -116,6 +116,12 @@ std::vector<std::uint8_t> TypicalDrawing() {
   return fixtures::BuildDrawing(ScatteredDrawing(12, 20'000, 2'000, 1'000, 500));
 }
 
+fixtures::DrawingFields SearchDrawingFields() {
+  fixtures::DrawingFields drawing = ScatteredDrawing(13, 20'000, 2'000, 200, 200);
+  for (fixtures::TextFields& text : drawing.entities.texts) text.text.assign(kSearchTextLength, '#');
+  return drawing;
+}
+
 std::vector<std::uint8_t> GridDrawing(unsigned seed) {
   return fixtures::BuildDrawing(ScatteredDrawing(100 + seed, 30'000, 0, 0, 0));
 }

@@ -36,6 +36,12 @@ std::vector<std::uint8_t> RenderDrawing();
 // dashed), 2,000 arcs, 1,000 texts and 500 points; the thumbnail's typical drawing.
 std::vector<std::uint8_t> TypicalDrawing();
 
+// An A3 drawing of 20,000 short lines (one in ten dashed), 2,000 arcs, 200
+// texts and 200 points, each text of kSearchTextLength bytes: the search's
+// drawing, whose texts the benchmark writes anew for every file.
+inline constexpr std::size_t kSearchTextLength = 16;
+fixtures::DrawingFields SearchDrawingFields();
+
 // An A3 drawing of 30,000 short lines (one in ten dashed), a different one
 // for each seed: the browse grid's drawings.
 std::vector<std::uint8_t> GridDrawing(unsigned seed);

@@ -55,6 +55,7 @@ class JwcSingleBrowse : public tarvo::BrowserHost {
   int BrowseMode() const override { return 0; }
   unsigned ExtensionFilter() const override { return tarvo::kFilterJwc; }
   void LoadIntoBrowseWindow(const std::string&) override {}
+  void ShowFoundText(const std::string&, const tarvo::DrawingText&) override {}
   void OpenContainer(const std::string&) override {}
   void ShowBrowsePage(int) override {}
   void OpenInEditMode(const std::string&) override {}

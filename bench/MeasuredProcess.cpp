@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 extern char** environ;
@@ -54,6 +56,15 @@ Measured MedianOf(const std::vector<std::string>& command, const std::string& ou
     return v[v.size() / 2];
   };
   return {middle(&Measured::seconds), middle(&Measured::peakMiB), middle(&Measured::fileMiB)};
+}
+
+double MedianSecondsOrExit(const std::vector<std::string>& command, int runs, int expectedStatus) {
+  const Measured m = MedianOf(command, {}, runs, expectedStatus);
+  if (m.seconds < 0) {
+    std::fprintf(stderr, "%s did not end with status %d\n", command[0].c_str(), expectedStatus);
+    std::exit(1);
+  }
+  return m.seconds;
 }
 
 }  // namespace tarvo::bench

@@ -20,4 +20,9 @@ Measured RunOnce(const std::vector<std::string>& command, const std::string& out
 // The median time, peak and size of runs; a negative time when one failed.
 Measured MedianOf(const std::vector<std::string>& command, const std::string& out, int runs, int expectedStatus = 0);
 
+// The median wall time in seconds of runs of a command that writes no file
+// of its own; the benchmark ends, saying so, when one does not end with the
+// expected status.
+double MedianSecondsOrExit(const std::vector<std::string>& command, int runs, int expectedStatus);
+
 }  // namespace tarvo::bench

@@ -25,12 +25,7 @@ constexpr int kRuns = 9;
 // The median wall time of the command in seconds; the benchmark ends when it
 // does not end with the expected status.
 double Median(const std::vector<std::string>& command, int expectedStatus) {
-  const tarvo::bench::Measured m = tarvo::bench::MedianOf(command, {}, kRuns, expectedStatus);
-  if (m.seconds < 0) {
-    std::fprintf(stderr, "%s did not end with status %d\n", command[0].c_str(), expectedStatus);
-    std::exit(1);
-  }
-  return m.seconds;
+  return tarvo::bench::MedianSecondsOrExit(command, kRuns, expectedStatus);
 }
 
 }  // namespace

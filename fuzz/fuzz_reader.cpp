@@ -1,4 +1,5 @@
-// Feeds arbitrary bytes to the drawing reader twice: as they are (a bare
+// Feeds arbitrary bytes to the drawing reader, and to its fast path for
+// texts, which must agree with it, twice: as they are (a bare
 // drawing, a symbol, or a container stream when they begin with its
 // signature) and behind a container header, so that any bytes reach both
 // paths. Every successful read must keep the promises checked below. What a
@@ -11,8 +12,10 @@
 #include <vector>
 
 #include "core/document/CJwDoc.h"
+#include "core/document/DrawingTextReader.h"
 #include "core/document/JwcFormat.h"
 #include "core/document/JwcReader.h"
+#include "core/document/LoadedDrawing.h"
 #include "core/model/ByteSource.h"
 #include "core/model/LittleEndian.h"
 #include "core/render/NullSurface.h"
@@ -47,9 +50,34 @@ void CheckResult(const tarvo::JwcReadResult& r) {
   }
 }
 
+// The fast text reader refuses what the full reader refuses, and of what
+// both read gives the same title, names and texts.
+void CompareTextReader(std::span<const std::uint8_t> bytes, tarvo::JwcReadResult& full) {
+  tarvo::MemoryByteSource source(bytes);
+  const tarvo::DrawingTexts fast = tarvo::ReadDrawingTexts(source);
+  if (full.status == tarvo::JwcReadStatus::OutOfMemory) return;
+  if (fast.status != full.status) std::abort();
+  if (full.status != tarvo::JwcReadStatus::Ok) return;
+  tarvo::LoadedDrawing loaded;
+  loaded.Adopt(full);
+  if (fast.title != loaded.DrawingTitle()) std::abort();
+  for (int g = 0; g < 16; ++g) {
+    if (fast.groupNames[g] != loaded.GroupName(g)) std::abort();
+  }
+  for (int l = 0; l < 256; ++l) {
+    if (fast.layerNames[l] != loaded.LayerName(l)) std::abort();
+  }
+  if (fast.texts.size() != static_cast<std::size_t>(loaded.Tables().texts.size())) std::abort();
+  for (std::size_t i = 0; i < fast.texts.size(); ++i) {
+    if (fast.texts[i].string != loaded.TextString(static_cast<std::int32_t>(i))) std::abort();
+  }
+}
+
 void Read(std::span<const std::uint8_t> bytes) {
   tarvo::MemoryByteSource source(bytes);
-  CheckResult(tarvo::ReadJwcStream(source));
+  tarvo::JwcReadResult full = tarvo::ReadJwcStream(source);
+  CheckResult(full);
+  CompareTextReader(bytes, full);
 }
 
 // The bytes as the JWC part of a container stream holding a full display state.

@@ -18,6 +18,16 @@ OptionsParse<InfoOptions> ParseInfoOptions(const Arguments& args) {
   return {InfoOptions{parsed.Has("--json"), parsed.operands}, {}};
 }
 
+OptionsParse<FindOptions> ParseFindOptions(const Arguments& args) {
+  const ParsedArguments parsed = ParseArguments(FindSyntax(), args);
+  if (!parsed.error.empty()) return Refused<FindOptions>(parsed.error);
+  return {FindOptions{parsed.operands[0],
+                      {parsed.operands.begin() + 1, parsed.operands.end()},
+                      parsed.Has("--recursive"),
+                      parsed.Has("--json")},
+          {}};
+}
+
 OptionsParse<ConvertOptions> ParseConvertOptions(const CommandSyntax& syntax, const Arguments& args) {
   const ParsedArguments parsed = ParseArguments(syntax, args);
   if (!parsed.error.empty()) return Refused<ConvertOptions>(parsed.error);

@@ -59,6 +59,14 @@ struct PagesOptions {
 };
 OptionsParse<PagesOptions> ParsePagesOptions(const Arguments& args);
 
+// find FOLDER TEXT... [--recursive] [--json]
+struct FindOptions {
+  std::string folder;
+  std::vector<std::string> words;  // at least one, UTF-8
+  bool recursive = false, json = false;
+};
+OptionsParse<FindOptions> ParseFindOptions(const Arguments& args);
+
 // remote view FILE | close-all | print-active | draw-property TITLE DOCUMENT | quit
 struct RemoteOptions {
   std::string command;

@@ -116,9 +116,17 @@ const CommandSyntax& RemoteSyntax() {
   return syntax;
 }
 
+const CommandSyntax& FindSyntax() {
+  static const CommandSyntax syntax{"find",
+                                    {Flag({"--recursive"}), Flag({"--json"})},
+                                    {{"FOLDER", "TEXT..."}, 2, kAnyNumberOfOperands, "expects FOLDER and TEXT"},
+                                    true};
+  return syntax;
+}
+
 std::vector<const CommandSyntax*> AllCommandSyntaxes() {
-  return {&InfoSyntax(),      &SaveTvoSyntax(), &ExportJwcSyntax(), &RenderSyntax(),
-          &ThumbnailSyntax(), &PagesSyntax(),   &PrintSyntax(),     &RemoteSyntax()};
+  return {&InfoSyntax(),  &SaveTvoSyntax(), &ExportJwcSyntax(), &RenderSyntax(), &ThumbnailSyntax(),
+          &PagesSyntax(), &PrintSyntax(),   &FindSyntax(),      &RemoteSyntax()};
 }
 
 }  // namespace tarvo::cli

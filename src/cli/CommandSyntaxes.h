@@ -15,6 +15,7 @@ const CommandSyntax& ThumbnailSyntax();
 const CommandSyntax& PagesSyntax();
 const CommandSyntax& PrintSyntax();
 const CommandSyntax& RemoteSyntax();
+const CommandSyntax& FindSyntax();
 
 // Every command, in the order of the usage.
 std::vector<const CommandSyntax*> AllCommandSyntaxes();

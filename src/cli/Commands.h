@@ -16,5 +16,6 @@ int RunThumbnail(const Arguments& args);
 int RunPages(const Arguments& args);
 int RunPrint(const Arguments& args);
 int RunRemote(const Arguments& args);
+int RunFind(const Arguments& args);
 
 }  // namespace tarvo::cli

@@ -44,8 +44,9 @@ int RunReported(const std::string& name, int (*command)(const Arguments&), const
 int main(int argc, char** argv) {
   using namespace tarvo::cli;
   const std::map<std::string, int (*)(const Arguments&)> commands = {
-      {"info", RunInfo},           {"save-tvo", RunSaveTvo}, {"export-jwc", RunExportJwc}, {"render", RunRender},
-      {"thumbnail", RunThumbnail}, {"pages", RunPages},      {"print", RunPrint},          {"remote", RunRemote}};
+      {"info", RunInfo},     {"save-tvo", RunSaveTvo},    {"export-jwc", RunExportJwc},
+      {"render", RunRender}, {"thumbnail", RunThumbnail}, {"pages", RunPages},
+      {"print", RunPrint},   {"remote", RunRemote},       {"find", RunFind}};
   if (argc < 2) {
     std::cerr << FullUsage();
     return 2;

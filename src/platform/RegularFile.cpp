@@ -46,4 +46,12 @@ std::size_t DescriptorByteSource::Read(std::uint8_t* dst, std::size_t n) {
   return count;
 }
 
+bool DescriptorByteSource::Skip(std::uint64_t n) {
+  if (n > Remaining()) return false;
+  const off_t to = static_cast<off_t>(pos_ + n);
+  if (::lseek(fd_.Get(), to, SEEK_SET) != to) return false;
+  pos_ += n;
+  return true;
+}
+
 }  // namespace tarvo

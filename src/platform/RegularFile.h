@@ -29,6 +29,8 @@ class DescriptorByteSource final : public ByteSource {
   bool IsOpen() const { return fd_.IsOpen(); }
   std::size_t Read(std::uint8_t* dst, std::size_t n) override;
   std::uint64_t Remaining() const override { return pos_ < size_ ? size_ - pos_ : 0; }
+  // Seeks instead of reading what is skipped.
+  bool Skip(std::uint64_t n) override;
 
  private:
   UniqueFd fd_;

@@ -24,6 +24,7 @@ std::string Refusal(const CommandSyntax& syntax, const Arguments& args) {
       {"pages", [&] { return ParsePagesOptions(args).error; }},
       {"print", [&] { return ParsePrintOptions(args).error; }},
       {"remote", [&] { return ParseRemoteOptions(args).error; }},
+      {"find", [&] { return ParseFindOptions(args).error; }},
   };
   const auto parser = parsers.find(syntax.name);
   if (parser == parsers.end()) return "no parser for " + syntax.name;

@@ -886,5 +886,74 @@ class PagesTest(unittest.TestCase):
         self.assertEqual(run("pages").returncode, 2)
 
 
+class FindTest(unittest.TestCase):
+    """find over a folder of the samples, one of them again one folder down,
+    and a file that is no drawing."""
+
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix="tarvo-find-")
+        os.mkdir(os.path.join(self.folder, "2F"))
+        for name in ("plan-a3.jwc", "plan-a3.tvo", "detail-a4-extended.jwc", "door-symbol.jwk"):
+            with open(os.path.join(SAMPLES, name), "rb") as source:
+                data = source.read()
+            with open(os.path.join(self.folder, name), "wb") as copy:
+                copy.write(data)
+        with open(os.path.join(SAMPLES, "plan-a3.jwc"), "rb") as source, \
+                open(os.path.join(self.folder, "2F", "upper.JWC"), "wb") as copy:
+            copy.write(source.read())
+        with open(os.path.join(self.folder, "notes.jwc"), "wb") as other:
+            other.write("居間".encode("cp932") * 200)
+
+    def find(self, *args):
+        result = run("find", self.folder, *args)
+        self.assertEqual(result.stderr, "")
+        return result
+
+    def test_json_names_each_file_with_its_texts_and_where_they_stand(self):
+        result = self.find("居間", "--json", "--recursive")
+        self.assertEqual(result.returncode, 0)
+        report = json.loads(result.stdout)
+        self.assertEqual(report["words"], ["居間"])
+        paths = [os.path.relpath(m["path"], self.folder) for m in report["matches"]]
+        self.assertEqual(paths, ["2F/upper.JWC", "plan-a3.jwc", "plan-a3.tvo"])
+        upper = report["matches"][0]
+        self.assertEqual((upper["folder"], upper["name"]), ("2F", "upper.JWC"))
+        self.assertEqual(upper["texts"][0]["text"], "居間・食堂")
+        self.assertEqual(upper["texts"][0]["start"], [130, 250])
+        self.assertEqual(upper["texts"][0]["layer"], "30")
+        self.assertNotIn("title", upper)
+
+    def test_the_folder_alone_without_recursive(self):
+        result = self.find("居間", "--json")
+        paths = [m["name"] for m in json.loads(result.stdout)["matches"]]
+        self.assertEqual(paths, ["plan-a3.jwc", "plan-a3.tvo"])
+
+    def test_width_and_case_are_folded_and_every_word_must_be_there(self):
+        # The title is "１階平面図" in full-width digits, the detail's text "Ａ部詳細 S=1/5".
+        cases = [(["1階"], ["plan-a3.jwc", "plan-a3.tvo"]),
+                 (["ａ部", "s=1/5"], ["detail-a4-extended.jwc"]),
+                 (["居間 1階"], ["plan-a3.jwc", "plan-a3.tvo"]),
+                 (["居間", "詳細"], [])]
+        for words, expected in cases:
+            with self.subTest(words=words):
+                result = self.find(*words, "--json")
+                self.assertEqual([m["name"] for m in json.loads(result.stdout)["matches"]], expected)
+                self.assertEqual(result.returncode, 0 if expected else 1)
+
+    def test_text_report_names_what_matched(self):
+        result = self.find("1階", "居間")
+        lines = result.stdout.splitlines()
+        self.assertEqual(lines[0], os.path.join(self.folder, "plan-a3.jwc"))
+        self.assertEqual(lines[1], "  title: １階平面図")
+        self.assertEqual(lines[2], "  text at (130, 250): 居間・食堂")
+
+    def test_a_folder_that_cannot_be_read_and_missing_words(self):
+        result = run("find", os.path.join(self.folder, "missing"), "x")
+        self.assertEqual(result.returncode, 2)
+        self.assertIn("no folder that can be read", result.stderr)
+        self.assertEqual(run("find", self.folder).returncode, 2)
+        self.assertEqual(run("find", self.folder, "\u3000").returncode, 2)
+
+
 if __name__ == "__main__":
     unittest.main()

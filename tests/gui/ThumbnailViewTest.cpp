@@ -4,6 +4,7 @@
 // wheel for their size, and the mode kept for the next start.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include "core/model/CommandIds.h"
 #include "gui/browser/CShellFileList.h"
 #include "gui/browser/CWorkspaceBar.h"
+#include "gui/browser/FileSearchField.h"
 #include "gui/browser/ThumbnailFileList.h"
 #include "gui/browser/ThumbnailPictures.h"
 #include "gui/shell/FrameControlBars.h"
@@ -207,6 +209,24 @@ TEST_F(ThumbnailViewTest, AnotherFolderDropsTheOldOnesPictures) {
   for (const char* old : {"plans/a.jwc", "plans/b.jwc", "plans/c.jwc"}) {
     EXPECT_TRUE(pictures.PictureOf(Path(old)).isNull()) << old;
   }
+}
+
+TEST_F(ThumbnailViewTest, FilesFoundByASearchGetTheirPictures) {
+  GuiHarness& h = first;
+  ASSERT_TRUE(QDir(folder.path()).mkpath("plans/2F"));
+  fixtures::DrawingFields stair;
+  stair.entities.texts.push_back({20, 20, 60, 20, "stair"});
+  h.WriteDrawing("plans/2F/upper.jwc", stair);
+  h.Frame().OnCommand(commands::kThumbnailView);
+  ASSERT_TRUE(Bar(h).Tree().SelectPath(Path("plans")));
+  FileSearchField& search = Bar(h).SearchField();
+  search.SubFolders().click();
+  search.Field().setText("stair");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Bar(h).List().ShowsResults() && !search.Searching(); }, 10000));
+  ASSERT_EQ(Bar(h).List().Rows().size(), 1u);
+  EXPECT_EQ(Bar(h).List().PathOf(0), Path("plans/2F/upper.jwc"));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return !Bar(h).ThumbnailView().Pictures().PictureOf(Path("plans/2F/upper.jwc")).isNull(); }));
 }
 
 TEST_F(ThumbnailViewTest, CtrlAndTheWheelSizeThePicturesAndTheViewIsKeptForTheNextStart) {

@@ -26,6 +26,7 @@ class SingleBrowseHost : public BrowserHost {
   int BrowseMode() const override { return 0; }
   unsigned ExtensionFilter() const override { return filter; }
   void LoadIntoBrowseWindow(const std::string& path) override { loaded.push_back(path); }
+  void ShowFoundText(const std::string& path, const DrawingText&) override { loaded.push_back(path); }
   void OpenContainer(const std::string&) override {}
   void ShowBrowsePage(int) override {}
   void OpenInEditMode(const std::string&) override {}

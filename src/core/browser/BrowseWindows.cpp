@@ -4,6 +4,7 @@
 
 #include "core/browser/ClosingDocuments.h"
 #include "core/browser/ExtensionFilter.h"
+#include "core/browser/FoundTextView.h"
 #include "core/model/CommandIds.h"
 
 namespace tarvo {
@@ -146,6 +147,13 @@ CJwDoc* BrowseWindows::LoadIntoBrowseWindow(const std::string& path) {
   document->LoadFile(path);
   if (state_.browseMode == kSingleBrowseMode) windows_.Maximise(*document);
   windows_.Activate(*document);
+  return document;
+}
+
+CJwDoc* BrowseWindows::ShowFoundText(const std::string& path, const DrawingText& text) {
+  CJwDoc* document =
+      BrowseFileKindOf(path) == BrowseFileKind::Container ? OpenContainer(path) : LoadIntoBrowseWindow(path);
+  if (document != nullptr) tarvo::ShowFoundText(*document, text);
   return document;
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/browser/BrowseList.h"
 #include "core/browser/DocumentWindows.h"
+#include "core/document/DrawingTextReader.h"
 #include "core/platform/Prompts.h"
 #include "core/platform/ShellServices.h"
 #include "core/shell/ApplicationState.h"
@@ -41,6 +42,9 @@ class BrowseWindows {
   // the next browse window, else a new one. Null when no window could hold
   // it; the document's IsLoaded tells whether the file was read.
   CJwDoc* LoadIntoBrowseWindow(const std::string& path);
+  // The same for a drawing, or OpenContainer for a container, then zoomed to
+  // a text a search found in it, marked.
+  CJwDoc* ShowFoundText(const std::string& path, const DrawingText& text);
   // Opens a file as the automation asks: a drawing in a browse window (a new
   // one unless in single browse), a container or any other file as an
   // ordinary document. Null when nothing opened.

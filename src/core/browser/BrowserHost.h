@@ -3,6 +3,8 @@
 // mode and extension filter it keeps, and the windows a chosen file opens in.
 #include <string>
 
+#include "core/document/DrawingTextReader.h"
+
 namespace tarvo {
 
 class BrowserHost {
@@ -13,6 +15,9 @@ class BrowserHost {
   virtual unsigned ExtensionFilter() const = 0;
   // Shows a drawing in the browse window.
   virtual void LoadIntoBrowseWindow(const std::string& path) = 0;
+  // Shows a drawing in the browse window (a container as OpenContainer
+  // opens it) zoomed to a text found in it, marked.
+  virtual void ShowFoundText(const std::string& path, const DrawingText& text) = 0;
   // Closes every open document (asking about unsaved changes; the user may
   // cancel, and then nothing opens) and opens the container as an ordinary one.
   virtual void OpenContainer(const std::string& path) = 0;

@@ -44,6 +44,11 @@ inline constexpr char kDropOntoChild[] = "An item can't be dropped onto one of i
 
 // The workspace bar's tabs.
 inline constexpr char kFolderTab[] = "ﾌｫﾙﾀﾞ";
+// The search field above the file list and its check box.
+inline constexpr char kSearchPlaceholder[] = "検索";
+inline constexpr char kSearchSubFolders[] = "サブフォルダも検索";
+inline constexpr char kSearching[] = "検索中...";
+inline constexpr char kFoundCount[] = "件";
 inline constexpr char kProjectTab[] = "ﾌﾟﾛｼﾞｪｸﾄ";
 inline constexpr char kPageTab[] = "ﾍﾟｰｼﾞ";
 

@@ -17,7 +17,27 @@ void FileList::Clear() {
   if (observer_ != nullptr) observer_->RowsAboutToBeReset();
   rows_.clear();
   folder_.clear();
+  showsResults_ = false;
   if (observer_ != nullptr) observer_->RowsReset();
+}
+
+void FileList::BeginResults() {
+  if (observer_ != nullptr) observer_->RowsAboutToBeReset();
+  rows_.clear();
+  showsResults_ = true;
+  if (observer_ != nullptr) observer_->RowsReset();
+}
+
+void FileList::AddResults(std::vector<SearchHit> hits) {
+  if (!showsResults_ || hits.empty()) return;
+  const std::size_t first = rows_.size();
+  if (observer_ != nullptr) observer_->RowsAboutToBeAppended(first, first + hits.size() - 1);
+  for (SearchHit& hit : hits) {
+    FileListRow row{hit.name, DisplayTextOf(hit.name), false, hit.subFolder, DisplayTextOf(hit.subFolder), {}};
+    if (!hit.texts.empty()) row.foundText = std::move(hit.texts.front().text);
+    rows_.push_back(std::move(row));
+  }
+  if (observer_ != nullptr) observer_->RowsAppended();
 }
 
 bool FileList::FillFromFolder(const std::string& folder) {
@@ -40,6 +60,7 @@ bool FileList::FillFromFolder(const std::string& folder) {
 
   if (observer_ != nullptr) observer_->RowsAboutToBeReset();
   folder_ = folder;
+  showsResults_ = false;
   rows_.clear();
   rows_.reserve(passed.size());
   for (std::size_t i : folders_.NameOrder(texts)) rows_.push_back(std::move(passed[i]));
@@ -53,12 +74,20 @@ bool FileList::FillFromFolder(const std::string& folder) {
   return listed;
 }
 
-std::string FileList::PathOf(std::size_t row) const { return JoinPath(folder_, rows_.at(row).name); }
+std::string FileList::PathOf(std::size_t row) const {
+  const FileListRow& item = rows_.at(row);
+  return JoinPath(item.folder.empty() ? folder_ : JoinPath(folder_, item.folder), item.name);
+}
 
 void FileList::OnRowSelected(std::size_t row) {
   if (row >= rows_.size() || host_.BrowseMode() != kSingleBrowseMode) return;
   const std::string path = PathOf(row);
-  switch (BrowseFileKindOf(path)) {
+  const BrowseFileKind kind = BrowseFileKindOf(path);
+  if (const auto& found = rows_[row].foundText; found && kind != BrowseFileKind::Other) {
+    host_.ShowFoundText(path, *found);
+    return;
+  }
+  switch (kind) {
     case BrowseFileKind::Container:
       host_.OpenContainer(path);
       break;
@@ -123,7 +152,7 @@ ItemMenuOutcome FileList::RunItemCommand(std::size_t row, ItemCommand command) {
       folders_.CopyPathToClipboard(PathOf(row));
       return ItemMenuOutcome::None;
     case ItemCommand::ShowFolder:
-      folders_.ShowFolder(folder_);
+      folders_.ShowFolder(rows_[row].folder.empty() ? folder_ : JoinPath(folder_, rows_[row].folder));
       return ItemMenuOutcome::None;
   }
   return ItemMenuOutcome::None;

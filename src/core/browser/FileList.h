@@ -9,6 +9,7 @@
 
 #include "core/browser/BrowseList.h"
 #include "core/browser/BrowserHost.h"
+#include "core/browser/FolderSearch.h"
 #include "core/browser/ItemCommands.h"
 #include "core/platform/FolderNamespace.h"
 #include "core/platform/Prompts.h"
@@ -19,6 +20,12 @@ struct FileListRow {
   std::string name;  // the stored bytes
   std::string text;  // UTF-8, shown
   bool isLink = false;
+  // A search result: the folder below the listed one that the file is in
+  // ("" for the listed folder itself), shown as text, and the first text
+  // found in it, which selecting the row zooms to.
+  std::string folder;
+  std::string folderText;
+  std::optional<DrawingText> foundText;
 };
 
 // Told before and after the rows change, so that a view can follow.
@@ -30,6 +37,8 @@ class FileListObserver {
   virtual void RowAboutToBeRemoved(std::size_t row) = 0;
   virtual void RowRemoved() = 0;
   virtual void RowChanged(std::size_t row) = 0;
+  virtual void RowsAboutToBeAppended(std::size_t first, std::size_t last) = 0;
+  virtual void RowsAppended() = 0;
 };
 
 class FileList {
@@ -42,6 +51,13 @@ class FileList {
   // or holds what was read).
   bool FillFromFolder(const std::string& folder);
   void Clear();
+  // Search results take the rows' place: BeginResults empties the list and
+  // AddResults appends drawings as they are found, until the next fill.
+  void BeginResults();
+  void AddResults(std::vector<SearchHit> hits);
+  bool ShowsResults() const { return showsResults_; }
+  // The extension filter the rows are listed by.
+  unsigned ExtensionFilter() const { return host_.ExtensionFilter(); }
 
   const std::string& Folder() const { return folder_; }
   const std::vector<FileListRow>& Rows() const { return rows_; }
@@ -72,6 +88,7 @@ class FileList {
   FileListObserver* observer_ = nullptr;
   std::string folder_;
   std::vector<FileListRow> rows_;
+  bool showsResults_ = false;
   BrowseList browse_;
 };
 

@@ -41,7 +41,13 @@ void CJwDoc::ClearDrawing() {
   projectItem_ = 0;
   lastRead_ = {};
   isLoaded_ = false;
+  foundTextMark_.reset();
   shell_.Cleared();
+}
+
+void CJwDoc::MarkFoundText(std::optional<TextMark> mark) {
+  foundTextMark_ = mark;
+  Notify(kChangeRedraw);
 }
 
 void CJwDoc::ReadFailed(ReadProblem problem, std::string reason, const std::string& message) {
@@ -106,6 +112,7 @@ bool CJwDoc::ReadFile(const std::string& path, bool asSource) {
 }
 
 bool CJwDoc::ReadDrawing(ByteSource& source, const std::string& pathBeingRead) {
+  foundTextMark_.reset();
   lastRead_.problem = ReadProblem::None;
   lastRead_.reason.clear();
   env_.commands->SendCommand(commands::kReleaseCommandBar);

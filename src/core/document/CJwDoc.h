@@ -8,6 +8,7 @@
 // the user goes through the platform interfaces.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "core/model/PrintSettings.h"
 #include "core/model/ReadOutcome.h"
 #include "core/model/ShellDocument.h"
+#include "core/model/TextMark.h"
 #include "core/model/ViewWindows.h"
 #include "core/platform/CompoundFile.h"
 #include "core/platform/DocumentObserver.h"
@@ -125,6 +127,11 @@ class CJwDoc {
   int SortLineOrderStep(int command);
   const UninitializedVector<std::int32_t>& LineOrder() const { return lineSort_.Order(); }
 
+  // The text a search found, which the views outline; none again after the
+  // next read. Setting it redraws the views.
+  void MarkFoundText(std::optional<TextMark> mark);
+  const std::optional<TextMark>& FoundTextMark() const { return foundTextMark_; }
+
   // The property set the document was given at creation, which the draw
   // property dialog starts from.
   const std::string& DefaultPropertySetName() const { return defaultPropertySetName_; }
@@ -156,6 +163,7 @@ class CJwDoc {
   ReadOutcome lastRead_;
   bool quietReads_ = false;
   bool isLoaded_ = false;
+  std::optional<TextMark> foundTextMark_;
   bool firstPaintDone_ = false;
   LineOrderSort lineSort_;
   bool hasLineOrder_ = false;

@@ -31,8 +31,8 @@ JwcReadStatus ReadBlock(ByteSource& source, std::uint64_t length, ByteBuffer& ou
 
 // The display state and the item count that end a container stream.
 bool ReadContainerTail(ByteSource& source, JwcReadResult& r) {
+  if (!ContainerStateFits(r, source.Remaining())) return false;
   const std::int32_t stateLength = LoadLE<std::int32_t>(r.header.data() + jwc::kContainerStateLengthOffset);
-  if (stateLength < 0 || static_cast<std::uint64_t>(stateLength) > source.Remaining()) return false;
   const std::size_t kept = std::min<std::size_t>(static_cast<std::size_t>(stateLength), jwc::kDisplayStateLength);
   r.displayState.resize(kept);
   if (!ReadExactly(source, r.displayState.data(), kept)) return false;
@@ -51,7 +51,12 @@ bool ReadContainerTail(ByteSource& source, JwcReadResult& r) {
 
 }  // namespace
 
-JwcReadResult ReadJwcStream(ByteSource& source) {
+bool ContainerStateFits(const JwcReadResult& headers, std::uint64_t remainingAfterArea) {
+  const std::int32_t stateLength = LoadLE<std::int32_t>(headers.header.data() + jwc::kContainerStateLengthOffset);
+  return stateLength >= 0 && static_cast<std::uint64_t>(stateLength) <= remainingAfterArea;
+}
+
+JwcReadResult ReadJwcHeaders(ByteSource& source) {
   JwcReadResult r;
   std::uint8_t* jwcHeader = r.header.data() + jwc::kContainerHeaderLength;
 
@@ -91,6 +96,14 @@ JwcReadResult ReadJwcStream(ByteSource& source) {
   }
   if (!layout) return r;
   r.layout = *layout;
+  r.status = JwcReadStatus::Ok;
+  return r;
+}
+
+JwcReadResult ReadJwcStream(ByteSource& source) {
+  JwcReadResult r = ReadJwcHeaders(source);
+  if (r.status != JwcReadStatus::Ok) return r;
+  r.status = JwcReadStatus::Damaged;
   if (const JwcReadStatus block = ReadBlock(source, r.layout.total, r.entityArea); block != JwcReadStatus::Ok) {
     r.status = block;
     return r;

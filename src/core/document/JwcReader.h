@@ -43,4 +43,14 @@ struct JwcReadResult {
 
 JwcReadResult ReadJwcStream(ByteSource& source);
 
+// The first steps of ReadJwcStream: recognition and the headers, leaving the
+// source at the start of the entity area. The result holds everything but
+// the entity area and the display state; its status is Ok when the layout is
+// known, and whether the area is whole in the source is not yet checked.
+JwcReadResult ReadJwcHeaders(ByteSource& source);
+
+// Whether the display state a container header announces fits in what the
+// source holds after the entity area.
+bool ContainerStateFits(const JwcReadResult& headers, std::uint64_t remainingAfterArea);
+
 }  // namespace tarvo

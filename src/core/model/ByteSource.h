@@ -15,6 +15,9 @@ class ByteSource {
   virtual std::size_t Read(std::uint8_t* dst, std::size_t n) = 0;
   // Bytes left from the current position to the end.
   virtual std::uint64_t Remaining() const = 0;
+  // Moves past n bytes without handing them out; false when fewer were left.
+  // Sources that can seek do so instead of reading.
+  virtual bool Skip(std::uint64_t n);
 };
 
 class MemoryByteSource final : public ByteSource {
@@ -22,6 +25,7 @@ class MemoryByteSource final : public ByteSource {
   explicit MemoryByteSource(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
   std::size_t Read(std::uint8_t* dst, std::size_t n) override;
   std::uint64_t Remaining() const override { return bytes_.size() - pos_; }
+  bool Skip(std::uint64_t n) override;
 
  private:
   std::span<const std::uint8_t> bytes_;

@@ -17,6 +17,7 @@
 #include "gui/browser/CShellFileList.h"
 #include "gui/browser/CShellFolderTree.h"
 #include "gui/browser/FileListModel.h"
+#include "gui/browser/FileSearchField.h"
 #include "gui/browser/FolderPane.h"
 #include "gui/browser/ThumbnailFileList.h"
 #include "gui/browser/ThumbnailPictures.h"
@@ -119,7 +120,18 @@ CWorkspaceBar::CWorkspaceBar(const WorkspaceServices& services, QWidget& pageLis
   listViews_ = new QStackedWidget(nullptr);
   listViews_->addWidget(listView_);
   listViews_->addWidget(thumbnailView_);
-  folderPane_ = new FolderPane(treeView_, listViews_, nullptr);
+  // The search field stands above the list, in the lower part of the pane.
+  auto* listSide = new QWidget;
+  auto* listLayout = new QVBoxLayout(listSide);
+  listLayout->setContentsMargins(0, 0, 0, 0);
+  listLayout->setSpacing(0);
+  searchField_ = new FileSearchField(*list_, *services.folders, *services.codec, listSide);
+  listLayout->addWidget(searchField_);
+  listLayout->addWidget(listViews_);
+  connect(listView_->model(), &QAbstractItemModel::modelReset, searchField_, &FileSearchField::ListFilled);
+  connect(searchField_, &FileSearchField::DownFromField, this,
+          [this] { ShownListView().setFocus(Qt::TabFocusReason); });
+  folderPane_ = new FolderPane(treeView_, listSide, nullptr);
   projectTree_ = new CProjectTree(*services.codec, *services.prompts, nullptr);
   for (QWidget* pane :
        std::initializer_list<QWidget*>{treeView_, listView_, thumbnailView_, listViews_, projectTree_, &pageList_}) {

@@ -20,6 +20,7 @@ namespace tarvo {
 class CommandActions;
 class CProjectTree;
 class CShellFileList;
+class FileSearchField;
 class CShellFolderTree;
 class FolderPane;
 class ThumbnailFileList;
@@ -51,6 +52,7 @@ class CWorkspaceBar final : public QDockWidget {
   QAbstractItemView& ShownListView();
   FileListView ListViewState() const;
   void SetListViewState(const FileListView& state);
+  FileSearchField& SearchField() { return *searchField_; }
   CProjectTree& ProjectTree() { return *projectTree_; }
   QWidget& PageList() { return pageList_; }
   QTabWidget& Tabs() { return *tabs_; }
@@ -85,6 +87,7 @@ class CWorkspaceBar final : public QDockWidget {
   CShellFileList* listView_;
   ThumbnailFileList* thumbnailView_;
   QStackedWidget* listViews_;
+  FileSearchField* searchField_;
   FolderPane* folderPane_;
   CProjectTree* projectTree_;
   QWidget& pageList_;

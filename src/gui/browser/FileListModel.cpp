@@ -29,6 +29,9 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
   const FileListRow& row = list_.Rows().at(static_cast<std::size_t>(index.row()));
   switch (role) {
     case Qt::DisplayRole:
+      // A search result names the folder below the listed one that it is in.
+      if (!row.folder.empty()) return QString::fromStdString(row.text + "  \u2014  " + row.folderText + "/");
+      return QString::fromStdString(row.text);
     case Qt::EditRole:
       return QString::fromStdString(row.text);
     case Qt::DecorationRole: {
@@ -77,6 +80,12 @@ void FileListModel::RowAboutToBeRemoved(std::size_t row) {
 }
 
 void FileListModel::RowRemoved() { endRemoveRows(); }
+
+void FileListModel::RowsAboutToBeAppended(std::size_t first, std::size_t last) {
+  beginInsertRows({}, static_cast<int>(first), static_cast<int>(last));
+}
+
+void FileListModel::RowsAppended() { endInsertRows(); }
 
 void FileListModel::RowChanged(std::size_t row) {
   const QModelIndex changed = index(static_cast<int>(row), 0);

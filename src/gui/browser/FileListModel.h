@@ -30,6 +30,8 @@ class FileListModel final : public QAbstractTableModel, private FileListObserver
   void RowAboutToBeRemoved(std::size_t row) override;
   void RowRemoved() override;
   void RowChanged(std::size_t row) override;
+  void RowsAboutToBeAppended(std::size_t first, std::size_t last) override;
+  void RowsAppended() override;
 
   FileList& list_;
   const FolderNamespace& folders_;

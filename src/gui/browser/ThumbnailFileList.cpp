@@ -76,6 +76,14 @@ ThumbnailFileList::ThumbnailFileList(FileList& list, QAbstractItemModel& model, 
   connect(&shownTimer_, &QTimer::timeout, this, &ThumbnailFileList::PrioritiseShown);
   connect(&model, &QAbstractItemModel::modelReset, this, &ThumbnailFileList::RestartPictures);
   connect(&model, &QAbstractItemModel::rowsRemoved, this, [this] { shownTimer_.start(); });
+  // Files found by a search join the list as they are found.
+  connect(&model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+    if (!active_) return;
+    for (int row = first; row <= last && static_cast<std::size_t>(row) < list_.Rows().size(); ++row) {
+      pictures_.Remake(list_.PathOf(static_cast<std::size_t>(row)));
+    }
+    shownTimer_.start();
+  });
   // A renamed file is another address: its picture is looked up anew.
   connect(&model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& first, const QModelIndex& last) {
     if (!active_) return;

@@ -158,6 +158,11 @@ CJwDoc* FrameBrowsing::LoadIntoBrowseWindow(const QString& path) {
   return windows_->LoadIntoBrowseWindow(path.toStdString());
 }
 
+void FrameBrowsing::ShowFoundText(const std::string& path, const DrawingText& text) {
+  KeysStayWith keys(&workspace_->ShownListView());
+  windows_->ShowFoundText(path, text);
+}
+
 void FrameBrowsing::OpenContainer(const std::string& path) {
   KeysStayWith keys(&workspace_->ShownListView());
   windows_->OpenContainer(path);

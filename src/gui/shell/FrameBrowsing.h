@@ -59,6 +59,7 @@ class FrameBrowsing final : public QObject, public BrowserHost {
   int BrowseMode() const override;
   unsigned ExtensionFilter() const override;
   void LoadIntoBrowseWindow(const std::string& path) override;
+  void ShowFoundText(const std::string& path, const DrawingText& text) override;
   void OpenContainer(const std::string& path) override;
   void OpenInEditMode(const std::string& path) override;
   void ShowBrowsePage(int step) override;

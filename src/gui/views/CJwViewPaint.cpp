@@ -179,6 +179,23 @@ void CJwView::PaintOverlays(QPainter& painter) const {
     PaintPrintOutline(painter, OutlineOf(*outline, mapping_->scale), mapping_->mapping);
     painter.restore();
   }
+  if (const std::optional<TextMark>& mark = document_.FoundTextMark(); mark && pictureMapping_) {
+    // The text a search found, outlined at the picture's mapping and moved with it.
+    const AxisTransform t = ComputeMappingTransform(pictureMapping_->mapping, 96, 96);
+    const double scale = pictureMapping_->scale;
+    QPolygonF outline;
+    for (std::size_t i = 0; i < mark->x.size(); ++i) {
+      outline << QPointF(t.DeviceX(mark->x[i] * scale), t.DeviceY(mark->y[i] * scale));
+    }
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.translate(dragOffset_);
+    painter.scale(1 / PixelRatio(), 1 / PixelRatio());
+    painter.setPen(QPen(QColor(255, 64, 0), 2 * PixelRatio()));
+    painter.setBrush(QColor(255, 200, 0, 70));
+    painter.drawPolygon(outline);
+    painter.restore();
+  }
   if (feedback_.shape == FeedbackShape::None) return;
   painter.setPen(QPen(ToQColor(kFeedbackColour), kFeedbackPenWidth));
   painter.setBrush(Qt::NoBrush);

@@ -51,6 +51,7 @@ class ForwardingHost : public BrowserHost {
   int BrowseMode() const override { return state_.browseMode; }
   unsigned ExtensionFilter() const override { return kFilterAll; }
   void LoadIntoBrowseWindow(const std::string& path) override { browse->LoadIntoBrowseWindow(path); }
+  void ShowFoundText(const std::string& path, const DrawingText& text) override { browse->ShowFoundText(path, text); }
   void OpenContainer(const std::string& path) override { browse->OpenContainer(path); }
   void ShowBrowsePage(int step) override { browse->ShowBrowsePage(step); }
   void OpenInEditMode(const std::string& path) override { browse->OpenInEditMode(path); }

@@ -16,6 +16,10 @@ class RecordingHost : public BrowserHost {
   int BrowseMode() const override { return browseMode; }
   unsigned ExtensionFilter() const override { return filter; }
   void LoadIntoBrowseWindow(const std::string& path) override { loaded.push_back(path); }
+  void ShowFoundText(const std::string& path, const DrawingText& text) override {
+    loaded.push_back(path);
+    foundTexts.push_back(text.string);
+  }
   void OpenContainer(const std::string& path) override { containers.push_back(path); }
   void ShowBrowsePage(int step) override { pagesShown.push_back(step); }
   void OpenInEditMode(const std::string& path) override { editMode.push_back(path); }
@@ -23,6 +27,7 @@ class RecordingHost : public BrowserHost {
   int browseMode = 0;
   unsigned filter = 1;
   std::vector<std::string> loaded, containers, editMode;
+  std::vector<std::string> foundTexts;  // the strings of the texts shown found, in order
   std::vector<int> pagesShown;
 };
 
