@@ -19,7 +19,7 @@
 //    printed into a PDF file, one process per measurement, each reading the
 //    drawing, sorting its lines, laying out the frame on A3 landscape at 100 %
 //    and writing the file: once through the desktop's job path (the one
-//    command 57608 takes after its save dialog: the application's printer,
+//    command kFilePrintDirect takes after its save dialog: the application's printer,
 //    the job run with its progress host, the PDF writer, the safe write), and
 //    once as tarvo-cli print (the baseline). Goal: the desktop at most 1.1 x.
 //

@@ -1,6 +1,6 @@
 // A drawing handed to "the associated program" as it really runs: the
 // desktop's associations kept by xdg-mime in folders of the test's own, a
-// double click posted on the file list's row, or command 33201 from a browse
+// double click posted on the file list's row, or command kOpenWithAssociated from a browse
 // window's menu. Another program starts on the file, or the user is told why
 // it cannot; with TARVO itself, or nothing, associated the drawing opens here
 // in an ordinary window (edit mode).
@@ -115,7 +115,7 @@ TEST_F(AssociatedProgramTest, AProgramThatCannotStartIsReported) {
   EXPECT_TRUE(OrdinaryDocuments().empty());
 }
 
-// 33201 from the menu of the browse window that shows the drawing.
+// kOpenWithAssociated from the menu of the browse window that shows the drawing.
 TEST_F(AssociatedProgramTest, TheBrowseWindowsMenuCommandFollowsTheSameAssociation) {
   CShellFileList& list = h.Frame().Bars().Workspace().ListView();
   PostClick(list.viewport(), OnTheName(list), Qt::LeftButton);

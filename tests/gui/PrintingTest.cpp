@@ -475,7 +475,7 @@ TEST_F(PrintingTest, CtrlPPrintsWithTheDialogsChoicesAndKeepsThem) {
   EXPECT_EQ(Printer().PrintableSize().GetPrintableSize().widthMm, 210);
 }
 
-// Printer setup (33057, key 1 in the bar): printer, paper, orientation and
+// Printer setup (kPrinterSetup, key 1 in the bar): printer, paper, orientation and
 // quality; the printable size is read again afterwards, also after Cancel.
 TEST_F(PrintingTest, PrinterSetupChoosesPaperOrientationAndQualityAndReadsThePrintableSizeAgain) {
   QStringList printers, papers;

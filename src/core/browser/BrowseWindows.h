@@ -32,9 +32,10 @@ class BrowseWindows {
   void ShowBrowsePage(int step);
   bool CanShowBrowsePage(int step) const;
 
-  // The browse mode commands (33202, 32778-32783), the page commands
-  // (32793, 32794) and the window arrangements (57650, 57651): their update
-  // rules, and running the first two kinds. Nothing for other commands.
+  // The browse mode commands (kEditMode, kSingleBrowse..kMultiBrowseLast),
+  // the page commands (kPreviousDocument, kNextDocument) and the window
+  // arrangements (kWindowCascade, kWindowTile): their update rules, and
+  // running the first two kinds. Nothing for other commands.
   std::optional<CommandState> UpdateCommand(int id) const;
   bool RunCommand(int id);
 
@@ -54,16 +55,16 @@ class BrowseWindows {
   // the container did not open.
   CJwDoc* OpenContainer(const std::string& path);
 
-  // 33200: the browse document's drawing moves into an ordinary window,
+  // kOpenInEditMode: the browse document's drawing moves into an ordinary window,
   // which comes to the front (in single browse the browse window closes and
   // edit mode begins; in a grid the browse window is emptied).
   void OpenInEditMode(CJwDoc& document);
   // The same for a file that may not be shown in a browse window.
   void OpenInEditMode(const std::string& path);
-  // 33201: the drawing's file opened with the program the desktop associates
+  // kOpenWithAssociated: the drawing's file opened with the program the desktop associates
   // with it; in an ordinary window here when that is this program, or none.
   void OpenWithAssociatedProgram(CJwDoc& document, ShellServices& shell);
-  // 33205: every drawing shown in a browse window opens in an ordinary
+  // kOpenPageInEditMode: every drawing shown in a browse window opens in an ordinary
   // window; the browse windows close and the ordinary ones are tiled.
   void OpenAllInEditMode();
 

@@ -12,6 +12,7 @@ inline constexpr char kComputer[] = "コンピュータ";
 // The list's columns.
 inline constexpr char kNameColumn[] = "名前";
 inline constexpr char kDummyColumn[] = "ﾀﾞﾐｰ";
+inline constexpr char kPathColumn[] = "パス";
 
 // The item menu of the file list and the folder tree.
 inline constexpr char kOpen[] = "開く(&O)";
@@ -36,13 +37,24 @@ inline constexpr char kCannotOpen[] = "」を開くプログラムを起動で�
 inline constexpr char kAskRemoveFavourite[] = ") を削除しますか？";
 inline constexpr char kRemoveFavouriteCaption[] = "お気に入りフォルダの削除...";
 inline constexpr char kCannotAddFolder[] = "このフォルダを追加することは出来ません！";
+// Adding a favourite folder, and organising them.
+inline constexpr char kAddFavouriteCaption[] = "お気に入りフォルダに追加...";
+inline constexpr char kFavouriteNameLabel[] = "名前(&N):";
+inline constexpr char kFavouritePathLabel[] = "パス(&P):";
+inline constexpr char kOrganiseFavouritesCaption[] = "お気に入りフォルダの整理...";
+inline constexpr char kMoveUp[] = "上へ(&T)";
+inline constexpr char kMoveDown[] = "下へ(&B)";
+inline constexpr char kDeleteFavourite[] = "削除(&D)";
 inline constexpr char kFavouritesFull[] = "これ以上登録できません。\n整理してからやり直してください。\n";
 
 // The project tree's drag and drop.
 inline constexpr char kDropOntoParent[] = "An item can't be dropped onto its parent";
 inline constexpr char kDropOntoChild[] = "An item can't be dropped onto one of its children";
 
-// The workspace bar's tabs.
+// The workspace bar: its title, its title bar's buttons and its tabs.
+inline constexpr char kWorkspaceTitle[] = "ﾜｰｸｽﾍﾟｰｽ";
+inline constexpr char kFloatButton[] = "フローティング";
+inline constexpr char kCloseButton[] = "閉じる";
 inline constexpr char kFolderTab[] = "ﾌｫﾙﾀﾞ";
 // The search field above the file list and its check box.
 inline constexpr char kSearchPlaceholder[] = "検索";

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "core/model/CommandIds.h"
+
 namespace tarvo {
 namespace {
 
@@ -17,12 +19,12 @@ std::string LastFourUpper(std::string_view name) {
   return tail;
 }
 
-constexpr std::array<std::pair<int, unsigned>, 6> kCommandBits{{{32772, kFilterAll},
-                                                                {32773, kFilterJwc},
-                                                                {32774, kFilterJwk},
-                                                                {32775, kFilterDxf},
-                                                                {32776, kFilterBak},
-                                                                {32777, kFilterTvo}}};
+constexpr std::array<std::pair<int, unsigned>, 6> kCommandBits{{{commands::kShowAllFiles, kFilterAll},
+                                                                {commands::kShowJwcFiles, kFilterJwc},
+                                                                {commands::kShowJwkFiles, kFilterJwk},
+                                                                {commands::kShowDxfFiles, kFilterDxf},
+                                                                {commands::kShowBakFiles, kFilterBak},
+                                                                {commands::kShowTvoFiles, kFilterTvo}}};
 
 constexpr unsigned kAllTypes = kFilterJwc | kFilterJwk | kFilterDxf | kFilterBak | kFilterTvo;
 

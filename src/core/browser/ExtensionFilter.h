@@ -8,7 +8,8 @@
 
 namespace tarvo {
 
-// The bit a filter command 32772-32777 switches; nothing for other ids.
+// The bit a filter command (kExtensionFilterFirst..kExtensionFilterLast)
+// switches; nothing for other ids.
 std::optional<unsigned> FilterBitOfCommand(int commandId);
 
 // The filter after command commandId: its bit flips; "all" on stands alone

@@ -1,6 +1,7 @@
 #include "core/browser/ProjectTreeNames.h"
 
 #include "core/browser/BrowserPaths.h"
+#include "core/model/LayerCounts.h"
 
 namespace tarvo {
 namespace {
@@ -36,7 +37,7 @@ std::string ProjectGroupText(int group, std::span<const std::uint8_t> groupNames
 }
 
 std::string ProjectLayerText(int group, int layer, std::span<const std::uint8_t> layerNames, const TextCodec& codec) {
-  const auto entry = static_cast<std::size_t>(16 * (group & 15) + (layer & 15));
+  const auto entry = static_cast<std::size_t>(kLayersPerGroup * (group & 15) + (layer & 15));
   return std::string("L-") + kHexDigits[layer & 15] + " (" +
          EntryText(layerNames, entry, kProjectLayerNameLength, codec) + ")";
 }

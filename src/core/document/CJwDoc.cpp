@@ -163,10 +163,10 @@ DrawingSnapshot CJwDoc::SnapshotForPass() {
   snapshot.drawing = drawing_.SharedTables();
   snapshot.display = display_;
   const LayerStateArrays& layers = drawing_.LayerStates();
-  std::copy_n(layers.groupVisible, 16, snapshot.layers.groupVisible.begin());
-  std::copy_n(layers.layerVisible, 256, snapshot.layers.layerVisible.begin());
-  std::copy_n(layers.groupEditable, 16, snapshot.layers.groupEditable.begin());
-  std::copy_n(layers.layerEditable, 256, snapshot.layers.layerEditable.begin());
+  std::copy_n(layers.groupVisible, kGroupCount, snapshot.layers.groupVisible.begin());
+  std::copy_n(layers.layerVisible, kLayerCount, snapshot.layers.layerVisible.begin());
+  std::copy_n(layers.groupEditable, kGroupCount, snapshot.layers.groupEditable.begin());
+  std::copy_n(layers.layerEditable, kLayerCount, snapshot.layers.layerEditable.begin());
   if (hasLineOrder_) {
     // Without memory for the copy this pass draws no lines, as without an order.
     try {

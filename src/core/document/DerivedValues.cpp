@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/document/PaperSizes.h"
+#include "core/model/LayerCounts.h"
 
 namespace tarvo {
 
@@ -62,7 +63,7 @@ DrawingWindow SymbolFrame(const SymbolHeaderFields& f) {
 std::int32_t WriteGroupFromCode(std::int32_t writeLayerCode) { return SanitizeWriteGroup(writeLayerCode >> 4); }
 
 std::int32_t SanitizeWriteGroup(std::int32_t writeGroup) {
-  return writeGroup >= 0 && writeGroup <= 15 ? writeGroup : 0;
+  return writeGroup >= 0 && writeGroup < kGroupCount ? writeGroup : 0;
 }
 
 }  // namespace tarvo

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/model/JwRecords.h"
+#include "core/model/LayerCounts.h"
 
 namespace tarvo::jwc {
 
@@ -45,12 +46,19 @@ inline constexpr LayerArrayOffsets LayerOffsets(bool extended) {
   const std::size_t shift = extended ? 32 : 0;
   return {1829 + shift, 1845 + shift, 2101 + shift, 2117 + shift, 2373 + shift};
 }
+// Each array holds one byte per group or per layer, and the last one ends the header.
+static_assert(LayerOffsets(false).layerEditable - LayerOffsets(false).groupEditable == kGroupCount);
+static_assert(LayerOffsets(false).groupVisible - LayerOffsets(false).layerEditable == kLayerCount);
+static_assert(LayerOffsets(false).layerVisible - LayerOffsets(false).groupVisible == kGroupCount);
+static_assert(LayerOffsets(false).groupWriteLayer - LayerOffsets(false).layerVisible == kLayerCount);
+static_assert(kDrawingHeaderLength - LayerOffsets(false).groupWriteLayer == kGroupCount);
+static_assert(kExtendedHeaderLength - LayerOffsets(true).groupWriteLayer == kGroupCount);
 
 // Layer and group names.
 inline constexpr std::size_t kLayerNameSize = 8;
-inline constexpr std::size_t kLayerNamesLength = 256 * kLayerNameSize;
+inline constexpr std::size_t kLayerNamesLength = kLayerCount * kLayerNameSize;
 inline constexpr std::size_t kGroupNameSize = 16;
-inline constexpr std::size_t kGroupNamesLength = 16 * kGroupNameSize;
+inline constexpr std::size_t kGroupNamesLength = kGroupCount * kGroupNameSize;
 
 // Container stream ("Contents" of a TVO compound file).
 inline constexpr std::string_view kContainerSignature = "TARVO(c)_KeyCode1998..........";

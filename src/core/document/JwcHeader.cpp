@@ -42,7 +42,7 @@ DrawingHeaderFields ParseDrawingHeader(std::span<const std::uint8_t> header, boo
   f.textKindPen = ReadInt16Table(header, jwc::kTextKindPenOffset);
   f.textKindWidth = ReadInt16Table(header, jwc::kTextKindWidthOffset);
   f.textKindHeight = ReadInt16Table(header, jwc::kTextKindHeightOffset);
-  for (std::size_t g = 0; g < 16; ++g) {
+  for (int g = 0; g < kGroupCount; ++g) {
     const std::uint8_t* p = header.data() + jwc::kGroupScaleOffset;
     f.groupScale[g] =
         extended ? static_cast<double>(LoadLE<float>(p + 4 * g)) : static_cast<double>(LoadLE<std::int16_t>(p + 2 * g));

@@ -6,6 +6,8 @@
 #include <optional>
 #include <span>
 
+#include "core/model/LayerCounts.h"
+
 namespace tarvo {
 
 struct DrawingHeaderFields {
@@ -16,7 +18,7 @@ struct DrawingHeaderFields {
   std::int64_t poolBase = 0;        // a x 16 + b
   std::int64_t poolEnd = 0;         // c x 16 + d
   std::array<std::int16_t, 11> textKindPen{}, textKindWidth{}, textKindHeight{};
-  std::array<double, 16> groupScale{};
+  std::array<double, kGroupCount> groupScale{};
 };
 
 struct SymbolHeaderFields {

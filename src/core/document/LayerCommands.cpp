@@ -2,6 +2,7 @@
 
 #include "core/document/CJwDoc.h"
 #include "core/model/CommandIds.h"
+#include "core/model/LayerCounts.h"
 
 namespace tarvo {
 
@@ -36,10 +37,10 @@ void LayerCommands::OnLayerCommand(int commandId, MouseButton pressed) {
   const LayerStateArrays& layers = document_.Drawing().LayerStates();
   const std::int32_t writeGroup = document_.Display().writeGroup;
   const int l = commandId - commands::kLayerFirst;
-  const int a = writeGroup * 16 + l;
+  const int a = writeGroup * kLayersPerGroup + l;
   std::uint8_t& writeLayer = layers.groupWriteLayer[writeGroup];
   if (pressed == MouseButton::Right && a != writeLayer) {
-    bars_.SetLayerButtonState(writeLayer % 16, LayerButtonState::Editable);
+    bars_.SetLayerButtonState(writeLayer % kLayersPerGroup, LayerButtonState::Editable);
     writeLayer = static_cast<std::uint8_t>(a);
     layers.layerEditable[a] = 1;
     layers.layerVisible[a] = 1;
@@ -58,7 +59,7 @@ void LayerCommands::OnAllLayerGroupsCommand() {
   const int writeGroup = document_.Display().writeGroup;
   const int reference = writeGroup == 0 ? 1 : 0;
   const LayerButtonState s = NextStateForAll(layers.groupVisible[reference], layers.groupEditable[reference]);
-  for (int g = 0; g < 16; ++g) {
+  for (int g = 0; g < kGroupCount; ++g) {
     if (g == writeGroup) continue;
     SetFlagsForState(s, layers.groupVisible[g], layers.groupEditable[g]);
     bars_.SetLayerGroupButtonState(g, s);
@@ -71,11 +72,11 @@ void LayerCommands::OnAllLayersCommand() {
   if (!document_.IsLoaded()) return;
   const LayerStateArrays& layers = document_.Drawing().LayerStates();
   const int writeGroup = document_.Display().writeGroup;
-  const int base = writeGroup * 16;
+  const int base = writeGroup * kLayersPerGroup;
   const int writeLayer = layers.groupWriteLayer[writeGroup];
   const int reference = writeLayer == base ? base + 1 : base;
   const LayerButtonState s = NextStateForAll(layers.layerVisible[reference], layers.layerEditable[reference]);
-  for (int l = 0; l < 16; ++l) {
+  for (int l = 0; l < kLayersPerGroup; ++l) {
     const int a = base + l;
     if (a == writeLayer) continue;
     SetFlagsForState(s, layers.layerVisible[a], layers.layerEditable[a]);
@@ -94,7 +95,8 @@ CommandState LayerCommands::UpdateLayerCommand(int commandId) const {
   if (commandId >= commands::kLayerGroupFirst && commandId <= commands::kLayerGroupLast) {
     state.checked = commandId - commands::kLayerGroupFirst == writeGroup;
   } else if (commandId >= commands::kLayerFirst && commandId <= commands::kLayerLast) {
-    state.checked = writeGroup * 16 + (commandId - commands::kLayerFirst) == layers.groupWriteLayer[writeGroup];
+    state.checked =
+        writeGroup * kLayersPerGroup + (commandId - commands::kLayerFirst) == layers.groupWriteLayer[writeGroup];
   }
   return state;
 }
@@ -103,7 +105,7 @@ void LayerCommands::RefreshGroupBar() {
   if (!document_.IsLoaded()) return;
   const LayerStateArrays& layers = document_.Drawing().LayerStates();
   const int writeGroup = document_.Display().writeGroup;
-  for (int g = 0; g < 16; ++g) {
+  for (int g = 0; g < kGroupCount; ++g) {
     const LayerButtonState s =
         g == writeGroup ? LayerButtonState::Write : ButtonStateOf(layers.groupVisible[g], layers.groupEditable[g]);
     bars_.SetLayerGroupButtonState(g, s);
@@ -114,9 +116,9 @@ void LayerCommands::RefreshLayerBar() {
   if (!document_.IsLoaded()) return;
   const LayerStateArrays& layers = document_.Drawing().LayerStates();
   const int writeGroup = document_.Display().writeGroup;
-  const int base = writeGroup * 16;
+  const int base = writeGroup * kLayersPerGroup;
   const int writeLayer = layers.groupWriteLayer[writeGroup];
-  for (int l = 0; l < 16; ++l) {
+  for (int l = 0; l < kLayersPerGroup; ++l) {
     const int a = base + l;
     const LayerButtonState s =
         a == writeLayer ? LayerButtonState::Write : ButtonStateOf(layers.layerVisible[a], layers.layerEditable[a]);

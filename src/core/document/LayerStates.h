@@ -1,5 +1,5 @@
 #pragma once
-// The visibility and editability of the 16 layer groups and 256 layers, and
+// The visibility and editability of the layer groups and layers, and
 // the rules the layer bars follow: the button state of a group or layer and
 // the hidden → display-only → editable → hidden cycle.
 #include <cstdint>
@@ -11,11 +11,11 @@ namespace tarvo {
 // The five arrays of a document. For a drawing they lie inside its header
 // bytes, so saving the header saves them.
 struct LayerStateArrays {
-  std::uint8_t* groupVisible = nullptr;     // [16]
-  std::uint8_t* layerVisible = nullptr;     // [256], by LayerAddress
-  std::uint8_t* groupEditable = nullptr;    // [16]
-  std::uint8_t* layerEditable = nullptr;    // [256]
-  std::uint8_t* groupWriteLayer = nullptr;  // [16], a LayerAddress each
+  std::uint8_t* groupVisible = nullptr;     // [kGroupCount]
+  std::uint8_t* layerVisible = nullptr;     // [kLayerCount], by layer address
+  std::uint8_t* groupEditable = nullptr;    // [kGroupCount]
+  std::uint8_t* layerEditable = nullptr;    // [kLayerCount]
+  std::uint8_t* groupWriteLayer = nullptr;  // [kGroupCount], a layer address each
 };
 
 // The state a button shows for flags, unless it is the write one.

@@ -1,5 +1,6 @@
 #include "core/document/LoadedDrawing.h"
 
+#include "core/model/LayerCounts.h"
 #include "core/model/ShiftJis.h"
 
 namespace tarvo {
@@ -113,13 +114,13 @@ std::vector<std::uint8_t> LoadedDrawing::PlainJwcBytes() const {
 }
 
 std::string LoadedDrawing::GroupName(int group) const {
-  if (!layout_.hasNames || EntityArea().empty() || group < 0 || group > 15) return {};
+  if (!layout_.hasNames || EntityArea().empty() || group < 0 || group >= kGroupCount) return {};
   const std::uint8_t* field = EntityArea().data() + layout_.groupNames + jwc::kGroupNameSize * group;
   return std::string(FieldText(field, jwc::kGroupNameSize));
 }
 
 std::string LoadedDrawing::LayerName(int layerAddress) const {
-  if (!layout_.hasNames || EntityArea().empty() || layerAddress < 0 || layerAddress > 255) return {};
+  if (!layout_.hasNames || EntityArea().empty() || layerAddress < 0 || layerAddress >= kLayerCount) return {};
   const std::uint8_t* field = EntityArea().data() + layout_.layerNames + jwc::kLayerNameSize * layerAddress;
   return std::string(FieldText(field, jwc::kLayerNameSize));
 }

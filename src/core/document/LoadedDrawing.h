@@ -18,6 +18,7 @@
 #include "core/document/LayerStates.h"
 #include "core/model/DrawingTables.h"
 #include "core/model/DrawingWindow.h"
+#include "core/model/LayerCounts.h"
 #include "core/model/UninitializedVector.h"
 
 namespace tarvo {
@@ -64,7 +65,7 @@ class LoadedDrawing {
   std::int32_t PaperUnitsShort() const { return paper_.paperUnitsShort; }
   double UnitsPerMm() const { return paper_.unitsPerMm; }
   double TenthMmPerUnit() const { return paper_.tenthMmPerUnit; }
-  const std::array<double, 16>& GroupScale() const { return groupScale_; }
+  const std::array<double, kGroupCount>& GroupScale() const { return groupScale_; }
 
   // The title of the header, trimmed (Shift-JIS).
   const std::string& DrawingTitle() const { return drawingTitle_; }
@@ -94,7 +95,7 @@ class LoadedDrawing {
   std::size_t jwcHeaderLength_ = 0;
   EntityLayout layout_;
   PaperValues paper_;
-  std::array<double, 16> groupScale_{};
+  std::array<double, kGroupCount> groupScale_{};
   std::int32_t fileKind_ = 0;
   bool isContainer_ = false;
   bool isSymbol_ = false;
@@ -102,8 +103,8 @@ class LoadedDrawing {
   std::string drawingTitle_;
   LayerStateArrays layers_;
   // A symbol's own layer states (a drawing keeps them in its header).
-  std::array<std::uint8_t, 16> symbolGroupVisible_{}, symbolGroupEditable_{}, symbolGroupWriteLayer_{};
-  std::array<std::uint8_t, 256> symbolLayerVisible_{}, symbolLayerEditable_{};
+  std::array<std::uint8_t, kGroupCount> symbolGroupVisible_{}, symbolGroupEditable_{}, symbolGroupWriteLayer_{};
+  std::array<std::uint8_t, kLayerCount> symbolLayerVisible_{}, symbolLayerEditable_{};
 };
 
 }  // namespace tarvo

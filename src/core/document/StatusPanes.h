@@ -14,9 +14,9 @@ struct PaneUpdate {
   friend bool operator==(const PaneUpdate&, const PaneUpdate&) = default;
 };
 
-// Pane 59143, for example "A3 , S = 1/100  ".
+// Pane kScalePane, for example "A3 , S = 1/100  ".
 PaneUpdate ScalePaneText(bool isLoaded, std::int32_t paperCode, bool isSymbol, double writeGroupScale);
-// Pane 59144, for example "出力倍率 70.00 %".
+// Pane kOutputZoomPane, for example "出力倍率 70.00 %".
 PaneUpdate OutputZoomPaneText(bool isLoaded, std::int32_t paperCode, double outZoom);
 
 // The two panes for a document as it is now.

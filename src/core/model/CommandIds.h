@@ -41,11 +41,24 @@ inline constexpr int kEscapeInPlace = 32769;
 
 // The browser shell's own.
 inline constexpr int kRefresh = 32770;
-inline constexpr int kDrawProperties = 32771;        // the draw property dialog (also tool button 32771)
-inline constexpr int kExtensionFilterFirst = 32772;  // .. 32777
-inline constexpr int kExtensionFilterLast = 32777;
-inline constexpr int kSingleBrowse = 32778;  // 32779 .. 32783: multi browse 1x1 .. 5x5
-inline constexpr int kMultiBrowseLast = 32783;
+inline constexpr int kDrawProperties = 32771;  // the draw property dialog (also tool button 32771)
+// The extension filter's commands: every file, then one extension each.
+inline constexpr int kShowAllFiles = 32772;
+inline constexpr int kShowJwcFiles = 32773;
+inline constexpr int kShowJwkFiles = 32774;
+inline constexpr int kShowDxfFiles = 32775;
+inline constexpr int kShowBakFiles = 32776;
+inline constexpr int kShowTvoFiles = 32777;
+inline constexpr int kExtensionFilterFirst = kShowAllFiles;
+inline constexpr int kExtensionFilterLast = kShowTvoFiles;
+// The browse modes: one drawing at a time, then grids of 1x1 .. 5x5 windows.
+inline constexpr int kSingleBrowse = 32778;
+inline constexpr int kMultiBrowse1x1 = 32779;
+inline constexpr int kMultiBrowse2x2 = 32780;
+inline constexpr int kMultiBrowse3x3 = 32781;
+inline constexpr int kMultiBrowse4x4 = 32782;
+inline constexpr int kMultiBrowse5x5 = 32783;
+inline constexpr int kMultiBrowseLast = kMultiBrowse5x5;
 inline constexpr int kCloseAll = 32784;
 inline constexpr int kPageWizard = 32787;
 inline constexpr int kDeleteAllPages = 32789;

@@ -6,19 +6,23 @@
 #include <array>
 #include <cstdint>
 
+#include "core/model/LayerCounts.h"
+
 namespace tarvo {
 
 struct LayerVisibility {
-  std::array<std::uint8_t, 16> groupVisible{};
-  std::array<std::uint8_t, 256> layerVisible{};
-  std::array<std::uint8_t, 16> groupEditable{};
-  std::array<std::uint8_t, 256> layerEditable{};
+  std::array<std::uint8_t, kGroupCount> groupVisible{};
+  std::array<std::uint8_t, kLayerCount> layerVisible{};
+  std::array<std::uint8_t, kGroupCount> groupEditable{};
+  std::array<std::uint8_t, kLayerCount> layerEditable{};
 
   // The layer filter: the entity's group and layer are both shown.
-  bool Shows(std::uint8_t layer) const { return groupVisible[layer / 16] != 0 && layerVisible[layer] != 0; }
+  bool Shows(std::uint8_t layer) const {
+    return groupVisible[layer / kLayersPerGroup] != 0 && layerVisible[layer] != 0;
+  }
   // 1 for an entity on a display-only group or layer, else 0.
   int VariantOf(std::uint8_t layer) const {
-    return groupEditable[layer / 16] == 0 || layerEditable[layer] == 0 ? 1 : 0;
+    return groupEditable[layer / kLayersPerGroup] == 0 || layerEditable[layer] == 0 ? 1 : 0;
   }
 };
 

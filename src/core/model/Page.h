@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/model/LayerCounts.h"
+
 namespace tarvo {
 
 inline constexpr std::uint8_t kStateVisible = 1;
@@ -13,10 +15,10 @@ inline constexpr std::uint8_t kStateShownEditable = kStateVisible | kStateEditab
 
 struct Page {
   std::string name;  // Shift-JIS
-  std::array<std::uint8_t, 16> groupStates{};
-  std::array<std::uint8_t, 256> layerStates{};  // by LayerAddress
+  std::array<std::uint8_t, kGroupCount> groupStates{};
+  std::array<std::uint8_t, kLayerCount> layerStates{};  // by LayerAddress
   std::uint8_t writeGroup = 0;
-  std::array<std::uint8_t, 16> groupWriteLayer{};  // a LayerAddress per group
+  std::array<std::uint8_t, kGroupCount> groupWriteLayer{};  // a LayerAddress per group
 
   friend bool operator==(const Page&, const Page&) = default;
 };

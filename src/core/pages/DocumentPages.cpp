@@ -1,6 +1,7 @@
 #include "core/pages/DocumentPages.h"
 
 #include "core/document/DerivedValues.h"
+#include "core/model/LayerCounts.h"
 #include "core/pages/PageTexts.h"
 
 namespace tarvo {
@@ -12,11 +13,12 @@ std::uint8_t StateByteOf(std::uint8_t visible, std::uint8_t editable) {
 Page CapturePage(const CJwDoc& doc) {
   const LayerStateArrays& layers = doc.Drawing().LayerStates();
   Page page;
-  for (int g = 0; g < 16; ++g) {
+  for (int g = 0; g < kGroupCount; ++g) {
     page.groupStates[g] = StateByteOf(layers.groupVisible[g], layers.groupEditable[g]);
     page.groupWriteLayer[g] = layers.groupWriteLayer[g];
   }
-  for (int a = 0; a < 256; ++a) page.layerStates[a] = StateByteOf(layers.layerVisible[a], layers.layerEditable[a]);
+  for (int a = 0; a < kLayerCount; ++a)
+    page.layerStates[a] = StateByteOf(layers.layerVisible[a], layers.layerEditable[a]);
   page.writeGroup = static_cast<std::uint8_t>(doc.Display().writeGroup);
   return page;
 }
@@ -37,12 +39,12 @@ bool ApplyPage(CJwDoc& doc, int index, bool refresh) {
   // A page read from a file may name any byte as its write group; the
   // document's arrays have sixteen.
   doc.Display().writeGroup = SanitizeWriteGroup(page.writeGroup);
-  for (int g = 0; g < 16; ++g) {
+  for (int g = 0; g < kGroupCount; ++g) {
     layers.groupWriteLayer[g] = page.groupWriteLayer[g];
     layers.groupVisible[g] = page.groupStates[g] & kStateVisible;
     layers.groupEditable[g] = (page.groupStates[g] & kStateEditable) != 0 ? 1 : 0;
   }
-  for (int a = 0; a < 256; ++a) {
+  for (int a = 0; a < kLayerCount; ++a) {
     layers.layerVisible[a] = page.layerStates[a] & kStateVisible;
     layers.layerEditable[a] = (page.layerStates[a] & kStateEditable) != 0 ? 1 : 0;
   }

@@ -1,7 +1,7 @@
 #pragma once
 // The favourite page sets: each is a ".BPD" file in one folder (made on
-// first use), listed through an ordered file folder. Saving (33120) writes a
-// document's pages after the base page; loading (33100 + i) replaces its
+// first use), listed through an ordered file folder. Saving (kAddFavouritePages) writes a
+// document's pages after the base page; loading (kFavouritePageSetFirst + i) replaces its
 // pages with a set's, Shift deletes the set instead. The name of the set
 // loaded last is the name offered when saving, for the program's run.
 #include <optional>
@@ -46,10 +46,10 @@ class FavouritePageStore {
 
   const std::string& CurrentFavouriteName() const { return currentFavouriteName_; }
 
-  // 33120: enabled when the document has more than one page.
+  // kAddFavouritePages: enabled when the document has more than one page.
   static CommandState SaveState(const CJwDoc* doc);
   void SaveAsSet(CJwDoc& doc, Prompts& prompts, PageDialogs& dialogs);
-  // 33100 + index.
+  // kFavouritePageSetFirst + index.
   void LoadSet(CJwDoc& doc, int index, bool shiftHeld, Prompts& prompts);
   // The set named in a drawing's "$$BestPage" text: nothing, and no message,
   // when the name cannot be a file name here or its file does not open.

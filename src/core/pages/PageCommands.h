@@ -1,7 +1,7 @@
 #pragma once
 // The page commands of a drawing document and their update rules: the
-// wizard (32787), delete all (32789), copy the selected pages (32797),
-// delete the selected pages (32790) and rename the current page (32791).
+// wizard (kPageWizard), delete all (kDeleteAllPages), copy the selected pages (kCopyPages),
+// delete the selected pages (kDeleteSelectedPages) and rename the current page (kRenamePage).
 // The selection is the page list's, as indices of the document's pages.
 #include <span>
 

@@ -11,7 +11,7 @@ namespace tarvo {
 const MenuEntry& PageListContextMenu();
 
 struct FavouriteSetItem {
-  int id = 0;        // 33100 + the set's number
+  int id = 0;        // kFavouritePageSetFirst + the set's number
   std::string text;  // the set's name, UTF-8
 };
 

@@ -1,5 +1,6 @@
 #include "core/pages/PageSetFile.h"
 
+#include "core/model/LayerCounts.h"
 #include "core/model/LengthPrefixedString.h"
 
 namespace tarvo {
@@ -7,7 +8,7 @@ namespace {
 
 constexpr std::uint64_t kHeaderSize = 8;
 constexpr std::uint64_t kLongestPrefix = 7;
-constexpr std::uint64_t kStatesSize = 16 + 256 + 1 + 16;
+constexpr std::uint64_t kStatesSize = kGroupCount + kLayerCount + 1 + kGroupCount;
 // The most bytes a file of the largest set takes.
 constexpr std::uint64_t kLargestFile =
     kHeaderSize + static_cast<std::uint64_t>(kMostPagesInSet) * (kLongestPrefix + kLongestPageName + kStatesSize);

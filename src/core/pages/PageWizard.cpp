@@ -2,14 +2,13 @@
 
 #include <cstdio>
 
+#include "core/document/JwcFormat.h"
+#include "core/model/LayerCounts.h"
 #include "core/pages/DocumentPages.h"
 #include "core/pages/PageTexts.h"
 
 namespace tarvo {
 namespace {
-
-constexpr std::size_t kGroupNameBytes = 16;
-constexpr std::size_t kLayerNameBytes = 8;
 
 std::string WizardName(const char* format, int number, std::string_view name, std::size_t nameBytes) {
   char prefix[16];
@@ -20,9 +19,9 @@ std::string WizardName(const char* format, int number, std::string_view name, st
 Page GroupPage(const CJwDoc& doc, const Page& current, int group, bool displayOnlyOnAllPages) {
   const LayerStateArrays& layers = doc.Drawing().LayerStates();
   Page page = current;
-  page.name = WizardName("P-%01X)  ", group, doc.Drawing().GroupName(group), kGroupNameBytes);
+  page.name = WizardName("P-%01X)  ", group, doc.Drawing().GroupName(group), jwc::kGroupNameSize);
   page.writeGroup = static_cast<std::uint8_t>(group);
-  for (int g = 0; g < 16; ++g) {
+  for (int g = 0; g < kGroupCount; ++g) {
     const bool displayOnly = layers.groupVisible[g] != 0 && layers.groupEditable[g] == 0;
     page.groupStates[g] = g == group ? kStateShownEditable : (displayOnlyOnAllPages && displayOnly ? kStateVisible : 0);
   }
@@ -30,9 +29,9 @@ Page GroupPage(const CJwDoc& doc, const Page& current, int group, bool displayOn
 }
 
 Page LayerPage(const CJwDoc& doc, const Page& current, int layer) {
-  const int group = layer / 16;
+  const int group = layer / kLayersPerGroup;
   Page page;
-  page.name = WizardName("P-%02X)  ", layer, doc.Drawing().LayerName(layer), kLayerNameBytes);
+  page.name = WizardName("P-%02X)  ", layer, doc.Drawing().LayerName(layer), jwc::kLayerNameSize);
   page.writeGroup = static_cast<std::uint8_t>(group);
   page.groupWriteLayer = current.groupWriteLayer;
   page.groupWriteLayer[group] = static_cast<std::uint8_t>(layer);
@@ -60,9 +59,9 @@ std::vector<Page> WizardPages(const CJwDoc& doc, const PageWizardChoice& choice)
   const Page current = CapturePage(doc);
   std::vector<Page> pages;
   if (choice.mode == PageWizardMode::Groups) {
-    for (int g = 0; g < 16; ++g) pages.push_back(GroupPage(doc, current, g, choice.displayOnlyOnAllPages));
+    for (int g = 0; g < kGroupCount; ++g) pages.push_back(GroupPage(doc, current, g, choice.displayOnlyOnAllPages));
   } else {
-    for (int l = 0; l < 256; ++l) pages.push_back(LayerPage(doc, current, l));
+    for (int l = 0; l < kLayerCount; ++l) pages.push_back(LayerPage(doc, current, l));
   }
   return pages;
 }

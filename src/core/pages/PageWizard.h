@@ -14,7 +14,7 @@ namespace tarvo {
 // The pages the wizard appends after the base page: 16 or 256.
 std::vector<Page> WizardPages(const CJwDoc& doc, const PageWizardChoice& choice);
 
-// Command 32787: asks before rebuilding existing pages, then asks for the
+// Command kPageWizard: asks before rebuilding existing pages, then asks for the
 // mode and appends the base page and the wizard's pages.
 void RunPageWizard(CJwDoc& doc, Prompts& prompts, PageDialogs& dialogs);
 

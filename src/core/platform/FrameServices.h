@@ -16,7 +16,7 @@ namespace tarvo {
 class MainWindowCommands {
  public:
   virtual ~MainWindowCommands() = default;
-  // Sends a command to the main window (for example 33056, which makes the
+  // Sends a command to the main window (for example kReleaseCommandBar, which makes the
   // active view close its print command bar).
   virtual void SendCommand(int commandId) = 0;
 };

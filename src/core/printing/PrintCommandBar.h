@@ -59,7 +59,7 @@ class PrintCommandBar {
 
   // The view created the bar: from now on edits take effect.
   void SetInitialised() { initialised_ = true; }
-  // Command 33055: the fields from the document, the print window computed
+  // Command kPrintBarInitialise: the fields from the document, the print window computed
   // and outlined, the document's views and embedded copies redrawn.
   void Initialise();
 
@@ -83,7 +83,7 @@ class PrintCommandBar {
   void OnAnchorClick(int px, int py, int clientWidth, int clientHeight);
 
   // Forwarded by the view: the mouse moved (client pixels), the left button
-  // went up, the view stopped its drawing (33054), its timer ticked.
+  // went up, the view stopped its drawing (kPrintBarStopDrawing), its timer ticked.
   void OnViewMouseMove(DevicePoint point);
   void OnViewLeftButtonUp();
   void OnStopDrawing();

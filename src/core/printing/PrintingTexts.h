@@ -13,6 +13,8 @@ inline constexpr char kBarTitle[] = "印刷";
 inline constexpr char kCaptionSeparator[] = " → ";
 inline constexpr char kStatusConfirm[] = "出力範囲はこれで ＯＫ ですか？";
 inline constexpr char kStatusPick[] = "出力範囲を指定してください！";
+// The tip of the bar's button that picks the anchor of the print range.
+inline constexpr char kAnchorPickerTip[] = "出力範囲のどの点をマウスに合わせるかを選んで、図面上で範囲を指定します";
 
 // The checks of whole-number and number fields: lowest + middle + highest + end.
 inline constexpr char kNotAWholeNumber[] = "整数を入力してください。";
@@ -35,7 +37,7 @@ inline constexpr char kActiveDocumentNotReady[] =
     "アクティブドキュメントの印刷プロパティの取得に失敗しました。\n"
     "アクティブドキュメントはファイルの準備が出来ていません。\n印刷処理を中止します。";
 
-// Printer setup (33057) and the print dialog (57607): the printer, its
+// Printer setup (kPrinterSetup) and the print dialog (kFilePrint): the printer, its
 // paper, orientation and quality, and for a job its copies and pages.
 inline constexpr char kSetupTitle[] = "プリンタの設定";
 inline constexpr char kPrintTitle[] = "印刷";
@@ -65,7 +67,7 @@ inline constexpr char kSavePdfTitle[] = "PDF ファイルに印刷";
 inline constexpr char kPdfFilter[] = "PDF ファイル (*.pdf)";
 inline constexpr char kPdfFolderTitle[] = "PDF ファイルを保存するフォルダ";
 
-// The print preview (57609).
+// The print preview (kFilePrintPreview).
 inline constexpr char kPreviewTitle[] = "印刷プレビュー";
 inline constexpr char kPreviousPage[] = "前ページ";
 inline constexpr char kNextPage[] = "次ページ";

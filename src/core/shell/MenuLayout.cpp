@@ -18,13 +18,14 @@ MenuEntry Popup(std::string text, std::vector<MenuEntry> children) {
 }
 
 MenuEntry ExtensionFilterPopup() {
-  return Popup("拡張子ﾌｨﾙﾀｰ(&F)",
-               {Command(32772), Command(32777), Command(32773), Command(32774), Command(32775), Command(32776)});
+  return Popup("拡張子ﾌｨﾙﾀｰ(&F)", {Command(kShowAllFiles), Command(kShowTvoFiles), Command(kShowJwcFiles),
+                                   Command(kShowJwkFiles), Command(kShowDxfFiles), Command(kShowBakFiles)});
 }
 
 MenuEntry BrowseModePopup() {
-  return Popup("ﾌﾞﾗｳｽﾞﾓｰﾄﾞ(&B)", {Command(kEditMode), Command(kSingleBrowse), Command(32779), Command(32780),
-                                  Command(32781), Command(32782), Command(32783)});
+  return Popup("ﾌﾞﾗｳｽﾞﾓｰﾄﾞ(&B)",
+               {Command(kEditMode), Command(kSingleBrowse), Command(kMultiBrowse1x1), Command(kMultiBrowse2x2),
+                Command(kMultiBrowse3x3), Command(kMultiBrowse4x4), Command(kMultiBrowse5x5)});
 }
 
 MenuEntry ToolBarPopup() {

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "core/automation/AutomationPdfFolder.h"
+#include "core/automation/AutomationTexts.h"
 #include "core/drawprops/PropertySetApply.h"
 #include "core/model/CommandIds.h"
 #include "core/printing/PrinterSettingsAccess.h"
@@ -17,12 +18,6 @@
 #include "gui/views/DrawingWindowFactory.h"
 
 namespace tarvo {
-namespace {
-
-// The picker's title when the caller gives none.
-constexpr char kFolderPickerTitle[] = "フォルダの参照";
-
-}  // namespace
 
 bool AutomationActions::MainWindowShown() const { return app_.MainFrame()->isVisible(); }
 
@@ -52,7 +47,8 @@ CJwDoc* AutomationActions::AddWindow(const QString& type) {
 }
 
 QString AutomationActions::FolderBrowse(const QString& title, const QString& startFolder) {
-  QFileDialog picker(app_.MainFrame(), title.isEmpty() ? QString::fromUtf8(kFolderPickerTitle) : title);
+  QFileDialog picker(app_.MainFrame(),
+                     title.isEmpty() ? QString::fromUtf8(automationtexts::kFolderPickerTitle) : title);
   picker.setFileMode(QFileDialog::Directory);
   picker.setOption(QFileDialog::ShowDirsOnly);
   // Without a start folder the picker opens on the computer's file systems
@@ -76,7 +72,7 @@ std::optional<AutomationError> AutomationActions::PrintActiveWindow(QString& pri
   // hidden or unfocused main window has no active window of its own.
   CJwView* view = ViewOfWindow(app_.MainFrame()->MdiArea().currentSubWindow());
   if (view == nullptr) return NoActiveWindowError();
-  // What the view's print-without-dialog command (57608) does, with its outcome.
+  // What the view's print-without-dialog command (kFilePrintDirect) does, with its outcome.
   if (!view->Printing().CanRun(commands::kFilePrintDirect)) return NothingToPrintError();
   const std::string documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
   const QString folder = QString::fromStdString(AutomationPdfFolder(app_.Settings(), documents));

@@ -23,7 +23,7 @@ class AutomationActions {
   // True unless the main window is hidden (a minimised one counts as shown).
   bool MainWindowShown() const;
   void ShowMainWindow(bool shown);
-  // The exit command (57665): the main window closes with every document,
+  // The exit command (kAppExit): the main window closes with every document,
   // and the application ends once the current answer has gone out (unless
   // the main window refused to close).
   void Quit();

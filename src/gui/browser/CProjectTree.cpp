@@ -9,6 +9,7 @@
 #include "core/browser/BrowserTexts.h"
 #include "core/browser/ProjectTreeDrag.h"
 #include "core/browser/ProjectTreeNames.h"
+#include "core/model/LayerCounts.h"
 #include "gui/browser/BrowserIcons.h"
 
 namespace tarvo {
@@ -47,9 +48,9 @@ QTreeWidgetItem* CProjectTree::AddDrawing(const std::string& path, std::span<con
   QFont bold = drawing->font(0);
   bold.setBold(true);
   drawing->setFont(0, bold);
-  for (int g = 0; g < 16; ++g) {
+  for (int g = 0; g < kGroupCount; ++g) {
     QTreeWidgetItem* group = NewItem(ProjectGroupText(g, groupNames, codec_), 1);
-    for (int l = 0; l < 16; ++l) group->addChild(NewItem(ProjectLayerText(g, l, layerNames, codec_), 2));
+    for (int l = 0; l < kLayersPerGroup; ++l) group->addChild(NewItem(ProjectLayerText(g, l, layerNames, codec_), 2));
     drawing->addChild(group);
   }
   // Sorted among the drawings by their texts.

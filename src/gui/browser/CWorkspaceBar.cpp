@@ -98,7 +98,7 @@ class WorkspaceTabs final : public QTabWidget {
 
 CWorkspaceBar::CWorkspaceBar(const WorkspaceServices& services, QWidget& pageList, CommandActions& actions,
                              QWidget* parent)
-    : QDockWidget(QStringLiteral("ﾜｰｸｽﾍﾟｰｽ"), parent),
+    : QDockWidget(QString::fromUtf8(browsertexts::kWorkspaceTitle), parent),
       services_(services),
       actions_(actions),
       list_(std::make_unique<FileList>(*services.folders, *services.host, *services.prompts)),

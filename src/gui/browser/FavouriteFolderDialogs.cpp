@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 
 #include "core/browser/BrowserPaths.h"
+#include "core/browser/BrowserTexts.h"
+#include "core/shell/ShellTexts.h"
 #include "gui/browser/BrowserIcons.h"
 
 namespace tarvo {
@@ -31,7 +33,7 @@ class NameOnlyDelegate final : public QStyledItemDelegate {
 
 QDialogButtonBox* OkCancel(QDialog* dialog) {
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("ｷｬﾝｾﾙ"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(QString::fromUtf8(shelltexts::kCancelButton));
   QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
   return buttons;
@@ -41,7 +43,7 @@ QDialogButtonBox* OkCancel(QDialog* dialog) {
 
 AddFavouriteFolderDialog::AddFavouriteFolderDialog(const std::string& path, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("160"));
-  setWindowTitle(QStringLiteral("お気に入りフォルダに追加..."));
+  setWindowTitle(QString::fromUtf8(browsertexts::kAddFavouriteCaption));
   name_ = new QLineEdit(this);
   name_->setObjectName(QStringLiteral("1042"));
   name_->setMaxLength(40);
@@ -52,9 +54,9 @@ AddFavouriteFolderDialog::AddFavouriteFolderDialog(const std::string& path, QWid
   auto* icon = new QLabel(this);
   icon->setPixmap(FavouriteFolderImage().pixmap(32, 32));
   auto* form = new QFormLayout;
-  auto* nameLabel = new QLabel(QStringLiteral("名前(&N):"), this);
+  auto* nameLabel = new QLabel(QString::fromUtf8(browsertexts::kFavouriteNameLabel), this);
   nameLabel->setBuddy(name_);
-  auto* pathLabel = new QLabel(QStringLiteral("パス(&P):"), this);
+  auto* pathLabel = new QLabel(QString::fromUtf8(browsertexts::kFavouritePathLabel), this);
   pathLabel->setBuddy(path_);
   form->addRow(nameLabel, name_);
   form->addRow(pathLabel, path_);
@@ -78,11 +80,11 @@ NewFavourite AddFavouriteFolderDialog::Result() const {
 OrganiseFavouriteFoldersDialog::OrganiseFavouriteFoldersDialog(std::vector<FavouriteFolder> favourites, QWidget* parent)
     : QDialog(parent), organiser_(std::move(favourites)) {
   setObjectName(QStringLiteral("161"));
-  setWindowTitle(QStringLiteral("お気に入りフォルダの整理..."));
+  setWindowTitle(QString::fromUtf8(browsertexts::kOrganiseFavouritesCaption));
   list_ = new QTreeWidget(this);
   list_->setObjectName(QStringLiteral("1046"));
   list_->setRootIsDecorated(false);
-  list_->setHeaderLabels({QStringLiteral("名前"), QStringLiteral("パス")});
+  list_->setHeaderLabels({QString::fromUtf8(browsertexts::kNameColumn), QString::fromUtf8(browsertexts::kPathColumn)});
   list_->header()->resizeSection(0, 170);
   list_->header()->resizeSection(1, 408);
   list_->setMinimumWidth(600);
@@ -105,9 +107,9 @@ OrganiseFavouriteFoldersDialog::OrganiseFavouriteFoldersDialog(std::vector<Favou
     b->setAutoDefault(false);
     return b;
   };
-  QPushButton* up = button("上へ(&T)", "1004");
-  QPushButton* down = button("下へ(&B)", "1084");
-  QPushButton* remove = button("削除(&D)", "2000");
+  QPushButton* up = button(browsertexts::kMoveUp, "1004");
+  QPushButton* down = button(browsertexts::kMoveDown, "1084");
+  QPushButton* remove = button(browsertexts::kDeleteFavourite, "2000");
   connect(up, &QPushButton::clicked, this, [this] { Show(organiser_.MoveUp(Selected())); });
   connect(down, &QPushButton::clicked, this, [this] { Show(organiser_.MoveDown(Selected())); });
   connect(remove, &QPushButton::clicked, this, [this] { Show(organiser_.Delete(Selected())); });

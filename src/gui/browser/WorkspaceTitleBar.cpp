@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "core/browser/BrowserTexts.h"
+
 namespace tarvo {
 namespace {
 
@@ -24,8 +26,8 @@ QToolButton* TitleButton(QWidget* parent, QStyle::StandardPixmap icon, const QSt
 WorkspaceTitleBar::WorkspaceTitleBar(QDockWidget& bar)
     : QWidget(&bar),
       bar_(bar),
-      float_(TitleButton(this, QStyle::SP_TitleBarNormalButton, QStringLiteral("フローティング"))),
-      close_(TitleButton(this, QStyle::SP_TitleBarCloseButton, QStringLiteral("閉じる"))) {
+      float_(TitleButton(this, QStyle::SP_TitleBarNormalButton, QString::fromUtf8(browsertexts::kFloatButton))),
+      close_(TitleButton(this, QStyle::SP_TitleBarCloseButton, QString::fromUtf8(browsertexts::kCloseButton))) {
   setObjectName(QStringLiteral("WorkspaceTitleBar"));
   setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   connect(float_, &QToolButton::clicked, &bar_, [this] { bar_.setFloating(!bar_.isFloating()); });

@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 
 #include "core/drawprops/DrawPropsControls.h"
+#include "core/drawprops/DrawPropsTexts.h"
+#include "core/shell/ShellTexts.h"
 #include "gui/drawprops/ColourSwatchButton.h"
 #include "gui/drawprops/DrawPropertyDialog.h"
 #include "gui/widgets/TitleComboBox.h"
@@ -69,9 +71,9 @@ void DrawPropertyDialog::BuildLayout() {
     editor_.ChooseSet(FromQt(setBox_->itemText(index)));
     Refresh();
   });
-  auto* deleteButton = Button(this, ids::kDeleteButton, QStringLiteral("削除"));
-  auto* registerButton = Button(this, ids::kRegisterButton, QStringLiteral("登録"));
-  auto* defaultButton = Button(this, ids::kSetDefaultButton, QStringLiteral("初期値に設定"));
+  auto* deleteButton = Button(this, ids::kDeleteButton, QString::fromUtf8(drawpropstexts::kDelete));
+  auto* registerButton = Button(this, ids::kRegisterButton, QString::fromUtf8(drawpropstexts::kRegister));
+  auto* defaultButton = Button(this, ids::kSetDefaultButton, QString::fromUtf8(drawpropstexts::kSetDefault));
   connect(deleteButton, &QPushButton::clicked, this, [this] {
     editor_.Delete();
     RefreshBox();
@@ -84,12 +86,13 @@ void DrawPropertyDialog::BuildLayout() {
   auto* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
   ok->setObjectName(QStringLiteral("1"));
   ok->setDefault(true);
-  buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("2"));
+  buttons->addButton(QString::fromUtf8(shelltexts::kCancelButton), QDialogButtonBox::RejectRole)
+      ->setObjectName(QStringLiteral("2"));
   connect(buttons, &QDialogButtonBox::accepted, this, &DrawPropertyDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &DrawPropertyDialog::reject);
 
   auto* setRow = new QHBoxLayout;
-  setRow->addWidget(new QLabel(QStringLiteral("選択"), this));
+  setRow->addWidget(new QLabel(QString::fromUtf8(drawpropstexts::kSetLabel), this));
   setRow->addWidget(setBox_, 1);
   setRow->addWidget(deleteButton);
   setRow->addWidget(registerButton);
@@ -106,13 +109,13 @@ void DrawPropertyDialog::BuildLayout() {
   groups->addLayout(right);
   left->addLayout(groups);
 
-  lptBlack_ = new QCheckBox(QStringLiteral("白黒印刷する（オブジェクト貼付を含む）"), this);
+  lptBlack_ = new QCheckBox(QString::fromUtf8(drawpropstexts::kPrintBlack), this);
   lptBlack_->setObjectName(QString::number(ids::kLptBlackCheck));
   connect(lptBlack_, &QCheckBox::clicked, this, [this](bool on) {
     editor_.ClickLptBlack(on);
     RefreshSwatches();
   });
-  viewWidth_ = new QCheckBox(QStringLiteral("描画ウィンドウでも線幅・点幅を有効にする"), this);
+  viewWidth_ = new QCheckBox(QString::fromUtf8(drawpropstexts::kWidthsOnScreen), this);
   viewWidth_->setObjectName(QString::number(ids::kViewWidthCheck));
   connect(viewWidth_, &QCheckBox::clicked, this, [this](bool on) { editor_.SetViewWidth(on); });
   left->addWidget(lptBlack_);
@@ -124,16 +127,18 @@ void DrawPropertyDialog::BuildLayout() {
 }
 
 QGroupBox* DrawPropertyDialog::BuildPenGroup() {
-  auto* group = new QGroupBox(QStringLiteral("線と色"), this);
+  auto* group = new QGroupBox(QString::fromUtf8(drawpropstexts::kPensGroup), this);
   auto* grid = new QGridLayout(group);
-  grid->addWidget(new QLabel(QStringLiteral("線幅\n(mm)"), group), 0, 1, Qt::AlignCenter);
-  grid->addWidget(new QLabel(QStringLiteral("表示のみ"), group), 0, 2, Qt::AlignCenter);
-  grid->addWidget(new QLabel(QStringLiteral("通常"), group), 0, 3, Qt::AlignCenter);
-  grid->addWidget(new QLabel(QStringLiteral("印刷"), group), 0, 4, Qt::AlignCenter);
+  grid->addWidget(new QLabel(QString::fromUtf8(drawpropstexts::kPenWidthColumn), group), 0, 1, Qt::AlignCenter);
+  grid->addWidget(new QLabel(QString::fromUtf8(drawpropstexts::kDisplayOnlyColumn), group), 0, 2, Qt::AlignCenter);
+  grid->addWidget(new QLabel(QString::fromUtf8(drawpropstexts::kNormalColumn), group), 0, 3, Qt::AlignCenter);
+  grid->addWidget(new QLabel(QString::fromUtf8(drawpropstexts::kPrintColumn), group), 0, 4, Qt::AlignCenter);
   for (int row = 0; row < kSwatchRows; ++row) {
     const bool pen7 = row == kSwatchRows - 1;
-    grid->addWidget(new QLabel(pen7 ? QStringLiteral("補助7") : QStringLiteral("Pen.%1").arg(row + 1), group), row + 1,
-                    0);
+    grid->addWidget(
+        new QLabel(pen7 ? QString::fromUtf8(drawpropstexts::kAuxiliaryPen) : QStringLiteral("Pen.%1").arg(row + 1),
+                   group),
+        row + 1, 0);
     QLineEdit* width = nullptr;
     if (pen7) {
       width = new QLineEdit(group);
@@ -156,8 +161,8 @@ QGroupBox* DrawPropertyDialog::BuildPenGroup() {
   });
   grid->addWidget(hozyo7_, kSwatchRows, 5);
 
-  auto* toPrint = Button(group, ids::kCopyScreenToPrint, QStringLiteral("Copy→"));
-  auto* toScreen = Button(group, ids::kCopyPrintToScreen, QStringLiteral("←Copy"));
+  auto* toPrint = Button(group, ids::kCopyScreenToPrint, QString::fromUtf8(drawpropstexts::kCopyScreenToPrint));
+  auto* toScreen = Button(group, ids::kCopyPrintToScreen, QString::fromUtf8(drawpropstexts::kCopyPrintToScreen));
   connect(toPrint, &QPushButton::clicked, this, [this] {
     editor_.CopyScreenToPrint();
     RefreshSwatches();
@@ -168,15 +173,17 @@ QGroupBox* DrawPropertyDialog::BuildPenGroup() {
   });
   grid->addWidget(toPrint, kSwatchRows + 1, 3);
   grid->addWidget(toScreen, kSwatchRows + 1, 4);
-  grid->addWidget(new QLabel(QStringLiteral("背景色"), group), kSwatchRows + 2, 2, 1, 2, Qt::AlignRight);
+  grid->addWidget(new QLabel(QString::fromUtf8(drawpropstexts::kBackground), group), kSwatchRows + 2, 2, 1, 2,
+                  Qt::AlignRight);
   grid->addWidget(Swatch(ids::kBackgroundSwatch), kSwatchRows + 2, 4);
-  grid->addLayout(Labelled(group, QStringLiteral("一括線幅倍率"), NumberEdit(ids::kPenZoom), QStringLiteral("倍")),
+  grid->addLayout(Labelled(group, QString::fromUtf8(drawpropstexts::kPenZoomLabel), NumberEdit(ids::kPenZoom),
+                           QString::fromUtf8(drawpropstexts::kTimes)),
                   kSwatchRows + 3, 0, 1, 6);
   return group;
 }
 
 QGroupBox* DrawPropertyDialog::BuildTextGroup() {
-  auto* group = new QGroupBox(QStringLiteral("文字"), this);
+  auto* group = new QGroupBox(QString::fromUtf8(drawpropstexts::kTextsGroup), this);
   tabs_ = new QTabBar(group);
   tabs_->setObjectName(QString::number(ids::kTextKindTabs));
   tabs_->setExpanding(false);
@@ -191,7 +198,7 @@ QGroupBox* DrawPropertyDialog::BuildTextGroup() {
   fontName_ = new QLineEdit(group);
   fontName_->setObjectName(QString::number(ids::kFontNameField));
   fontName_->setReadOnly(true);
-  auto* fontButton = Button(group, ids::kFontButton, QStringLiteral("変更..."));
+  auto* fontButton = Button(group, ids::kFontButton, QString::fromUtf8(drawpropstexts::kChangeFont));
   connect(fontButton, &QPushButton::clicked, this, &DrawPropertyDialog::ChooseFont);
   auto* allCopy = Button(group, ids::kAllCopy, QStringLiteral("AllCopy"));
   connect(allCopy, &QPushButton::clicked, this, [this] {
@@ -200,37 +207,43 @@ QGroupBox* DrawPropertyDialog::BuildTextGroup() {
   });
 
   auto* fontRow = new QHBoxLayout;
-  fontRow->addWidget(new QLabel(QStringLiteral("フォント"), group));
+  fontRow->addWidget(new QLabel(QString::fromUtf8(drawpropstexts::kFont), group));
   fontRow->addWidget(fontName_, 1);
   fontRow->addWidget(fontButton);
-  auto* sizeRow = Labelled(group, QStringLiteral("大きさ"), NumberEdit(ids::kSizeField), QStringLiteral("倍"));
+  auto* sizeRow = Labelled(group, QString::fromUtf8(drawpropstexts::kSizeLabel), NumberEdit(ids::kSizeField),
+                           QString::fromUtf8(drawpropstexts::kTimes));
   sizeRow->addWidget(allCopy);
 
   auto* layout = new QVBoxLayout(group);
   layout->addWidget(tabs_);
   layout->addLayout(fontRow);
   layout->addLayout(sizeRow);
-  layout->addLayout(Labelled(group, QStringLiteral("一括太さ"), NumberEdit(ids::kStrFutosaAll), QStringLiteral("倍")));
-  layout->addLayout(Labelled(group, QStringLiteral("一括大きさ"), NumberEdit(ids::kStrZoomAll), QStringLiteral("倍")));
+  layout->addLayout(Labelled(group, QString::fromUtf8(drawpropstexts::kStrFutosaAllLabel),
+                             NumberEdit(ids::kStrFutosaAll), QString::fromUtf8(drawpropstexts::kTimes)));
+  layout->addLayout(Labelled(group, QString::fromUtf8(drawpropstexts::kStrZoomAllLabel), NumberEdit(ids::kStrZoomAll),
+                             QString::fromUtf8(drawpropstexts::kTimes)));
   return group;
 }
 
 QLayout* DrawPropertyDialog::BuildPrintGroups() {
-  auto* print = new QGroupBox(QStringLiteral("印刷"), this);
+  auto* print = new QGroupBox(QString::fromUtf8(drawpropstexts::kPrintGroup), this);
   printRect_ = new QComboBox(print);
   printRect_->setObjectName(QString::number(ids::kPrintRectBox));
-  printRect_->addItems({QStringLiteral("ユーザー設定"), QStringLiteral("枠線に合せる"), QStringLiteral("自動")});
+  printRect_->addItems({QString::fromUtf8(drawpropstexts::kPrintRectUser),
+                        QString::fromUtf8(drawpropstexts::kPrintRectFrame),
+                        QString::fromUtf8(drawpropstexts::kPrintRectAuto)});
   connect(printRect_, &QComboBox::activated, this, [this](int index) { editor_.SetPrintRectIndex(index); });
   auto* printLayout = new QVBoxLayout(print);
-  printLayout->addLayout(Labelled(print, QStringLiteral("範囲"), printRect_, {}));
+  printLayout->addLayout(Labelled(print, QString::fromUtf8(drawpropstexts::kPrintRectLabel), printRect_, {}));
 
-  auto* zoom = new QGroupBox(QStringLiteral("出力倍率"), this);
+  auto* zoom = new QGroupBox(QString::fromUtf8(drawpropstexts::kOutZoomGroup), this);
   auto* zoomLayout = new QVBoxLayout(zoom);
-  zoomLayout->addLayout(Labelled(zoom, {}, NumberEdit(ids::kOutZoom), QStringLiteral("（%）")));
+  zoomLayout->addLayout(Labelled(zoom, {}, NumberEdit(ids::kOutZoom), QString::fromUtf8(drawpropstexts::kPercent)));
 
-  auto* point = new QGroupBox(QStringLiteral("点"), this);
+  auto* point = new QGroupBox(QString::fromUtf8(drawpropstexts::kPointsGroup), this);
   auto* pointLayout = new QVBoxLayout(point);
-  pointLayout->addLayout(Labelled(point, QStringLiteral("直径"), NumberEdit(ids::kTenWidth), QStringLiteral("(mm)")));
+  pointLayout->addLayout(Labelled(point, QString::fromUtf8(drawpropstexts::kTenWidthLabel), NumberEdit(ids::kTenWidth),
+                                  QStringLiteral("(mm)")));
 
   auto* row = new QHBoxLayout;
   row->addWidget(print);

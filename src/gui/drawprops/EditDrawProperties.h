@@ -1,5 +1,5 @@
 #pragma once
-// Command 32771 on a drawing document: the draw property dialog over the
+// Command kDrawProperties on a drawing document: the draw property dialog over the
 // document's values; OK applies the edited set and redraws, Cancel applies
 // nothing (set actions taken in the dialog stay in the settings).
 #include "core/document/CJwDoc.h"

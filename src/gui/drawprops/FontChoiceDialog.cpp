@@ -12,6 +12,9 @@
 #include <QVBoxLayout>
 #include <cstdlib>
 
+#include "core/drawprops/DrawPropsTexts.h"
+#include "core/shell/ShellTexts.h"
+
 namespace tarvo {
 namespace {
 
@@ -24,10 +27,10 @@ FontChoiceDialog::FontChoiceDialog(const QtFontChoice& start, QWidget* parent)
       faces_(new QFontComboBox(this)),
       styles_(new QComboBox(this)),
       sizes_(new QComboBox(this)),
-      strikeOut_(new QCheckBox(QStringLiteral("取り消し線"), this)),
-      underline_(new QCheckBox(QStringLiteral("下線"), this)),
-      sample_(new QLabel(QStringLiteral("Aaあア亜"), this)) {
-  setWindowTitle(QStringLiteral("フォント"));
+      strikeOut_(new QCheckBox(QString::fromUtf8(drawpropstexts::kStrikeOut), this)),
+      underline_(new QCheckBox(QString::fromUtf8(drawpropstexts::kUnderline), this)),
+      sample_(new QLabel(QString::fromUtf8(drawpropstexts::kFontSample), this)) {
+  setWindowTitle(QString::fromUtf8(drawpropstexts::kFont));
   faces_->setFontFilters(QFontComboBox::ScalableFonts);
   faces_->setCurrentFont(QFont(start.family));
   // A face this system lacks (the MS faces) keeps its name unless another is chosen.
@@ -48,16 +51,16 @@ FontChoiceDialog::FontChoiceDialog(const QtFontChoice& start, QWidget* parent)
   connect(underline_, &QCheckBox::toggled, this, &FontChoiceDialog::ShowSample);
 
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("フォント名:"), faces_);
-  form->addRow(QStringLiteral("スタイル:"), styles_);
-  form->addRow(QStringLiteral("サイズ:"), sizes_);
-  auto* effects = new QGroupBox(QStringLiteral("文字飾り"), this);
+  form->addRow(QString::fromUtf8(drawpropstexts::kFontNameLabel), faces_);
+  form->addRow(QString::fromUtf8(drawpropstexts::kFontStyleLabel), styles_);
+  form->addRow(QString::fromUtf8(drawpropstexts::kFontSizeLabel), sizes_);
+  auto* effects = new QGroupBox(QString::fromUtf8(drawpropstexts::kFontEffects), this);
   auto* effectsLayout = new QVBoxLayout(effects);
   effectsLayout->addWidget(strikeOut_);
   effectsLayout->addWidget(underline_);
   auto* buttons = new QDialogButtonBox(this);
   buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-  buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole);
+  buttons->addButton(QString::fromUtf8(shelltexts::kCancelButton), QDialogButtonBox::RejectRole);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

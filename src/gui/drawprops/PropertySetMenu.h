@@ -1,7 +1,7 @@
 #pragma once
 // The menu of property set titles: the document menu's set menu and the
-// drop-down of tool button 32771 list the titles in slot order; the action
-// of slot i carries the command id 32800 + i as its data. Choosing one is
+// drop-down of tool button kDrawProperties list the titles in slot order; the action
+// of slot i carries the command id kDrawPropertySetFirst + i as its data. Choosing one is
 // the command ApplySlot(document, store, SlotOfCommand(id)) handles.
 #include "core/drawprops/PropertySetStore.h"
 

@@ -8,6 +8,7 @@
 
 #include "core/drawprops/DrawPropsControls.h"
 #include "core/drawprops/DrawPropsMessages.h"
+#include "core/drawprops/DrawPropsTexts.h"
 #include "gui/widgets/OkCancelButtons.h"
 #include "gui/widgets/TitleComboBox.h"
 
@@ -25,7 +26,7 @@ RegisterTitleDialog::RegisterTitleDialog(const PropertySetStore& store, const QS
   connect(box_, &TitleComboBox::PopupAboutToShow, this, &RegisterTitleDialog::FillList);
 
   auto* row = new QHBoxLayout;
-  row->addWidget(new QLabel(QStringLiteral("登録名:"), this));
+  row->addWidget(new QLabel(QString::fromUtf8(drawpropstexts::kRegisterNameLabel), this));
   row->addWidget(box_, 1);
 
   auto* layout = new QVBoxLayout(this);

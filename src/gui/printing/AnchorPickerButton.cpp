@@ -5,6 +5,7 @@
 #include <QStyleOptionButton>
 
 #include "core/printing/PrintBarLayout.h"
+#include "core/printing/PrintingTexts.h"
 #include "platform/QtColour.h"
 
 namespace tarvo {
@@ -17,7 +18,7 @@ QRect RectOf(const PixelBox& box) { return QRect(QPoint(box.left, box.top), QPoi
 AnchorPickerButton::AnchorPickerButton(QWidget* parent) : QWidget(parent) {
   setFixedSize(78, 30);
   setCursor(Qt::PointingHandCursor);
-  setToolTip(QStringLiteral("出力範囲のどの点をマウスに合わせるかを選んで、図面上で範囲を指定します"));
+  setToolTip(QString::fromUtf8(printtexts::kAnchorPickerTip));
   const std::string_view text = printbar::ControlText(printbar::kAnchorLabel);
   label_ = new QLabel(QString::fromUtf8(text.data(), static_cast<int>(text.size())), this);
   label_->setGeometry(1, 0, kAnchorLabelWidth, height());

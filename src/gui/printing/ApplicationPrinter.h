@@ -26,7 +26,7 @@ class ApplicationPrinter {
   const QString& LastPdfFolder() const { return lastPdfFolder_; }
   void SetLastPdfFolder(const QString& folder) { lastPdfFolder_ = folder; }
 
-  // Command 33057: the printer, its paper, orientation and quality are
+  // Command kPrinterSetup: the printer, its paper, orientation and quality are
   // chosen; the printable size is read again afterwards, also after Cancel.
   void RunPrinterSetup(QWidget* parent);
 

@@ -31,7 +31,7 @@ struct PrintLoopOutcome {
   QString delivered;  // the PDF file written, or the queue's name of the job
 };
 
-// Commands 57607 (withDialog) and 57608.
+// Commands kFilePrint (withDialog) and kFilePrintDirect.
 PrintLoopOutcome PrintDocument(CJwDoc& doc, const PrintLoopServices& services, bool withDialog, QWidget* parent);
 
 // A job that asks nothing: on the PDF printer its file goes into folder
@@ -45,7 +45,7 @@ PrintLoopOutcome PrintDocumentInto(CJwDoc& doc, const PrintLoopServices& service
 PrintLoopOutcome PrintDocumentToFile(CJwDoc& doc, const PrintLoopServices& services, const QString& file,
                                      QWidget* parent);
 
-// Command 57609.
+// Command kFilePrintPreview.
 void PreviewDocument(CJwDoc& doc, const PrintLoopServices& services, QWidget* parent);
 
 }  // namespace tarvo

@@ -1,5 +1,5 @@
 #pragma once
-// Command 57609: the pages of the job as the printer gets them, one at a
+// Command kFilePrintPreview: the pages of the job as the printer gets them, one at a
 // time on its paper, drawn by the same steps as the job itself (the sheet's
 // mapping and a printer pass) onto a picture of the paper's printable area;
 // with the page to show, the print command and Close.

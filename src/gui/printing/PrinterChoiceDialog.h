@@ -1,7 +1,7 @@
 #pragma once
 // The printer, its paper, orientation and quality, chosen over a copy of the
-// application's printer selection: printer setup (33057), and the print
-// dialog (57607), which also asks for the copies and the pages of the job.
+// application's printer selection: printer setup (kPrinterSetup), and the print
+// dialog (kFilePrint), which also asks for the copies and the pages of the job.
 // The choice takes effect only when the dialog is accepted.
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
-// The printing of one drawing view: its print command bar (opened by 33053,
-// closed by 33056, Esc or the view's end; floating or docked at the top of
+// The printing of one drawing view: its print command bar (opened by kPrint,
+// closed by kReleaseCommandBar, Esc or the view's end; floating or docked at the top of
 // the drawing window as the last one was, at the place it was), the outline
 // the bar draws over the view, and the print, print-without-dialog and
 // preview commands of the view's document, which print with what the

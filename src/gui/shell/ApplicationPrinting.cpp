@@ -37,7 +37,7 @@ class DesktopContinuousPrinting final : public ContinuousPrintHost {
         QFileDialog::getExistingDirectory(app_.MainFrame(), QString::fromUtf8(printtexts::kPdfFolderTitle), start);
     return !folder_.isEmpty();
   }
-  // The document's view prints it, as command 57608 would, without asking
+  // The document's view prints it, as command kFilePrintDirect would, without asking
   // for a file.
   bool PrintWithoutDialog(CJwDoc& doc) override {
     for (QMdiSubWindow* window : app_.MainFrame()->MdiArea().subWindowList()) {

@@ -19,9 +19,9 @@ class ApplicationPrinting final : public PrintingHost {
   // The printer is made with the main frame, set to the paper the settings start with.
   void CreatePrinter();
   ApplicationPrinter& Printer() { return *printer_; }
-  // 33057: printer setup, then the printable size read again.
+  // kPrinterSetup: printer setup, then the printable size read again.
   void OnPrinterSetup();
-  // 32900: continuous printing of the open documents.
+  // kContinuousPrint: continuous printing of the open documents.
   void OnContinuousPrinting();
 
   PrintLoopServices PrintServices() override;

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "core/ProductVersion.h"
+#include "core/shell/ShellTexts.h"
 
 namespace tarvo {
 namespace {
@@ -30,7 +31,7 @@ void PlanSketch(QPainter& p, const QRect& area) {
 }  // namespace
 
 QString ProductVersionTitle() {
-  return QStringLiteral("TARVO for Linux (Debian 12 / Qt 6)  バージョン %1").arg(QString::fromLatin1(kProductVersion));
+  return QString::fromUtf8(shelltexts::kProductVersionTitle) + QString::fromLatin1(kProductVersion);
 }
 
 QPixmap TitleArtwork() {
@@ -46,12 +47,12 @@ QPixmap TitleArtwork() {
   p.setFont(Face(64, true));
   p.drawText(QRect(32, 60, 400, 80), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("TARVO"));
   p.setFont(Face(18, false));
-  p.drawText(QRect(36, 140, 420, 30), Qt::AlignLeft, QStringLiteral("JW_CAD 図面ビューア・ブラウザ・プリンタ"));
+  p.drawText(QRect(36, 140, 420, 30), Qt::AlignLeft, QString::fromUtf8(shelltexts::kArtworkSubtitle));
   p.setFont(Face(13, false));
   p.setPen(QColor(220, 230, 240));
   p.drawText(QRect(36, 240, 420, 20), Qt::AlignLeft,
-             QStringLiteral("バージョン %1").arg(QString::fromLatin1(kProductVersion)));
-  p.drawText(QRect(36, 262, 420, 20), Qt::AlignLeft, QStringLiteral("© Quorvik TARVO"));
+             QString::fromUtf8(shelltexts::kArtworkVersion) + QString::fromLatin1(kProductVersion));
+  p.drawText(QRect(36, 262, 420, 20), Qt::AlignLeft, QString::fromUtf8(shelltexts::kArtworkCopyright));
   return pixmap;
 }
 

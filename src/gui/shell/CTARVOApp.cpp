@@ -183,7 +183,8 @@ void CTARVOApp::OpenRecentFile(int index) {
 void CTARVOApp::OnFileOpen() {
   QStringList filters;
   for (const std::string& filter : FileOpenFilters(DrawingTemplate())) filters << QString::fromStdString(filter);
-  QFileDialog dialog(frame_.get(), QStringLiteral("開く"), FileOpenFolder(), filters.join(QStringLiteral(";;")));
+  QFileDialog dialog(frame_.get(), QString::fromUtf8(shelltexts::kOpenDialogTitle), FileOpenFolder(),
+                     filters.join(QStringLiteral(";;")));
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setProxyModel(new DefaultLocaleDates(&dialog));

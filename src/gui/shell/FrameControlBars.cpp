@@ -5,6 +5,7 @@
 #include "core/model/CommandIds.h"
 #include "core/shell/BarRows.h"
 #include "core/shell/FrameBarToggle.h"
+#include "core/shell/ShellTexts.h"
 #include "core/shell/ToolBarLayout.h"
 
 namespace tarvo {
@@ -23,9 +24,10 @@ FrameControlBars::FrameControlBars(QMainWindow& frame, CommandActions& actions, 
     : QObject(&frame),
       frame_(frame),
       workspace_(new CWorkspaceBar(workspace, pageList, actions, &frame)),
-      standard_(actions.BuildToolBar(QStringLiteral("標準"), kViewStandardBar, StandardToolBarButtons(), &frame)),
-      multiWindow_(
-          actions.BuildToolBar(QStringLiteral("ﾏﾙﾁｳｨﾝﾄﾞｳ"), kMultiWindowBarId, MultiWindowToolBarButtons(), &frame)),
+      standard_(actions.BuildToolBar(QString::fromUtf8(shelltexts::kStandardBarTitle), kViewStandardBar,
+                                     StandardToolBarButtons(), &frame)),
+      multiWindow_(actions.BuildToolBar(QString::fromUtf8(shelltexts::kMultiWindowBarTitle), kMultiWindowBarId,
+                                        MultiWindowToolBarButtons(), &frame)),
       groups_(new CLayerToolBar(LayerBarKind::Group, &frame)),
       layers_(new CLayerToolBar(LayerBarKind::Layer, &frame)) {
   connect(workspace_, &CWorkspaceBar::CommandChosen, this, &FrameControlBars::CommandChosen);

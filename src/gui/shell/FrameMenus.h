@@ -33,7 +33,7 @@ class FrameMenus final : public QObject {
 
   void ShowMenuBarFor(bool documentActive);
   void RefreshRecentFiles();
-  // The drop-down of button 32771, filled anew from the stored set titles.
+  // The drop-down of button kDrawProperties, filled anew from the stored set titles.
   QMenu* DrawPropertyDropDown();
   QMenu* BrowseModeDropDown() const { return browseModeMenu_; }
   QMenu* ToolBarMenu() const { return toolBarMenu_; }

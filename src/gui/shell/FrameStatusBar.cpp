@@ -43,7 +43,7 @@ FrameStatusBar::FrameStatusBar(QStatusBar& bar, const KeyboardLocks* locks) : ba
     pane->setFrameShadow(QFrame::Sunken);
     // The resource text sets the width; the lock panes stay blank while their key is off.
     pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(initial) + 12);
-    if (id == 59143 || id == 59144) pane->setText(initial);
+    if (id == kScalePane || id == kOutputZoomPane) pane->setText(initial);
     bar.addPermanentWidget(pane);
     panes_.insert(id, pane);
   }

@@ -6,17 +6,18 @@
 #include <QVBoxLayout>
 
 #include "core/shell/ManualPage.h"
+#include "core/shell/ShellTexts.h"
 #include "gui/TarvoManual.h"
 
 namespace tarvo {
 
 ManualWindow::ManualWindow(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("ManualWindow"));
-  setWindowTitle(QStringLiteral("TARVO の使い方"));
+  setWindowTitle(QString::fromUtf8(shelltexts::kManualTitle));
   auto* text = new QTextBrowser(this);
   text->setHtml(QString::fromStdString(ManualPageHtml(kTarvoManual)));
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-  buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("閉じる"));
+  buttons->button(QDialogButtonBox::Close)->setText(QString::fromUtf8(shelltexts::kCloseButton));
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(text);

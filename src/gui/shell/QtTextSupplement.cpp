@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "core/shell/ShellTexts.h"
+
 namespace tarvo {
 namespace {
 
@@ -13,9 +15,9 @@ struct SupplementedText {
 };
 
 constexpr SupplementedText kTexts[] = {
-    {"QAbstractFileIconProvider", "Folder", "All other platforms", "フォルダ"},
-    {"QAbstractFileIconProvider", "Drive", nullptr, "ドライブ"},
-    {"QAbstractFileIconProvider", "Unknown", nullptr, "不明"},
+    {"QAbstractFileIconProvider", "Folder", "All other platforms", shelltexts::kQtFolder},
+    {"QAbstractFileIconProvider", "Drive", nullptr, shelltexts::kQtDrive},
+    {"QAbstractFileIconProvider", "Unknown", nullptr, shelltexts::kQtUnknown},
 };
 
 bool Same(const char* a, const char* b) {

@@ -6,6 +6,7 @@
 #include "core/document/CJwDoc.h"
 #include "core/document/LayerCommandRouting.h"
 #include "core/model/CommandIds.h"
+#include "core/shell/ShellTexts.h"
 #include "core/shell/ToolBarLayout.h"
 #include "core/views/EmbeddedWriteBack.h"
 #include "core/views/InPlaceCommands.h"
@@ -57,7 +58,8 @@ CJwInPlaceFrame::~CJwInPlaceFrame() {
 }
 
 void CJwInPlaceFrame::CreateBars() {
-  standardBar_ = actions_->BuildToolBar(QStringLiteral("標準"), kViewStandardBar, InPlaceToolBarButtons(), this);
+  standardBar_ = actions_->BuildToolBar(QString::fromUtf8(shelltexts::kStandardBarTitle), kViewStandardBar,
+                                        InPlaceToolBarButtons(), this);
   groupBar_ = new CLayerToolBar(LayerBarKind::Group, this);
   layerBar_ = new CLayerToolBar(LayerBarKind::Layer, this);
   connect(groupBar_, &CLayerToolBar::CommandPressed, this, &CJwInPlaceFrame::OnCommand);

@@ -52,7 +52,7 @@ class CJwView final : public QWidget, private DocumentObserver {
   void ZoomAboutCentre(double factor);
   void ShowWholePaper();
 
-  // 57634: the document's embedded item to the clipboard.
+  // kEditCopy: the document's embedded item to the clipboard.
   void CopyToClipboard();
   bool CanCopy() const;
 

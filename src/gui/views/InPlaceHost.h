@@ -20,7 +20,7 @@ class InPlaceHost {
   virtual void ReleaseLayerBars() = 0;
   virtual Prompts& Messages() = 0;
   virtual void ShowAboutBox(QWidget* parent) = 0;
-  // Command 32771 on the embedded document, over the application's settings.
+  // Command kDrawProperties on the embedded document, over the application's settings.
   virtual void EditDrawProperties(CJwDoc& document, QWidget* parent) = 0;
   // Hands the embedded drawing to the CAD editor and reads the edit back.
   virtual void StartExternalEdit(CJwDoc& document) = 0;

@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "core/model/CommandIds.h"
+#include "core/model/LayerCounts.h"
 #include "core/shell/CommandTexts.h"
 #include "gui/widgets/CommandActions.h"
 #include "gui/widgets/LayerBarImages.h"
@@ -39,7 +40,7 @@ CLayerToolBar::CLayerToolBar(LayerBarKind kind, QWidget* parent)
 }
 
 void CLayerToolBar::SetButtonState(int n, LayerButtonState state) {
-  ShowImage(2 + n % 16, LayerButtonImage(n % 16, state));
+  ShowImage(2 + n % kLayersPerGroup, LayerButtonImage(n % kLayersPerGroup, state));
 }
 
 void CLayerToolBar::ShowCommandStates(const std::function<CommandState(int)>& stateOf) {

@@ -67,9 +67,9 @@ PromptAnswer MessageBoxPrompts::Show(const std::string& text, PromptButtons butt
   // Closing the box with Esc or its title bar is the safe answer.
   if (buttons == PromptButtons::YesNo) box.setEscapeButton(QMessageBox::No);
   if (buttons == PromptButtons::SaveDiscardCancel) {
-    box.button(QMessageBox::Save)->setText(QStringLiteral("保存"));
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("破棄"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル"));
+    box.button(QMessageBox::Save)->setText(QString::fromUtf8(shelltexts::kSaveButton));
+    box.button(QMessageBox::Discard)->setText(QString::fromUtf8(shelltexts::kDiscardButton));
+    box.button(QMessageBox::Cancel)->setText(QString::fromUtf8(shelltexts::kPromptCancelButton));
     box.setEscapeButton(QMessageBox::Cancel);
   }
   // Ctrl+C copies the message (a path it names, say), as message boxes do on Windows.

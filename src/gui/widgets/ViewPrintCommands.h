@@ -2,8 +2,9 @@
 // What a drawing view asks of the printing attached to it: the print command
 // bar while it is open (the view hands it the mouse, the keys and its timer),
 // the outline the bar shows over the picture, and the view's print commands
-// (33053, 33056, 57607, 57608, 57609). The application attaches the printing
-// when it makes a drawing window; a view without it prints nothing.
+// (kPrint, kReleaseCommandBar, kFilePrint, kFilePrintDirect,
+// kFilePrintPreview). The application attaches the printing when it makes a
+// drawing window; a view without it prints nothing.
 #include <functional>
 #include <memory>
 #include <optional>

@@ -312,7 +312,7 @@ TEST_F(BrowseWindowsTest, OpenInEditModeOfAFileThatIsGoneLeavesTheWindowAsItWas)
   EXPECT_EQ(windows.windows.size(), 1u);
 }
 
-// 33201: another program starts on the file, or the user is told why not;
+// kOpenWithAssociated: another program starts on the file, or the user is told why not;
 // with this program, or none, associated the drawing opens here in edit mode.
 TEST_F(BrowseWindowsTest, OpenWithTheAssociatedProgramFollowsTheDesktop) {
   struct Shell : ShellServices {
