@@ -6,8 +6,8 @@
 
 #include "cli/ArgumentParser.h"
 #include "cli/Commands.h"
-#include "cli/PrintSettingsChange.h"
 #include "core/pages/PageSource.h"
+#include "core/printing/PrintSettingsChange.h"
 
 namespace tarvo::cli {
 

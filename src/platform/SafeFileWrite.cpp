@@ -94,7 +94,9 @@ int WriteAll(int fd, std::span<const std::uint8_t> bytes) {
 // Gives the new file the old one's owner, group and mode. Changing the owner
 // needs privileges and the group membership, so each is tried and a refusal
 // is no failure; the mode comes last, since a change of owner clears set-id bits.
-int TakeOver(int fd, const std::optional<struct stat>& old) {
+// A private file keeps the writer as its owner and only the owner may read it.
+int TakeOver(int fd, const std::optional<struct stat>& old, bool privateToUser) {
+  if (privateToUser) return ::fchmod(fd, 0600) == 0 ? 0 : errno;
   if (old) {
     if (::fchown(fd, old->st_uid, old->st_gid) != 0) (void)!::fchown(fd, static_cast<uid_t>(-1), old->st_gid);
   }
@@ -112,6 +114,7 @@ SafeFileStream::SafeFileStream(const std::string& path, const WriteRequest& requ
   }
   target_ = *target;
   keepExisting_ = request.keepExisting;
+  privateToUser_ = request.privateToUser;
   struct stat st {};
   if (::lstat(target_.c_str(), &st) == 0) {
     if (request.keepExisting) {
@@ -157,7 +160,7 @@ WriteResult SafeFileStream::Commit() {
   if (!temporary_) return {FileProblem::Other, "the file was committed before"};
   const std::unique_ptr<PendingTemporaryFile> temporary = std::move(temporary_);
   const int fd = temporary->Fd().Get();
-  int error = TakeOver(fd, old_);
+  int error = TakeOver(fd, old_, privateToUser_);
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   if (error == 0 && ::fsync(folder_.Get()) != 0 && errno != EINVAL) error = errno;
   if (error == 0) error = temporary->RenameTo(target_, !keepExisting_);

@@ -49,6 +49,7 @@ class SafeFileStream final : public OutputSink {
   WriteResult failure_;
   std::string target_;
   bool keepExisting_ = false;
+  bool privateToUser_ = false;
   std::optional<struct stat> old_;
   UniqueFd folder_;
   std::unique_ptr<PendingTemporaryFile> temporary_;

@@ -15,7 +15,7 @@
 
 #include "cli/CliServices.h"
 #include "cli/RenderTarget.h"
-#include "cli/WholeSheetPrint.h"
+#include "core/printing/WholeSheetPrint.h"
 #include "core/render/RenderPass.h"
 #include "core/render/ScreenMapping.h"
 #include "core/views/EmbeddedItem.h"
@@ -94,12 +94,12 @@ std::optional<QImage> Draw(cli::CliServices& services, CJwDoc& doc, Mode mode, i
       Render(MakeScreenRequest(doc.SnapshotForPass(), screen), surface, nullptr, &services.Messages());
     });
   } else if (mode == Mode::Print) {
-    const PrintableSize paper = cli::PaperOf(doc);
+    const PrintableSize paper = PaperOf(doc);
     size = cli::PlanPaperPicture(cli::TargetFormat::Png, paper.widthMm, paper.heightMm).size;
     if (!size) return TooLarge();
     image = Picture(*size, kPaperDpi, Rgb(255, 255, 255));
     drawn = DrawInBands(image, codec, bands,
-                        [&](Surface& surface) { cli::PrintWholeSheet(doc, surface, &services.Messages()); });
+                        [&](Surface& surface) { PrintWholeSheet(doc, surface, &services.Messages()); });
   } else {
     const ItemExtent extent =
         ContentExtent(doc.ViewWindows().ViewWindow(), doc.Drawing().TenthMmPerUnit(), doc.Display().OutZoom);

@@ -64,4 +64,10 @@ inline constexpr char kFoundCount[] = "件";
 inline constexpr char kProjectTab[] = "ﾌﾟﾛｼﾞｪｸﾄ";
 inline constexpr char kPageTab[] = "ﾍﾟｰｼﾞ";
 
+// Why the thumbnail view shows a file's icon instead of its picture.
+inline constexpr char kThumbnailFileGone[] = "ファイルが見つかりません。";
+inline constexpr char kThumbnailNotADrawing[] = "JWC 図面、JWK シンボル、TVO コンテナのどれでもありません。";
+inline constexpr char kThumbnailNoPaper[] = "図面に用紙の大きさがありません。";
+inline constexpr char kThumbnailNotDrawn[] = "縮小画像を作れませんでした。";
+
 }  // namespace tarvo::browsertexts

@@ -126,6 +126,9 @@ inline constexpr int kZoomOut = 33302;
 inline constexpr int kZoomWholePaper = 33303;
 // The manual page (mouse and keys included) in a window of its own.
 inline constexpr int kManual = 33304;
+// The file list's two views: one row per file, or a thumbnail of each.
+inline constexpr int kDetailsView = 33320;
+inline constexpr int kThumbnailView = 33321;
 // Removes the user's installation (shown only in an installed program's Help menu).
 inline constexpr int kUninstall = 33310;
 

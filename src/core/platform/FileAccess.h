@@ -45,6 +45,9 @@ struct WriteRequest {
   // The file must be a new one: nothing at its name is ever replaced, not
   // even a file that appears there while the write goes on.
   bool keepExisting = false;
+  // The file is for the user alone: mode 0600 and the writer's own, whatever
+  // the old file had (a picture in the user's cache, say).
+  bool privateToUser = false;
 };
 
 struct WriteResult {

@@ -59,8 +59,8 @@ MenuEntry ViewMenu(MainMenu menu) {
   }
   const MenuEntry bars = ToolBarPopup();
   items.insert(items.end(), bars.children.begin(), bars.children.end());
-  items.insert(items.end(),
-               {Separator(), ExtensionFilterPopup(), Command(kRefresh), Separator(), Command(kFullScreen)});
+  items.insert(items.end(), {Separator(), ExtensionFilterPopup(), Command(kRefresh), Separator(), Command(kDetailsView),
+                             Command(kThumbnailView), Separator(), Command(kFullScreen)});
   return Popup("表示(&V)", std::move(items));
 }
 
@@ -88,12 +88,13 @@ std::vector<MenuEntry> BuildMainMenu(MainMenu menu) {
 }
 
 std::array<MenuEntry, 5> BuildContextPopups() {
-  return {Popup("ﾌｫﾙﾀﾞｺﾝﾃｷｽﾄ", {Command(kRefresh), ExtensionFilterPopup(), Command(kAddFavouriteFolder),
-                                Command(kOrganiseFavouriteFolders)}),
-          Popup("ﾌﾟﾛｼﾞｪｸﾄｺﾝﾃｷｽﾄ", {Command(kSingleExpand)}),
-          Popup("ﾍﾟｰｼﾞｺﾝﾃｷｽﾄ", {Command(kPageWizard), Command(kDeleteAllPages), Command(kAddFavouritePages),
-                                Command(kOrganiseFavouritePages)}),
-          BrowseModePopup(), ToolBarPopup()};
+  return {
+      Popup("ﾌｫﾙﾀﾞｺﾝﾃｷｽﾄ", {Command(kRefresh), ExtensionFilterPopup(), Command(kDetailsView), Command(kThumbnailView),
+                            Command(kAddFavouriteFolder), Command(kOrganiseFavouriteFolders)}),
+      Popup("ﾌﾟﾛｼﾞｪｸﾄｺﾝﾃｷｽﾄ", {Command(kSingleExpand)}),
+      Popup("ﾍﾟｰｼﾞｺﾝﾃｷｽﾄ", {Command(kPageWizard), Command(kDeleteAllPages), Command(kAddFavouritePages),
+                            Command(kOrganiseFavouritePages)}),
+      BrowseModePopup(), ToolBarPopup()};
 }
 
 void CollectIds(const MenuEntry& entry, std::vector<int>& ids) {

@@ -21,6 +21,11 @@ inline constexpr char kBarStateValue[] = "MainWindowState";
 inline constexpr char kExtensionFilterSection[] = "ExFindBarStatus";
 inline constexpr char kExtensionFilter[] = "ExFindFlag";
 
+// The file list's view mode (0 rows, 1 thumbnails) and thumbnail size in pixels.
+inline constexpr char kFileListSection[] = "FileList";
+inline constexpr char kFileListViewMode[] = "ViewMode";
+inline constexpr char kThumbnailPixels[] = "ThumbnailSize";
+
 inline constexpr char kFavouriteFolderSection[] = "BestFolder";
 inline constexpr char kPropertySetSectionPrefix[] = "DlgLinClrData";  // followed by the slot 0-39
 inline constexpr char kPropertySetTitle[] = "Title";

@@ -6,9 +6,8 @@
 #include <QStyledItemDelegate>
 #include <set>
 
-#include "core/browser/BrowserTexts.h"
+#include "gui/browser/FileListCommands.h"
 #include "gui/browser/FileListModel.h"
-#include "gui/browser/ItemMenu.h"
 
 namespace tarvo {
 namespace {
@@ -61,14 +60,7 @@ void CShellFileList::selectionChanged(const QItemSelection& selected, const QIte
   for (int row : rows) list_.OnRowSelected(static_cast<std::size_t>(row));
 }
 
-void CShellFileList::RunItemCommand(int row, ItemCommand command) {
-  if (row < 0 || static_cast<std::size_t>(row) >= list_.Rows().size()) return;
-  if (list_.RunItemCommand(static_cast<std::size_t>(row), command) == ItemMenuOutcome::StartLabelEdit) {
-    const QModelIndex index = model_->index(row, 0);
-    setCurrentIndex(index);
-    edit(index);
-  }
-}
+void CShellFileList::RunItemCommand(int row, ItemCommand command) { RunFileItemCommand(list_, *this, row, command); }
 
 void CShellFileList::StepToDrawing(int step) {
   const QModelIndex current = currentIndex();
@@ -80,31 +72,10 @@ void CShellFileList::StepToDrawing(int step) {
   scrollTo(next);
 }
 
-void CShellFileList::contextMenuEvent(QContextMenuEvent* event) {
-  const bool byMouse = event->reason() == QContextMenuEvent::Mouse;
-  const QModelIndex index = byMouse ? indexAt(event->pos()) : currentIndex();
-  if (!index.isValid()) return;
-  if (!selectionModel()->isRowSelected(index.row(), {})) {
-    selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-  }
-  selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
-  const QPoint at = byMouse ? event->globalPos() : viewport()->mapToGlobal(visualRect(index).center());
-  if (const auto command = ChooseItemCommand(FileItemMenu(), this, at)) RunItemCommand(index.row(), *command);
-}
+void CShellFileList::contextMenuEvent(QContextMenuEvent* event) { ShowFileItemMenu(list_, *this, *event); }
 
 void CShellFileList::keyPressEvent(QKeyEvent* event) {
-  const QModelIndex current = currentIndex();
-  if (current.isValid() && state() != EditingState) {
-    if (event->key() == Qt::Key_Delete) {
-      RunItemCommand(current.row(), ItemCommand::MoveToTrash);
-      return;
-    }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-      list_.OnDoubleClick(static_cast<std::size_t>(current.row()));
-      return;
-    }
-  }
-  QTreeView::keyPressEvent(event);
+  if (!HandleFileListKey(list_, *this, *event, state() == EditingState)) QTreeView::keyPressEvent(event);
 }
 
 }  // namespace tarvo

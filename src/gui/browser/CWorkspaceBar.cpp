@@ -16,8 +16,11 @@
 #include "gui/browser/CProjectTree.h"
 #include "gui/browser/CShellFileList.h"
 #include "gui/browser/CShellFolderTree.h"
+#include "gui/browser/FileListModel.h"
 #include "gui/browser/FileSearchField.h"
 #include "gui/browser/FolderPane.h"
+#include "gui/browser/ThumbnailFileList.h"
+#include "gui/browser/ThumbnailPictures.h"
 #include "gui/browser/WorkspaceTitleBar.h"
 #include "gui/widgets/CommandActions.h"
 
@@ -112,6 +115,11 @@ CWorkspaceBar::CWorkspaceBar(const WorkspaceServices& services, QWidget& pageLis
 
   treeView_ = new CShellFolderTree(*tree_, nullptr);
   listView_ = new CShellFileList(*list_, *services.folders, nullptr);
+  auto* pictures = new ThumbnailPictures(services.settingsFile, services.thumbnailRoot, this);
+  thumbnailView_ = new ThumbnailFileList(*list_, listView_->Model(), *listView_->selectionModel(), *pictures, nullptr);
+  listViews_ = new QStackedWidget(nullptr);
+  listViews_->addWidget(listView_);
+  listViews_->addWidget(thumbnailView_);
   // The search field stands above the list, in the lower part of the pane.
   auto* listSide = new QWidget;
   auto* listLayout = new QVBoxLayout(listSide);
@@ -119,13 +127,14 @@ CWorkspaceBar::CWorkspaceBar(const WorkspaceServices& services, QWidget& pageLis
   listLayout->setSpacing(0);
   searchField_ = new FileSearchField(*list_, *services.folders, *services.codec, listSide);
   listLayout->addWidget(searchField_);
-  listLayout->addWidget(listView_);
+  listLayout->addWidget(listViews_);
   connect(listView_->model(), &QAbstractItemModel::modelReset, searchField_, &FileSearchField::ListFilled);
-  connect(searchField_, &FileSearchField::DownFromField, listView_,
-          [this] { listView_->setFocus(Qt::TabFocusReason); });
+  connect(searchField_, &FileSearchField::DownFromField, this,
+          [this] { ShownListView().setFocus(Qt::TabFocusReason); });
   folderPane_ = new FolderPane(treeView_, listSide, nullptr);
   projectTree_ = new CProjectTree(*services.codec, *services.prompts, nullptr);
-  for (QWidget* pane : std::initializer_list<QWidget*>{treeView_, listView_, projectTree_, &pageList_}) {
+  for (QWidget* pane :
+       std::initializer_list<QWidget*>{treeView_, listView_, thumbnailView_, listViews_, projectTree_, &pageList_}) {
     pane->setMinimumWidth(0);
   }
   tabs_->addTab(folderPane_, WorkspaceTabImage(0), QString::fromUtf8(browsertexts::kFolderTab));
@@ -150,6 +159,30 @@ CWorkspaceBar::CWorkspaceBar(const WorkspaceServices& services, QWidget& pageLis
 CWorkspaceBar::~CWorkspaceBar() {
   // The views observe the tree and the list: they go first.
   delete widget();
+}
+
+QAbstractItemView& CWorkspaceBar::ShownListView() {
+  return listViews_->currentWidget() == thumbnailView_ ? static_cast<QAbstractItemView&>(*thumbnailView_)
+                                                       : static_cast<QAbstractItemView&>(*listView_);
+}
+
+FileListView CWorkspaceBar::ListViewState() const {
+  return {listViews_->currentWidget() == thumbnailView_ ? FileListViewMode::Thumbnails : FileListViewMode::Details,
+          thumbnailView_->Pixels()};
+}
+
+void CWorkspaceBar::SetListViewState(const FileListView& state) {
+  thumbnailView_->SetPixels(state.thumbnailPixels);
+  QWidget* shown = state.mode == FileListViewMode::Thumbnails ? static_cast<QWidget*>(thumbnailView_) : listView_;
+  if (listViews_->currentWidget() != shown) {
+    // The keys follow the files from one view to the other.
+    const bool hadFocus = listViews_->currentWidget()->hasFocus();
+    listViews_->setCurrentWidget(shown);
+    if (hadFocus) shown->setFocus();
+    const QModelIndex current = listView_->currentIndex();
+    if (current.isValid()) static_cast<QAbstractItemView*>(shown)->scrollTo(current);
+  }
+  thumbnailView_->SetActive(shown == thumbnailView_);
 }
 
 QMenu* CWorkspaceBar::TabMenu(int tab, bool shiftHeld) {

@@ -2,12 +2,15 @@
 // The workspace bar docked at the left of the main frame: tabs for the folder
 // tree over the file list, the project tree and the page list, each tab with
 // its own context menu. The bar owns the browser's tree and list.
+#include <QAbstractItemView>
 #include <QDockWidget>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <functional>
 #include <memory>
 
 #include "core/browser/FileList.h"
+#include "core/browser/FileListView.h"
 #include "core/browser/FolderTree.h"
 #include "core/platform/SettingsStore.h"
 #include "core/platform/TextCodec.h"
@@ -20,6 +23,7 @@ class CShellFileList;
 class FileSearchField;
 class CShellFolderTree;
 class FolderPane;
+class ThumbnailFileList;
 
 struct WorkspaceServices {
   FolderNamespace* folders = nullptr;
@@ -27,6 +31,8 @@ struct WorkspaceServices {
   Prompts* prompts = nullptr;
   SettingsStore* settings = nullptr;
   const TextCodec* codec = nullptr;
+  std::string settingsFile;   // what the thumbnails' drawings are read with
+  std::string thumbnailRoot;  // the shared thumbnail cache
 };
 
 class CWorkspaceBar final : public QDockWidget {
@@ -41,6 +47,11 @@ class CWorkspaceBar final : public QDockWidget {
   FileList& List() { return *list_; }
   CShellFolderTree& TreeView() { return *treeView_; }
   CShellFileList& ListView() { return *listView_; }
+  ThumbnailFileList& ThumbnailView() { return *thumbnailView_; }
+  // The file list's view that is shown: the rows or the thumbnails.
+  QAbstractItemView& ShownListView();
+  FileListView ListViewState() const;
+  void SetListViewState(const FileListView& state);
   FileSearchField& SearchField() { return *searchField_; }
   CProjectTree& ProjectTree() { return *projectTree_; }
   QWidget& PageList() { return pageList_; }
@@ -74,6 +85,8 @@ class CWorkspaceBar final : public QDockWidget {
   QTabWidget* tabs_;
   CShellFolderTree* treeView_;
   CShellFileList* listView_;
+  ThumbnailFileList* thumbnailView_;
+  QStackedWidget* listViews_;
   FileSearchField* searchField_;
   FolderPane* folderPane_;
   CProjectTree* projectTree_;

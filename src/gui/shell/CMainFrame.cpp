@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QStatusBar>
 
+#include "core/browser/FileListView.h"
 #include "core/document/LayerCommandRouting.h"
 #include "core/model/CommandIds.h"
 #include "core/shell/FrameCommandStates.h"
@@ -23,6 +24,8 @@
 #include "gui/shell/OutOfMemoryGuard.h"
 #include "gui/views/DrawingWindowFactory.h"
 #include "gui/widgets/ApplicationIcon.h"
+#include "platform/LocalThumbnailFiles.h"
+#include "platform/QSettingsStore.h"
 
 namespace tarvo {
 
@@ -63,9 +66,13 @@ CMainFrame::CMainFrame(CTARVOApp& app, bool restoreWindowState)
   // Ctrl+P prints through the print dialog without a menu item of its own.
   addAction(actions_->Action(commands::kFilePrint));
   pages_ = new FramePages(*this, app_, *actions_);
-  bars_ = new FrameControlBars(*this, *actions_,
-                               {&app_.Folders(), browser_.get(), &app_.Messages(), &app_.Settings(), &app_.Codec()},
-                               pages_->List());
+  const auto* settingsFile = dynamic_cast<const QSettingsStore*>(&app_.Settings());
+  bars_ = new FrameControlBars(
+      *this, *actions_,
+      {&app_.Folders(), browser_.get(), &app_.Messages(), &app_.Settings(), &app_.Codec(),
+       settingsFile != nullptr ? settingsFile->FileName().toStdString() : std::string(), UserThumbnailRoot()},
+      pages_->List());
+  bars_->Workspace().SetListViewState(FileListView::Read(app_.Settings()));
   bars_->Workspace().SetPageSetsAppender([this](QMenu& menu, bool shiftHeld) {
     RunWithinMemory(app_.Messages(), [&] { pages_->AppendFavouritePageSets(menu, shiftHeld); });
   });
@@ -99,6 +106,7 @@ CMainFrame::~CMainFrame() {
   for (QMdiSubWindow* window : mdi_->subWindowList()) delete window;
   app_.Settings().WriteInt(settings::kExtensionFilterSection, settings::kExtensionFilter,
                            static_cast<int>(app_.State().extensionFilter));
+  bars_->Workspace().ListViewState().Write(app_.Settings());
   app_.Settings().Flush();
 }
 

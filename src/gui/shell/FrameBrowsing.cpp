@@ -77,6 +77,10 @@ std::optional<CommandState> FrameBrowsing::CommandStateOf(int id) const {
       return CommandState{true, false};
     case kSingleExpand:
       return CommandState{true, workspace_->ProjectTree().SingleExpand()};
+    case kDetailsView:
+    case kThumbnailView:
+      return CommandState{true,
+                          (workspace_->ListViewState().mode == FileListViewMode::Thumbnails) == (id == kThumbnailView)};
     default:
       break;
   }
@@ -98,6 +102,13 @@ bool FrameBrowsing::RunCommand(int id) {
     case kSingleExpand:
       workspace_->ProjectTree().SetSingleExpand(!workspace_->ProjectTree().SingleExpand());
       return true;
+    case kDetailsView:
+    case kThumbnailView: {
+      FileListView view = workspace_->ListViewState();
+      view.mode = id == kThumbnailView ? FileListViewMode::Thumbnails : FileListViewMode::Details;
+      workspace_->SetListViewState(view);
+      return true;
+    }
     case kAddFavouriteFolder:
       AddFavouriteFolder();
       return true;
@@ -143,17 +154,17 @@ void FrameBrowsing::LoadIntoBrowseWindow(const std::string& path) {
 }
 
 CJwDoc* FrameBrowsing::LoadIntoBrowseWindow(const QString& path) {
-  KeysStayWith keys(&workspace_->ListView());
+  KeysStayWith keys(&workspace_->ShownListView());
   return windows_->LoadIntoBrowseWindow(path.toStdString());
 }
 
 void FrameBrowsing::ShowFoundText(const std::string& path, const DrawingText& text) {
-  KeysStayWith keys(&workspace_->ListView());
+  KeysStayWith keys(&workspace_->ShownListView());
   windows_->ShowFoundText(path, text);
 }
 
 void FrameBrowsing::OpenContainer(const std::string& path) {
-  KeysStayWith keys(&workspace_->ListView());
+  KeysStayWith keys(&workspace_->ShownListView());
   windows_->OpenContainer(path);
 }
 

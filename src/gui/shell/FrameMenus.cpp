@@ -56,7 +56,7 @@ FrameMenus::FrameMenus(QMainWindow& frame, QMdiArea& area, CommandActions& actio
 
 void FrameMenus::SetUpActions(CommandActions& actions, bool userInstallation) {
   for (int toggle : {kViewStandardBar, kViewStatusBar, kToggleMultiWindowBar, kToggleLayerBar, kToggleLayerGroupBar,
-                     kToggleWorkspaceBar, kSingleExpand, kFullScreen}) {
+                     kToggleWorkspaceBar, kSingleExpand, kFullScreen, kDetailsView, kThumbnailView}) {
     actions.Action(toggle)->setCheckable(true);
   }
   // The drawing view takes its zoom keys itself, so that the file list and the

@@ -46,6 +46,10 @@ TEST(BrowserPaths, NamesThatAreNotUtf8AreShownWithReplacementCharacters) {
 TEST(FileUri, EveryByteOutsidePlainAsciiIsPercentEncoded) {
   EXPECT_EQ(FileUri("/home/u/plan-1_a.jwc"), "file:///home/u/plan-1_a.jwc");
   EXPECT_EQ(FileUri("/d/a b#%.jwc"), "file:///d/a%20b%23%25.jwc");
+  // The marks a path may hold stay, as the desktop writes them: the
+  // thumbnail cache names its pictures after this very text.
+  EXPECT_EQ(FileUri("/d/plan (1)+x,y;z=1&2@3:4!$'*~.jwc"), "file:///d/plan%20(1)+x,y%3Bz=1&2@3:4!$'*~.jwc");
+  EXPECT_EQ(FileUri("/d/a?b\\c\"d<e>f[g]h{i}j|k^l`m"), "file:///d/a%3Fb%5Cc%22d%3Ce%3Ef%5Bg%5Dh%7Bi%7Dj%7Ck%5El%60m");
   EXPECT_EQ(FileUri("/d/\x90\x7D.jwc"), "file:///d/%90%7D.jwc");
   EXPECT_EQ(FileUri("/d/\xE5\x9B\xB3"), "file:///d/%E5%9B%B3");
 }

@@ -93,7 +93,7 @@ TEST(MenuLayout, ContextPopupsHoldTheirCommandsInOrder) {
   EXPECT_EQ(Ids(ContextMenuPopup(kBrowseModePopup)),
             (std::vector<int>{33202, 32778, 32779, 32780, 32781, 32782, 32783}));
   EXPECT_EQ(Ids(ContextMenuPopup(0)),
-            (std::vector<int>{32770, 32772, 32777, 32773, 32774, 32775, 32776, 33080, 33081}));
+            (std::vector<int>{32770, 32772, 32777, 32773, 32774, 32775, 32776, 33320, 33321, 33080, 33081}));
   EXPECT_THROW(ContextMenuPopup(5), std::out_of_range);
 }
 

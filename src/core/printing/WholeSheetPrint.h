@@ -7,7 +7,7 @@
 #include "core/platform/Surface.h"
 #include "core/printing/PrintLayout.h"
 
-namespace tarvo::cli {
+namespace tarvo {
 
 // The paper of the drawing in millimetres, landscape; a drawing without a
 // paper size (a symbol, or codes that name none) gets its frame at 1 unit per mm.
@@ -19,4 +19,4 @@ PrintableSize PaperOf(const CJwDoc& doc);
 // settings are those of that print afterwards.
 void PrintWholeSheet(CJwDoc& doc, Surface& surface, Prompts* prompts);
 
-}  // namespace tarvo::cli
+}  // namespace tarvo

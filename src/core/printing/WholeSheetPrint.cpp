@@ -1,11 +1,11 @@
-#include "cli/WholeSheetPrint.h"
+#include "core/printing/WholeSheetPrint.h"
 
-#include "cli/PrintSettingsChange.h"
 #include "core/printing/DocumentPrintJob.h"
 #include "core/printing/DocumentPrintWindow.h"
 #include "core/printing/PrintRange.h"
+#include "core/printing/PrintSettingsChange.h"
 
-namespace tarvo::cli {
+namespace tarvo {
 
 PrintableSize PaperOf(const CJwDoc& doc) {
   const DrawingWindow& f = doc.Drawing().FrameRect();
@@ -21,4 +21,4 @@ void PrintWholeSheet(CJwDoc& doc, Surface& surface, Prompts* prompts) {
   DocumentPrintJob(doc, paper).DrawSheet(0, 0, surface, prompts);
 }
 
-}  // namespace tarvo::cli
+}  // namespace tarvo

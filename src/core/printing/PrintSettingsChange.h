@@ -5,7 +5,7 @@
 
 #include "core/document/CJwDoc.h"
 
-namespace tarvo::cli {
+namespace tarvo {
 
 struct PrintSettingsChange {
   std::optional<double> outZoom;  // a factor: 1.5 for 150 %
@@ -17,4 +17,4 @@ struct PrintSettingsChange {
 // Replaces the drawing's settings that the change gives; the others stay.
 void ChangePrintSettings(CJwDoc& doc, const PrintSettingsChange& change);
 
-}  // namespace tarvo::cli
+}  // namespace tarvo

@@ -1,8 +1,8 @@
-#include "cli/PrintSettingsChange.h"
+#include "core/printing/PrintSettingsChange.h"
 
 #include "core/printing/DocumentPrintSettings.h"
 
-namespace tarvo::cli {
+namespace tarvo {
 
 void ChangePrintSettings(CJwDoc& doc, const PrintSettingsChange& change) {
   DocumentPrintSettings s = ReadPrintSettings(doc);
@@ -14,4 +14,4 @@ void ChangePrintSettings(CJwDoc& doc, const PrintSettingsChange& change) {
   WritePrintSettings(doc, s);
 }
 
-}  // namespace tarvo::cli
+}  // namespace tarvo
