@@ -43,7 +43,11 @@ FrameStatusBar::FrameStatusBar(QStatusBar& bar, const KeyboardLocks* locks) : ba
     pane->setFrameShadow(QFrame::Sunken);
     // The resource text sets the width; the lock panes stay blank while their key is off.
     pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(initial) + 12);
-    if (id == kScalePane || id == kOutputZoomPane) pane->setText(initial);
+    // The height too, so that a pane gone blank (its kana glyphs were taller
+    // than the Latin ones) does not shrink the bar and move the drawing area.
+    pane->setText(initial);
+    pane->setMinimumHeight(pane->sizeHint().height());
+    if (id != kScalePane && id != kOutputZoomPane) pane->clear();
     bar.addPermanentWidget(pane);
     panes_.insert(id, pane);
   }
