@@ -62,16 +62,19 @@ TEST_P(GoldenViewTest, DrawsThePictureRecordedForTheCommandLineTool) {
   ASSERT_TRUE(h.Start({}).run);
   h.Frame().resize(1400, 1000);
   h.Frame().show();
+  ProcessEvents();
+  // The frame grows by what the window area lacks, so that the window, which
+  // opens maximised, has the client area from its first pass on: the pass
+  // measured is the window's first. Once a picture has shown, the view's timer
+  // sorts the lines longest first, and a later pass draws them in that order.
+  QWidget& area = *h.Frame().MdiArea().viewport();
+  h.Frame().resize(h.Frame().size() + kClientArea - area.size());
+  ProcessEvents();
+  ASSERT_EQ(area.size(), kClientArea);
   ASSERT_NE(h.app->OpenOrdinaryDocument(QString::fromStdString(TARVO_SOURCE_DIR "/samples/" + sample)), nullptr);
   auto* window = static_cast<CJwChildFrame*>(h.Frame().MdiArea().activeSubWindow());
   ASSERT_NE(window, nullptr);
-  // The window takes its size before the event loop runs, so that its first
-  // pass is the one measured: once a picture has shown, the view's timer
-  // sorts the lines longest first, and a later pass draws them in that order.
   CJwView& view = window->View();
-  // The window grows by what the view lacks, so that the view has the client area.
-  window->resize(window->size() + kClientArea - view.size());
-  ASSERT_EQ(view.size(), kClientArea);
   ProcessEvents();
   ASSERT_EQ(view.size(), kClientArea);
   ASSERT_TRUE(test::WaitForPicture(view));
