@@ -192,8 +192,11 @@ ParallelRasterSurface::ParallelRasterSurface(QImage& image, const TextCodec& cod
     for (Band& band : shared_->bands) band.takenBy = Player::Caller;
     return;
   }
+  // A band the pool cannot take (its threads may be ending meanwhile) stays
+  // untaken, and this thread plays it.
   for (std::size_t k = 0; k < shared_->bands.size(); ++k) {
-    pool.Post([shared = shared_, k] { PlayBandTask(shared, k); });
+    std::function<void()> task = [shared = shared_, k] { PlayBandTask(shared, k); };
+    pool.TryPost(task);
   }
 }
 

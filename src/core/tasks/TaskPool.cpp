@@ -44,16 +44,16 @@ int TaskPool::Threads() const {
 }
 
 void TaskPool::Post(std::function<void()> task) {
-  {
-    std::unique_lock lock(mutex_);
-    if (!stopping_ && !threads_.empty()) {
-      queue_.push_back(std::move(task));
-      lock.unlock();
-      wake_.notify_one();
-      return;
-    }
-  }
-  task();  // no thread to serve it
+  if (!TryPost(task)) task();  // no thread to serve it
+}
+
+bool TaskPool::TryPost(std::function<void()>& task) {
+  std::unique_lock lock(mutex_);
+  if (stopping_ || threads_.empty()) return false;
+  queue_.push_back(std::move(task));
+  lock.unlock();
+  wake_.notify_one();
+  return true;
 }
 
 void TaskPool::WaitIdle() {

@@ -40,6 +40,12 @@ class TaskPool {
   // pool has none. A task that throws ends the program, as a thread's would.
   void Post(std::function<void()> task);
 
+  // Queues task for a thread of the pool; false, without running it, when
+  // the pool has no thread to give (none, or its threads are ending): for a
+  // task that must never run on the caller, such as one that waits for the
+  // caller's own work.
+  bool TryPost(std::function<void()>& task);
+
   // Returns once no task is queued or running: before the libraries the
   // tasks use go away at the end of the program.
   void WaitIdle();

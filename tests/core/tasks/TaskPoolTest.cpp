@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -67,6 +68,13 @@ TEST(TaskPool, AfterItsThreadsEndedTasksRunOnTheCaller) {
   std::thread::id ranOn;
   pool.Post([&] { ranOn = std::this_thread::get_id(); });
   EXPECT_EQ(ranOn, std::this_thread::get_id());
+  // A task that must not run on the caller (a band waiting for the caller's
+  // drawing calls) is refused instead, and left for the caller to take.
+  bool refusedRan = false;
+  std::function<void()> refused = [&] { refusedRan = true; };
+  EXPECT_FALSE(pool.TryPost(refused));
+  EXPECT_FALSE(refusedRan);
+  ASSERT_TRUE(refused);
 }
 
 TEST(TaskPool, TheSharedPoolHasAThreadForEachCore) {
