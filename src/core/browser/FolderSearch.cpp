@@ -65,6 +65,7 @@ struct SearchState {
   std::deque<QueuedFile> queued;
   int inPool = 0;   // tasks handed to the pool that have not ended
   int reading = 0;  // files being read now, by the tasks or the caller
+  int posting = 0;  // threads handing tasks to the pool now
   bool over = false;
 
   static void Push(const std::shared_ptr<SearchState>& state, QueuedFile file) {
@@ -74,13 +75,16 @@ struct SearchState {
   }
 
   static void StartTasks(const std::shared_ptr<SearchState>& state, std::unique_lock<std::mutex>& lock) {
+    if (state->over) return;  // the pool and the request may have gone
     const int wanted = static_cast<int>(std::min<std::size_t>(state->queued.size(), std::max(state->pool.Width(), 1)));
     const int more = wanted - state->inPool;
-    if (more <= 0 || state->over) return;
+    if (more <= 0) return;
     state->inPool += more;
+    ++state->posting;
     lock.unlock();  // the pool may run a task at once on this thread
     for (int i = 0; i < more; ++i) state->pool.Start([state] { RunTask(state); });
     lock.lock();
+    if (--state->posting == 0) state->ended.notify_all();
   }
 
   static void RunTask(const std::shared_ptr<SearchState>& state) {
@@ -102,14 +106,15 @@ struct SearchState {
       found(std::move(*hit));
     }
     lock.lock();
-    if (--reading == 0) ended.notify_all();
+    --reading;
+    ended.notify_all();
     return true;
   }
 
   // Ends the search: no task reads after this returns.
   void End(std::unique_lock<std::mutex>& lock) {
     over = true;
-    ended.wait(lock, [this] { return reading == 0; });
+    ended.wait(lock, [this] { return reading == 0 && posting == 0; });
   }
 };
 

@@ -12,7 +12,7 @@ ThumbnailQueue::~ThumbnailQueue() {
   shared_->first.clear();
   shared_->rest.clear();
   shared_->waiting.clear();
-  shared_->idle.wait(lock, [this] { return shared_->making == 0; });
+  shared_->idle.wait(lock, [this] { return shared_->making == 0 && shared_->posting == 0; });
 }
 
 std::uint64_t ThumbnailQueue::Restart(std::vector<std::string> paths) {
@@ -52,14 +52,18 @@ std::size_t ThumbnailQueue::Waiting() const {
 }
 
 void ThumbnailQueue::StartTasks(const std::shared_ptr<Shared>& shared, std::unique_lock<std::mutex>& lock) {
+  if (shared->closing) return;  // the pool may have gone with the queue
   const int wanted = static_cast<int>(std::min<std::size_t>(shared->waiting.size(), std::max(shared->pool.Width(), 1)));
   const int more = wanted - shared->inPool;
-  if (more <= 0 || shared->closing) return;
+  if (more <= 0) return;
   shared->inPool += more;
+  ++shared->posting;
   // The pool may run a task at once on this thread (a test's pool does).
   lock.unlock();
   for (int i = 0; i < more; ++i) shared->pool.Start([shared] { RunTask(shared); });
   lock.lock();
+  --shared->posting;
+  shared->idle.notify_all();
 }
 
 bool ThumbnailQueue::Shared::TakeNext(std::string& path, std::uint64_t& generationTaken) {
@@ -87,7 +91,7 @@ void ThumbnailQueue::RunTask(const std::shared_ptr<Shared>& shared) {
     shared->job(path, generation);
     lock.lock();
     --shared->making;
-    if (shared->making == 0) shared->idle.notify_all();
+    shared->idle.notify_all();
   }
   --shared->inPool;
   // The next file goes to the back of the pool's queue, behind what was

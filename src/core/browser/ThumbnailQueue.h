@@ -57,8 +57,9 @@ class ThumbnailQueue {
     std::deque<std::string> first, rest;
     std::unordered_set<std::string> waiting;
     std::uint64_t generation = 0;
-    int inPool = 0;  // tasks handed to the pool that have not ended
-    int making = 0;  // of those, the ones running a job now
+    int inPool = 0;   // tasks handed to the pool that have not ended
+    int making = 0;   // of those, the ones running a job now
+    int posting = 0;  // threads handing tasks to the pool now
     bool closing = false;
 
     bool TakeNext(std::string& path, std::uint64_t& generation);
