@@ -12,7 +12,9 @@
 #include "cli/PrintableText.h"
 #include "cli/UsageText.h"
 #include "core/browser/FolderSearch.h"
+#include "core/platform/SharedWorkPool.h"
 #include "core/shell/ApplicationState.h"
+#include "platform/ApplicationPool.h"
 #include "platform/FileSystemNamespace.h"
 #include "platform/GsfCompoundFile.h"
 #include "platform/IconvTextCodec.h"
@@ -88,7 +90,8 @@ int RunFind(const Arguments& args) {
   PosixFileAccess files;
   GsfCompoundFile compoundFiles;
   std::vector<SearchHit> hits;
-  SearchFolder(request, {folders, files, compoundFiles}, SearchWorkerCount(), {},
+  SharedWorkPool pool(ApplicationPool());
+  SearchFolder(request, {folders, files, compoundFiles}, pool, {},
                [&hits](SearchHit&& hit) { hits.push_back(std::move(hit)); });
   // Scripts get the same order every time.
   std::sort(hits.begin(), hits.end(), [](const SearchHit& a, const SearchHit& b) { return a.path < b.path; });

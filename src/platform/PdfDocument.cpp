@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <memory>
 #include <new>
-#include <system_error>
 #include <thread>
 
+#include "platform/ApplicationPool.h"
 #include "platform/DecimalText.h"
 #include "platform/Deflate.h"
 
@@ -29,8 +29,7 @@ PdfDocument::PdfDocument(OutputSink& sink, int level)
       mostPending_(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8)) {}
 
 PdfDocument::~PdfDocument() {
-  // Pieces still being compressed are waited for; their bytes are dropped.
-  for (auto& piece : pending_) piece.wait();
+  // Pieces not yet compressed are dropped; those being compressed end on their own.
 }
 
 void PdfDocument::BeginPage(QSizeF points, double dpi, QRectF printable) {
@@ -71,21 +70,16 @@ void PdfDocument::SendContent() {
   const auto compress = [piece = std::make_shared<const std::string>(std::move(content_)), level] {
     return level == 0 ? *piece : DeflateStream(*piece, level);
   };
-  try {
-    pending_.push_back(std::async(std::launch::async, compress));
-  } catch (const std::system_error&) {
-    // No thread to be had (memory or a limit ran out): the piece is compressed when it is written.
-    pending_.push_back(std::async(std::launch::deferred, compress));
-  } catch (const std::bad_alloc&) {
-    pending_.push_back(std::async(std::launch::deferred, compress));
-  }
+  // A piece no thread has begun when its turn to be written comes is
+  // compressed then, on this thread; so is one the pool cannot take.
+  pending_.emplace_back(ApplicationPool(), compress);
   content_ = std::string();
   content_.reserve(kPieceSize + (kPieceSize >> 4));
   while (pending_.size() > mostPending_) WriteOldestPiece();
 }
 
 void PdfDocument::WriteOldestPiece() {
-  std::string bytes = pending_.front().get();
+  std::string bytes = pending_.front().Take();
   pending_.pop_front();
   const int object = objects_.Reserve();
   objects_.WriteStream(object, "", bytes, objects_.CompressionLevel() != 0);

@@ -7,10 +7,10 @@
 #include <QRectF>
 #include <QSizeF>
 #include <deque>
-#include <future>
 #include <string>
 #include <vector>
 
+#include "core/tasks/PooledResult.h"
 #include "platform/OutputSink.h"
 #include "platform/PdfFontSet.h"
 #include "platform/PdfObjects.h"
@@ -58,7 +58,7 @@ class PdfDocument {
   bool pageOpen_ = false, finished_ = false;
   QSizeF pageSize_;
   std::string content_;
-  std::deque<std::future<std::string>> pending_;
+  std::deque<PooledResult<std::string>> pending_;
   std::vector<int> pageContents_;
   std::size_t mostPending_;
 };

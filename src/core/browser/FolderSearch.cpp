@@ -1,10 +1,11 @@
 #include "core/browser/FolderSearch.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 #include "core/browser/BrowserPaths.h"
 #include "core/browser/ExtensionFilter.h"
@@ -14,40 +15,6 @@ namespace {
 
 struct QueuedFile {
   std::string path, subFolder, name;
-};
-
-// The files the walk has found and the workers have not yet taken.
-class FileQueue {
- public:
-  void Push(QueuedFile file) {
-    {
-      std::lock_guard lock(mutex_);
-      files_.push_back(std::move(file));
-    }
-    ready_.notify_one();
-  }
-  void Close() {
-    {
-      std::lock_guard lock(mutex_);
-      closed_ = true;
-    }
-    ready_.notify_all();
-  }
-  // The next file; nothing when the walk is over and the queue empty, or on stop.
-  std::optional<QueuedFile> Pop(std::stop_token stop) {
-    std::unique_lock lock(mutex_);
-    if (!ready_.wait(lock, stop, [this] { return closed_ || !files_.empty(); })) return std::nullopt;
-    if (files_.empty()) return std::nullopt;
-    QueuedFile file = std::move(files_.front());
-    files_.pop_front();
-    return file;
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable_any ready_;
-  std::deque<QueuedFile> files_;
-  bool closed_ = false;
 };
 
 // The stream a file's drawing is in: the file itself, or a container's
@@ -77,12 +44,86 @@ std::optional<SearchHit> SearchFile(const QueuedFile& file, const SearchQuery& q
   return hit;
 }
 
+// The files the walk has found and no one has taken yet, and the tasks on
+// the pool that read them: each reads one file, then hands its place in the
+// pool on to the next file, and no more than the pool's width are in it at
+// once. The caller reads what is left once the walk is over and waits only
+// for the files being read: a task that comes up after the search has
+// ended finds it over and ends.
+struct SearchState {
+  SearchState(WorkPool& pool, const SearchRequest& request, SearchFiles files, std::stop_token stop,
+              const std::function<void(SearchHit&&)>& found)
+      : pool(pool), request(request), files(files), stop(std::move(stop)), found(found) {}
+
+  WorkPool& pool;
+  const SearchRequest& request;
+  SearchFiles files;
+  std::stop_token stop;
+  const std::function<void(SearchHit&&)>& found;
+  std::mutex mutex, foundMutex;
+  std::condition_variable ended;
+  std::deque<QueuedFile> queued;
+  int inPool = 0;   // tasks handed to the pool that have not ended
+  int reading = 0;  // files being read now, by the tasks or the caller
+  int posting = 0;  // threads handing tasks to the pool now
+  bool over = false;
+
+  static void Push(const std::shared_ptr<SearchState>& state, QueuedFile file) {
+    std::unique_lock lock(state->mutex);
+    state->queued.push_back(std::move(file));
+    StartTasks(state, lock);
+  }
+
+  static void StartTasks(const std::shared_ptr<SearchState>& state, std::unique_lock<std::mutex>& lock) {
+    if (state->over) return;  // the pool and the request may have gone
+    const int wanted = static_cast<int>(std::min<std::size_t>(state->queued.size(), std::max(state->pool.Width(), 1)));
+    const int more = wanted - state->inPool;
+    if (more <= 0) return;
+    state->inPool += more;
+    ++state->posting;
+    lock.unlock();  // the pool may run a task at once on this thread
+    for (int i = 0; i < more; ++i) state->pool.Start([state] { RunTask(state); });
+    lock.lock();
+    if (--state->posting == 0) state->ended.notify_all();
+  }
+
+  static void RunTask(const std::shared_ptr<SearchState>& state) {
+    std::unique_lock lock(state->mutex);
+    state->ReadNext(lock);
+    --state->inPool;
+    StartTasks(state, lock);
+  }
+
+  // Reads one queued file; false when there was none to read.
+  bool ReadNext(std::unique_lock<std::mutex>& lock) {
+    if (over || queued.empty() || stop.stop_requested()) return false;
+    const QueuedFile file = std::move(queued.front());
+    queued.pop_front();
+    ++reading;
+    lock.unlock();
+    if (std::optional<SearchHit> hit = SearchFile(file, request.query, files); hit && !stop.stop_requested()) {
+      std::lock_guard foundLock(foundMutex);
+      found(std::move(*hit));
+    }
+    lock.lock();
+    --reading;
+    ended.notify_all();
+    return true;
+  }
+
+  // Ends the search: no task reads after this returns.
+  void End(std::unique_lock<std::mutex>& lock) {
+    over = true;
+    ended.wait(lock, [this] { return reading == 0 && posting == 0; });
+  }
+};
+
 // Offers the files of folder to the queue and walks into its sub-folders
 // when asked; links to folders are not followed, so that no loop of links
 // walks for ever.
-void Walk(const SearchRequest& request, const FolderNamespace& folders, FileQueue& queue, std::stop_token stop) {
+void Walk(const SearchRequest& request, const FolderNamespace& folders, const std::shared_ptr<SearchState>& state) {
   std::deque<std::string> pending{""};
-  while (!pending.empty() && !stop.stop_requested()) {
+  while (!pending.empty() && !state->stop.stop_requested()) {
     const std::string subFolder = std::move(pending.front());
     pending.pop_front();
     const std::string folder = subFolder.empty() ? request.folder : JoinPath(request.folder, subFolder);
@@ -91,7 +132,7 @@ void Walk(const SearchRequest& request, const FolderNamespace& folders, FileQueu
     for (FolderEntry& entry : entries) {
       if (!PassesExtensionFilter(request.extensionFilter, entry.name)) continue;
       if (BrowseFileKindOf(entry.name) == BrowseFileKind::Other) continue;
-      queue.Push({JoinPath(folder, entry.name), subFolder, std::move(entry.name)});
+      SearchState::Push(state, {JoinPath(folder, entry.name), subFolder, std::move(entry.name)});
     }
     if (!request.recursive) continue;
     entries.clear();
@@ -104,36 +145,21 @@ void Walk(const SearchRequest& request, const FolderNamespace& folders, FileQueu
 
 }  // namespace
 
-int SearchWorkerCount() {
-  const unsigned cores = std::thread::hardware_concurrency();
-  return cores > 1 ? static_cast<int>(cores) - 1 : 1;
-}
-
-void SearchFolder(const SearchRequest& request, SearchFiles files, int workers, std::stop_token stop,
+void SearchFolder(const SearchRequest& request, SearchFiles files, WorkPool& pool, std::stop_token stop,
                   const std::function<void(SearchHit&&)>& found) {
   if (request.query.Empty()) return;
-  FileQueue queue;
-  std::mutex foundMutex;
-  {
-    std::vector<std::jthread> threads;
-    for (int i = 0; i < std::max(workers, 1); ++i) {
-      threads.emplace_back([&] {
-        while (const std::optional<QueuedFile> file = queue.Pop(stop)) {
-          if (std::optional<SearchHit> hit = SearchFile(*file, request.query, files); hit && !stop.stop_requested()) {
-            std::lock_guard lock(foundMutex);
-            found(std::move(*hit));
-          }
-        }
-      });
-    }
-    try {
-      Walk(request, files.folders, queue, stop);
-    } catch (...) {
-      queue.Close();  // so that the workers end before the failure goes on
-      throw;
-    }
-    queue.Close();
-  }  // the workers end here, having taken every file or seen the stop
+  const auto state = std::make_shared<SearchState>(pool, request, files, std::move(stop), found);
+  try {
+    Walk(request, files.folders, state);
+  } catch (...) {
+    std::unique_lock lock(state->mutex);
+    state->End(lock);  // so that no task reads once the failure goes on
+    throw;
+  }
+  std::unique_lock lock(state->mutex);
+  while (state->ReadNext(lock)) {
+  }
+  state->End(lock);
 }
 
 }  // namespace tarvo

@@ -1,7 +1,7 @@
 #pragma once
 // Finding drawings by their text in a folder and, when asked, its
 // sub-folders: the files the extension filter lets through are read by the
-// fast text reader on several threads and matched against the query; each
+// fast text reader on the pool's threads and matched against the query; each
 // drawing that holds every word is handed on as soon as it is found. One
 // search serves the desktop's search field and the command-line tool.
 #include <functional>
@@ -14,6 +14,7 @@
 #include "core/platform/CompoundFile.h"
 #include "core/platform/FileAccess.h"
 #include "core/platform/FolderNamespace.h"
+#include "core/platform/WorkPool.h"
 
 namespace tarvo {
 
@@ -47,12 +48,10 @@ struct SearchFiles {
   CompoundFile& compoundFiles;
 };
 
-// The threads a search reads on: the cores but one, at least one.
-int SearchWorkerCount();
-
-// Searches until every file was read or stop is requested; found is called
-// from the worker threads, one call at a time, in no particular order.
-void SearchFolder(const SearchRequest& request, SearchFiles files, int workers, std::stop_token stop,
+// Searches until every file was read or stop is requested, reading on the
+// calling thread and on the pool's; found is called from those threads, one
+// call at a time, in no particular order.
+void SearchFolder(const SearchRequest& request, SearchFiles files, WorkPool& pool, std::stop_token stop,
                   const std::function<void(SearchHit&&)>& found);
 
 }  // namespace tarvo

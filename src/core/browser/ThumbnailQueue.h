@@ -4,13 +4,19 @@
 // then the rest in the list's order. Showing another folder drops what is
 // queued; a task already running finishes, and its result carries the
 // generation it was asked in, so that the list can tell it is old.
+//
+// Each task makes one file and hands its place in the pool on to the next,
+// and no more tasks than the pool's width are in it at once: work posted to
+// the pool meanwhile waits for one thumbnail at most.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "core/platform/WorkPool.h"
@@ -23,7 +29,8 @@ class ThumbnailQueue {
   using Job = std::function<void(const std::string& path, std::uint64_t generation)>;
 
   ThumbnailQueue(WorkPool& pool, Job job);
-  // Drops the queue and waits for the tasks that run.
+  // Drops the queue and waits for the jobs that run; tasks still queued in
+  // the pool end without doing anything when they come up.
   ~ThumbnailQueue();
   ThumbnailQueue(const ThumbnailQueue&) = delete;
   ThumbnailQueue& operator=(const ThumbnailQueue&) = delete;
@@ -39,19 +46,29 @@ class ThumbnailQueue {
   std::size_t Waiting() const;
 
  private:
-  void StartTasks(std::unique_lock<std::mutex>& lock);
-  void RunTask();
-  bool TakeNext(std::string& path, std::uint64_t& generation);
+  // What the queue's tasks share with it; a task that comes up after the
+  // queue has gone finds it closed.
+  struct Shared {
+    Shared(WorkPool& pool, Job job) : pool(pool), job(std::move(job)) {}
+    WorkPool& pool;
+    Job job;
+    std::mutex mutex;
+    std::condition_variable idle;
+    std::deque<std::string> first, rest;
+    std::unordered_set<std::string> waiting;
+    std::uint64_t generation = 0;
+    int inPool = 0;   // tasks handed to the pool that have not ended
+    int making = 0;   // of those, the ones running a job now
+    int posting = 0;  // threads handing tasks to the pool now
+    bool closing = false;
 
-  WorkPool& pool_;
-  Job job_;
-  mutable std::mutex mutex_;
-  std::condition_variable idle_;
-  std::deque<std::string> first_, rest_;
-  std::unordered_set<std::string> waiting_;
-  std::uint64_t generation_ = 0;
-  int running_ = 0;
-  bool closing_ = false;
+    bool TakeNext(std::string& path, std::uint64_t& generation);
+  };
+
+  static void StartTasks(const std::shared_ptr<Shared>& shared, std::unique_lock<std::mutex>& lock);
+  static void RunTask(const std::shared_ptr<Shared>& shared);
+
+  std::shared_ptr<Shared> shared_;
 };
 
 }  // namespace tarvo

@@ -8,6 +8,8 @@
 #include "core/browser/BrowserTexts.h"
 #include "core/browser/FolderSearch.h"
 #include "core/browser/SearchStatusText.h"
+#include "core/platform/SharedWorkPool.h"
+#include "platform/ApplicationPool.h"
 #include "platform/GsfCompoundFile.h"
 #include "platform/PosixFileAccess.h"
 
@@ -135,11 +137,11 @@ void FileSearchField::Start() {
   request.extensionFilter = list_.ExtensionFilter();
   auto run = std::make_shared<Run>();
   run->thread = std::jthread([run, request = std::move(request), &folders = folders_](std::stop_token stop) {
-    SearchFolder(request, {folders, run->files, run->compoundFiles}, SearchWorkerCount(), stop,
-                 [&run](SearchHit&& hit) {
-                   std::lock_guard lock(run->mutex);
-                   run->hits.push_back(std::move(hit));
-                 });
+    SharedWorkPool pool(ApplicationPool());
+    SearchFolder(request, {folders, run->files, run->compoundFiles}, pool, stop, [&run](SearchHit&& hit) {
+      std::lock_guard lock(run->mutex);
+      run->hits.push_back(std::move(hit));
+    });
     run->ended = true;
   });
   run_ = std::move(run);

@@ -5,7 +5,8 @@
 #include <QSet>
 
 #include "core/browser/BrowserTexts.h"
-#include "platform/QtWorkPool.h"
+#include "core/platform/SharedWorkPool.h"
+#include "platform/ApplicationPool.h"
 #include "platform/ThumbnailMaker.h"
 
 namespace tarvo {
@@ -14,7 +15,7 @@ ThumbnailPictures::ThumbnailPictures(std::string settingsFile, std::string root,
     : QObject(parent),
       settingsFile_(std::move(settingsFile)),
       root_(std::move(root)),
-      pool_(std::make_unique<QtWorkPool>()) {
+      pool_(std::make_unique<SharedWorkPool>(ApplicationPool())) {
   queue_ = std::make_unique<ThumbnailQueue>(*pool_, [this](const std::string& path, std::uint64_t generation) {
     // On a pool thread: a maker of its own, the picture decoded here too.
     ThumbnailMaker maker(settingsFile_, root_);

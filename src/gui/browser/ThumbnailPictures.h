@@ -1,5 +1,5 @@
 #pragma once
-// The thumbnails the file list shows, made on a small pool of threads through
+// The thumbnails the file list shows, made on the program's pool of threads through
 // the shared cache: the files on the screen first, the rest of the folder
 // after them; another folder drops what is still queued. Each arrives on the
 // interface thread, as a picture or as the reason there is none.

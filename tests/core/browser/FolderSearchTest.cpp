@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 
 #include "core/browser/FolderSearch.h"
+#include "core/platform/SharedWorkPool.h"
 #include "core/shell/ApplicationState.h"
 #include "fixtures/DrawingBuilder.h"
 #include "fixtures/FakeFolderNamespace.h"
@@ -52,7 +54,7 @@ class FolderSearchTest : public ::testing::Test {
   std::vector<SearchHit> Search(const std::string& words, bool recursive, unsigned filter = kFilterAll) {
     SearchRequest request{"/d", recursive, filter, SearchQuery::FromShiftJisWords({words})};
     std::vector<SearchHit> hits;
-    SearchFolder(request, {folders, files, compoundFiles}, 3, {}, [&](SearchHit&& hit) { hits.push_back(hit); });
+    SearchFolder(request, {folders, files, compoundFiles}, pool, {}, [&](SearchHit&& hit) { hits.push_back(hit); });
     std::sort(hits.begin(), hits.end(), [](const SearchHit& a, const SearchHit& b) { return a.path < b.path; });
     return hits;
   }
@@ -65,6 +67,8 @@ class FolderSearchTest : public ::testing::Test {
   fixtures::FakeFolderNamespace folders;
   MemoryFiles files;
   fixtures::MemoryCompoundFile compoundFiles;
+  TaskPool threads{3};
+  SharedWorkPool pool{threads};
 };
 
 TEST_F(FolderSearchTest, FindsTheDrawingsOfTheFolderAndItsContainers) {
@@ -98,9 +102,28 @@ TEST_F(FolderSearchTest, AStoppedSearchFindsNothingMore) {
   std::stop_source stop;
   stop.request_stop();
   int found = 0;
-  SearchFolder({"/d", true, kFilterAll, SearchQuery::FromShiftJisWords({"stair"})}, {folders, files, compoundFiles}, 2,
-               stop.get_token(), [&](SearchHit&&) { ++found; });
+  SearchFolder({"/d", true, kFilterAll, SearchQuery::FromShiftJisWords({"stair"})}, {folders, files, compoundFiles},
+               pool, stop.get_token(), [&](SearchHit&&) { ++found; });
   EXPECT_EQ(found, 0);
+}
+
+// The pool's one thread is held by other work for the whole search: the
+// search reads every file on the calling thread, waiting for no task that
+// is still queued, and the tasks it left in the pool end without reading
+// once they come up.
+TEST_F(FolderSearchTest, FindsEverythingWhileThePoolsOnlyThreadIsBusy) {
+  TaskPool one(1);
+  SharedWorkPool busyPool(one);
+  std::mutex gate;
+  gate.lock();
+  one.Post([&] { std::lock_guard held(gate); });
+  std::vector<std::string> paths;
+  SearchFolder({"/d", true, kFilterAll, SearchQuery::FromShiftJisWords({"stair"})}, {folders, files, compoundFiles},
+               busyPool, {}, [&](SearchHit&& hit) { paths.push_back(hit.path); });
+  gate.unlock();
+  one.WaitIdle();
+  std::sort(paths.begin(), paths.end());
+  EXPECT_EQ(paths, (std::vector<std::string>{"/d/a.jwc", "/d/e.tvo", "/d/sub/deeper/c.JWK"}));
 }
 
 }  // namespace

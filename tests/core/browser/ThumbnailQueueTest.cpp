@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <future>
+#include <mutex>
 #include <thread>
 
 #include "core/browser/FileListView.h"
 #include "core/browser/ThumbnailQueue.h"
+#include "core/platform/SharedWorkPool.h"
 #include "fixtures/MemorySettingsStore.h"
 
 namespace tarvo {
@@ -93,7 +98,12 @@ TEST_F(ThumbnailQueueTest, AChangedFileIsMadeAgainFirst) {
 TEST(ThumbnailQueueThreads, EveryFileIsMadeOnceOnRealThreadsAndTheQueueWaitsForThem) {
   struct ThreadPool : WorkPool {
     int Width() const override { return 4; }
-    void Start(std::function<void()> task) override { threads.emplace_back(std::move(task)); }
+    // Called by the tasks too, which hand their place on to the next file.
+    void Start(std::function<void()> task) override {
+      std::lock_guard lock(mutex);
+      threads.emplace_back(std::move(task));
+    }
+    std::mutex mutex;
     std::vector<std::jthread> threads;
   } pool;
   std::atomic<int> made{0};
@@ -106,6 +116,107 @@ TEST(ThumbnailQueueThreads, EveryFileIsMadeOnceOnRealThreadsAndTheQueueWaitsForT
   }
   // The queue is gone: every task it started has ended.
   EXPECT_EQ(made.load(), 200);
+}
+
+std::vector<std::string> Folder(int files) {
+  std::vector<std::string> paths;
+  for (int i = 0; i < files; ++i) paths.push_back("/f/" + std::to_string(i));
+  return paths;
+}
+
+// Counts the queue's tasks waiting in the pool and its jobs being made, and
+// keeps the most there were of both at once.
+struct CountingPool : WorkPool {
+  explicit CountingPool(WorkPool& inner) : inner(inner) {}
+  int Width() const override { return inner.Width(); }
+  void Start(std::function<void()> task) override {
+    Change(queued, 1);
+    inner.Start([this, task = std::move(task)] {
+      Change(queued, -1);
+      task();
+    });
+  }
+  void Change(int& count, int by) {
+    std::lock_guard lock(mutex);
+    count += by;
+    most = std::max(most, queued + making);
+  }
+  WorkPool& inner;
+  std::mutex mutex;
+  int queued = 0, making = 0, most = 0;
+};
+
+TEST(ThumbnailQueueOnTheSharedPool, NeverHoldsMoreThanWidthTasksInThePool) {
+  TaskPool threads(4);
+  SharedWorkPool shared(threads);
+  CountingPool pool(shared);
+  std::atomic<int> made{0};
+  {
+    ThumbnailQueue queue(pool, [&](const std::string&, std::uint64_t) {
+      pool.Change(pool.making, 1);
+      ++made;
+      pool.Change(pool.making, -1);
+    });
+    const std::vector<std::string> paths = Folder(500);
+    queue.Restart(paths);
+    for (int i = 0; i < 50; ++i) {
+      queue.ShowFirst({paths[static_cast<std::size_t>(i * 7)]});
+      queue.Requeue(paths[static_cast<std::size_t>(i)]);
+    }
+    while (queue.Waiting() > 0) std::this_thread::yield();
+  }
+  threads.WaitIdle();
+  EXPECT_EQ(shared.Width(), 3) << "one thread is left to the views' passes";
+  EXPECT_LE(pool.most, 3);
+  EXPECT_GE(pool.most, 1);
+  EXPECT_GE(made.load(), 500);
+}
+
+// A pass posted while the thumbnails of a big folder are made waits for the
+// one being made, not for the folder: with one thread, the next thumbnail
+// goes behind the pass.
+TEST(ThumbnailQueueOnTheSharedPool, APassPostedMeanwhileWaitsForOneThumbnailOnly) {
+  TaskPool one(1);
+  SharedWorkPool pool(one);
+  std::mutex mutex;
+  std::condition_variable posted;
+  bool passPosted = false;
+  std::atomic<int> made{0};
+  ThumbnailQueue queue(pool, [&](const std::string& path, std::uint64_t) {
+    if (path == "/f/0") {
+      std::unique_lock lock(mutex);
+      posted.wait(lock, [&] { return passPosted; });
+    }
+    ++made;
+  });
+  queue.Restart(Folder(1000));
+  std::promise<int> madeAtPass;
+  one.Post([&] { madeAtPass.set_value(made.load()); });
+  {
+    std::lock_guard lock(mutex);
+    passPosted = true;
+  }
+  posted.notify_all();
+  EXPECT_EQ(madeAtPass.get_future().get(), 1);
+  queue.Restart({});
+}
+
+// The pool's only thread is busy elsewhere: the queue goes without waiting
+// for its tasks still queued, and they make nothing when they come up.
+TEST(ThumbnailQueueOnTheSharedPool, GoesAtOnceWhileItsTasksAreStillQueued) {
+  TaskPool one(1);
+  SharedWorkPool pool(one);
+  std::mutex gate;
+  gate.lock();
+  one.Post([&] { std::lock_guard held(gate); });
+  std::atomic<int> made{0};
+  {
+    ThumbnailQueue queue(pool, [&](const std::string&, std::uint64_t) { ++made; });
+    queue.Restart(Folder(10));
+  }
+  gate.unlock();
+  one.WaitIdle();
+  EXPECT_EQ(made.load(), 0);
 }
 
 TEST(FileListView, KeptInTheSettingsAndReadBackWithinRange) {
