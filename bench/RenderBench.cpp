@@ -105,7 +105,7 @@ int LineOrderCost(std::size_t lines) {
   tarvo::fixtures::DrawingFields fields = tarvo::bench::ScaledDrawingFields(lines);
   std::vector<tarvo::fixtures::LineFields> storedSorted;
   storedSorted.reserve(fields.entities.lines.size());
-  for (const std::int32_t index : sorted.source.lineOrder) storedSorted.push_back(fields.entities.lines[index]);
+  for (const std::int32_t index : *sorted.source.lineOrder) storedSorted.push_back(fields.entities.lines[index]);
   fields.entities.lines = std::move(storedSorted);
   tarvo::fixtures::DocumentHarness rearranged(/*browse=*/true);
   if (!rearranged.Load(tarvo::fixtures::BuildDrawing(fields))) return 1;
@@ -215,7 +215,7 @@ int main(int argc, char** argv) {
           if (!texts) kept->texts = {};
           if (!points) kept->points = {};
           request = whole;
-          if (!lines) request.source.lineOrder.clear();
+          if (!lines) request.source.lineOrder = nullptr;
           request.source.drawing = std::move(kept);
           image.fill(Qt::black);
         },

@@ -1,7 +1,6 @@
 #include "core/document/CJwDoc.h"
 
 #include <algorithm>
-#include <new>
 
 #include "core/document/DerivedValues.h"
 #include "core/document/DisplayStateBytes.h"
@@ -170,13 +169,8 @@ DrawingSnapshot CJwDoc::SnapshotForPass() {
   if (hasLineOrder_ && lineSort_.IsFileOrder()) {
     snapshot.hasLineOrder = snapshot.lineOrderIsFileOrder = true;
   } else if (hasLineOrder_) {
-    // Without memory for the copy this pass draws no lines, as without an order.
-    try {
-      snapshot.lineOrder = lineSort_.Order();
-      snapshot.hasLineOrder = true;
-    } catch (const std::bad_alloc&) {
-      snapshot.lineOrder.clear();
-    }
+    snapshot.lineOrder = lineSort_.SharedOrder();
+    snapshot.hasLineOrder = true;
   }
   snapshot.firstPaintDone = firstPaintDone_;
   firstPaintDone_ = true;

@@ -2,7 +2,13 @@
 // Sorts the drawing order of the lines longest first (by Manhattan length), a
 // bounded number of comparisons at a time, so that the view's timer can run
 // it while the drawing is already shown in the partly sorted order.
+//
+// The order is shared with the passes that draw from it: a pass holds the
+// array as it was when the pass began, without a copy. The sort writes in place
+// while no pass holds the array; when one does, the sort's next swap moves to a
+// copy of its own first, so the array a pass holds never changes under it.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/model/JwRecords.h"
@@ -24,15 +30,19 @@ class LineOrderSort {
   // first (1 arms a new sort). isLoaded gates the start of the sort.
   int Step(int command, bool isLoaded, const LineTable& lines);
 
-  const UninitializedVector<std::int32_t>& Order() const { return order_; }
+  const UninitializedVector<std::int32_t>& Order() const;
+  // The order as it stands now, for a pass to hold; null after Release or a
+  // failed Reset.
+  std::shared_ptr<const UninitializedVector<std::int32_t>> SharedOrder() const { return order_; }
   // The order is still 0 .. count-1: no step has moved a line yet.
   bool IsFileOrder() const { return isFileOrder_; }
 
  private:
   void Begin(const LineTable& lines);
   int Continue();
+  bool MakeOrderWritable();
 
-  UninitializedVector<std::int32_t> order_;
+  std::shared_ptr<UninitializedVector<std::int32_t>> order_;
   UninitializedVector<float> keys_;
   int state_ = kIdle;
   bool isFileOrder_ = true;

@@ -83,9 +83,11 @@ bool RenderPass::DrawLines(InterruptTest* interrupt) {
   const BoxIndex* index = entities ? &entities->lines : nullptr;
   if (source.lineOrderIsFileOrder) return VisitNearby(index, lines.size(), clipWindow, draw);
   const std::optional<std::vector<std::int32_t>> near = NearbyEntities(index, lines.size(), clipWindow);
+  if (!source.lineOrder) return false;
+  const UninitializedVector<std::int32_t>& lineOrder = *source.lineOrder;
   if (!near) {
-    const std::int32_t* order = source.lineOrder.data();
-    const std::size_t count = source.lineOrder.size();
+    const std::int32_t* order = lineOrder.data();
+    const std::size_t count = lineOrder.size();
     for (std::size_t k = 0; k < count; ++k) {
       // The sorted order reads the records out of turn, each from memory: ask
       // for the record a few lines ahead so that it is there when its turn comes.
@@ -98,7 +100,7 @@ bool RenderPass::DrawLines(InterruptTest* interrupt) {
   // the order walked for them.
   std::vector<bool> isNear(static_cast<std::size_t>(lines.size()));
   for (const std::int32_t i : *near) isNear[static_cast<std::size_t>(i)] = true;
-  return std::any_of(source.lineOrder.begin(), source.lineOrder.end(), [&](std::int32_t i) {
+  return std::any_of(lineOrder.begin(), lineOrder.end(), [&](std::int32_t i) {
     return i >= 0 && i < lines.size() && isNear[static_cast<std::size_t>(i)] && draw(i);
   });
 }

@@ -2,6 +2,9 @@
 // begins, which nothing the document does afterwards may change.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 #include "core/model/CommandIds.h"
 #include "core/render/RenderPass.h"
 #include "fixtures/DocumentHarness.h"
@@ -41,8 +44,8 @@ TEST(PassSnapshot, KeepsWhatItCopiedWhileTheDocumentChanges) {
   while (h.doc->SortLineOrderStep(-1) != 0) {
   }
   ASSERT_EQ(h.doc->Drawing().LayerStates().groupVisible[1], 0);
-  ASSERT_NE(std::vector<std::int32_t>(h.doc->LineOrder().begin(), h.doc->LineOrder().end()),
-            std::vector<std::int32_t>(taken.lineOrder.begin(), taken.lineOrder.end()));
+  ASSERT_TRUE(taken.lineOrderIsFileOrder);
+  ASSERT_FALSE(std::is_sorted(h.doc->LineOrder().begin(), h.doc->LineOrder().end())) << "the sort moved lines";
 
   EXPECT_NE(taken.layers.groupVisible[1], 0);
   EXPECT_EQ(taken.display.LPT_Black, 1);
@@ -59,6 +62,76 @@ TEST(PassSnapshot, OutlivesTheReadThatReplacesItsDrawing) {
   EXPECT_EQ(h.doc->Drawing().Tables().lines.size(), 5);
   EXPECT_EQ(taken.drawing->lines.size(), 300);
   EXPECT_EQ(Drawn(taken), before);
+}
+
+std::vector<std::int32_t> OrderOf(const DrawingSnapshot& snapshot) {
+  return {snapshot.lineOrder->begin(), snapshot.lineOrder->end()};
+}
+
+// A pass taken while the sort goes on draws the order as it stood then, however
+// far the sort goes while the pass holds it; the sort itself ends as it would
+// with no pass about.
+TEST(PassSnapshot, TakenMidSortKeepsTheOrderOfThatMoment) {
+  DocumentHarness alone;
+  ASSERT_TRUE(alone.Load(Lines(20'000)));
+  while (alone.doc->SortLineOrderStep(-1) != LineOrderSort::kIdle) {
+  }
+
+  DocumentHarness h;
+  ASSERT_TRUE(h.Load(Lines(20'000)));
+  for (int i = 0; i < 5; ++i) h.doc->SortLineOrderStep(-1);
+  const std::vector<std::int32_t> then(h.doc->LineOrder().begin(), h.doc->LineOrder().end());
+  const DrawingSnapshot taken = h.doc->SnapshotForPass();
+  ASSERT_TRUE(taken.hasLineOrder);
+  ASSERT_FALSE(taken.lineOrderIsFileOrder);
+  EXPECT_EQ(OrderOf(taken), then);
+
+  // The same pass from a copy of the order of that moment.
+  DrawingSnapshot copied = taken;
+  copied.lineOrder = std::make_shared<const UninitializedVector<std::int32_t>>(then.begin(), then.end());
+  const std::vector<std::string> drawnThen = Drawn(copied);
+
+  h.doc->SortLineOrderStep(-1);
+  EXPECT_NE(std::vector<std::int32_t>(h.doc->LineOrder().begin(), h.doc->LineOrder().end()), then)
+      << "the step moved lines";
+  while (h.doc->SortLineOrderStep(-1) != LineOrderSort::kIdle) {
+  }
+  EXPECT_EQ(OrderOf(taken), then);
+  EXPECT_EQ(Drawn(taken), drawnThen);
+  EXPECT_EQ(std::vector<std::int32_t>(h.doc->LineOrder().begin(), h.doc->LineOrder().end()),
+            std::vector<std::int32_t>(alone.doc->LineOrder().begin(), alone.doc->LineOrder().end()));
+}
+
+// Passes hold the document's order, not copies of it: two passes share one
+// array, and one taken as the sort ends sees the same array that the next does.
+TEST(PassSnapshot, PassesShareTheOrderWithoutACopy) {
+  DocumentHarness h;
+  ASSERT_TRUE(h.Load(Lines(20'000)));
+  for (int i = 0; i < 3; ++i) h.doc->SortLineOrderStep(-1);
+  const DrawingSnapshot first = h.doc->SnapshotForPass();
+  const DrawingSnapshot second = h.doc->SnapshotForPass();
+  ASSERT_NE(first.lineOrder, nullptr);
+  EXPECT_EQ(first.lineOrder.get(), second.lineOrder.get());
+  EXPECT_EQ(first.lineOrder.get(), &h.doc->LineOrder());
+
+  while (h.doc->SortLineOrderStep(-1) != LineOrderSort::kIdle) {
+  }
+  EXPECT_NE(&h.doc->LineOrder(), first.lineOrder.get()) << "the sort moved to an array of its own";
+  const DrawingSnapshot sorted = h.doc->SnapshotForPass();
+  EXPECT_EQ(sorted.lineOrder.get(), &h.doc->LineOrder());
+  EXPECT_EQ(h.doc->SnapshotForPass().lineOrder.get(), sorted.lineOrder.get());
+}
+
+// Once no pass holds the order, the sort writes in place again.
+TEST(PassSnapshot, TheSortWritesInPlaceOnceNoPassHoldsTheOrder) {
+  DocumentHarness h;
+  ASSERT_TRUE(h.Load(Lines(20'000)));
+  for (int i = 0; i < 3; ++i) h.doc->SortLineOrderStep(-1);
+  const UninitializedVector<std::int32_t>* array = h.doc->SnapshotForPass().lineOrder.get();
+  const std::vector<std::int32_t> before(array->begin(), array->end());
+  h.doc->SortLineOrderStep(-1);
+  EXPECT_EQ(&h.doc->LineOrder(), array);
+  EXPECT_NE(std::vector<std::int32_t>(array->begin(), array->end()), before);
 }
 
 // The first pass after a read is the first paint; taking its snapshot ends it.

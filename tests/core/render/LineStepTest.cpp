@@ -124,7 +124,8 @@ TEST(LineStep, ALineFromFarAwayIsClippedAndDrawn) {
 
 TEST(LineStep, LinesFollowTheDrawingOrderAndNoneWithoutOne) {
   RenderFixture f({.lines = {{0, 0, 10, 0}, {0, 0, 20, 0}}});
-  f.request.source.lineOrder = {1, 0};
+  f.request.source.lineOrder =
+      std::make_shared<const UninitializedVector<std::int32_t>>(std::initializer_list<std::int32_t>{1, 0});
   f.request.source.lineOrderIsFileOrder = false;
   f.PreparePass(RenderMode::Screen);
   f.pass().DrawLines(nullptr);
