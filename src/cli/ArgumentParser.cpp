@@ -22,13 +22,13 @@ std::string BadValue(const OptionSpec& option, const std::string& value) {
 // The reason the operands do not fit the command, or nothing. A subcommand
 // is taken out of the operands.
 std::string CheckOperands(const CommandSyntax& syntax, ParsedArguments& parsed) {
-  const OperandSpec& spec = syntax.operands;
+  const OperandCounts& counts = syntax.operands;
   if (syntax.subcommands.empty()) {
-    if (parsed.operands.size() < spec.fewest) return spec.tooFew;
-    if (parsed.operands.size() > spec.most) return spec.tooMany;
+    if (parsed.operands.size() < counts.fewest) return counts.tooFew;
+    if (parsed.operands.size() > counts.most) return counts.tooMany;
     return {};
   }
-  if (parsed.operands.empty()) return spec.tooFew;
+  if (parsed.operands.empty()) return counts.tooFew;
   parsed.subcommand = parsed.operands.front();
   parsed.operands.erase(parsed.operands.begin());
   const auto known = std::find_if(syntax.subcommands.begin(), syntax.subcommands.end(),

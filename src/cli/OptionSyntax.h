@@ -47,7 +47,7 @@ struct OptionSpec {
 
 inline constexpr std::size_t kAnyNumberOfOperands = std::numeric_limits<std::size_t>::max();
 
-struct OperandSpec {
+struct OperandCounts {
   std::vector<std::string> names;  // in the usage: {"IN", "OUT.png"}, {"FILE..."}
   std::size_t fewest = 0, most = 0;
   std::string tooFew, tooMany;  // the messages
@@ -64,7 +64,7 @@ struct CommandSyntax {
   std::vector<OptionSpec> options;  // in the order of the usage
   // The operands; with subcommands, the first names one, tooFew says that
   // none was named, and the subcommand's own operands follow it.
-  OperandSpec operands;
+  OperandCounts operands;
   bool operandsFirst = false;  // the usage shows "render FILE -o OUT" rather than "thumbnail [-s SIZE] IN OUT"
   std::vector<SubcommandSpec> subcommands;
 };

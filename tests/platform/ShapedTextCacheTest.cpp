@@ -37,10 +37,10 @@ int DifferingPixels(const QImage& a, const QImage& b) {
 }
 
 FontSpec Styled(const TextCodec& codec, const std::string& face, int weight, bool italic) {
-  FontSpec spec = test::Font(codec, face, 40);
-  spec.weight = weight;
-  spec.italic = italic;
-  return spec;
+  FontSpec wanted = test::Font(codec, face, 40);
+  wanted.weight = weight;
+  wanted.italic = italic;
+  return wanted;
 }
 
 TEST(ShapedTextCacheTest, KeepsThePaintersAdvanceAndTheOwnFacesGlyphs) {
@@ -50,9 +50,9 @@ TEST(ShapedTextCacheTest, KeepsThePaintersAdvanceAndTheOwnFacesGlyphs) {
     bool ownFace;  // the IPA faces draw it themselves
   } cases[] = {{"A", true},    {" ", true}, {"漢", true},           {"A漢 x", true},
                {"ＭＳ", true}, {"･", true}, {"\xEF\xBF\xBD", false}};
-  for (const FontSpec& spec :
+  for (const FontSpec& wanted :
        {Styled(codec, kGothic, 400, false), Styled(codec, kGothic, 700, false), Styled(codec, kMincho, 400, true)}) {
-    const SurfaceFont font(spec, codec);
+    const SurfaceFont font(wanted, codec);
     ShapedTextCache cache;
     for (const auto& c : cases) {
       const QString text = QString::fromUtf8(c.text);
@@ -180,9 +180,9 @@ TEST(ShapedTextCacheTest, GlyphsDrawThePixelsOfThePaintersOwnTextDrawing) {
       {"a face standing in", kGothic, 24, 0, 0, 400, false, "A\xEF\xBF\xBD"},
   };
   for (const auto& c : cases) {
-    FontSpec spec = test::Font(codec, c.face, c.height, c.escapement, c.width);
-    spec.weight = c.weight;
-    spec.italic = c.italic;
+    FontSpec wanted = test::Font(codec, c.face, c.height, c.escapement, c.width);
+    wanted.weight = c.weight;
+    wanted.italic = c.italic;
     const std::string bytes = codec.FromUtf8(c.text);
     QImage drawn = test::WhiteImage(400, 300);
     {
@@ -190,12 +190,12 @@ TEST(ShapedTextCacheTest, GlyphsDrawThePixelsOfThePaintersOwnTextDrawing) {
       surface.SetBkMode(BackgroundMode::Transparent);
       surface.SetTextAlign(kAlignCenter | kAlignBaseline);
       surface.SetTextColor(Rgb(20, 40, 160));
-      surface.SelectFont(surface.CreateFont(spec));
+      surface.SelectFont(surface.CreateFont(wanted));
       surface.TextOut(200, 160, bytes);
     }
     QImage expected = test::WhiteImage(400, 300);
     {
-      const SurfaceFont font(spec, codec);
+      const SurfaceFont font(wanted, codec);
       TextPlacement placement;
       placement.origin = QPointF(200, 160);
       placement.mapping =
